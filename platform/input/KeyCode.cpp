@@ -1,0 +1,33 @@
+#include "platform/input/KeyCode.h"
+
+#include <array>
+
+namespace Engine {
+namespace {
+
+constexpr std::array<std::string_view, KeyCodeCount> kNames = {
+    "None",
+    "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
+    "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z",
+    "Alpha0", "Alpha1", "Alpha2", "Alpha3", "Alpha4", "Alpha5", "Alpha6", "Alpha7", "Alpha8", "Alpha9",
+    "Space", "Return", "Escape", "Tab", "Backspace",
+    "LeftShift", "RightShift", "LeftControl", "RightControl", "LeftAlt", "RightAlt",
+    "UpArrow", "DownArrow", "LeftArrow", "RightArrow",
+    "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12",
+};
+
+} // namespace
+
+std::string_view KeyCodeName(KeyCode key) {
+    const auto index = static_cast<std::size_t>(key);
+    return index < kNames.size() ? kNames[index] : kNames[0];
+}
+
+std::optional<KeyCode> KeyCodeFromName(std::string_view name) {
+    for (std::size_t i = 0; i < kNames.size(); ++i) {
+        if (kNames[i] == name) return static_cast<KeyCode>(i);
+    }
+    return std::nullopt;
+}
+
+} // namespace Engine
