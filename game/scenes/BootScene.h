@@ -1,0 +1,12 @@
+#pragma once
+// The scene the game opens with: the framework manager and its services beneath it.
+
+#include "platform/core/Scene.h"
+
+namespace Fendra::Scenes {
+
+inline constexpr const char* BootSceneName = "Boot";
+
+void BuildBootScene(Engine::Scene& scene);
+
+} // namespace Fendra::Scenes

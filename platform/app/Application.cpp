@@ -1,0 +1,25 @@
+#include "platform/app/Application.h"
+
+#include "platform/core/Runtime.h"
+#include "platform/log/Debug.h"
+
+namespace Engine {
+
+int Application::TargetFrameRate() { return Runtime::Current().TargetFrameRate(); }
+void Application::SetTargetFrameRate(int framesPerSecond) { Runtime::Current().SetTargetFrameRate(framesPerSecond); }
+bool Application::IsFocused() { return Runtime::Current().IsFocused(); }
+void Application::Quit() { Runtime::Current().NotifyQuit(); }
+bool Application::IsQuitting() { return Runtime::Current().QuitRequested(); }
+
+bool Application::OpenURL(std::string_view url) {
+    const bool web = url.starts_with("https://") || url.starts_with("http://");
+    if (!web) {
+        Debug::LogWarning("Refused to open '" + std::string(url) + "': only http and https addresses are opened");
+        return false;
+    }
+    IUrlOpener* opener = Runtime::Current().UrlOpener();
+    if (opener) opener->OpenUrl(url);
+    return opener != nullptr;
+}
+
+} // namespace Engine

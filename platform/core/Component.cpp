@@ -1,0 +1,45 @@
+#include "platform/core/Component.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Transform.h"
+#include "platform/log/Debug.h"
+
+namespace Engine {
+
+Component::~Component() = default;
+
+Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
+
+const std::string& Component::Name() const { return _gameObject->Name(); }
+
+void Component::SetEnabled(bool enabled) {
+    if (_enabled == enabled) return;
+    _enabled = enabled;
+    Runtime::Current().RefreshLiveness(*this);
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    if (!_gameObject->ActiveInHierarchy()) {
+        Debug::LogWarning("Routine not started: object '" + _gameObject->Name() + "' is inactive");
+        return {};
+    }
+    Runtime& runtime = Runtime::Current();
+    const FrameClock& clock = runtime.Clock();
+    return runtime.Routines().Start(std::move(routine), this,
+                                    {clock.frameCount, clock.scaledTime, clock.unscaledTime});
+}
+
+void Component::StopRoutine(RoutineHandle handle) { Runtime::Current().Routines().Stop(handle); }
+
+void Component::StopAllRoutines() { Runtime::Current().Routines().StopAllOwnedBy(this); }
+
+void Component::RegisterMessage(std::string name, std::function<void(const std::any&)> handler) {
+    _gameObject->_messages.push_back({std::move(name), this, std::move(handler)});
+}
+
+void Component::SendMessage(std::string_view name, const std::any& argument) const {
+    _gameObject->SendMessage(name, argument);
+}
+
+} // namespace Engine

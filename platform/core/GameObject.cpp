@@ -1,0 +1,165 @@
+#include "platform/core/GameObject.h"
+
+#include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Engine {
+GameObject::GameObject(std::string name, Scene& scene)
+    : _name(std::move(name)), _scene(&scene), _transform(std::make_unique<Transform>(*this)) {}
+
+// Children go before components, so that no component outlives the objects beneath it.
+GameObject::~GameObject() {
+    _children.clear();
+    _components.clear();
+}
+
+bool GameObject::ActiveInHierarchy() const {
+    for (const GameObject* node = this; node; node = node->_parent) {
+        if (!node->_activeSelf) return false;
+    }
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (_activeSelf == active) return;
+    _activeSelf = active;
+    Runtime::Current().OnActiveChanged(*this);
+}
+
+GameObject& GameObject::CreateChild(std::string name) {
+    auto child = std::make_unique<GameObject>(std::move(name), *_scene);
+    child->_parent = this;
+    _children.push_back(std::move(child));
+    return *_children.back();
+}
+
+std::vector<std::unique_ptr<GameObject>>& GameObject::SiblingList() {
+    return _parent ? _parent->_children : _scene->_roots;
+}
+
+std::unique_ptr<GameObject> GameObject::DetachFromParent() {
+    auto& siblings = SiblingList();
+    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& node) { return node.get() == this; });
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    siblings.erase(it);
+    _parent = nullptr;
+    return owned;
+}
+
+void GameObject::MoveSubtreeToScene(Scene& scene) {
+    std::vector<GameObject*> stack{this};
+    while (!stack.empty()) {
+        GameObject* node = stack.back();
+        stack.pop_back();
+        node->_scene = &scene;
+        for (auto& child : node->_children) stack.push_back(child.get());
+    }
+}
+
+bool GameObject::IsChildOf(const GameObject& ancestor) const {
+    for (const GameObject* node = _parent; node; node = node->_parent) {
+        if (node == &ancestor) return true;
+    }
+    return false;
+}
+
+void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
+    if (parent == _parent) return;
+    if (parent == this || (parent && parent->IsChildOf(*this))) {
+        throw std::logic_error("an object cannot be parented under itself or its own children");
+    }
+    const glm::vec3 position = _transform->Position();
+    const glm::quat rotation = _transform->Rotation();
+    const glm::vec3 scale = _transform->LossyScale();
+
+    std::unique_ptr<GameObject> owned = DetachFromParent();
+    Scene& target = parent ? *parent->_scene : *_scene;
+    _parent = parent;
+    if (&target != _scene) MoveSubtreeToScene(target);
+    SiblingList().push_back(std::move(owned));
+
+    if (worldPositionStays) {
+        _transform->SetPosition(position);
+        _transform->SetRotation(rotation);
+        const glm::vec3 parentScale = parent ? parent->_transform->LossyScale() : glm::vec3(1.0f);
+        _transform->SetLocalScale(scale / parentScale);
+    }
+    Runtime::Current().OnActiveChanged(*this);
+}
+
+int GameObject::SiblingIndex() const {
+    auto& siblings = const_cast<GameObject*>(this)->SiblingList();
+    for (std::size_t i = 0; i < siblings.size(); ++i) {
+        if (siblings[i].get() == this) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void GameObject::SetSiblingIndex(int index) {
+    auto& siblings = SiblingList();
+    const int from = SiblingIndex();
+    const int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+    if (from == to) return;
+    auto owned = std::move(siblings[static_cast<std::size_t>(from)]);
+    siblings.erase(siblings.begin() + from);
+    siblings.insert(siblings.begin() + to, std::move(owned));
+}
+
+Component& GameObject::Attach(std::unique_ptr<Component> component, bool hasUpdate, bool hasLateUpdate) {
+    component->_gameObject = this;
+    component->_hasUpdate = hasUpdate;
+    component->_hasLateUpdate = hasLateUpdate;
+    _components.push_back(std::move(component));
+    Component& attached = *_components.back();
+    Runtime::Current().OnAttached(attached);
+    return attached;
+}
+
+void GameObject::RemoveComponent(Component& component) {
+    std::erase_if(_messages, [&](const MessageHandler& message) { return message.owner == &component; });
+    std::erase_if(_components, [&](const auto& owned) { return owned.get() == &component; });
+}
+
+bool GameObject::VisitComponentsInChildren(bool includeInactive,
+                                           const std::function<bool(Component&)>& visitor) const {
+    if (!includeInactive && !ActiveInHierarchy()) return false;
+    // Depth-first with an explicit stack; children pushed in reverse keep child order.
+    std::vector<const GameObject*> stack{this};
+    while (!stack.empty()) {
+        const GameObject* node = stack.back();
+        stack.pop_back();
+        for (const auto& component : node->_components) {
+            if (visitor(*component)) return true;
+        }
+        for (auto it = node->_children.rbegin(); it != node->_children.rend(); ++it) {
+            if (includeInactive || (*it)->_activeSelf) stack.push_back(it->get());
+        }
+    }
+    return false;
+}
+
+bool GameObject::VisitComponentsInParents(bool includeInactive,
+                                          const std::function<bool(Component&)>& visitor) const {
+    for (const GameObject* node = this; node; node = node->_parent) {
+        if (!includeInactive && !node->ActiveInHierarchy()) continue;
+        for (const auto& component : node->_components) {
+            if (visitor(*component)) return true;
+        }
+    }
+    return false;
+}
+
+void GameObject::SendMessage(std::string_view name, const std::any& argument) const {
+    // Handlers may register or remove others; call the ones present now.
+    std::vector<std::function<void(const std::any&)>> handlers;
+    for (const auto& message : _messages) {
+        if (message.name == name) handlers.push_back(message.handler);
+    }
+    for (const auto& handler : handlers) handler(argument);
+}
+
+} // namespace Engine

@@ -1,0 +1,172 @@
+#pragma once
+// GameObject: a node of a scene's hierarchy. It owns its components, its transform and its children;
+// its scene owns it when it is a root.
+
+#include "platform/core/Object.h"
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace Engine {
+
+class Component;
+class Scene;
+class Transform;
+
+class GameObject final : public Object {
+public:
+    GameObject(std::string name, Scene& scene);
+    ~GameObject() override;
+
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    Scene& GetScene() const { return *_scene; }
+    Transform& GetTransform() const { return *_transform; }
+
+    bool ActiveSelf() const { return _activeSelf; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+
+    // Hierarchy. Children keep their order (the sibling order); a root's parent is null.
+    GameObject* Parent() const { return _parent; }
+    std::size_t ChildCount() const { return _children.size(); }
+    GameObject& GetChild(std::size_t index) const { return *_children.at(index); }
+    GameObject& CreateChild(std::string name);
+    // Moves this object (and its subtree) under `parent`, or to the roots of its scene when null.
+    void SetParent(GameObject* parent, bool worldPositionStays = true);
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    bool IsChildOf(const GameObject& ancestor) const;
+
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args);
+
+    std::span<const std::unique_ptr<Component>> Components() const { return _components; }
+
+    // Own components in order.
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    // This object's components first, then each child's subtree depth-first in child order. Inactive
+    // objects are passed over unless includeInactive is set.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    // This object first, then each parent up to the root.
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+
+    // Visits the components of this subtree in hierarchy order until the visitor returns true.
+    bool VisitComponentsInChildren(bool includeInactive, const std::function<bool(Component&)>& visitor) const;
+    bool VisitComponentsInParents(bool includeInactive, const std::function<bool(Component&)>& visitor) const;
+
+    // Calls every handler registered under `name` by a component of this object, in registration order.
+    void SendMessage(std::string_view name, const std::any& argument = {}) const;
+
+private:
+    friend class Component;
+    friend class Scene;
+    friend class Runtime;
+    friend class SceneManager;
+
+    struct MessageHandler {
+        std::string name;
+        Component* owner;
+        std::function<void(const std::any&)> handler;
+    };
+
+    Component& Attach(std::unique_ptr<Component> component, bool hasUpdate, bool hasLateUpdate);
+    void RemoveComponent(Component& component);
+    std::vector<std::unique_ptr<GameObject>>& SiblingList();
+    std::unique_ptr<GameObject> DetachFromParent();
+    void MoveSubtreeToScene(Scene& scene);
+
+    std::string _name;
+    Scene* _scene;
+    GameObject* _parent = nullptr;
+    bool _activeSelf = true;
+    std::unique_ptr<Transform> _transform;
+    std::vector<std::unique_ptr<Component>> _components;
+    std::vector<std::unique_ptr<GameObject>> _children;
+    std::vector<MessageHandler> _messages;
+};
+
+namespace detail {
+template <class T, class Hook>
+constexpr bool Overrides(Hook hook) {
+    return !std::is_same_v<decltype(hook), void (Component::*)()>;
+}
+} // namespace detail
+
+} // namespace Engine
+
+#include "platform/core/Component.h"
+
+namespace Engine {
+
+template <class T, class... Args>
+T& GameObject::AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "AddComponent takes a Component type");
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& added = *component;
+    // Only components that override a per-frame hook are put on the runtime's per-frame lists.
+    Attach(std::move(component), detail::Overrides<T>(&T::Update), detail::Overrides<T>(&T::LateUpdate));
+    return added;
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+    for (const auto& component : _components) {
+        if (auto* found = dynamic_cast<T*>(component.get())) return found;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+    std::vector<T*> found;
+    for (const auto& component : _components) {
+        if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+    }
+    return found;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    T* found = nullptr;
+    VisitComponentsInChildren(includeInactive, [&](Component& component) {
+        found = dynamic_cast<T*>(&component);
+        return found != nullptr;
+    });
+    return found;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> found;
+    VisitComponentsInChildren(includeInactive, [&](Component& component) {
+        if (auto* match = dynamic_cast<T*>(&component)) found.push_back(match);
+        return false;
+    });
+    return found;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent(bool includeInactive) const {
+    T* found = nullptr;
+    VisitComponentsInParents(includeInactive, [&](Component& component) {
+        found = dynamic_cast<T*>(&component);
+        return found != nullptr;
+    });
+    return found;
+}
+
+} // namespace Engine

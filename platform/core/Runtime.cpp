@@ -1,0 +1,138 @@
+#include "platform/core/Runtime.h"
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/input/InputEvent.h"
+#include "platform/save/MemorySaveStore.h"
+
+#include <stdexcept>
+
+namespace Engine {
+namespace {
+
+Runtime* g_current = nullptr;
+
+} // namespace
+
+Runtime::Runtime(std::uint64_t seed)
+    : _random(seed), _update(&Component::Update, &Component::_updateSlot),
+      _lateUpdate(&Component::LateUpdate, &Component::_lateUpdateSlot) {
+    if (g_current) throw std::logic_error("a runtime is already running");
+    g_current = this;
+}
+
+Runtime::~Runtime() {
+    _scenes.UnloadAll();
+    g_current = nullptr;
+}
+
+Runtime& Runtime::Current() {
+    if (!g_current) throw std::logic_error("no runtime is running");
+    return *g_current;
+}
+
+bool Runtime::HasCurrent() { return g_current != nullptr; }
+
+void Runtime::SetSaveStore(ISaveStore* store) { _saveStore = store; }
+
+ISaveStore& Runtime::SaveStore() {
+    if (_saveStore) return *_saveStore;
+    if (!_fallbackStore) _fallbackStore = std::make_unique<MemorySaveStore>();
+    return *_fallbackStore;
+}
+
+void Runtime::Tick(float realDeltaTime) {
+    if (_clock.frameCount == 0) _scenes.ProcessLoads();
+    _clock.Advance(realDeltaTime);
+    ProcessInput();
+    RunStarts();
+    _update.Run();
+    _routines.ResumeDue({_clock.frameCount, _clock.scaledTime, _clock.unscaledTime});
+    _lateUpdate.Run();
+    ProcessDestroys();
+    _scenes.ProcessLoads();
+}
+
+void Runtime::ProcessInput() {
+    _frameEvents.clear();
+    if (_inputSource) _inputSource->Poll(_clock.unscaledTime, _frameEvents);
+    _input.BeginFrame(_frameEvents);
+    for (const InputEvent& event : _frameEvents) {
+        if (event.type == InputEventType::FocusLost) NotifyFocus(false);
+        if (event.type == InputEventType::FocusGained) NotifyFocus(true);
+        if (event.type == InputEventType::Quit) NotifyQuit();
+    }
+}
+
+void Runtime::NotifyFocus(bool hasFocus) {
+    _focused = hasFocus;
+    ForEachLiveComponent([hasFocus](Component& component) { component.OnApplicationFocus(hasFocus); });
+}
+
+void Runtime::NotifyQuit() {
+    if (_quitRequested) return;
+    _quitRequested = true;
+    ForEachLiveComponent([](Component& component) { component.OnApplicationQuit(); });
+    SaveStore().Save();
+}
+
+void Runtime::ForEachLiveComponent(const std::function<void(Component&)>& action) {
+    // Destroys are deferred, so the pointers collected here stay valid for the whole walk.
+    std::vector<Component*> live;
+    for (Scene* scene : _scenes.AllScenes()) {
+        for (GameObject* root : scene->RootObjects()) {
+            root->VisitComponentsInChildren(false, [&](Component& component) {
+                if (component._live) live.push_back(&component);
+                return false;
+            });
+        }
+    }
+    for (Component* component : live) {
+        if (component->_live) action(*component);
+    }
+}
+
+void Runtime::RunStarts() {
+    // Start may enable further components; they are started in this same pass.
+    for (std::size_t i = 0; i < _pendingStart.size(); ++i) {
+        Component* component = _pendingStart[i];
+        if (!component || component->_started || !component->_live) continue;
+        component->_started = true;
+        component->Start();
+    }
+    _pendingStart.clear();
+}
+
+void Runtime::Destroy(GameObject& object) {
+    if (object.IsDestroying()) return;
+    object.MarkDestroying();
+    _destroyObjects.emplace_back(&object);
+}
+
+void Runtime::Destroy(Component& component) {
+    if (component.IsDestroying()) return;
+    component.MarkDestroying();
+    _destroyComponents.emplace_back(&component);
+}
+
+void Runtime::ProcessDestroys() {
+    // OnDestroy handlers may destroy more; those go in the same end of frame.
+    while (!_destroyComponents.empty() || !_destroyObjects.empty()) {
+        auto components = std::move(_destroyComponents);
+        _destroyComponents.clear();
+        for (auto& component : components) {
+            if (Component* target = component.Get()) DestroyComponentNow(*target);
+        }
+        auto objects = std::move(_destroyObjects);
+        _destroyObjects.clear();
+        for (auto& object : objects) {
+            if (GameObject* target = object.Get()) DestroyNow(*target);
+        }
+    }
+}
+
+void Destroy(GameObject& object) { Runtime::Current().Destroy(object); }
+void Destroy(Component& component) { Runtime::Current().Destroy(component); }
+void DontDestroyOnLoad(GameObject& object) { Runtime::Current().Scenes().DontDestroyOnLoad(object); }
+
+} // namespace Engine

@@ -1,0 +1,139 @@
+#pragma once
+// The runtime: owns the scenes, the clock, input, random numbers and routines, and runs the frame.
+//
+// One frame (Tick), in order:
+//   1. clock          real and scaled frame time advance
+//   2. input          the input source's events become key and pointer state; focus changes and
+//                     quitting are told to every enabled component
+//   3. update         Start for components not yet started, then Update
+//   4. routines       routines whose wait is over are resumed
+//   5. late update    LateUpdate
+//   6. end of frame   deferred destroys, then scene loads and activation
+// The game's own systems (tweens, animators, physics, rendering) hook in between these steps.
+//
+// Exactly one runtime is current at a time; the static fronts (Time, Input, Random, Application,
+// SaveStore) read the current one.
+
+#include "platform/core/Object.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/UpdateList.h"
+#include "platform/input/Input.h"
+#include "platform/random/Random.h"
+#include "platform/routines/RoutineScheduler.h"
+#include "platform/time/Time.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Engine {
+
+class Component;
+class GameObject;
+class IInputSource;
+class IUrlOpener;
+class ISaveStore;
+
+class Runtime {
+public:
+    explicit Runtime(std::uint64_t seed = 1);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& Current();
+    static bool HasCurrent();
+
+    // Devices are owned by the caller and must outlive the runtime or be replaced first.
+    void SetInputSource(IInputSource* source) { _inputSource = source; }
+    void SetUrlOpener(IUrlOpener* opener) { _urlOpener = opener; }
+    // The store the game saves into; without one, a store in memory is used.
+    void SetSaveStore(ISaveStore* store);
+
+    void Tick(float realDeltaTime);
+
+    FrameClock& Clock() { return _clock; }
+    const InputState& GetInput() const { return _input; }
+    RandomSource& Random() { return _random; }
+    SceneManager& Scenes() { return _scenes; }
+    RoutineScheduler& Routines() { return _routines; }
+    ISaveStore& SaveStore();
+    IUrlOpener* UrlOpener() const { return _urlOpener; }
+
+    int TargetFrameRate() const { return _targetFrameRate; }
+    void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
+    bool IsFocused() const { return _focused; }
+    bool QuitRequested() const { return _quitRequested; }
+
+    // Focus and quit as the devices report them. Quitting tells every component, then saves the store.
+    void NotifyFocus(bool hasFocus);
+    void NotifyQuit();
+
+    // Deferred to the end of the frame.
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+
+    // Lifecycle, called by objects, components and scenes.
+    void ActivateScene(Scene& scene);
+    void OnAttached(Component& component);
+    void OnActiveChanged(GameObject& object);
+    void RefreshLiveness(Component& component);
+    void DestroyNow(GameObject& object);
+
+private:
+    void ProcessInput();
+    void RunStarts();
+    void ProcessDestroys();
+    void ActivateHierarchy(const std::vector<GameObject*>& roots);
+    void Deactivate(GameObject& object);
+    void SetLive(Component& component, bool live);
+    void ForEachLiveComponent(const std::function<void(Component&)>& action);
+    void DestroyComponentNow(Component& component);
+
+    FrameClock _clock;
+    InputState _input;
+    RandomSource _random;
+    RoutineScheduler _routines;
+    UpdateList _update;
+    UpdateList _lateUpdate;
+    std::vector<Component*> _pendingStart;
+    std::vector<WeakRef<GameObject>> _destroyObjects;
+    std::vector<WeakRef<Component>> _destroyComponents;
+    std::vector<InputEvent> _frameEvents;
+    IInputSource* _inputSource = nullptr;
+    IUrlOpener* _urlOpener = nullptr;
+    ISaveStore* _saveStore = nullptr;
+    std::unique_ptr<ISaveStore> _fallbackStore;
+    int _targetFrameRate = -1;
+    bool _focused = true;
+    bool _quitRequested = false;
+    // Declared last so that scenes go first, while the lists their components leave still exist.
+    SceneManager _scenes{*this};
+};
+
+// Finds the first component of type T on an active object (any object with includeInactive) in the
+// loaded scenes, the persistent scene first, each in hierarchy order.
+template <class T>
+T* FindObjectOfType(bool includeInactive = false);
+
+void Destroy(GameObject& object);
+void Destroy(Component& component);
+void DontDestroyOnLoad(GameObject& object);
+
+} // namespace Engine
+
+#include "platform/core/GameObject.h"
+
+namespace Engine {
+
+template <class T>
+T* FindObjectOfType(bool includeInactive) {
+    for (Scene* scene : Runtime::Current().Scenes().AllScenes()) {
+        for (GameObject* root : scene->RootObjects()) {
+            if (T* found = root->GetComponentInChildren<T>(includeInactive)) return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace Engine

@@ -1,0 +1,78 @@
+#include "platform/input/Input.h"
+
+#include "platform/core/Runtime.h"
+
+namespace Engine {
+
+void InputState::BeginFrame(const std::vector<InputEvent>& events) {
+    _down.reset();
+    _up.reset();
+    for (auto& pointer : _pointers) {
+        pointer.pressedThisFrame = false;
+        pointer.releasedThisFrame = false;
+    }
+    for (const InputEvent& event : events) Apply(event);
+}
+
+void InputState::Apply(const InputEvent& event) {
+    const bool validPointer = event.pointerId >= 0 && event.pointerId < MaxPointers;
+    switch (event.type) {
+    case InputEventType::KeyDown:
+        if (!_held.test(Index(event.key))) _down.set(Index(event.key));
+        _held.set(Index(event.key));
+        break;
+    case InputEventType::KeyUp:
+        if (_held.test(Index(event.key))) _up.set(Index(event.key));
+        _held.reset(Index(event.key));
+        break;
+    case InputEventType::PointerDown:
+        if (!validPointer) break;
+        _pointers[event.pointerId].held = true;
+        _pointers[event.pointerId].pressedThisFrame = true;
+        _pointers[event.pointerId].position = event.position;
+        _pointers[event.pointerId].pressPosition = event.position;
+        break;
+    case InputEventType::PointerUp:
+        if (!validPointer) break;
+        _pointers[event.pointerId].held = false;
+        _pointers[event.pointerId].releasedThisFrame = true;
+        _pointers[event.pointerId].position = event.position;
+        break;
+    case InputEventType::PointerMove:
+        if (validPointer) _pointers[event.pointerId].position = event.position;
+        break;
+    case InputEventType::FocusLost:
+        // Keys held while focus goes away would otherwise stay down forever.
+        _up |= _held;
+        _held.reset();
+        break;
+    case InputEventType::FocusGained:
+    case InputEventType::Quit: break;
+    }
+}
+
+const PointerState& InputState::Pointer(int id) const {
+    static const PointerState none;
+    return id >= 0 && id < MaxPointers ? _pointers[id] : none;
+}
+
+int InputState::PointerCount() const {
+    int count = 0;
+    for (const auto& pointer : _pointers) count += pointer.held;
+    return count;
+}
+
+namespace {
+const InputState& Current() { return Runtime::Current().GetInput(); }
+} // namespace
+
+bool Input::GetKey(KeyCode key) { return Current().GetKey(key); }
+bool Input::GetKeyDown(KeyCode key) { return Current().GetKeyDown(key); }
+bool Input::GetKeyUp(KeyCode key) { return Current().GetKeyUp(key); }
+bool Input::GetMouseButton(int button) { return Current().Pointer(button).held; }
+bool Input::GetMouseButtonDown(int button) { return Current().Pointer(button).pressedThisFrame; }
+bool Input::GetMouseButtonUp(int button) { return Current().Pointer(button).releasedThisFrame; }
+glm::vec2 Input::MousePosition() { return Current().MousePosition(); }
+const InputState& Input::State() { return Current(); }
+
+} // namespace Engine
