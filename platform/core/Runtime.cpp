@@ -41,7 +41,7 @@ ISaveStore& Runtime::SaveStore() {
     return *_fallbackStore;
 }
 
-void Runtime::Tick(float realDeltaTime) {
+void Runtime::Tick(double realDeltaTime) {
     if (_clock.frameCount == 0) _scenes.ProcessLoads();
     _clock.Advance(realDeltaTime);
     ProcessInput();

@@ -50,7 +50,7 @@ public:
     // The store the game saves into; without one, a store in memory is used.
     void SetSaveStore(ISaveStore* store);
 
-    void Tick(float realDeltaTime);
+    void Tick(double realDeltaTime);
 
     FrameClock& Clock() { return _clock; }
     const InputState& GetInput() const { return _input; }
@@ -74,7 +74,8 @@ public:
     void Destroy(Component& component);
 
     // Lifecycle, called by objects, components and scenes.
-    void ActivateScene(Scene& scene);
+    // Wakes the scene's objects, after `keptObjects`: ones its code moved to the persistent scene.
+    void ActivateScene(Scene& scene, const std::vector<GameObject*>& keptObjects = {});
     void OnAttached(Component& component);
     void OnActiveChanged(GameObject& object);
     void RefreshLiveness(Component& component);

@@ -33,9 +33,11 @@ std::vector<Component*> CollectComponents(GameObject& root, bool includeInactive
 
 } // namespace
 
-void Runtime::ActivateScene(Scene& scene) {
+void Runtime::ActivateScene(Scene& scene, const std::vector<GameObject*>& keptObjects) {
     scene._activated = true;
-    ActivateHierarchy(scene.RootObjects());
+    std::vector<GameObject*> roots = keptObjects;
+    for (GameObject* root : scene.RootObjects()) roots.push_back(root);
+    ActivateHierarchy(roots);
 }
 
 void Runtime::ActivateHierarchy(const std::vector<GameObject*>& roots) {

@@ -89,7 +89,12 @@ void SceneManager::Activate(AsyncOperation& operation) {
     Scene& scene = *_loaded.back();
     if (operation._mode == LoadSceneMode::Single || !_active) _active = &scene;
     operation._stage = AsyncOperation::Stage::Activated;
-    _runtime.ActivateScene(scene);
+    std::vector<GameObject*> kept;
+    for (auto& object : _keptBeforeActivation) {
+        if (object) kept.push_back(object.Get());
+    }
+    _keptBeforeActivation.clear();
+    _runtime.ActivateScene(scene, kept);
     operation._progress = 1.0f;
     operation._done = true;
     SceneLoaded.Invoke(scene, operation._mode);
@@ -125,6 +130,8 @@ void SceneManager::DontDestroyOnLoad(GameObject& object) {
     GameObject* root = &object;
     while (root->Parent()) root = root->Parent();
     if (&root->GetScene() == _persistent.get()) return;
+    // Kept while its scene is still being built: it wakes with that scene, not before it.
+    if (!root->GetScene().IsActivated()) _keptBeforeActivation.emplace_back(root);
     std::unique_ptr<GameObject> owned = root->DetachFromParent();
     root->MoveSubtreeToScene(*_persistent);
     _persistent->_roots.push_back(std::move(owned));

@@ -7,6 +7,7 @@
 // allowed (progress 1). Loads complete in the order they were asked for. Single mode unloads every
 // loaded scene except the persistent one, whose objects survive every load.
 
+#include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/events/Event.h"
 
@@ -102,6 +103,7 @@ private:
     std::unique_ptr<Scene> _persistent;
     Scene* _active = nullptr;
     std::vector<std::shared_ptr<AsyncOperation>> _pending;
+    std::vector<WeakRef<GameObject>> _keptBeforeActivation;
 };
 
 } // namespace Engine

@@ -6,11 +6,12 @@
 
 namespace Engine {
 
-void FrameClock::Advance(float realDeltaTime) {
-    unscaledDeltaTime = std::clamp(realDeltaTime, 0.0f, maximumDeltaTime);
-    deltaTime = unscaledDeltaTime * timeScale;
-    unscaledTime += unscaledDeltaTime;
-    scaledTime += deltaTime;
+void FrameClock::Advance(double realDeltaTime) {
+    const double step = std::clamp(realDeltaTime, 0.0, static_cast<double>(maximumDeltaTime));
+    unscaledDeltaTime = static_cast<float>(step);
+    deltaTime = static_cast<float>(step * timeScale);
+    unscaledTime += step;
+    scaledTime += step * timeScale;
     ++frameCount;
 }
 

@@ -16,7 +16,8 @@ struct FrameClock {
     float maximumDeltaTime = 1.0f / 3.0f;
     std::uint64_t frameCount = 0;
 
-    void Advance(float realDeltaTime);
+    // Times add up in double precision, so a fixed step lands exactly on round times in a long run.
+    void Advance(double realDeltaTime);
 };
 
 // Reads the clock of the running runtime. Never reset by scene loads.

@@ -1,0 +1,51 @@
+#pragma once
+// The command line of the fendra executable: what kind of run to make and what to read and write.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace Fendra::App {
+
+struct RunOptions {
+    bool headless = false;
+    std::optional<int> frames;
+    std::optional<double> seconds;
+    double frameTime = 1.0 / 60;
+    std::uint64_t seed = 1;
+    std::optional<std::filesystem::path> saveFolder;
+    std::optional<std::filesystem::path> scriptFile;
+    std::optional<std::filesystem::path> traceFile;
+    std::optional<std::filesystem::path> assetsFolder;
+    std::optional<std::filesystem::path> screenshotFile;
+    std::optional<double> screenshotAt;
+    bool showHelp = false;
+};
+
+// The options, or the first error, which names the argument at fault.
+struct CommandLineResult {
+    RunOptions options;
+    std::optional<std::string> error;
+};
+
+// argv[0] is the program and is skipped. Values follow their flag as the next argument or after '='
+// ("--frames 10", "--frames=10"); a flag given twice keeps its last value.
+CommandLineResult ParseCommandLine(int argc, const char* const* argv);
+
+// The --help text, listing every flag.
+std::string UsageText();
+
+// When the run stops: after `frames` frames, or once `seconds` of real time have passed; neither set
+// means it runs until something quits it.
+struct RunLength {
+    std::optional<int> frames;
+    std::optional<double> seconds;
+};
+
+// Explicit --frames or --seconds win. Otherwise a headless run with a script lasts until one second
+// after the script's last entry (`scriptEndTime`, present when a script is loaded), and one without
+// lasts 10 seconds; a windowed run lasts until it is quit.
+RunLength ResolveRunLength(const RunOptions& options, std::optional<double> scriptEndTime);
+
+} // namespace Fendra::App

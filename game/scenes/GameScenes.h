@@ -1,0 +1,12 @@
+#pragma once
+// The scenes the game is built with, in build order: index 0 is the one the game opens with.
+
+namespace Engine {
+class SceneManager;
+}
+
+namespace Fendra::Scenes {
+
+void AddGameScenes(Engine::SceneManager& scenes);
+
+} // namespace Fendra::Scenes

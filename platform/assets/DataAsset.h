@@ -1,0 +1,45 @@
+#pragma once
+// Base of every asset loaded by name from a JSON data file through Resources.
+//
+// A derived asset declares the "type" its files carry and reads its fields in Read:
+//
+//     class VantorSettings : public DataAsset {
+//     public:
+//         static constexpr std::string_view AssetType = "VantorSettings";
+//         const std::string& GameName() const { return _gameName; }
+//     protected:
+//         void Read(const AssetReader& reader) override { _gameName = reader.String("gameName", _gameName); }
+//     private:
+//         std::string _gameName = "Untitled";
+//     };
+//
+// Read runs once on a default-constructed object, so fields the file omits keep their C++ defaults.
+// Name() is already set when Read runs. Assets are owned by Resources and never copied.
+
+#include "platform/assets/AssetReader.h"
+
+#include <string>
+
+namespace Engine {
+
+class DataAsset {
+public:
+    virtual ~DataAsset() = default;
+    DataAsset(const DataAsset&) = delete;
+    DataAsset& operator=(const DataAsset&) = delete;
+
+    // The file name without ".json".
+    const std::string& Name() const { return _name; }
+
+protected:
+    DataAsset() = default;
+
+    // Throws AssetError (directly or through the reader) when the file cannot make a valid asset.
+    virtual void Read(const AssetReader& reader) = 0;
+
+private:
+    friend class Resources;
+    std::string _name;
+};
+
+} // namespace Engine

@@ -1,0 +1,171 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Fendra::App {
+namespace {
+
+CommandLineResult Parse(std::vector<const char*> arguments) {
+    arguments.insert(arguments.begin(), "fendra");
+    return ParseCommandLine(static_cast<int>(arguments.size()), arguments.data());
+}
+
+RunOptions ParseOk(const std::vector<const char*>& arguments) {
+    const CommandLineResult result = Parse(arguments);
+    EXPECT_FALSE(result.error) << *result.error;
+    return result.options;
+}
+
+TEST(CommandLine, NoArgumentsGiveTheDefaults) {
+    const RunOptions options = ParseOk({});
+    EXPECT_FALSE(options.headless);
+    EXPECT_FALSE(options.frames);
+    EXPECT_FALSE(options.seconds);
+    EXPECT_EQ(options.frameTime, 1.0 / 60);
+    EXPECT_EQ(options.seed, 1u);
+    EXPECT_FALSE(options.saveFolder || options.scriptFile || options.traceFile || options.assetsFolder ||
+                 options.screenshotFile || options.screenshotAt);
+    EXPECT_FALSE(options.showHelp);
+}
+
+TEST(CommandLine, ReadsEveryFlagWithItsValueAfterASpaceOrAnEquals) {
+    const std::vector<std::vector<const char*>> forms = {
+        {"--headless",
+         "--frames",
+         "600",
+         "--frame-time",
+         "0.02",
+         "--seed",
+         "18446744073709551615",
+         "--save-dir",
+         "saves",
+         "--script",
+         "fight.script",
+         "--trace",
+         "out/run.trace",
+         "--assets",
+         "assets",
+         "--screenshot",
+         "shot.png",
+         "--at",
+         "2.5",
+         "--help"},
+        {"--headless", "--frames=600", "--frame-time=0.02", "--seed=18446744073709551615", "--save-dir=saves",
+         "--script=fight.script", "--trace=out/run.trace", "--assets=assets", "--screenshot=shot.png",
+         "--at=2.5", "--help"},
+    };
+    for (const auto& arguments : forms) {
+        SCOPED_TRACE(arguments[1]);
+        const RunOptions options = ParseOk(arguments);
+        EXPECT_TRUE(options.headless);
+        EXPECT_EQ(options.frames, 600);
+        EXPECT_FALSE(options.seconds);
+        EXPECT_EQ(options.frameTime, 0.02);
+        EXPECT_EQ(options.seed, 18446744073709551615u);
+        EXPECT_EQ(options.saveFolder, "saves");
+        EXPECT_EQ(options.scriptFile, "fight.script");
+        EXPECT_EQ(options.traceFile, "out/run.trace");
+        EXPECT_EQ(options.assetsFolder, "assets");
+        EXPECT_EQ(options.screenshotFile, "shot.png");
+        EXPECT_EQ(options.screenshotAt, 2.5);
+        EXPECT_TRUE(options.showHelp);
+    }
+}
+
+TEST(CommandLine, ValuesAtTheEdgesOfTheirRanges) {
+    EXPECT_EQ(ParseOk({"--seconds", "0.001"}).seconds, 0.001);
+    EXPECT_EQ(ParseOk({"--frame-time", "1"}).frameTime, 1.0);
+    EXPECT_EQ(ParseOk({"--seed", "0"}).seed, 0u);
+    EXPECT_EQ(ParseOk({"--frames", "1"}).frames, 1);
+    EXPECT_EQ(ParseOk({"--screenshot", "a.png", "--at", "0"}).screenshotAt, 0.0);
+}
+
+TEST(CommandLine, OnlyTheFirstEqualsSplitsAndTheLastRepeatWins) {
+    const RunOptions options = ParseOk({"--script=a=b.script", "--seed", "4", "--seed=5"});
+    EXPECT_EQ(options.scriptFile, "a=b.script");
+    EXPECT_EQ(options.seed, 5u);
+}
+
+struct BadArguments {
+    std::vector<const char*> arguments;
+    const char* error;
+};
+
+TEST(CommandLine, RejectsBadArgumentsNamingThem) {
+    const BadArguments cases[] = {
+        {{"--fast"}, "unknown argument '--fast'"},
+        {{"--fast=1"}, "unknown argument '--fast=1'"},
+        {{"headless"}, "unknown argument 'headless'"},
+        {{"-h"}, "unknown argument '-h'"},
+        {{"--headless=yes"}, "--headless does not take a value, got '--headless=yes'"},
+        {{"--frames", "ten"}, "--frames expects a positive whole number, got 'ten'"},
+        {{"--frames=0"}, "--frames expects a positive whole number, got '0'"},
+        {{"--frames", "-5"}, "--frames expects a positive whole number, got '-5'"},
+        {{"--frames", "1.5"}, "--frames expects a positive whole number, got '1.5'"},
+        {{"--frames", "99999999999"}, "--frames expects a positive whole number, got '99999999999'"},
+        {{"--seconds", "0"}, "--seconds expects a positive number of seconds, got '0'"},
+        {{"--seconds", "inf"}, "--seconds expects a positive number of seconds, got 'inf'"},
+        {{"--seconds", "5s"}, "--seconds expects a positive number of seconds, got '5s'"},
+        {{"--frame-time", "0"}, "--frame-time expects a number of seconds above 0 and at most 1, got '0'"},
+        {{"--frame-time", "1.01"},
+         "--frame-time expects a number of seconds above 0 and at most 1, got '1.01'"},
+        {{"--seed", "-1"}, "--seed expects a whole number of 0 or more, got '-1'"},
+        {{"--seed", "18446744073709551616"},
+         "--seed expects a whole number of 0 or more, got '18446744073709551616'"},
+        {{"--seed"}, "--seed is missing its value"},
+        {{"--seed="}, "--seed is missing its value"},
+        {{"--script", "--headless"}, "--script is missing its value"},
+        {{"--screenshot", "a.png", "--at", "-1"}, "--at expects a number of seconds of 0 or more, got '-1'"},
+        {{"--at", "2"}, "--at needs --screenshot"},
+        {{"--frames", "10", "--seconds", "2"}, "--frames and --seconds cannot be given together"},
+        {{"--headless", "--frames", "10", "--bogus"}, "unknown argument '--bogus'"},
+    };
+    for (const BadArguments& bad : cases) {
+        SCOPED_TRACE(bad.error);
+        const CommandLineResult result = Parse(bad.arguments);
+        ASSERT_TRUE(result.error);
+        EXPECT_EQ(*result.error, bad.error);
+    }
+}
+
+TEST(CommandLine, UsageListsEveryFlag) {
+    const std::string usage = UsageText();
+    for (const char* flag :
+         {"--headless", "--frames N", "--seconds S", "--frame-time S", "--seed N", "--save-dir DIR",
+          "--script FILE", "--trace FILE", "--assets DIR", "--screenshot FILE", "--at SECONDS", "--help"}) {
+        EXPECT_NE(usage.find(flag), std::string::npos) << flag;
+    }
+}
+
+struct RunLengthCase {
+    const char* name;
+    std::vector<const char*> arguments;
+    std::optional<double> scriptEndTime;
+    std::optional<int> frames;
+    std::optional<double> seconds;
+};
+
+TEST(CommandLine, RunLengthComesFromTheFlagsThenTheScriptThenTheDefault) {
+    const RunLengthCase cases[] = {
+        {"headless default", {"--headless"}, std::nullopt, std::nullopt, 10.0},
+        {"headless script", {"--headless", "--script", "s"}, 4.5, std::nullopt, 5.5},
+        {"empty script", {"--headless", "--script", "s"}, 0.0, std::nullopt, 1.0},
+        {"frames win over script", {"--headless", "--frames", "30"}, 4.5, 30, std::nullopt},
+        {"seconds win over script", {"--headless", "--seconds", "2"}, 4.5, std::nullopt, 2.0},
+        {"windowed until quit", {}, std::nullopt, std::nullopt, std::nullopt},
+        {"windowed script until quit", {"--script", "s"}, 4.5, std::nullopt, std::nullopt},
+        {"windowed frames", {"--frames", "30"}, std::nullopt, 30, std::nullopt},
+    };
+    for (const RunLengthCase& run : cases) {
+        SCOPED_TRACE(run.name);
+        const RunLength length = ResolveRunLength(ParseOk(run.arguments), run.scriptEndTime);
+        EXPECT_EQ(length.frames, run.frames);
+        EXPECT_EQ(length.seconds, run.seconds);
+    }
+}
+
+} // namespace
+} // namespace Fendra::App

@@ -1,0 +1,34 @@
+#include "platform/assets/JsonFile.h"
+
+#include "platform/log/Debug.h"
+#include "tests/platform/assets/TempAssetFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace Engine {
+namespace {
+
+TEST(JsonFileTest, ParsesAFileAndReportsFaultsWithFileAndPosition) {
+    const Testing::TempAssetFolder folder;
+    CaptureLogSink log;
+    nlohmann::json document;
+
+    ASSERT_TRUE(ReadJsonFile(folder.Write("Graph.json", R"({"nodes": [1, 2]})"), document));
+    EXPECT_EQ(document["nodes"][1], 2);
+    EXPECT_TRUE(log.Lines().empty());
+
+    const auto broken = folder.Write("Broken.json", "{\n  \"nodes\": [1 2]\n}");
+    EXPECT_FALSE(ReadJsonFile(broken, document));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
+    EXPECT_EQ(log.Lines()[0].text.rfind(broken.string() + ": ", 0), 0u) << log.Lines()[0].text;
+    EXPECT_NE(log.Lines()[0].text.find("line 2"), std::string::npos) << log.Lines()[0].text;
+
+    log.Clear();
+    EXPECT_FALSE(ReadJsonFile(folder.Path() / "Absent.json", document));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].text.find("Absent.json"), std::string::npos) << log.Lines()[0].text;
+}
+
+} // namespace
+} // namespace Engine
