@@ -1,0 +1,49 @@
+#pragma once
+// A typed key-value store for the player's saved state (settings, unlocks, progress).
+//
+// Values are typed: a key holds an int, a float or a bool, and reading it as another type returns the
+// default, never a converted value; setting a key with another type replaces it. Set and Delete are seen
+// by Get and HasKey at once but reach storage only at Save(), which writes every key changed or deleted
+// since the last Save in one transaction. A store is used from one thread.
+
+#include "platform/events/Event.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+// What one successful Save() wrote, each list in key order.
+struct SaveCommit {
+    std::vector<std::string> writtenKeys;
+    std::vector<std::string> deletedKeys;
+};
+
+class ISaveStore {
+public:
+    ISaveStore() = default;
+    virtual ~ISaveStore() = default;
+    ISaveStore(const ISaveStore&) = delete;
+    ISaveStore& operator=(const ISaveStore&) = delete;
+
+    virtual int GetInt(std::string_view key, int defaultValue = 0) const = 0;
+    virtual float GetFloat(std::string_view key, float defaultValue = 0) const = 0;
+    virtual bool GetBool(std::string_view key, bool defaultValue = false) const = 0;
+
+    virtual void SetInt(std::string_view key, int value) = 0;
+    virtual void SetFloat(std::string_view key, float value) = 0;
+    virtual void SetBool(std::string_view key, bool value) = 0;
+
+    virtual bool HasKey(std::string_view key) const = 0;
+    virtual void DeleteKey(std::string_view key) = 0;
+
+    // Writes the pending changes in one transaction. True on success, and when nothing was pending (then
+    // nothing is written). On failure logs one error line and keeps the changes pending for the next Save.
+    virtual bool Save() = 0;
+
+    // Raised after each successful Save() that wrote something.
+    Event<const SaveCommit&> OnCommitted;
+};
+
+} // namespace Engine

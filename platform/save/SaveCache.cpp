@@ -1,0 +1,98 @@
+#include "platform/save/SaveCache.h"
+
+#include <bit>
+#include <cstdint>
+#include <utility>
+
+namespace Engine {
+namespace {
+
+template <class T> T GetAs(const SaveValue* value, T defaultValue) {
+    if (value == nullptr) return defaultValue;
+    const T* typed = std::get_if<T>(value);
+    return typed != nullptr ? *typed : defaultValue;
+}
+
+// Floats compare by bits, so that 0 and -0 differ and a NaN equals itself.
+bool SameValue(const SaveValue& a, const SaveValue& b) {
+    if (a.index() != b.index()) return false;
+    if (const float* fa = std::get_if<float>(&a)) {
+        return std::bit_cast<std::uint32_t>(*fa) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+    }
+    return a == b;
+}
+
+} // namespace
+
+const SaveValue* SaveCache::Find(std::string_view key) const {
+    const auto it = _values.find(key);
+    return it != _values.end() && it->second.value ? &*it->second.value : nullptr;
+}
+
+int SaveCache::GetInt(std::string_view key, int defaultValue) const {
+    return GetAs(Find(key), defaultValue);
+}
+float SaveCache::GetFloat(std::string_view key, float defaultValue) const {
+    return GetAs(Find(key), defaultValue);
+}
+bool SaveCache::GetBool(std::string_view key, bool defaultValue) const {
+    return GetAs(Find(key), defaultValue);
+}
+
+void SaveCache::Set(std::string_view key, SaveValue value) {
+    auto it = _values.find(key);
+    if (it == _values.end()) {
+        it = _values.emplace(std::string(key), Entry{}).first;
+    } else if (it->second.value && SameValue(*it->second.value, value)) {
+        return;
+    }
+    it->second.value = value;
+    if (!_pending.contains(key)) _pending.insert(it->first);
+}
+
+void SaveCache::Delete(std::string_view key) {
+    const auto it = _values.find(key);
+    if (it == _values.end() || !it->second.value) return;
+    if (it->second.stored) {
+        it->second.value.reset();
+        if (!_pending.contains(key)) _pending.insert(it->first);
+    } else {
+        // Never stored: forgetting it is enough.
+        if (const auto pending = _pending.find(key); pending != _pending.end()) _pending.erase(pending);
+        _values.erase(it);
+    }
+}
+
+void SaveCache::Load(std::string key, SaveValue value) {
+    Entry& entry = _values[std::move(key)];
+    entry.value = value;
+    entry.stored = true;
+}
+
+SaveCommit SaveCache::Pending() const {
+    SaveCommit commit;
+    for (const std::string& key : _pending) {
+        const auto it = _values.find(key);
+        if (it != _values.end() && it->second.value) {
+            commit.writtenKeys.push_back(key);
+        } else {
+            commit.deletedKeys.push_back(key);
+        }
+    }
+    return commit;
+}
+
+void SaveCache::MarkCommitted() {
+    for (const std::string& key : _pending) {
+        const auto it = _values.find(key);
+        if (it == _values.end()) continue;
+        if (it->second.value) {
+            it->second.stored = true;
+        } else {
+            _values.erase(it);
+        }
+    }
+    _pending.clear();
+}
+
+} // namespace Engine

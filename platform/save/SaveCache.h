@@ -1,0 +1,50 @@
+#pragma once
+// The in-memory side shared by the save stores: the current typed values, and which keys changed since
+// the last commit. A store reads and writes here, and at Save() puts Pending() to its storage, then calls
+// MarkCommitted().
+
+#include "platform/save/ISaveStore.h"
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace Engine {
+
+using SaveValue = std::variant<int, float, bool>;
+
+class SaveCache {
+public:
+    const SaveValue* Find(std::string_view key) const;
+    int GetInt(std::string_view key, int defaultValue) const;
+    float GetFloat(std::string_view key, float defaultValue) const;
+    bool GetBool(std::string_view key, bool defaultValue) const;
+    bool Has(std::string_view key) const { return Find(key) != nullptr; }
+
+    // Setting a key to the value (and type) it already holds changes nothing and leaves nothing pending.
+    void Set(std::string_view key, SaveValue value);
+    void Delete(std::string_view key);
+
+    // Puts a value read from storage: present, already stored, not pending.
+    void Load(std::string key, SaveValue value);
+
+    bool HasPending() const { return !_pending.empty(); }
+    // The keys to write (present) and to delete (stored, now absent), each in key order.
+    SaveCommit Pending() const;
+    // The pending changes are now in storage.
+    void MarkCommitted();
+
+private:
+    struct Entry {
+        std::optional<SaveValue> value; // empty: deleted, still in storage until the next commit
+        bool stored = false;            // the key is in storage (with some value)
+    };
+
+    std::map<std::string, Entry, std::less<>> _values;
+    std::set<std::string, std::less<>> _pending;
+};
+
+} // namespace Engine

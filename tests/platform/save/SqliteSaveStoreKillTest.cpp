@@ -1,0 +1,96 @@
+// A process killed in the middle of saving leaves a file that opens, with each Save() wholly there or not.
+
+#include "platform/log/Debug.h"
+#include "platform/save/SqliteSaveStore.h"
+#include "tests/platform/save/SaveTestSupport.h"
+
+#include <cerrno>
+#include <gtest/gtest.h>
+#include <random>
+#include <signal.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace Engine {
+namespace {
+
+constexpr int kKeys = 200;
+
+std::string KeyName(int index) {
+    return "stage." + std::to_string(index) + ".generation";
+}
+
+// The child: from the stored generation on, sets every key to the next generation and saves, forever,
+// telling the parent each generation that Save() returned for.
+[[noreturn]] void SaveForever(const std::filesystem::path& file, int progress) {
+    auto store = SqliteSaveStore::Open(file);
+    if (!store->IsPersistent()) _exit(2);
+    for (int generation = store->GetInt(KeyName(0)) + 1;; ++generation) {
+        for (int key = 0; key < kKeys; ++key)
+            store->SetInt(KeyName(key), generation);
+        if (!store->Save()) _exit(3);
+        if (write(progress, &generation, sizeof generation) != sizeof generation) _exit(4);
+    }
+}
+
+// Reads one generation from the child; false at the end of the pipe.
+bool ReadGeneration(int fd, int& generation) {
+    for (;;) {
+        const ssize_t got = read(fd, &generation, sizeof generation);
+        if (got == sizeof generation) return true;
+        if (got < 0 && errno == EINTR) continue;
+        return false;
+    }
+}
+
+TEST(SqliteSaveStoreKill, AKillDuringSavesLeavesWholeGenerations) {
+    TestSupport::TempFolder folder;
+    const std::filesystem::path file = folder / "save.db";
+    std::mt19937 random(20261222);
+    int lastReported = 0;
+    for (int round = 0; round < 8; ++round) {
+        int pipeFds[2];
+        ASSERT_EQ(pipe(pipeFds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(pipeFds[0]);
+            SaveForever(file, pipeFds[1]);
+        }
+        close(pipeFds[1]);
+
+        // Let the child get well into its loop, then kill it at some point inside a Save or between two.
+        const int savesToWaitFor = 5 + static_cast<int>(random() % 20);
+        int generation = 0;
+        for (int seen = 0; seen < savesToWaitFor; ++seen) {
+            if (!ReadGeneration(pipeFds[0], generation)) break;
+            lastReported = generation;
+        }
+        usleep(static_cast<useconds_t>(random() % 3000));
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "the child stopped by itself, status " << status;
+        while (ReadGeneration(pipeFds[0], generation))
+            lastReported = generation;
+        close(pipeFds[0]);
+
+        CaptureLogSink log;
+        auto store = SqliteSaveStore::Open(file);
+        ASSERT_TRUE(store->IsPersistent());
+        EXPECT_TRUE(log.Lines().empty()) << log.Lines()[0].text;
+        const int stored = store->GetInt(KeyName(0), -1);
+        for (int key = 0; key < kKeys; ++key) {
+            ASSERT_EQ(store->GetInt(KeyName(key), -1), stored) << "round " << round << ", key " << key;
+        }
+        // Every Save() that returned is on disk; at most the one in flight went further.
+        EXPECT_GE(stored, lastReported) << "round " << round;
+        EXPECT_LE(stored, lastReported + 1) << "round " << round;
+        lastReported = stored;
+    }
+}
+
+} // namespace
+} // namespace Engine

@@ -1,0 +1,467 @@
+// The SQLite save store's file: what reaches it and when, damaged files, and unusable folders.
+
+#include "platform/save/SqliteSaveStore.h"
+
+#include "platform/log/Debug.h"
+#include "tests/platform/save/SaveTestSupport.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <optional>
+#include <random>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+using TestSupport::RawDatabase;
+using TestSupport::TempFolder;
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+// Files in folder whose name starts with prefix, but for SQLite's -wal, -shm and -journal companions.
+std::vector<fs::path> FilesStartingWith(const fs::path& folder, const std::string& prefix) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.ends_with("-wal") || name.ends_with("-shm") || name.ends_with("-journal")) continue;
+        if (name.starts_with(prefix)) found.push_back(entry.path());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+// Which of SQLite's companion files exist beside file.
+std::vector<std::string> CompanionsOf(const fs::path& file) {
+    std::vector<std::string> found;
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        if (fs::exists(file.string() + suffix)) found.emplace_back(suffix);
+    }
+    return found;
+}
+
+class SqliteSaveStoreTest : public ::testing::Test {
+protected:
+    std::unique_ptr<SqliteSaveStore> Open() { return SqliteSaveStore::Open(file); }
+
+    // Opens a damaged file and checks all that should follow; returns where it was moved.
+    fs::path ExpectMovedAside(const std::string& originalBytes) {
+        const std::vector<std::string> companions = CompanionsOf(file);
+        log.Clear();
+        auto store = Open();
+        EXPECT_TRUE(store->IsPersistent());
+        EXPECT_FALSE(store->HasKey("coins"));
+        EXPECT_FALSE(store->HasKey("progress.level.0.best_time")); // nothing of a damaged real save is kept
+
+        const std::vector<fs::path> moved = FilesStartingWith(folder.Path(), "save.db.damaged-");
+        EXPECT_EQ(moved.size(), 1u);
+        if (moved.empty()) return {};
+        EXPECT_EQ(ReadBytes(moved[0]), originalBytes) << "the damaged file is kept as it was";
+        EXPECT_EQ(CompanionsOf(moved[0]), companions) << "companions move along, and only those there were";
+
+        EXPECT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+        if (!log.Lines().empty()) {
+            const std::string& line = log.Lines()[0].text;
+            const std::string head = "Save file " + file.string() + " is damaged (";
+            const std::string tail = "); moved it to " + moved[0].string() + " and started with defaults";
+            EXPECT_TRUE(line.starts_with(head) && line.ends_with(tail) &&
+                        line.size() > head.size() + tail.size())
+                << line;
+        }
+
+        // The fresh file works.
+        store->SetInt("fresh", 1);
+        EXPECT_TRUE(store->Save());
+        store.reset();
+        EXPECT_EQ(Open()->GetInt("fresh"), 1);
+        return moved[0];
+    }
+
+    // A real save file with many keys (several pages), closed so that all of it is in the main file.
+    void WriteRealSave(int keys) {
+        auto store = Open();
+        for (int i = 0; i < keys; ++i)
+            store->SetInt("progress.level." + std::to_string(i) + ".best_time", i);
+        ASSERT_TRUE(store->Save());
+        store.reset();
+        ASSERT_FALSE(fs::exists(file.string() + "-wal"));
+    }
+
+    CaptureLogSink log;
+    TempFolder folder;
+    fs::path file = folder / "save.db";
+};
+
+TEST_F(SqliteSaveStoreTest, SavedValuesSurviveReopening) {
+    {
+        auto store = Open();
+        store->SetInt("coins", 1250);
+        store->SetFloat("volume", 0.75f);
+        store->SetBool("tutorial.done", true);
+        store->SetInt("gone", 1);
+        ASSERT_TRUE(store->Save());
+        store->DeleteKey("gone");
+        store->SetInt("coins", 1300);
+        ASSERT_TRUE(store->Save());
+    }
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("coins"), 1300);
+    EXPECT_EQ(store->GetFloat("volume"), 0.75f);
+    EXPECT_TRUE(store->GetBool("tutorial.done"));
+    EXPECT_FALSE(store->HasKey("gone"));
+    EXPECT_EQ(store->GetFloat("coins", -1.0f), -1.0f) << "types survive too";
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(SqliteSaveStoreTest, UnsavedChangesAreNotOnDisk) {
+    {
+        auto store = Open();
+        store->SetInt("saved", 1);
+        store->SetInt("kept", 1);
+        ASSERT_TRUE(store->Save());
+        store->SetInt("saved", 2);
+        store->SetInt("unsaved", 3);
+        store->DeleteKey("kept");
+        RawDatabase raw(file);
+        EXPECT_EQ(raw.QueryInt("SELECT count(*) FROM save_values"), 2);
+        EXPECT_EQ(raw.QueryInt("SELECT value FROM save_values WHERE key = 'saved'"), 1);
+    } // destroyed without Save
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("saved"), 1);
+    EXPECT_EQ(store->GetInt("kept"), 1);
+    EXPECT_FALSE(store->HasKey("unsaved"));
+}
+
+TEST_F(SqliteSaveStoreTest, FileHasOneTypedTableInWalMode) {
+    auto store = Open();
+    store->SetInt("i", 7);
+    store->SetFloat("f", 0.5f);
+    store->SetBool("b", true);
+    ASSERT_TRUE(store->Save());
+    RawDatabase raw(file);
+    EXPECT_EQ(raw.QueryText("PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(raw.QueryInt("SELECT count(*) FROM sqlite_master WHERE type = 'table'"), 1);
+    EXPECT_EQ(
+        raw.QueryText("SELECT type || ':' || typeof(value) || ':' || value FROM save_values WHERE key = 'i'"),
+        "int:integer:7");
+    EXPECT_EQ(
+        raw.QueryText("SELECT type || ':' || typeof(value) || ':' || value FROM save_values WHERE key = 'f'"),
+        "float:real:0.5");
+    EXPECT_EQ(
+        raw.QueryText("SELECT type || ':' || typeof(value) || ':' || value FROM save_values WHERE key = 'b'"),
+        "bool:integer:1");
+}
+
+TEST_F(SqliteSaveStoreTest, KeysAreStoredVerbatim) {
+    const std::vector<std::string> keys = {
+        "it's", "\"quoted\"", "'); DROP TABLE save_values; --", "naïve ключ", std::string("nul\0inside", 10),
+        "%_*?"};
+    {
+        auto store = Open();
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            store->SetInt(keys[i], static_cast<int>(i) + 1);
+        ASSERT_TRUE(store->Save());
+    }
+    auto store = Open();
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        EXPECT_EQ(store->GetInt(keys[i]), static_cast<int>(i) + 1);
+    EXPECT_FALSE(store->HasKey("nul"));
+    store->DeleteKey("'); DROP TABLE save_values; --");
+    ASSERT_TRUE(store->Save());
+    store.reset();
+    EXPECT_EQ(Open()->GetInt("it's"), 1);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(SqliteSaveStoreTest, CreatesMissingParentFolders) {
+    const fs::path nested = folder / "a" / "b" / "c" / "save.db";
+    auto store = SqliteSaveStore::Open(nested);
+    EXPECT_TRUE(store->IsPersistent());
+    EXPECT_EQ(store->File(), nested);
+    store->SetInt("k", 1);
+    ASSERT_TRUE(store->Save());
+    store.reset();
+    EXPECT_EQ(SqliteSaveStore::Open(nested)->GetInt("k"), 1);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(SqliteSaveStoreTest, AFailedSaveKeepsItsChangesPendingForTheNext) {
+    auto store = Open();
+    store->SetInt("before", 1);
+    ASSERT_TRUE(store->Save());
+    std::vector<SaveCommit> commits;
+    auto subscription =
+        store->OnCommitted.SubscribeScoped([&](const SaveCommit& c) { commits.push_back(c); });
+
+    store->SetInt("coins", 10);
+    store->DeleteKey("before");
+    {
+        RawDatabase other(file);
+        ASSERT_EQ(other.Exec("BEGIN IMMEDIATE"), ""); // holds the write lock
+        EXPECT_FALSE(store->Save());
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
+        EXPECT_EQ(log.Lines()[0].text, "Could not write save file " + file.string() +
+                                           " (database is locked); the changes stay pending");
+        EXPECT_TRUE(commits.empty());
+        EXPECT_EQ(store->GetInt("coins"), 10);
+        EXPECT_FALSE(store->HasKey("before"));
+        ASSERT_EQ(other.Exec("ROLLBACK"), "");
+    }
+    EXPECT_TRUE(store->Save());
+    ASSERT_EQ(commits.size(), 1u);
+    EXPECT_EQ(commits[0].writtenKeys, std::vector<std::string>{"coins"});
+    EXPECT_EQ(commits[0].deletedKeys, std::vector<std::string>{"before"});
+    EXPECT_EQ(log.Lines().size(), 1u);
+    store.reset();
+    auto reopened = Open();
+    EXPECT_EQ(reopened->GetInt("coins"), 10);
+    EXPECT_FALSE(reopened->HasKey("before"));
+}
+
+TEST_F(SqliteSaveStoreTest, RandomBytesAreMovedAside) {
+    std::mt19937 random(1234);
+    std::string bytes(8192, '\0');
+    for (char& c : bytes)
+        c = static_cast<char>(random() & 0xff);
+    WriteBytes(file, bytes);
+    const fs::path moved = ExpectMovedAside(bytes);
+    EXPECT_NE(log.Lines()[0].text.find("(file is not a database)"), std::string::npos) << log.Lines()[0].text;
+    const std::string name = moved.filename().string(); // save.db.damaged-YYYYMMDD-HHMMSS
+    ASSERT_EQ(name.size(), std::string("save.db.damaged-20261222-183012").size()) << name;
+    EXPECT_EQ(name[24], '-');
+}
+
+TEST_F(SqliteSaveStoreTest, ATextFileIsMovedAside) {
+    const std::string text = "{\"coins\": 5}\n";
+    WriteBytes(file, text);
+    ExpectMovedAside(text);
+}
+
+TEST_F(SqliteSaveStoreTest, ATruncatedDatabaseIsMovedAside) {
+    WriteRealSave(3000);
+    const auto size = fs::file_size(file);
+    ASSERT_GT(size, 8u * 4096u);
+    fs::resize_file(file, size / 2);
+    ExpectMovedAside(ReadBytes(file));
+}
+
+TEST_F(SqliteSaveStoreTest, ADatabaseWithAForeignTableShapeIsMovedAside) {
+    {
+        RawDatabase raw(file);
+        ASSERT_EQ(raw.Exec("CREATE TABLE save_values (name TEXT, amount INTEGER); INSERT INTO save_values "
+                           "VALUES ('coins', 5)"),
+                  "");
+    }
+    ExpectMovedAside(ReadBytes(file));
+    EXPECT_NE(log.Lines()[0].text.find("wrong columns"), std::string::npos) << log.Lines()[0].text;
+}
+
+TEST_F(SqliteSaveStoreTest, AnotherProgramsDatabaseIsMovedAside) {
+    {
+        RawDatabase raw(file);
+        ASSERT_EQ(raw.Exec("CREATE TABLE players (id INTEGER PRIMARY KEY, name TEXT)"), "");
+    }
+    ExpectMovedAside(ReadBytes(file));
+}
+
+TEST_F(SqliteSaveStoreTest, ATakenMovedAsideNameGetsACounter) {
+    // Take the names of the few seconds around now, as an earlier damaged file would have.
+    const std::time_t now = std::time(nullptr);
+    std::vector<fs::path> taken;
+    for (std::time_t t = now - 2; t <= now + 10; ++t) {
+        std::tm local{};
+        localtime_r(&t, &local);
+        char stamp[32];
+        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+        taken.push_back(file.string() + ".damaged-" + stamp);
+        WriteBytes(taken.back(), "an earlier damaged file");
+    }
+    const std::string bytes =
+        "not a database, and longer than one hundred bytes so that it has a whole header "
+        "of nonsense where SQLite wants its magic string";
+    WriteBytes(file, bytes);
+    auto store = Open();
+    EXPECT_TRUE(store->IsPersistent());
+    for (const fs::path& path : taken)
+        EXPECT_EQ(ReadBytes(path), "an earlier damaged file");
+    std::vector<fs::path> moved;
+    for (const fs::path& path : FilesStartingWith(folder.Path(), "save.db.damaged-")) {
+        if (std::find(taken.begin(), taken.end(), path) == taken.end()) moved.push_back(path);
+    }
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_TRUE(moved[0].string().ends_with("-2")) << moved[0];
+    EXPECT_EQ(ReadBytes(moved[0]), bytes);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].text.find("moved it to " + moved[0].string() + " and"), std::string::npos);
+}
+
+TEST_F(SqliteSaveStoreTest, CompanionFilesMoveWithTheDamagedFile) {
+    WriteBytes(file, std::string(4096, 'x'));
+    WriteBytes(file.string() + "-wal", "stale wal");
+    WriteBytes(file.string() + "-shm", "stale shm");
+    const fs::path moved = ExpectMovedAside(std::string(4096, 'x'));
+    EXPECT_EQ(ReadBytes(moved.string() + "-wal"), "stale wal");
+    EXPECT_TRUE(fs::exists(moved.string() + "-shm")); // SQLite may rewrite a shared-memory file's contents
+}
+
+TEST_F(SqliteSaveStoreTest, ADamagedDatabaseIsMovedWithItsWalUntouched) {
+    WriteRealSave(3000);
+    std::string wal;
+    {
+        auto store = Open();
+        for (int i = 0; i < 10; ++i)
+            store->SetFloat("late." + std::to_string(i), 1.5f);
+        ASSERT_TRUE(store->Save());
+        wal = ReadBytes(file.string() + "-wal"); // committed frames not yet folded into the file
+    }
+    ASSERT_GT(wal.size(), 32u);
+    fs::resize_file(file, fs::file_size(file) / 2);
+    WriteBytes(file.string() + "-wal", wal);
+    const fs::path moved = ExpectMovedAside(ReadBytes(file));
+    EXPECT_EQ(ReadBytes(moved.string() + "-wal"), wal) << "checking the file must not fold the -wal into it";
+}
+
+TEST_F(SqliteSaveStoreTest, RowsOfUnknownTypeAreSkippedWithAWarning) {
+    {
+        auto store = Open();
+        store->SetInt("good", 1);
+        ASSERT_TRUE(store->Save());
+    }
+    {
+        RawDatabase raw(file);
+        ASSERT_EQ(
+            raw.Exec("INSERT INTO save_values VALUES ('vector', 'vec3', '1,2,3'), ('bad-int', 'int', 'x'), "
+                     "('bad-bool', 'bool', 2)"),
+            "");
+    }
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("good"), 1);
+    EXPECT_FALSE(store->HasKey("vector"));
+    EXPECT_FALSE(store->HasKey("bad-int"));
+    EXPECT_FALSE(store->HasKey("bad-bool"));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, LogLevel::Warning);
+    EXPECT_EQ(log.Lines()[0].text,
+              "Save file " + file.string() + ": ignored 3 entries this version cannot read");
+    EXPECT_TRUE(FilesStartingWith(folder.Path(), "save.db.damaged-").empty());
+}
+
+// The memory-only fallback: one error line, then a store that works but keeps nothing.
+void ExpectMemoryFallback(const CaptureLogSink& log, SqliteSaveStore& store, const fs::path& file) {
+    EXPECT_FALSE(store.IsPersistent());
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
+    EXPECT_NE(log.Lines()[0].text.find(file.string()), std::string::npos) << log.Lines()[0].text;
+    EXPECT_TRUE(log.Lines()[0].text.ends_with("; keeping saves in memory only")) << log.Lines()[0].text;
+
+    int commits = 0;
+    auto subscription = store.OnCommitted.SubscribeScoped([&](const SaveCommit&) { ++commits; });
+    store.SetInt("coins", 3);
+    EXPECT_EQ(store.GetInt("coins"), 3);
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(commits, 1);
+    EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+TEST_F(SqliteSaveStoreTest, AFolderThatCannotBeMadeFallsBackToMemory) {
+    WriteBytes(folder / "not-a-folder", "a file where the folder should be");
+    const fs::path blocked = folder / "not-a-folder" / "save.db";
+    auto store = SqliteSaveStore::Open(blocked);
+    ExpectMemoryFallback(log, *store, blocked);
+    EXPECT_FALSE(fs::exists(blocked));
+}
+
+TEST_F(SqliteSaveStoreTest, AReadOnlyFolderFallsBackToMemory) {
+    const fs::path locked = folder / "locked";
+    fs::create_directories(locked);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    if (std::ofstream(locked / "probe")) {
+        fs::permissions(locked, fs::perms::owner_all);
+        GTEST_SKIP() << "this user can write into read-only folders (root)";
+    }
+    auto store = SqliteSaveStore::Open(locked / "save.db");
+    ExpectMemoryFallback(log, *store, locked / "save.db");
+    fs::permissions(locked, fs::perms::owner_all);
+}
+
+TEST_F(SqliteSaveStoreTest, AFolderInThePlaceOfTheFileFallsBackToMemory) {
+    fs::create_directories(file);
+    auto store = Open();
+    ExpectMemoryFallback(log, *store, file);
+    EXPECT_TRUE(fs::is_directory(file)) << "never moved aside: it is not damaged, only in the way";
+}
+
+// Sets an environment variable for the life of the object, then puts back what was there.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : _name(name) {
+        if (const char* old = std::getenv(name)) _old = old;
+        if (value != nullptr) {
+            ::setenv(name, value, 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    ~ScopedEnv() {
+        if (_old) {
+            ::setenv(_name, _old->c_str(), 1);
+        } else {
+            ::unsetenv(_name);
+        }
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* _name;
+    std::optional<std::string> _old;
+};
+
+TEST(DefaultSaveFolder, FollowsXdgDataHomeThenHomeThenTheCurrentFolder) {
+    EXPECT_EQ(SaveFileName, "save.db");
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", "/data/user");
+        ScopedEnv home("HOME", "/home/player");
+        EXPECT_EQ(DefaultSaveFolder(), fs::path("/data/user/fendra"));
+    }
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", "");
+        ScopedEnv home("HOME", "/home/player");
+        EXPECT_EQ(DefaultSaveFolder(), fs::path("/home/player/.local/share/fendra"));
+    }
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", "relative/path"); // the XDG spec says to ignore it
+        ScopedEnv home("HOME", "/home/player");
+        EXPECT_EQ(DefaultSaveFolder(), fs::path("/home/player/.local/share/fendra"));
+    }
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+        ScopedEnv home("HOME", "");
+        EXPECT_EQ(DefaultSaveFolder(), fs::current_path() / "fendra-save");
+    }
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+        ScopedEnv home("HOME", nullptr);
+        EXPECT_EQ(DefaultSaveFolder(), fs::current_path() / "fendra-save");
+    }
+}
+
+} // namespace
+} // namespace Engine
