@@ -1,6 +1,7 @@
 #include "framework/core/StoreValue.h"
 #include "framework/core/StoreValueSimple.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
