@@ -51,6 +51,8 @@ void Runtime::Tick(double realDeltaTime) {
     _lateUpdate.Run();
     ProcessDestroys();
     _scenes.ProcessLoads();
+    // Objects that a newly activated scene destroyed at once (a duplicate singleton) go in this frame.
+    ProcessDestroys();
 }
 
 void Runtime::ProcessInput() {

@@ -8,7 +8,8 @@
 //   3. update         Start for components not yet started, then Update
 //   4. routines       routines whose wait is over are resumed
 //   5. late update    LateUpdate
-//   6. end of frame   deferred destroys, then scene loads and activation
+//   6. end of frame   deferred destroys, scene loads and activation, then the destroys asked for
+//                     during activation
 // The game's own systems (tweens, animators, physics, rendering) hook in between these steps.
 //
 // Exactly one runtime is current at a time; the static fronts (Time, Input, Random, Application,

@@ -1,5 +1,5 @@
 #pragma once
-// A fresh, empty folder under the system temp directory for data files a test writes; removed with
+// A fresh, empty folder under the system temp directory for files a test writes; removed with
 // everything in it when the test ends.
 
 #include <atomic>
@@ -9,25 +9,29 @@
 #include <string>
 #include <string_view>
 
-namespace Engine::Testing {
+namespace Fendra::Testing {
 
-class TempAssetFolder {
+class TempFolder {
 public:
-    TempAssetFolder() {
+    TempFolder() {
         // Test processes may run side by side; a random part keeps their folders apart.
         static std::atomic<unsigned> counter{0};
         const auto unique = std::to_string(std::random_device{}()) + "-" + std::to_string(++counter);
-        _path = std::filesystem::temp_directory_path() / ("fendra-assets-" + unique);
+        _path = std::filesystem::temp_directory_path() / ("fendra-test-" + unique);
         std::filesystem::create_directories(_path);
     }
-    ~TempAssetFolder() {
+    ~TempFolder() {
         std::error_code ignored;
+        // A test may have taken the write permission away; give it back so that everything can go.
+        std::filesystem::permissions(_path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                     ignored);
         std::filesystem::remove_all(_path, ignored);
     }
-    TempAssetFolder(const TempAssetFolder&) = delete;
-    TempAssetFolder& operator=(const TempAssetFolder&) = delete;
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& Path() const { return _path; }
+    std::filesystem::path operator/(const std::string& name) const { return _path / name; }
 
     // Writes (or overwrites) a file below the folder, creating the folders on its way.
     std::filesystem::path Write(const std::filesystem::path& relative, std::string_view text) const {
@@ -41,4 +45,4 @@ private:
     std::filesystem::path _path;
 };
 
-} // namespace Engine::Testing
+} // namespace Fendra::Testing

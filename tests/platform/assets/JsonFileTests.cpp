@@ -1,7 +1,7 @@
 #include "platform/assets/JsonFile.h"
 
 #include "platform/log/Debug.h"
-#include "tests/platform/assets/TempAssetFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ namespace Engine {
 namespace {
 
 TEST(JsonFileTest, ParsesAFileAndReportsFaultsWithFileAndPosition) {
-    const Testing::TempAssetFolder folder;
+    const Fendra::Testing::TempFolder folder;
     CaptureLogSink log;
     nlohmann::json document;
 

@@ -1,7 +1,7 @@
 #include "platform/assets/Resources.h"
 
 #include "platform/log/Debug.h"
-#include "tests/platform/assets/TempAssetFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -70,7 +70,7 @@ protected:
         return log.Lines().empty() ? std::string("(no line)") : log.Lines().front().text;
     }
 
-    Testing::TempAssetFolder folder;
+    Fendra::Testing::TempFolder folder;
     CaptureLogSink log;
 };
 

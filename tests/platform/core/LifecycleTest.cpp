@@ -1,4 +1,4 @@
-#include "support/RuntimeFixture.h"
+#include "tests/support/RuntimeFixture.h"
 
 #include <gmock/gmock.h>
 
