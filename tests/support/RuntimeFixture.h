@@ -15,7 +15,7 @@ namespace Fendra::Testing {
 
 class RuntimeFixture : public ::testing::Test {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr double kFrame = 1.0 / 60.0;
 
     // Adds a scene built by `build`, loads it and runs one frame: the scene is active afterwards
     // (before the first frame a load takes effect at its start, later ones at its end).
@@ -26,7 +26,7 @@ protected:
         return *runtime.Scenes().ActiveScene();
     }
 
-    void RunFrames(int count, float frameTime = kFrame) {
+    void RunFrames(int count, double frameTime = kFrame) {
         for (int i = 0; i < count; ++i) runtime.Tick(frameTime);
     }
 

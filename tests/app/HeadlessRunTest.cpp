@@ -1,0 +1,146 @@
+// Runs the fendra executable headless and checks what it prints, writes and exits with.
+
+#include "tests/support/TempFolder.h"
+
+#include <cstdio>
+#include <fstream>
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+#include <sqlite3.h>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+using ::testing::HasSubstr;
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output; // standard output and standard error together
+};
+
+RunResult RunFendra(const std::string& arguments) {
+    const std::string command = std::string(FENDRA_EXECUTABLE) + " " + arguments + " 2>&1";
+    RunResult result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, pipe)) result.output += buffer;
+    const int status = pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+std::vector<nlohmann::json> ReadTrace(const std::filesystem::path& file) {
+    std::vector<nlohmann::json> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+}
+
+std::vector<std::string> OfType(const std::vector<nlohmann::json>& trace, const std::string& type,
+                                const std::string& field) {
+    std::vector<std::string> values;
+    for (const auto& line : trace) {
+        if (line["type"] == type) values.push_back(line[field].get<std::string>());
+    }
+    return values;
+}
+
+class HeadlessRunTest : public ::testing::Test {
+protected:
+    std::string Common() const {
+        return "--headless --save-dir " + (folder / "save").string() + " --trace " + (folder / "trace.jsonl").string();
+    }
+
+    Fendra::Testing::TempFolder folder;
+};
+
+TEST_F(HeadlessRunTest, EveryFocusLossAndTheQuitSaveAndRaiseTheSaveAction) {
+    const auto script = folder.Write("focus.script", "0.1 focus lost\n0.2 focus gained\n0.3 focus lost\n0.5 quit\n");
+    const RunResult run = RunFendra(Common() + " --script " + script.string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    const auto trace = ReadTrace(folder / "trace.jsonl");
+    EXPECT_EQ(OfType(trace, "action", "action"),
+              (std::vector<std::string>{"SceneLoaded", "Save", "Save", "Save"}));
+    EXPECT_EQ(OfType(trace, "input", "event"),
+              (std::vector<std::string>{"focus_lost", "focus_gained", "focus_lost", "quit"}));
+    EXPECT_THAT(run.output, HasSubstr("Headless run ended after 30 frames"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "save" / "save.db"));
+}
+
+TEST_F(HeadlessRunTest, ADamagedSaveFileIsSetAsideNamedInTheLogAndTheGameStartsFresh) {
+    std::filesystem::create_directories(folder / "save");
+    std::ofstream(folder / "save" / "save.db") << "this is not a database";
+    const RunResult run = RunFendra(Common() + " --frames 3");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr((folder / "save" / "save.db").string() + " is damaged"));
+
+    int moved = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "save")) {
+        moved += entry.path().filename().string().starts_with("save.db.damaged-");
+    }
+    EXPECT_EQ(moved, 1) << "the player's old file is kept beside the new one";
+
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "save" / "save.db").c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "PRAGMA quick_check", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+TEST_F(HeadlessRunTest, MissingOrMalformedSettingsAreReportedAndTheRunGoesOn) {
+    struct Case {
+        const char* settingsFile;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {nullptr, "No Settings Found in Resources folder! \nplease ensure there is a One under the name Settings "
+                  "in the Resources Folder"},
+        {R"({"type": "VantorSettings", "gameName": 7})", R"(Settings.json: field "gameName": expected a string)"},
+        {R"({"type": "VantorSettings", )", "Settings.json: parse error"},
+    };
+    for (const Case& test : cases) {
+        Fendra::Testing::TempFolder assets;
+        if (test.settingsFile) assets.Write("Settings.json", test.settingsFile);
+        const RunResult run = RunFendra(Common() + " --frames 2 --assets " + assets.Path().string());
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_THAT(run.output, HasSubstr(test.expected));
+        EXPECT_THAT(run.output, HasSubstr("Headless run ended after 2 frames"));
+    }
+}
+
+TEST_F(HeadlessRunTest, BadArgumentsAndScriptLinesAreNamedAndExitNonZero) {
+    const auto script = folder.Write("bad.script", "0.1 tap 10 20\n0.2 key down Shift\n");
+    struct Case {
+        std::string arguments;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"--headless --frames ten", "--frames expects a positive whole number, got 'ten'"},
+        {"--headless --fast", "unknown argument '--fast'"},
+        {"--headless --script " + script.string(), script.string() + ":2: unknown key 'Shift'"},
+        {"--headless --script " + (folder / "absent.script").string(), "absent.script"},
+        {"--headless --trace " + (folder / "no" / "such" / "dir" / "t.jsonl").string(), "t.jsonl"},
+    };
+    for (const Case& test : cases) {
+        const RunResult run = RunFendra(test.arguments);
+        EXPECT_NE(run.exitCode, 0) << test.arguments;
+        EXPECT_THAT(run.output, HasSubstr(test.expected)) << test.arguments;
+    }
+}
+
+TEST_F(HeadlessRunTest, TheSameSeedAndScriptGiveTheSameTrace) {
+    const auto script = folder.Write("keys.script", "0.1 press Space\n0.2 tap 100 200\n0.3 focus lost\n");
+    const auto runOnce = [&](const std::string& traceName) {
+        const RunResult run = RunFendra("--headless --seed 42 --save-dir " + (folder / "save").string() +
+                                        " --script " + script.string() + " --trace " + (folder / traceName).string());
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        std::ifstream in(folder / traceName);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(runOnce("a.jsonl"), runOnce("b.jsonl"));
+}
+
+} // namespace
