@@ -306,7 +306,7 @@ struct SqliteSaveStore::Connection {
 };
 
 fs::path DefaultSaveFolder() {
-    // The XDG base directory spec asks to ignore a relative XDG_DATA_HOME.
+    // The XDG base directory rules say a relative XDG_DATA_HOME is to be ignored.
     if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome != nullptr && *dataHome != '\0') {
         if (const fs::path folder(dataHome); folder.is_absolute()) return folder / "fendra";
     }
@@ -330,7 +330,7 @@ std::unique_ptr<SqliteSaveStore> SqliteSaveStore::Open(const fs::path& file) {
         store->Connect();
     } catch (const std::exception& e) {
         store->_connection.reset();
-        store->_cache = SaveCache();
+        store->Cache() = SaveCache();
         Debug::LogError("Could not open save file " + store->_file.string() + " (" + e.what() +
                         "); keeping saves in memory only");
     }
@@ -381,50 +381,15 @@ void SqliteSaveStore::Connect() {
                           " entries this version cannot read");
     }
     _connection = std::move(connection);
-    _cache = std::move(cache);
+    Cache() = std::move(cache);
 }
 
-int SqliteSaveStore::GetInt(std::string_view key, int defaultValue) const {
-    return _cache.GetInt(key, defaultValue);
-}
-float SqliteSaveStore::GetFloat(std::string_view key, float defaultValue) const {
-    return _cache.GetFloat(key, defaultValue);
-}
-bool SqliteSaveStore::GetBool(std::string_view key, bool defaultValue) const {
-    return _cache.GetBool(key, defaultValue);
-}
-
-void SqliteSaveStore::SetInt(std::string_view key, int value) {
-    _cache.Set(key, value);
-}
-void SqliteSaveStore::SetFloat(std::string_view key, float value) {
-    _cache.Set(key, value);
-}
-void SqliteSaveStore::SetBool(std::string_view key, bool value) {
-    _cache.Set(key, value);
-}
-
-bool SqliteSaveStore::HasKey(std::string_view key) const {
-    return _cache.Has(key);
-}
-void SqliteSaveStore::DeleteKey(std::string_view key) {
-    _cache.Delete(key);
-}
-
-bool SqliteSaveStore::Save() {
-    if (!_cache.HasPending()) return true;
-    const SaveCommit commit = _cache.Pending();
-    if (_connection != nullptr) {
-        std::string error;
-        if (!_connection->Write(commit, _cache, error)) {
-            Debug::LogError("Could not write save file " + _file.string() + " (" + error +
-                            "); the changes stay pending");
-            return false;
-        }
-    }
-    _cache.MarkCommitted();
-    OnCommitted.Invoke(commit);
-    return true;
+bool SqliteSaveStore::WriteCommit(const SaveCommit& commit) {
+    if (_connection == nullptr) return true;
+    std::string error;
+    if (_connection->Write(commit, Cache(), error)) return true;
+    Debug::LogError("Could not write save file " + _file.string() + " (" + error + "); the changes stay pending");
+    return false;
 }
 
 } // namespace Engine

@@ -9,8 +9,7 @@
 // writable) one error line is logged and the store keeps its values in memory only.
 // Destroying the store drops changes not yet saved.
 
-#include "platform/save/ISaveStore.h"
-#include "platform/save/SaveCache.h"
+#include "platform/save/CachedSaveStore.h"
 
 #include <filesystem>
 #include <memory>
@@ -25,29 +24,19 @@ inline constexpr std::string_view SaveFileName = "save.db";
 // HOME is set and non-empty, else "fendra-save" in the current directory.
 std::filesystem::path DefaultSaveFolder();
 
-class SqliteSaveStore final : public ISaveStore {
+class SqliteSaveStore final : public CachedSaveStore {
 public:
     // Creates the file (and its parent folders) when missing. Never throws and never returns null.
     static std::unique_ptr<SqliteSaveStore> Open(const std::filesystem::path& file);
     ~SqliteSaveStore() override;
 
-    int GetInt(std::string_view key, int defaultValue = 0) const override;
-    float GetFloat(std::string_view key, float defaultValue = 0) const override;
-    bool GetBool(std::string_view key, bool defaultValue = false) const override;
-
-    void SetInt(std::string_view key, int value) override;
-    void SetFloat(std::string_view key, float value) override;
-    void SetBool(std::string_view key, bool value) override;
-
-    bool HasKey(std::string_view key) const override;
-    void DeleteKey(std::string_view key) override;
-
-    bool Save() override;
-
     // False when no file could be opened and values live in memory only (Save() then just commits them).
     bool IsPersistent() const { return _connection != nullptr; }
     // The file as opened, made absolute.
     const std::filesystem::path& File() const { return _file; }
+
+protected:
+    bool WriteCommit(const SaveCommit& commit) override;
 
 private:
     struct Connection;
@@ -57,7 +46,6 @@ private:
 
     std::filesystem::path _file;
     std::unique_ptr<Connection> _connection;
-    SaveCache _cache;
 };
 
 } // namespace Engine

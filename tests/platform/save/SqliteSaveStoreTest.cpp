@@ -447,7 +447,7 @@ TEST(DefaultSaveFolder, FollowsXdgDataHomeThenHomeThenTheCurrentFolder) {
         EXPECT_EQ(DefaultSaveFolder(), fs::path("/home/player/.local/share/fendra"));
     }
     {
-        ScopedEnv xdg("XDG_DATA_HOME", "relative/path"); // the XDG spec says to ignore it
+        ScopedEnv xdg("XDG_DATA_HOME", "relative/path"); // XDG says a relative one is ignored
         ScopedEnv home("HOME", "/home/player");
         EXPECT_EQ(DefaultSaveFolder(), fs::path("/home/player/.local/share/fendra"));
     }
