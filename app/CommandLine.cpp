@@ -11,11 +11,10 @@
 namespace Fendra::App {
 namespace {
 
-std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
-}
+std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
-template <class T> std::optional<T> ParseWhole(std::string_view text) {
+template <class T>
+std::optional<T> ParseWhole(std::string_view text) {
     T value{};
     const char* const end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, value);
@@ -57,7 +56,8 @@ const std::array<Flag, 12> kFlags{{
          options.frames = frames;
          return true;
      }},
-    {"--seconds", "S", "a positive number of seconds", "stop once S seconds have passed (headless: frames times the frame time)",
+    {"--seconds", "S", "a positive number of seconds",
+     "stop once S seconds have passed (headless: frames times the frame time)",
      [](std::string_view value, RunOptions& options) {
          const auto seconds = ParseSeconds(value);
          if (!seconds || *seconds <= 0.0) return false;
@@ -124,9 +124,7 @@ const Flag* FindFlag(std::string_view name) {
     return found == kFlags.end() ? nullptr : &*found;
 }
 
-CommandLineResult Failure(std::string message) {
-    return {RunOptions{}, std::move(message)};
-}
+CommandLineResult Failure(std::string message) { return {RunOptions{}, std::move(message)}; }
 
 } // namespace
 

@@ -46,7 +46,8 @@ struct HeadlessRunner::Devices {
     }
 };
 
-HeadlessRunner::HeadlessRunner(const RunOptions& options) : _options(options), _devices(std::make_unique<Devices>()) {
+HeadlessRunner::HeadlessRunner(const RunOptions& options)
+    : _options(options), _devices(std::make_unique<Devices>()) {
     Devices& devices = *_devices;
     Engine::Debug::AddSink(&devices.console);
 
@@ -98,8 +99,9 @@ bool HeadlessRunner::Step() {
     if (!_runtime || _runtime->QuitRequested()) return false;
     Devices& devices = *_devices;
     const auto& clock = _runtime->Clock();
-    if (devices.traceWriter) devices.traceWriter->SetClock(static_cast<std::int64_t>(clock.frameCount) + 1,
-                                                           clock.unscaledTime + _options.frameTime);
+    if (devices.traceWriter)
+        devices.traceWriter->SetClock(static_cast<std::int64_t>(clock.frameCount) + 1,
+                                      clock.unscaledTime + _options.frameTime);
     _runtime->Tick(_options.frameTime);
     ++devices.frame;
     return !_runtime->QuitRequested();

@@ -5,7 +5,6 @@
 #include "platform/save/ISaveStore.h"
 #include "platform/trace/Trace.h"
 
-
 namespace Fendra::App {
 namespace {
 
@@ -32,9 +31,11 @@ void TracedInputSource::Poll(double time, std::vector<Engine::InputEvent>& event
 
 RunTrace::RunTrace(Engine::Runtime& runtime, Engine::ISaveStore& store) {
     Vantor::Core::ActionEvent::AddListener(this);
-    _sceneLoaded = runtime.Scenes().SceneLoaded.SubscribeScoped([](Engine::Scene& scene, Engine::LoadSceneMode mode) {
-        Engine::Trace::Record("scene_loaded", {{"scene", scene.Name()}, {"mode", Engine::LoadSceneModeName(mode)}});
-    });
+    _sceneLoaded =
+        runtime.Scenes().SceneLoaded.SubscribeScoped([](Engine::Scene& scene, Engine::LoadSceneMode mode) {
+            Engine::Trace::Record("scene_loaded",
+                                  {{"scene", scene.Name()}, {"mode", Engine::LoadSceneModeName(mode)}});
+        });
     _committed = store.OnCommitted.SubscribeScoped([](const Engine::SaveCommit& commit) {
         Engine::Trace::Record("save", {{"written", Joined(commit.writtenKeys)},
                                        {"deleted", Joined(commit.deletedKeys)},

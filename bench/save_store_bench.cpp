@@ -43,8 +43,7 @@ private:
 
 std::vector<std::string> KeyNames(int count) {
     std::vector<std::string> keys;
-    for (int i = 0; i < count; ++i)
-        keys.push_back("progress.stage." + std::to_string(i) + ".best_score");
+    for (int i = 0; i < count; ++i) keys.push_back("progress.stage." + std::to_string(i) + ".best_score");
     return keys;
 }
 
@@ -60,8 +59,7 @@ void SaveOf100ChangedKeys(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         ++generation;
-        for (const std::string& key : keys)
-            store->SetInt(key, generation);
+        for (const std::string& key : keys) store->SetInt(key, generation);
         state.ResumeTiming();
         if (!store->Save()) {
             state.SkipWithError("Save() failed");

@@ -10,7 +10,7 @@
 namespace Vantor::Core {
 
 template <class T>
-    requires std::equality_comparable<T> && std::copy_constructible<T>
+requires std::equality_comparable<T> && std::copy_constructible<T>
 class StoreValue {
 public:
     using Callback = std::function<void(T)>;
@@ -27,7 +27,7 @@ public:
     // A template so that a callable is never taken for an initial value that it converts to, such as a
     // captureless lambda's function pointer for a bool.
     template <class F>
-        requires std::invocable<F&, T> && std::constructible_from<Callback, F>
+    requires std::invocable<F&, T> && std::constructible_from<Callback, F>
     explicit StoreValue(F&& onValueChangedCallback)
         : _value{}, _onValueChangedCallback(std::forward<F>(onValueChangedCallback)), _oldValue{} {}
 

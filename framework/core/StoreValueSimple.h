@@ -11,7 +11,7 @@
 namespace Vantor::Core {
 
 template <class T>
-    requires std::equality_comparable<T> && std::copy_constructible<T>
+requires std::equality_comparable<T> && std::copy_constructible<T>
 class StoreValueSimple {
 public:
     using Callback = std::function<void(T)>;
@@ -26,7 +26,7 @@ public:
     // A template so that a callable is never taken for an initial value that it converts to, such as a
     // captureless lambda's function pointer for a bool.
     template <class F>
-        requires std::invocable<F&, T> && std::constructible_from<Callback, F>
+    requires std::invocable<F&, T> && std::constructible_from<Callback, F>
     explicit StoreValueSimple(F&& onValueChangedCallback)
         : _value{}, _onValueChangedCallback(std::forward<F>(onValueChangedCallback)) {}
 

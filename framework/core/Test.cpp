@@ -9,9 +9,7 @@ void Test::OnEnable() { Core::ActionGenericEvent::AddListener(this); }
 
 void Test::OnDisable() { Core::ActionGenericEvent::RemoveListener(this); }
 
-void Test::Update() {
-    _spaceHeld = Engine::Input::GetKey(Engine::KeyCode::Space);
-}
+void Test::Update() { _spaceHeld = Engine::Input::GetKey(Engine::KeyCode::Space); }
 
 void Test::OnActionTriggered(const std::string& action, const std::any&) {
     _lastActionWasJump = action == "Jump";

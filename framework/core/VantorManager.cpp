@@ -31,8 +31,9 @@ bool VantorManager::HandleSingleton() {
 void VantorManager::SetupSettings() {
     if (!_settings) _settings = Engine::Resources::Load<VantorSettings>("Settings");
     if (!_settings) {
-        Engine::Debug::LogError("No Settings Found in Resources folder! \nplease ensure there is a One under the "
-                                "name Settings in the Resources Folder");
+        Engine::Debug::LogError(
+            "No Settings Found in Resources folder! \nplease ensure there is a One under the "
+            "name Settings in the Resources Folder");
     }
 }
 

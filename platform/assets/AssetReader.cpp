@@ -12,16 +12,24 @@ using nlohmann::json;
 
 const char* Describe(const json& value) {
     switch (value.type()) {
-    case json::value_t::null: return "null";
-    case json::value_t::boolean: return "a boolean";
+    case json::value_t::null:
+        return "null";
+    case json::value_t::boolean:
+        return "a boolean";
     case json::value_t::number_integer:
     case json::value_t::number_unsigned:
-    case json::value_t::number_float: return "a number";
-    case json::value_t::string: return "a string";
-    case json::value_t::array: return "an array";
-    case json::value_t::object: return "an object";
-    case json::value_t::binary: return "binary data";
-    case json::value_t::discarded: return "a discarded value";
+    case json::value_t::number_float:
+        return "a number";
+    case json::value_t::string:
+        return "a string";
+    case json::value_t::array:
+        return "an array";
+    case json::value_t::object:
+        return "an object";
+    case json::value_t::binary:
+        return "binary data";
+    case json::value_t::discarded:
+        return "a discarded value";
     }
     return "an unknown value";
 }
@@ -79,7 +87,8 @@ int AssetReader::Int(std::string_view field, int fallback) const {
         if (number >= lowest && number <= highest) return static_cast<int>(number);
         break;
     }
-    default: Fail(field, Expected("an integer", *value));
+    default:
+        Fail(field, Expected("an integer", *value));
     }
     Fail(field, value->dump() + " is out of range for an integer");
 }
@@ -175,7 +184,8 @@ float AssetReader::NumberAt(const json& value, const std::string& path) const {
     return static_cast<float>(number);
 }
 
-template <class Vec> Vec AssetReader::VecAt(std::string_view field, Vec fallback) const {
+template <class Vec>
+Vec AssetReader::VecAt(std::string_view field, Vec fallback) const {
     const json* value = Find(field);
     if (!value) return fallback;
     constexpr auto length = Vec::length();

@@ -57,7 +57,8 @@ private:
     std::string PathOf(std::string_view field) const;
     [[noreturn]] void FailAt(const std::string& path, std::string_view message) const;
     float NumberAt(const nlohmann::json& value, const std::string& path) const;
-    template <class Vec> Vec VecAt(std::string_view field, Vec fallback) const;
+    template <class Vec>
+    Vec VecAt(std::string_view field, Vec fallback) const;
 
     const nlohmann::json* _object;
     std::string _file;

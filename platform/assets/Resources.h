@@ -28,7 +28,8 @@ public:
     static void SetRoot(const std::filesystem::path& folder);
     static const std::filesystem::path& Root();
 
-    template <class T> static T* Load(std::string_view name) {
+    template <class T>
+    static T* Load(std::string_view name) {
         static_assert(std::is_base_of_v<DataAsset, T>, "Resources::Load needs a DataAsset");
         static_assert(std::is_same_v<decltype(T::AssetType), const std::string_view>,
                       "a data asset declares static constexpr std::string_view AssetType");

@@ -25,9 +25,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
         return {};
     }
     Runtime& runtime = Runtime::Current();
-    const FrameClock& clock = runtime.Clock();
-    return runtime.Routines().Start(std::move(routine), this,
-                                    {clock.frameCount, clock.scaledTime, clock.unscaledTime});
+    return runtime.Routines().Start(std::move(routine), this, runtime.RoutineTime());
 }
 
 void Component::StopRoutine(RoutineHandle handle) { Runtime::Current().Routines().Stop(handle); }

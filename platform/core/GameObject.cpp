@@ -41,9 +41,14 @@ std::vector<std::unique_ptr<GameObject>>& GameObject::SiblingList() {
     return _parent ? _parent->_children : _scene->_roots;
 }
 
+const std::vector<std::unique_ptr<GameObject>>& GameObject::SiblingList() const {
+    return _parent ? _parent->_children : _scene->_roots;
+}
+
 std::unique_ptr<GameObject> GameObject::DetachFromParent() {
     auto& siblings = SiblingList();
-    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& node) { return node.get() == this; });
+    auto it = std::find_if(siblings.begin(), siblings.end(),
+                           [this](const auto& node) { return node.get() == this; });
     std::unique_ptr<GameObject> owned = std::move(*it);
     siblings.erase(it);
     _parent = nullptr;
@@ -92,7 +97,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
 }
 
 int GameObject::SiblingIndex() const {
-    auto& siblings = const_cast<GameObject*>(this)->SiblingList();
+    const auto& siblings = SiblingList();
     for (std::size_t i = 0; i < siblings.size(); ++i) {
         if (siblings[i].get() == this) return static_cast<int>(i);
     }

@@ -65,7 +65,8 @@ public:
     T* GetComponentInParent(bool includeInactive = false) const;
 
     // Visits the components of this subtree in hierarchy order until the visitor returns true.
-    bool VisitComponentsInChildren(bool includeInactive, const std::function<bool(Component&)>& visitor) const;
+    bool VisitComponentsInChildren(bool includeInactive,
+                                   const std::function<bool(Component&)>& visitor) const;
     bool VisitComponentsInParents(bool includeInactive, const std::function<bool(Component&)>& visitor) const;
 
     // Calls every handler registered under `name` by a component of this object, in registration order.
@@ -86,6 +87,7 @@ private:
     Component& Attach(std::unique_ptr<Component> component, bool hasUpdate, bool hasLateUpdate);
     void RemoveComponent(Component& component);
     std::vector<std::unique_ptr<GameObject>>& SiblingList();
+    const std::vector<std::unique_ptr<GameObject>>& SiblingList() const;
     std::unique_ptr<GameObject> DetachFromParent();
     void MoveSubtreeToScene(Scene& scene);
 

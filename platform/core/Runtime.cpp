@@ -47,7 +47,7 @@ void Runtime::Tick(double realDeltaTime) {
     ProcessInput();
     RunStarts();
     _update.Run();
-    _routines.ResumeDue({_clock.frameCount, _clock.scaledTime, _clock.unscaledTime});
+    _routines.ResumeDue(RoutineTime());
     _lateUpdate.Run();
     ProcessDestroys();
     _scenes.ProcessLoads();

@@ -58,6 +58,7 @@ public:
     RandomSource& Random() { return _random; }
     SceneManager& Scenes() { return _scenes; }
     RoutineScheduler& Routines() { return _routines; }
+    RoutineClock RoutineTime() const { return {_clock.frameCount, _clock.scaledTime, _clock.unscaledTime}; }
     ISaveStore& SaveStore();
     IUrlOpener* UrlOpener() const { return _urlOpener; }
 

@@ -101,7 +101,9 @@ void Runtime::SetLive(Component& component, bool live) {
     }
     _update.Remove(component);
     _lateUpdate.Remove(component);
-    if (!component._started) std::replace(_pendingStart.begin(), _pendingStart.end(), &component, static_cast<Component*>(nullptr));
+    if (!component._started)
+        std::replace(_pendingStart.begin(), _pendingStart.end(), &component,
+                     static_cast<Component*>(nullptr));
     component.OnDisable();
 }
 

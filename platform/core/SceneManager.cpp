@@ -8,7 +8,9 @@
 
 namespace Engine {
 
-const char* LoadSceneModeName(LoadSceneMode mode) { return mode == LoadSceneMode::Single ? "Single" : "Additive"; }
+const char* LoadSceneModeName(LoadSceneMode mode) {
+    return mode == LoadSceneMode::Single ? "Single" : "Additive";
+}
 
 SceneManager::SceneManager(Runtime& runtime)
     : _runtime(runtime), _persistent(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {
@@ -47,7 +49,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, Loa
 std::shared_ptr<AsyncOperation> SceneManager::Request(std::optional<int> buildIndex, std::string_view what,
                                                       LoadSceneMode mode, bool immediate) {
     if (!buildIndex || *buildIndex < 0 || *buildIndex >= SceneCountInBuildSettings()) {
-        Debug::LogError("Scene '" + std::string(what) + "' is not in the list of scenes the game was built with");
+        Debug::LogError("Scene '" + std::string(what) +
+                        "' is not in the list of scenes the game was built with");
         return nullptr;
     }
     auto operation = std::make_shared<AsyncOperation>();
@@ -70,7 +73,9 @@ void SceneManager::ProcessLoads() {
         if (!first || !operation._allowActivation || (builtNow && !operation._immediate)) continue;
         Activate(operation);
     }
-    std::erase_if(_pending, [](const auto& operation) { return operation->_stage == AsyncOperation::Stage::Activated; });
+    std::erase_if(_pending, [](const auto& operation) {
+        return operation->_stage == AsyncOperation::Stage::Activated;
+    });
 }
 
 void SceneManager::Build(AsyncOperation& operation) {
@@ -111,7 +116,8 @@ void SceneManager::Unload(Scene& scene) {
 void SceneManager::UnloadAll() {
     _pending.clear();
     while (!_loaded.empty()) Unload(*_loaded.back());
-    while (_persistent->RootCount() > 0) _runtime.DestroyNow(_persistent->GetRoot(_persistent->RootCount() - 1));
+    while (_persistent->RootCount() > 0)
+        _runtime.DestroyNow(_persistent->GetRoot(_persistent->RootCount() - 1));
 }
 
 std::vector<Scene*> SceneManager::AllScenes() const {

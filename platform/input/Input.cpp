@@ -47,7 +47,8 @@ void InputState::Apply(const InputEvent& event) {
         _held.reset();
         break;
     case InputEventType::FocusGained:
-    case InputEventType::Quit: break;
+    case InputEventType::Quit:
+        break;
     }
 }
 
@@ -69,9 +70,9 @@ const InputState& Current() { return Runtime::Current().GetInput(); }
 bool Input::GetKey(KeyCode key) { return Current().GetKey(key); }
 bool Input::GetKeyDown(KeyCode key) { return Current().GetKeyDown(key); }
 bool Input::GetKeyUp(KeyCode key) { return Current().GetKeyUp(key); }
-bool Input::GetMouseButton(int button) { return Current().Pointer(button).held; }
-bool Input::GetMouseButtonDown(int button) { return Current().Pointer(button).pressedThisFrame; }
-bool Input::GetMouseButtonUp(int button) { return Current().Pointer(button).releasedThisFrame; }
+bool Input::GetMouseButton(int button) { return button == 0 && Current().Pointer(0).held; }
+bool Input::GetMouseButtonDown(int button) { return button == 0 && Current().Pointer(0).pressedThisFrame; }
+bool Input::GetMouseButtonUp(int button) { return button == 0 && Current().Pointer(0).releasedThisFrame; }
 glm::vec2 Input::MousePosition() { return Current().MousePosition(); }
 const InputState& Input::State() { return Current(); }
 

@@ -10,7 +10,16 @@
 
 namespace Engine {
 
-enum class InputEventType { KeyDown, KeyUp, PointerDown, PointerUp, PointerMove, FocusLost, FocusGained, Quit };
+enum class InputEventType {
+    KeyDown,
+    KeyUp,
+    PointerDown,
+    PointerUp,
+    PointerMove,
+    FocusLost,
+    FocusGained,
+    Quit
+};
 
 std::string_view InputEventTypeName(InputEventType type);
 

@@ -15,9 +15,7 @@ namespace {
 constexpr std::string_view kBlanks = " \t\r\f\v";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-std::string Quoted(std::string_view word) {
-    return "'" + std::string(word) + "'";
-}
+std::string Quoted(std::string_view word) { return "'" + std::string(word) + "'"; }
 
 std::string FormatNumber(double value) {
     std::array<char, 32> buffer{};
@@ -56,13 +54,15 @@ std::string_view StripComment(std::string_view line) {
     return line;
 }
 
-template <class T> struct Choice {
+template <class T>
+struct Choice {
     std::string_view word;
     T value;
 };
 
 // "down, up or move": what the messages say was expected.
-template <class Choices> std::string ChoiceList(const Choices& choices) {
+template <class Choices>
+std::string ChoiceList(const Choices& choices) {
     std::string list;
     for (std::size_t i = 0; i < choices.size(); ++i) {
         if (i > 0) list += i + 1 == choices.size() ? " or " : ", ";
@@ -104,7 +104,8 @@ public:
         return true;
     }
 
-    template <class T, std::size_t N> std::optional<T> TakeChoice(const std::array<Choice<T>, N>& choices) {
+    template <class T, std::size_t N>
+    std::optional<T> TakeChoice(const std::array<Choice<T>, N>& choices) {
         const std::string before(SoFar());
         const std::string list = ChoiceList(choices);
         const auto word = Take(list);
@@ -233,9 +234,7 @@ void ParseFocus(Words& words, ScriptEntry& entry) {
     entry.event = {.type = *type};
 }
 
-void ParseQuit(Words&, ScriptEntry& entry) {
-    entry.event = {.type = InputEventType::Quit};
-}
+void ParseQuit(Words&, ScriptEntry& entry) { entry.event = {.type = InputEventType::Quit}; }
 
 // A command reads its own words after the command word and fills in the entry, or fails the words.
 using CommandParser = void (*)(Words&, ScriptEntry&);

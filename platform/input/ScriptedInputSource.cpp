@@ -23,12 +23,8 @@ void ScriptedInputSource::Poll(double time, std::vector<InputEvent>& events) {
     }
 }
 
-bool ScriptedInputSource::Finished() const {
-    return _next == _entries.size() && _followUps.empty();
-}
+bool ScriptedInputSource::Finished() const { return _next == _entries.size() && _followUps.empty(); }
 
-double ScriptedInputSource::EndTime() const {
-    return _entries.empty() ? 0.0 : _entries.back().time;
-}
+double ScriptedInputSource::EndTime() const { return _entries.empty() ? 0.0 : _entries.back().time; }
 
 } // namespace Engine

@@ -15,9 +15,12 @@ std::vector<ILogSink*>& Sinks() {
 
 const char* LogLevelName(LogLevel level) {
     switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Warning:
+        return "warning";
+    case LogLevel::Error:
+        return "error";
     }
     return "info";
 }
@@ -48,15 +51,17 @@ void Debug::RemoveSink(ILogSink* sink) { std::erase(Sinks(), sink); }
 CaptureLogSink::CaptureLogSink() { Debug::AddSink(this); }
 CaptureLogSink::~CaptureLogSink() { Debug::RemoveSink(this); }
 
-void CaptureLogSink::Write(LogLevel level, std::string_view text) { _lines.push_back({level, std::string(text)}); }
+void CaptureLogSink::Write(LogLevel level, std::string_view text) {
+    _lines.push_back({level, std::string(text)});
+}
 
 bool CaptureLogSink::Contains(std::string_view text) const {
     return std::any_of(_lines.begin(), _lines.end(), [&](const LogLine& line) { return line.text == text; });
 }
 
 size_t CaptureLogSink::Count(LogLevel level) const {
-    return static_cast<size_t>(
-        std::count_if(_lines.begin(), _lines.end(), [&](const LogLine& line) { return line.level == level; }));
+    return static_cast<size_t>(std::count_if(_lines.begin(), _lines.end(),
+                                             [&](const LogLine& line) { return line.level == level; }));
 }
 
 void ConsoleLogSink::Write(LogLevel level, std::string_view text) {

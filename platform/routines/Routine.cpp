@@ -3,7 +3,8 @@
 namespace Engine {
 namespace {
 
-detail::WaitAwaiter Make(RoutineWait::Kind kind, double relative = 0.0, std::function<bool()> condition = {}) {
+detail::WaitAwaiter Make(RoutineWait::Kind kind, double relative = 0.0,
+                         std::function<bool()> condition = {}) {
     RoutineWait wait;
     wait.kind = kind;
     wait.until = relative;
@@ -26,7 +27,8 @@ detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
 }
 
 detail::WaitAwaiter WaitWhile(std::function<bool()> condition) {
-    return Make(RoutineWait::Kind::Condition, 0.0, [condition = std::move(condition)] { return !condition(); });
+    return Make(RoutineWait::Kind::Condition, 0.0,
+                [condition = std::move(condition)] { return !condition(); });
 }
 
 } // namespace Engine

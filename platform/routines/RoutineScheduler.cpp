@@ -81,11 +81,16 @@ void RoutineScheduler::ResumeDue(const RoutineClock& clock) {
 bool RoutineScheduler::IsDue(const Entry& entry, const RoutineClock& clock) const {
     const RoutineWait& wait = entry.frame.promise().wait;
     switch (wait.kind) {
-    case RoutineWait::Kind::NextFrame: return clock.frame >= wait.frame;
-    case RoutineWait::Kind::ScaledTime: return clock.scaledTime + kTimeTolerance >= wait.until;
-    case RoutineWait::Kind::UnscaledTime: return clock.unscaledTime + kTimeTolerance >= wait.until;
-    case RoutineWait::Kind::Condition: return clock.frame >= wait.frame && wait.condition();
-    case RoutineWait::Kind::Routine: return !IsRunning(wait.routine);
+    case RoutineWait::Kind::NextFrame:
+        return clock.frame >= wait.frame;
+    case RoutineWait::Kind::ScaledTime:
+        return clock.scaledTime + kTimeTolerance >= wait.until;
+    case RoutineWait::Kind::UnscaledTime:
+        return clock.unscaledTime + kTimeTolerance >= wait.until;
+    case RoutineWait::Kind::Condition:
+        return clock.frame >= wait.frame && wait.condition();
+    case RoutineWait::Kind::Routine:
+        return !IsRunning(wait.routine);
     }
     return true;
 }

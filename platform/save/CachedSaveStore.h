@@ -9,7 +9,9 @@ namespace Engine {
 
 class CachedSaveStore : public ISaveStore {
 public:
-    int GetInt(std::string_view key, int defaultValue = 0) const final { return _cache.GetInt(key, defaultValue); }
+    int GetInt(std::string_view key, int defaultValue = 0) const final {
+        return _cache.GetInt(key, defaultValue);
+    }
     float GetFloat(std::string_view key, float defaultValue = 0) const final {
         return _cache.GetFloat(key, defaultValue);
     }

@@ -7,7 +7,8 @@
 namespace Engine {
 namespace {
 
-template <class T> T GetAs(const SaveValue* value, T defaultValue) {
+template <class T>
+T GetAs(const SaveValue* value, T defaultValue) {
     if (value == nullptr) return defaultValue;
     const T* typed = std::get_if<T>(value);
     return typed != nullptr ? *typed : defaultValue;
@@ -29,9 +30,7 @@ const SaveValue* SaveCache::Find(std::string_view key) const {
     return it != _values.end() && it->second.value ? &*it->second.value : nullptr;
 }
 
-int SaveCache::GetInt(std::string_view key, int defaultValue) const {
-    return GetAs(Find(key), defaultValue);
-}
+int SaveCache::GetInt(std::string_view key, int defaultValue) const { return GetAs(Find(key), defaultValue); }
 float SaveCache::GetFloat(std::string_view key, float defaultValue) const {
     return GetAs(Find(key), defaultValue);
 }

@@ -114,8 +114,7 @@ constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
 std::vector<bool> ExistingCompanions(const fs::path& file) {
     std::vector<bool> existing;
     std::error_code ec;
-    for (const char* suffix : kCompanionSuffixes)
-        existing.push_back(fs::exists(file.string() + suffix, ec));
+    for (const char* suffix : kCompanionSuffixes) existing.push_back(fs::exists(file.string() + suffix, ec));
     return existing;
 }
 
@@ -202,8 +201,7 @@ struct SqliteSaveStore::Connection {
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
     ~Connection() {
-        for (sqlite3_stmt* statement : {begin, commit, rollback, upsert, remove})
-            sqlite3_finalize(statement);
+        for (sqlite3_stmt* statement : {begin, commit, rollback, upsert, remove}) sqlite3_finalize(statement);
         sqlite3_close_v2(db);
     }
 
@@ -388,7 +386,8 @@ bool SqliteSaveStore::WriteCommit(const SaveCommit& commit) {
     if (_connection == nullptr) return true;
     std::string error;
     if (_connection->Write(commit, Cache(), error)) return true;
-    Debug::LogError("Could not write save file " + _file.string() + " (" + error + "); the changes stay pending");
+    Debug::LogError("Could not write save file " + _file.string() + " (" + error +
+                    "); the changes stay pending");
     return false;
 }
 

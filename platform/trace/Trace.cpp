@@ -42,17 +42,11 @@ void TraceWriter::Record(std::string_view type, std::initializer_list<TraceField
     _stream.flush();
 }
 
-void Trace::Install(TraceWriter* writer) {
-    InstalledWriter() = writer;
-}
+void Trace::Install(TraceWriter* writer) { InstalledWriter() = writer; }
 
-void Trace::Uninstall() {
-    InstalledWriter() = nullptr;
-}
+void Trace::Uninstall() { InstalledWriter() = nullptr; }
 
-bool Trace::Enabled() {
-    return InstalledWriter() != nullptr;
-}
+bool Trace::Enabled() { return InstalledWriter() != nullptr; }
 
 void Trace::Record(std::string_view type, std::initializer_list<TraceField> fields) {
     if (TraceWriter* writer = InstalledWriter()) writer->Record(type, fields);

@@ -51,14 +51,16 @@ std::vector<std::string> OfType(const std::vector<nlohmann::json>& trace, const 
 class HeadlessRunTest : public ::testing::Test {
 protected:
     std::string Common() const {
-        return "--headless --save-dir " + (folder / "save").string() + " --trace " + (folder / "trace.jsonl").string();
+        return "--headless --save-dir " + (folder / "save").string() + " --trace " +
+               (folder / "trace.jsonl").string();
     }
 
     Fendra::Testing::TempFolder folder;
 };
 
 TEST_F(HeadlessRunTest, EveryFocusLossAndTheQuitSaveAndRaiseTheSaveAction) {
-    const auto script = folder.Write("focus.script", "0.1 focus lost\n0.2 focus gained\n0.3 focus lost\n0.5 quit\n");
+    const auto script =
+        folder.Write("focus.script", "0.1 focus lost\n0.2 focus gained\n0.3 focus lost\n0.5 quit\n");
     const RunResult run = RunFendra(Common() + " --script " + script.string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
@@ -96,9 +98,11 @@ TEST_F(HeadlessRunTest, MissingOrMalformedSettingsAreReportedAndTheRunGoesOn) {
         const char* expected;
     };
     const Case cases[] = {
-        {nullptr, "No Settings Found in Resources folder! \nplease ensure there is a One under the name Settings "
-                  "in the Resources Folder"},
-        {R"({"type": "VantorSettings", "gameName": 7})", R"(Settings.json: field "gameName": expected a string)"},
+        {nullptr,
+         "No Settings Found in Resources folder! \nplease ensure there is a One under the name Settings "
+         "in the Resources Folder"},
+        {R"({"type": "VantorSettings", "gameName": 7})",
+         R"(Settings.json: field "gameName": expected a string)"},
         {R"({"type": "VantorSettings", )", "Settings.json: parse error"},
     };
     for (const Case& test : cases) {
@@ -134,8 +138,9 @@ TEST_F(HeadlessRunTest, BadArgumentsAndScriptLinesAreNamedAndExitNonZero) {
 TEST_F(HeadlessRunTest, TheSameSeedAndScriptGiveTheSameTrace) {
     const auto script = folder.Write("keys.script", "0.1 press Space\n0.2 tap 100 200\n0.3 focus lost\n");
     const auto runOnce = [&](const std::string& traceName) {
-        const RunResult run = RunFendra("--headless --seed 42 --save-dir " + (folder / "save").string() +
-                                        " --script " + script.string() + " --trace " + (folder / traceName).string());
+        const RunResult run =
+            RunFendra("--headless --seed 42 --save-dir " + (folder / "save").string() + " --script " +
+                      script.string() + " --trace " + (folder / traceName).string());
         EXPECT_EQ(run.exitCode, 0) << run.output;
         std::ifstream in(folder / traceName);
         return std::string(std::istreambuf_iterator<char>(in), {});

@@ -6,8 +6,8 @@
 #include "platform/core/Runtime.h"
 
 #include <functional>
-#include <memory>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 

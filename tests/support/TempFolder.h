@@ -23,8 +23,8 @@ public:
     ~TempFolder() {
         std::error_code ignored;
         // A test may have taken the write permission away; give it back so that everything can go.
-        std::filesystem::permissions(_path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
-                                     ignored);
+        std::filesystem::permissions(_path, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ignored);
         std::filesystem::remove_all(_path, ignored);
     }
     TempFolder(const TempFolder&) = delete;

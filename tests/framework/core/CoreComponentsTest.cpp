@@ -27,7 +27,9 @@ bool Listening(const Vantor::Core::IActionGenericEventListener* listener) {
 
 TEST_F(CoreComponentsTest, TestProbeListensOnlyWhileEnabledAndNeverOutlivesItsObject) {
     Vantor::Test* probe = nullptr;
-    LoadScene("Main", [&](Engine::Scene& scene) { probe = &scene.CreateGameObject("probe").AddComponent<Vantor::Test>(); });
+    LoadScene("Main", [&](Engine::Scene& scene) {
+        probe = &scene.CreateGameObject("probe").AddComponent<Vantor::Test>();
+    });
     EXPECT_TRUE(Listening(probe));
     Vantor::Core::ActionGenericEvent::Trigger("Jump", {}, false);
     EXPECT_TRUE(probe->LastActionWasJump());
@@ -63,7 +65,8 @@ TEST_F(CoreComponentsTest, TemplateStatesStampScaledGameTime) {
     RunFrames(30);
     Engine::Time::SetTimeScale(0.0f);
     RunFrames(30);
-    EXPECT_NEAR(idle->GetTimeSinceEnter(), 0.5f, 1e-4f) << "the template state's clock stops with the time scale";
+    EXPECT_NEAR(idle->GetTimeSinceEnter(), 0.5f, 1e-4f)
+        << "the template state's clock stops with the time scale";
     Engine::Time::SetTimeScale(1.0f);
     machine.TrySetNewState(run);
     EXPECT_FALSE(idle->IsActive());

@@ -13,15 +13,19 @@ using Journal = std::vector<std::string>;
 
 // The two holders share their write rule; each case below runs against both.
 struct SimpleHolder {
-    template <class T> using Of = StoreValueSimple<T>;
+    template <class T>
+    using Of = StoreValueSimple<T>;
 };
 struct HolderWithOldValue {
-    template <class T> using Of = StoreValue<T>;
+    template <class T>
+    using Of = StoreValue<T>;
 };
 
-template <class Holder> class StoreValueWriteRuleTest : public ::testing::Test {
+template <class Holder>
+class StoreValueWriteRuleTest : public ::testing::Test {
 protected:
-    template <class T> using Store = typename Holder::template Of<T>;
+    template <class T>
+    using Store = typename Holder::template Of<T>;
 
     Journal journal;
 

@@ -1,7 +1,8 @@
+#include "framework/core/VantorManager.h"
+
 #include "framework/core/ActionEvent.h"
 #include "framework/core/ISave.h"
 #include "framework/core/ISetup.h"
-#include "framework/core/VantorManager.h"
 #include "framework/core/VantorSettings.h"
 #include "framework/core/VantorTimeManager.h"
 #include "platform/app/Application.h"
@@ -23,9 +24,12 @@ constexpr const char* kMissingSettings =
     "No Settings Found in Resources folder! \nplease ensure there is a One under the name Settings in the "
     "Resources Folder";
 
-class RecordingService final : public Engine::Component, public Vantor::Core::ISetup, public Vantor::Core::ISave {
+class RecordingService final : public Engine::Component,
+                               public Vantor::Core::ISetup,
+                               public Vantor::Core::ISave {
 public:
-    RecordingService(std::vector<std::string>& journal, std::string label) : _journal(journal), _label(std::move(label)) {}
+    RecordingService(std::vector<std::string>& journal, std::string label)
+        : _journal(journal), _label(std::move(label)) {}
 
     Vantor::Core::VantorManager* VantorManager() const override { return _manager; }
     void Setup(Vantor::Core::VantorManager* vantor) override {
@@ -43,9 +47,13 @@ private:
 
 class ActionRecorder final : public Vantor::Core::IActionEventListener {
 public:
-    explicit ActionRecorder(std::vector<std::string>& journal) : _journal(journal) { Vantor::Core::ActionEvent::AddListener(this); }
+    explicit ActionRecorder(std::vector<std::string>& journal) : _journal(journal) {
+        Vantor::Core::ActionEvent::AddListener(this);
+    }
     ~ActionRecorder() override { Vantor::Core::ActionEvent::RemoveListener(this); }
-    void OnActionTriggered(ActionType action) override { _journal.push_back("action " + Vantor::Core::ActionTypeName(action)); }
+    void OnActionTriggered(ActionType action) override {
+        _journal.push_back("action " + Vantor::Core::ActionTypeName(action));
+    }
 
 private:
     std::vector<std::string>& _journal;
@@ -58,7 +66,8 @@ protected:
         actions.emplace(journal);
         Engine::Resources::UnloadAll();
         Engine::Resources::SetRoot(assets.Path());
-        assets.Write("Settings.json", R"({"type": "VantorSettings", "privacyPolicy": "https://fendra.example/privacy"})");
+        assets.Write("Settings.json",
+                     R"({"type": "VantorSettings", "privacyPolicy": "https://fendra.example/privacy"})");
         runtime.SetUrlOpener(&opener);
     }
     void TearDown() override {
@@ -92,7 +101,8 @@ protected:
 
 TEST_F(VantorManagerTest, SetsUpEveryServiceBeneathItBeforeLoadingAnyAndSurvivesSceneLoads) {
     StartFramework();
-    EXPECT_THAT(journal, ElementsAre("setup own", "setup hidden", "load own", "load hidden", "action SceneLoaded"));
+    EXPECT_THAT(journal,
+                ElementsAre("setup own", "setup hidden", "load own", "load hidden", "action SceneLoaded"));
     VantorManager* manager = VantorManager::Instance();
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(&manager->GetGameObject().GetScene(), &runtime.Scenes().PersistentScene());
@@ -141,7 +151,8 @@ TEST_F(VantorManagerTest, MissingSettingsWriteTheErrorLineAndSetUpGoesOn) {
     EXPECT_THAT(log.Lines().size(), 1u);
     EXPECT_TRUE(log.Contains(kMissingSettings));
     EXPECT_EQ(log.Lines().at(0).level, Engine::LogLevel::Error);
-    EXPECT_THAT(journal, ElementsAre("setup own", "setup hidden", "load own", "load hidden", "action SceneLoaded"));
+    EXPECT_THAT(journal,
+                ElementsAre("setup own", "setup hidden", "load own", "load hidden", "action SceneLoaded"));
 
     EXPECT_EQ(VantorManager::Instance()->GetSettings(), nullptr);
     VantorManager::Instance()->OpenPrivacyPolicy();

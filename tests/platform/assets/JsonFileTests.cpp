@@ -1,5 +1,4 @@
 #include "platform/assets/JsonFile.h"
-
 #include "platform/log/Debug.h"
 #include "tests/support/TempFolder.h"
 

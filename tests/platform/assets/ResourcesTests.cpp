@@ -1,5 +1,4 @@
 #include "platform/assets/Resources.h"
-
 #include "platform/log/Debug.h"
 #include "tests/support/TempFolder.h"
 
@@ -240,13 +239,14 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"TypeNotAString", R"({"type": 4})", {R"("type")", "string"}},
         MalformedCase{"WrongType", R"({"type": "OtherAsset"})", {R"("type")", "TestSettings", "OtherAsset"}},
         MalformedCase{"FieldOfWrongType", R"({"type": "TestSettings", "lives": "many"})", {R"("lives")"}},
-        MalformedCase{"NestedFieldOfWrongType", R"({"type": "TestSettings", "menu": {"columns": 1.5}})",
+        MalformedCase{"NestedFieldOfWrongType",
+                      R"({"type": "TestSettings", "menu": {"columns": 1.5}})",
                       {R"("menu.columns")"}},
         MalformedCase{"ElementFieldOfWrongType",
                       R"({"type": "TestSettings", "moves": [{"frames": 1}, {"frames": true}]})",
                       {R"("moves[1].frames")"}},
-        MalformedCase{"SemanticFail", R"({"type": "TestSettings", "speed": -1})",
-                      {R"("speed")", "must be positive"}}),
+        MalformedCase{
+            "SemanticFail", R"({"type": "TestSettings", "speed": -1})", {R"("speed")", "must be positive"}}),
     [](const ::testing::TestParamInfo<MalformedCase>& info) { return std::string(info.param.label); });
 
 } // namespace

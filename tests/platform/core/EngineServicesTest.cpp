@@ -1,9 +1,8 @@
-#include "tests/support/RuntimeFixture.h"
-
 #include "platform/app/Application.h"
 #include "platform/log/Debug.h"
 #include "platform/random/Random.h"
 #include "platform/time/Time.h"
+#include "tests/support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +15,8 @@ TEST_F(EngineServicesTest, TheSameSeedRepeatsTheSameNumbersWithinTheirRanges) {
     Engine::Random::InitState(7);
     for (int i = 0; i < 50; ++i) first.push_back(Engine::Random::Range(-2.0f, 3.0f));
     Engine::Random::InitState(7);
-    for (int i = 0; i < 50; ++i) EXPECT_EQ(Engine::Random::Range(-2.0f, 3.0f), first[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(Engine::Random::Range(-2.0f, 3.0f), first[static_cast<std::size_t>(i)]);
     for (float value : first) {
         EXPECT_GE(value, -2.0f);
         EXPECT_LE(value, 3.0f);

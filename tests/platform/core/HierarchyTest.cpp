@@ -1,6 +1,5 @@
-#include "tests/support/RuntimeFixture.h"
-
 #include "platform/core/Transform.h"
+#include "tests/support/RuntimeFixture.h"
 
 #include <glm/gtc/epsilon.hpp>
 #include <gmock/gmock.h>
@@ -51,7 +50,8 @@ protected:
 };
 
 TEST_F(HierarchyTest, SearchesFollowHierarchyOrderThroughInterfacesAndHonourInactiveObjects) {
-    EXPECT_THAT(Labels(root->GetComponentsInChildren<IProbe>(true)), ElementsAre("root", "a", "a1", "b", "b1"));
+    EXPECT_THAT(Labels(root->GetComponentsInChildren<IProbe>(true)),
+                ElementsAre("root", "a", "a1", "b", "b1"));
     EXPECT_THAT(Labels(root->GetComponentsInChildren<IProbe>(false)), ElementsAre("root", "a", "a1"));
     EXPECT_EQ(root->GetComponent<IProbe>()->Label(), "root");
     EXPECT_EQ(leaf->GetComponentInParent<IProbe>()->Label(), "root") << "passes over the inactive branch";
@@ -61,7 +61,8 @@ TEST_F(HierarchyTest, SearchesFollowHierarchyOrderThroughInterfacesAndHonourInac
 
 TEST_F(HierarchyTest, SiblingOrderDecidesSearchOrderAndReparentingKeepsTheWorldPose) {
     root->GetChild(1).SetSiblingIndex(0);
-    EXPECT_THAT(Labels(root->GetComponentsInChildren<IProbe>(true)), ElementsAre("root", "b", "b1", "a", "a1"));
+    EXPECT_THAT(Labels(root->GetComponentsInChildren<IProbe>(true)),
+                ElementsAre("root", "b", "b1", "a", "a1"));
 
     Engine::GameObject& a = root->GetChild(1);
     root->GetTransform().SetPosition({1, 2, 3});
@@ -69,7 +70,8 @@ TEST_F(HierarchyTest, SiblingOrderDecidesSearchOrderAndReparentingKeepsTheWorldP
     root->GetTransform().SetLocalScale(glm::vec3(2.0f));
     a.GetTransform().SetLocalPosition({1, 0, 0});
     const glm::vec3 world = a.GetTransform().Position();
-    EXPECT_TRUE(glm::all(glm::epsilonEqual(world, glm::vec3(1, 2, 1), 1e-5f))) << "rotated 90° about y, scaled 2";
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(world, glm::vec3(1, 2, 1), 1e-5f)))
+        << "rotated 90° about y, scaled 2";
 
     a.SetParent(nullptr);
     EXPECT_TRUE(glm::all(glm::epsilonEqual(a.GetTransform().Position(), world, 1e-5f)));
@@ -83,9 +85,12 @@ TEST_F(HierarchyTest, NamedMessagesReachEveryHandlerOfTheObjectOnly) {
     std::vector<std::string> heard;
     auto* probe = root->GetComponent<Probe>();
     auto* other = root->GetComponent<Other>();
-    probe->RegisterMessage("OnDieHealthEvent", [&](const std::any& arg) { heard.push_back("probe " + std::any_cast<std::string>(arg)); });
+    probe->RegisterMessage("OnDieHealthEvent", [&](const std::any& arg) {
+        heard.push_back("probe " + std::any_cast<std::string>(arg));
+    });
     other->RegisterMessage("OnDieHealthEvent", [&](const std::any&) { heard.push_back("other"); });
-    root->GetChild(0).GetComponent<Probe>()->RegisterMessage("OnDieHealthEvent", [&](const std::any&) { heard.push_back("child"); });
+    root->GetChild(0).GetComponent<Probe>()->RegisterMessage(
+        "OnDieHealthEvent", [&](const std::any&) { heard.push_back("child"); });
 
     other->SendMessage("OnDieHealthEvent", std::string("hit"));
     root->SendMessage("OnDamageHealthEvent");

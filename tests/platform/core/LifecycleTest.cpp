@@ -24,9 +24,10 @@ TEST_F(LifecycleTest, ActivationAwakesEverythingByOrderThenHierarchyBeforeAnyEna
         Add(root.CreateChild("child"), "b");
         Add(scene.CreateGameObject("early"), "early", -5);
     });
-    EXPECT_THAT(journal, ElementsAre("early.Awake", "a.Awake", "b.Awake", "early.OnEnable", "a.OnEnable",
-                                     "b.OnEnable", "early.Start", "a.Start", "b.Start", "early.Update",
-                                     "a.Update", "b.Update", "early.LateUpdate", "a.LateUpdate", "b.LateUpdate"));
+    EXPECT_THAT(journal,
+                ElementsAre("early.Awake", "a.Awake", "b.Awake", "early.OnEnable", "a.OnEnable", "b.OnEnable",
+                            "early.Start", "a.Start", "b.Start", "early.Update", "a.Update", "b.Update",
+                            "early.LateUpdate", "a.LateUpdate", "b.LateUpdate"));
 }
 
 TEST_F(LifecycleTest, InactiveObjectsWaitForTheirFirstActivation) {
@@ -77,9 +78,9 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndWeakHandlesEmptyThen
     EXPECT_FALSE(objectHandle);
     EXPECT_FALSE(childHandle);
     EXPECT_EQ(childHandle.Get(), nullptr);
-    EXPECT_THAT(journal, ElementsAre("parent.Update", "child.Update", "parent.LateUpdate", "child.LateUpdate",
-                                     "parent.OnDisable", "child.OnDisable", "parent.OnDestroy",
-                                     "child.OnDestroy"));
+    EXPECT_THAT(journal,
+                ElementsAre("parent.Update", "child.Update", "parent.LateUpdate", "child.LateUpdate",
+                            "parent.OnDisable", "child.OnDisable", "parent.OnDestroy", "child.OnDestroy"));
 }
 
 TEST_F(LifecycleTest, ObjectDestroyedDuringActivationNeverWakesItsOtherComponents) {

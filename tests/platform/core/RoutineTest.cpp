@@ -1,6 +1,5 @@
-#include "tests/support/RuntimeFixture.h"
-
 #include "platform/time/Time.h"
+#include "tests/support/RuntimeFixture.h"
 
 #include <gmock/gmock.h>
 #include <stdexcept>
@@ -12,7 +11,9 @@ namespace {
 class RoutineTest : public Fendra::Testing::RuntimeFixture {
 protected:
     void SetUp() override {
-        LoadScene("Main", [this](Engine::Scene& scene) { owner = &scene.CreateGameObject("owner").AddComponent<Engine::Component>(); });
+        LoadScene("Main", [this](Engine::Scene& scene) {
+            owner = &scene.CreateGameObject("owner").AddComponent<Engine::Component>();
+        });
     }
 
     Engine::Routine Waits(Engine::detail::WaitAwaiter first, std::string label) {

@@ -1,6 +1,5 @@
-#include "tests/support/RuntimeFixture.h"
-
 #include "platform/log/Debug.h"
+#include "tests/support/RuntimeFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -21,9 +20,10 @@ protected:
         runtime.Scenes().AddScene("Second", [this](Engine::Scene& scene) {
             scene.CreateGameObject("local").AddComponent<JournalComponent>(journal, "second");
         });
-        _loaded = runtime.Scenes().SceneLoaded.SubscribeScoped([this](Engine::Scene& scene, Engine::LoadSceneMode mode) {
-            journal.push_back("loaded " + scene.Name() + " " + Engine::LoadSceneModeName(mode));
-        });
+        _loaded = runtime.Scenes().SceneLoaded.SubscribeScoped(
+            [this](Engine::Scene& scene, Engine::LoadSceneMode mode) {
+                journal.push_back("loaded " + scene.Name() + " " + Engine::LoadSceneModeName(mode));
+            });
         runtime.Scenes().LoadScene(0);
         runtime.Tick(kFrame);
         journal.clear();

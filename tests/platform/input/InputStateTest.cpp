@@ -9,7 +9,9 @@ using Engine::InputEventType;
 using Engine::KeyCode;
 
 InputEvent Key(InputEventType type, KeyCode key) { return {type, key, 0, {}}; }
-InputEvent Pointer(InputEventType type, int id, float x, float y) { return {type, KeyCode::None, id, {x, y}}; }
+InputEvent Pointer(InputEventType type, int id, float x, float y) {
+    return {type, KeyCode::None, id, {x, y}};
+}
 
 TEST(InputStateTest, KeyEdgesLastOneFrameAndHeldKeysStayHeld) {
     Engine::InputState input;
@@ -22,7 +24,8 @@ TEST(InputStateTest, KeyEdgesLastOneFrameAndHeldKeysStayHeld) {
     EXPECT_TRUE(input.GetKey(KeyCode::LeftShift));
     EXPECT_TRUE(input.GetKeyDown(KeyCode::UpArrow));
 
-    input.BeginFrame({Key(InputEventType::KeyUp, KeyCode::UpArrow), Key(InputEventType::KeyUp, KeyCode::Space)});
+    input.BeginFrame(
+        {Key(InputEventType::KeyUp, KeyCode::UpArrow), Key(InputEventType::KeyUp, KeyCode::Space)});
     EXPECT_TRUE(input.GetKeyUp(KeyCode::UpArrow));
     EXPECT_FALSE(input.GetKeyUp(KeyCode::Space)) << "a key that was never down does not go up";
     EXPECT_FALSE(input.GetKey(KeyCode::UpArrow));
@@ -38,10 +41,12 @@ TEST(InputStateTest, LosingFocusReleasesEveryHeldKey) {
 
 TEST(InputStateTest, PointersTrackPressPositionPerFingerAndIgnoreUnknownIds) {
     Engine::InputState input;
-    input.BeginFrame({Pointer(InputEventType::PointerDown, 0, 10, 20), Pointer(InputEventType::PointerDown, 1, 300, 40),
+    input.BeginFrame({Pointer(InputEventType::PointerDown, 0, 10, 20),
+                      Pointer(InputEventType::PointerDown, 1, 300, 40),
                       Pointer(InputEventType::PointerDown, 99, 1, 1)});
     EXPECT_EQ(input.PointerCount(), 2);
-    input.BeginFrame({Pointer(InputEventType::PointerMove, 0, 15, 25), Pointer(InputEventType::PointerUp, 1, 310, 45)});
+    input.BeginFrame(
+        {Pointer(InputEventType::PointerMove, 0, 15, 25), Pointer(InputEventType::PointerUp, 1, 310, 45)});
     const auto& first = input.Pointer(0);
     EXPECT_TRUE(first.held);
     EXPECT_FALSE(first.pressedThisFrame);

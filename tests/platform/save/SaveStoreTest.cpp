@@ -31,12 +31,12 @@ struct SqliteStoreMaker {
     }
 };
 
-template <class Maker> class SaveStoreTest : public ::testing::Test {
+template <class Maker>
+class SaveStoreTest : public ::testing::Test {
 protected:
     void TearDown() override {
         // Ordinary use logs nothing.
-        for (const LogLine& line : log.Lines())
-            ADD_FAILURE() << "unexpected log line: " << line.text;
+        for (const LogLine& line : log.Lines()) ADD_FAILURE() << "unexpected log line: " << line.text;
     }
 
     // Records every commit the store raises.
@@ -56,7 +56,8 @@ using StoreMakers = ::testing::Types<MemoryStoreMaker, SqliteStoreMaker>;
 
 class StoreMakerNames {
 public:
-    template <class T> static std::string GetName(int) {
+    template <class T>
+    static std::string GetName(int) {
         return std::is_same_v<T, MemoryStoreMaker> ? "Memory" : "Sqlite";
     }
 };

@@ -2,10 +2,11 @@
 // Helpers for the save store tests: a raw SQLite connection to look at or prepare a file behind the
 // store's back, and the shared temporary folder.
 
+#include "tests/support/TempFolder.h"
+
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include "tests/support/TempFolder.h"
 #include <string>
 #include <system_error>
 #include <unistd.h>

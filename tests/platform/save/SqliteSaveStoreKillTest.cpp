@@ -17,9 +17,7 @@ namespace {
 
 constexpr int kKeys = 200;
 
-std::string KeyName(int index) {
-    return "stage." + std::to_string(index) + ".generation";
-}
+std::string KeyName(int index) { return "stage." + std::to_string(index) + ".generation"; }
 
 // The child: from the stored generation on, sets every key to the next generation and saves, forever,
 // telling the parent each generation that Save() returned for.
@@ -27,8 +25,7 @@ std::string KeyName(int index) {
     auto store = SqliteSaveStore::Open(file);
     if (!store->IsPersistent()) _exit(2);
     for (int generation = store->GetInt(KeyName(0)) + 1;; ++generation) {
-        for (int key = 0; key < kKeys; ++key)
-            store->SetInt(KeyName(key), generation);
+        for (int key = 0; key < kKeys; ++key) store->SetInt(KeyName(key), generation);
         if (!store->Save()) _exit(3);
         if (write(progress, &generation, sizeof generation) != sizeof generation) _exit(4);
     }
@@ -73,8 +70,7 @@ TEST(SqliteSaveStoreKill, AKillDuringSavesLeavesWholeGenerations) {
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "the child stopped by itself, status " << status;
-        while (ReadGeneration(pipeFds[0], generation))
-            lastReported = generation;
+        while (ReadGeneration(pipeFds[0], generation)) lastReported = generation;
         close(pipeFds[0]);
 
         CaptureLogSink log;

@@ -96,8 +96,7 @@ protected:
     // A real save file with many keys (several pages), closed so that all of it is in the main file.
     void WriteRealSave(int keys) {
         auto store = Open();
-        for (int i = 0; i < keys; ++i)
-            store->SetInt("progress.level." + std::to_string(i) + ".best_time", i);
+        for (int i = 0; i < keys; ++i) store->SetInt("progress.level." + std::to_string(i) + ".best_time", i);
         ASSERT_TRUE(store->Save());
         store.reset();
         ASSERT_FALSE(fs::exists(file.string() + "-wal"));
@@ -174,13 +173,11 @@ TEST_F(SqliteSaveStoreTest, KeysAreStoredVerbatim) {
         "%_*?"};
     {
         auto store = Open();
-        for (std::size_t i = 0; i < keys.size(); ++i)
-            store->SetInt(keys[i], static_cast<int>(i) + 1);
+        for (std::size_t i = 0; i < keys.size(); ++i) store->SetInt(keys[i], static_cast<int>(i) + 1);
         ASSERT_TRUE(store->Save());
     }
     auto store = Open();
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        EXPECT_EQ(store->GetInt(keys[i]), static_cast<int>(i) + 1);
+    for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(store->GetInt(keys[i]), static_cast<int>(i) + 1);
     EXPECT_FALSE(store->HasKey("nul"));
     store->DeleteKey("'); DROP TABLE save_values; --");
     ASSERT_TRUE(store->Save());
@@ -238,8 +235,7 @@ TEST_F(SqliteSaveStoreTest, AFailedSaveKeepsItsChangesPendingForTheNext) {
 TEST_F(SqliteSaveStoreTest, RandomBytesAreMovedAside) {
     std::mt19937 random(1234);
     std::string bytes(8192, '\0');
-    for (char& c : bytes)
-        c = static_cast<char>(random() & 0xff);
+    for (char& c : bytes) c = static_cast<char>(random() & 0xff);
     WriteBytes(file, bytes);
     const fs::path moved = ExpectMovedAside(bytes);
     EXPECT_NE(log.Lines()[0].text.find("(file is not a database)"), std::string::npos) << log.Lines()[0].text;
@@ -299,8 +295,7 @@ TEST_F(SqliteSaveStoreTest, ATakenMovedAsideNameGetsACounter) {
     WriteBytes(file, bytes);
     auto store = Open();
     EXPECT_TRUE(store->IsPersistent());
-    for (const fs::path& path : taken)
-        EXPECT_EQ(ReadBytes(path), "an earlier damaged file");
+    for (const fs::path& path : taken) EXPECT_EQ(ReadBytes(path), "an earlier damaged file");
     std::vector<fs::path> moved;
     for (const fs::path& path : FilesStartingWith(folder.Path(), "save.db.damaged-")) {
         if (std::find(taken.begin(), taken.end(), path) == taken.end()) moved.push_back(path);
@@ -326,8 +321,7 @@ TEST_F(SqliteSaveStoreTest, ADamagedDatabaseIsMovedWithItsWalUntouched) {
     std::string wal;
     {
         auto store = Open();
-        for (int i = 0; i < 10; ++i)
-            store->SetFloat("late." + std::to_string(i), 1.5f);
+        for (int i = 0; i < 10; ++i) store->SetFloat("late." + std::to_string(i), 1.5f);
         ASSERT_TRUE(store->Save());
         wal = ReadBytes(file.string() + "-wal"); // committed frames not yet folded into the file
     }

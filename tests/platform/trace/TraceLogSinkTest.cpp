@@ -34,8 +34,7 @@ protected:
     std::vector<nlohmann::json> Objects() const {
         std::ifstream stream(_file, std::ios::binary);
         std::vector<nlohmann::json> objects;
-        for (std::string line; std::getline(stream, line);)
-            objects.push_back(nlohmann::json::parse(line));
+        for (std::string line; std::getline(stream, line);) objects.push_back(nlohmann::json::parse(line));
         return objects;
     }
 

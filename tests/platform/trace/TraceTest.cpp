@@ -37,15 +37,13 @@ protected:
     std::vector<std::string> Lines() const {
         std::ifstream stream(File(), std::ios::binary);
         std::vector<std::string> lines;
-        for (std::string line; std::getline(stream, line);)
-            lines.push_back(line);
+        for (std::string line; std::getline(stream, line);) lines.push_back(line);
         return lines;
     }
 
     std::vector<nlohmann::ordered_json> Objects() const {
         std::vector<nlohmann::ordered_json> objects;
-        for (const std::string& line : Lines())
-            objects.push_back(nlohmann::ordered_json::parse(line));
+        for (const std::string& line : Lines()) objects.push_back(nlohmann::ordered_json::parse(line));
         return objects;
     }
 
@@ -54,8 +52,7 @@ protected:
 
 std::vector<std::string> Keys(const nlohmann::ordered_json& object) {
     std::vector<std::string> keys;
-    for (const auto& item : object.items())
-        keys.push_back(item.key());
+    for (const auto& item : object.items()) keys.push_back(item.key());
     return keys;
 }
 
@@ -115,14 +112,12 @@ TEST_F(TraceTest, StringsSurviveEscapingAndStayOnOneLine) {
     const std::vector<std::string> texts = {
         "say \"hi\"", "two\nlines\r\n", "back\\slash\ttab", "<color=\"#ff4040\">KO</color>", "bell\x07",
     };
-    for (const std::string& text : texts)
-        writer->Record("say", {{"text", text}});
+    for (const std::string& text : texts) writer->Record("say", {{"text", text}});
     writer->Record(std::string_view("ty\"pe\n"));
 
     const auto objects = Objects();
     ASSERT_EQ(objects.size(), texts.size() + 1);
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        EXPECT_EQ(objects[i]["text"], texts[i]);
+    for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(objects[i]["text"], texts[i]);
     EXPECT_EQ(objects.back()["type"], "ty\"pe\n");
 }
 
