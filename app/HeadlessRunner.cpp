@@ -12,6 +12,7 @@
 #include "platform/trace/Trace.h"
 #include "platform/trace/TraceLogSink.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace Fendra::App {
@@ -77,6 +78,9 @@ HeadlessRunner::HeadlessRunner(const RunOptions& options)
     devices.store = Engine::SqliteSaveStore::Open(saveFolder / Engine::SaveFileName);
 
     _runtime = std::make_unique<Engine::Runtime>(options.seed);
+    // The stall guard is for real clocks; a fixed headless step is taken whole, however long.
+    _runtime->Clock().maximumDeltaTime =
+        std::max(_runtime->Clock().maximumDeltaTime, static_cast<float>(options.frameTime));
     _runtime->SetSaveStore(devices.store.get());
     _runtime->SetUrlOpener(&devices.urlOpener);
     if (devices.script) {
