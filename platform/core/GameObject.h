@@ -102,9 +102,10 @@ private:
 };
 
 namespace detail {
-template <class T, class Hook>
-constexpr bool Overrides(Hook hook) {
-    return !std::is_same_v<decltype(hook), void (Component::*)()>;
+// A hook a class does not override is still typed as Component's own member.
+template <class Hook>
+constexpr bool Overrides(Hook) {
+    return !std::is_same_v<Hook, void (Component::*)()>;
 }
 } // namespace detail
 
@@ -120,7 +121,7 @@ T& GameObject::AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& added = *component;
     // Only components that override a per-frame hook are put on the runtime's per-frame lists.
-    Attach(std::move(component), detail::Overrides<T>(&T::Update), detail::Overrides<T>(&T::LateUpdate));
+    Attach(std::move(component), detail::Overrides(&T::Update), detail::Overrides(&T::LateUpdate));
     return added;
 }
 
