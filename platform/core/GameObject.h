@@ -28,6 +28,11 @@ public:
     void SetName(std::string name) { _name = std::move(name); }
     Scene& GetScene() const { return *_scene; }
     Transform& GetTransform() const { return *_transform; }
+    // Swaps the plain transform for a derived kind (an interface element's RectTransform), keeping
+    // the local position, rotation and scale. Do it while building the object: references to the
+    // old transform do not survive.
+    template <class T>
+    T& UseTransform();
 
     bool ActiveSelf() const { return _activeSelf; }
     bool ActiveInHierarchy() const;
@@ -112,6 +117,7 @@ constexpr bool Overrides(Hook) {
 } // namespace Engine
 
 #include "platform/core/Component.h"
+#include "platform/core/Transform.h"
 
 namespace Engine {
 
@@ -123,6 +129,17 @@ T& GameObject::AddComponent(Args&&... args) {
     // Only components that override a per-frame hook are put on the runtime's per-frame lists.
     Attach(std::move(component), detail::Overrides(&T::Update), detail::Overrides(&T::LateUpdate));
     return added;
+}
+
+template <class T>
+T& GameObject::UseTransform() {
+    static_assert(std::is_base_of_v<Transform, T>, "UseTransform takes a Transform type");
+    if (auto* existing = dynamic_cast<T*>(_transform.get())) return *existing;
+    auto replacement = std::make_unique<T>(*this);
+    replacement->CopyLocalFrom(*_transform);
+    T& result = *replacement;
+    _transform = std::move(replacement);
+    return result;
 }
 
 template <class T>

@@ -1,6 +1,7 @@
 #include "platform/core/Runtime.h"
 
 #include "platform/core/Component.h"
+#include "platform/audio/IAudioDevice.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/InputEvent.h"
 #include "platform/save/MemorySaveStore.h"
@@ -41,6 +42,12 @@ ISaveStore& Runtime::SaveStore() {
     return *_fallbackStore;
 }
 
+IAudioDevice& Runtime::AudioDevice() {
+    if (_audioDevice) return *_audioDevice;
+    if (!_silentAudio) _silentAudio = std::make_unique<NullAudioDevice>();
+    return *_silentAudio;
+}
+
 void Runtime::Tick(double realDeltaTime) {
     if (_clock.frameCount == 0) _scenes.ProcessLoads();
     _clock.Advance(realDeltaTime);
@@ -48,6 +55,7 @@ void Runtime::Tick(double realDeltaTime) {
     RunStarts();
     _update.Run();
     _routines.ResumeDue(RoutineTime());
+    _tweens.Advance(_clock.deltaTime, _clock.unscaledDeltaTime);
     _lateUpdate.Run();
     ProcessDestroys();
     _scenes.ProcessLoads();
@@ -59,6 +67,7 @@ void Runtime::ProcessInput() {
     _frameEvents.clear();
     if (_inputSource) _inputSource->Poll(_clock.unscaledTime, _frameEvents);
     _input.BeginFrame(_frameEvents);
+    _uiEvents.Process(_input);
     for (const InputEvent& event : _frameEvents) {
         if (event.type == InputEventType::FocusLost) NotifyFocus(false);
         if (event.type == InputEventType::FocusGained) NotifyFocus(true);

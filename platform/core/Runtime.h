@@ -5,12 +5,13 @@
 //   1. clock          real and scaled frame time advance
 //   2. input          the input source's events become key and pointer state; focus changes and
 //                     quitting are told to every enabled component
+//                     the interface's event system sends pointer events to the element under the pointer
 //   3. update         Start for components not yet started, then Update
-//   4. routines       routines whose wait is over are resumed
+//   4. routines       routines whose wait is over are resumed; then tweens advance
 //   5. late update    LateUpdate
 //   6. end of frame   deferred destroys, scene loads and activation, then the destroys asked for
 //                     during activation
-// The game's own systems (tweens, animators, physics, rendering) hook in between these steps.
+// Animators and physics hook in between these steps; the backend renders after Tick.
 //
 // Exactly one runtime is current at a time; the static fronts (Time, Input, Random, Application,
 // SaveStore) read the current one.
@@ -22,6 +23,10 @@
 #include "platform/random/Random.h"
 #include "platform/routines/RoutineScheduler.h"
 #include "platform/time/Time.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/EventSystem.h"
+
+#include <glm/vec2.hpp>
 
 #include <cstdint>
 #include <memory>
@@ -31,6 +36,7 @@ namespace Engine {
 
 class Component;
 class GameObject;
+class IAudioDevice;
 class IInputSource;
 class IUrlOpener;
 class ISaveStore;
@@ -48,6 +54,8 @@ public:
     // Devices are owned by the caller and must outlive the runtime or be replaced first.
     void SetInputSource(IInputSource* source) { _inputSource = source; }
     void SetUrlOpener(IUrlOpener* opener) { _urlOpener = opener; }
+    // Without a device, sound plays nowhere.
+    void SetAudioDevice(IAudioDevice* device) { _audioDevice = device; }
     // The store the game saves into; without one, a store in memory is used.
     void SetSaveStore(ISaveStore* store);
 
@@ -59,8 +67,15 @@ public:
     SceneManager& Scenes() { return _scenes; }
     RoutineScheduler& Routines() { return _routines; }
     RoutineClock RoutineTime() const { return {_clock.frameCount, _clock.scaledTime, _clock.unscaledTime}; }
+    TweenManager& Tweens() { return _tweens; }
+    EventSystem& UIEvents() { return _uiEvents; }
     ISaveStore& SaveStore();
     IUrlOpener* UrlOpener() const { return _urlOpener; }
+    IAudioDevice& AudioDevice();
+
+    // The size of the screen in pixels; the window reports its size, headless runs keep the phone's.
+    glm::ivec2 ScreenSize() const { return _screenSize; }
+    void SetScreenSize(glm::ivec2 size) { _screenSize = size; }
 
     int TargetFrameRate() const { return _targetFrameRate; }
     void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
@@ -97,6 +112,8 @@ private:
     InputState _input;
     RandomSource _random;
     RoutineScheduler _routines;
+    TweenManager _tweens;
+    EventSystem _uiEvents;
     UpdateList _update;
     UpdateList _lateUpdate;
     std::vector<Component*> _pendingStart;
@@ -107,6 +124,9 @@ private:
     IUrlOpener* _urlOpener = nullptr;
     ISaveStore* _saveStore = nullptr;
     std::unique_ptr<ISaveStore> _fallbackStore;
+    IAudioDevice* _audioDevice = nullptr;
+    std::unique_ptr<IAudioDevice> _silentAudio;
+    glm::ivec2 _screenSize{540, 960};
     int _targetFrameRate = -1;
     bool _focused = true;
     bool _quitRequested = false;

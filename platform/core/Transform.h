@@ -50,6 +50,12 @@ public:
     void LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = {0, 1, 0});
     void Translate(const glm::vec3& worldOffset) { SetPosition(Position() + worldOffset); }
 
+    void CopyLocalFrom(const Transform& other) {
+        _localPosition = other._localPosition;
+        _localRotation = other._localRotation;
+        _localScale = other._localScale;
+    }
+
 private:
     GameObject* _owner;
     glm::vec3 _localPosition{0.0f};

@@ -1,0 +1,13 @@
+#pragma once
+// Opens web addresses in the user's browser through SDL.
+
+#include "platform/app/Application.h"
+
+namespace Engine::Backend {
+
+class SdlUrlOpener final : public IUrlOpener {
+public:
+    void OpenUrl(std::string_view url) override;
+};
+
+} // namespace Engine::Backend
