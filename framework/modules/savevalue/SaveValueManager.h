@@ -1,0 +1,28 @@
+#pragma once
+// Loads every saved value at framework set-up and writes the changed ones when the framework saves.
+
+#include "framework/core/ISave.h"
+#include "framework/core/ISetup.h"
+#include "platform/core/Component.h"
+
+#include <vector>
+
+namespace Vantor::Modules::SaveValueSystem {
+
+class BaseSaveValue;
+
+class SaveValueManager final : public Engine::Component, public Core::ISetup, public Core::ISave {
+public:
+    std::vector<BaseSaveValue*> saveValues;
+
+    Core::VantorManager* VantorManager() const override { return _vantorManager; }
+    void Setup(Core::VantorManager* vantor) override;
+    // Values load in Setup.
+    void LoadSave() override {}
+    void Save() override;
+
+private:
+    Core::VantorManager* _vantorManager = nullptr;
+};
+
+} // namespace Vantor::Modules::SaveValueSystem
