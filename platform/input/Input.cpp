@@ -48,6 +48,7 @@ void InputState::Apply(const InputEvent& event) {
         break;
     case InputEventType::FocusGained:
     case InputEventType::Quit:
+    case InputEventType::Command:
         break;
     }
 }

@@ -20,6 +20,8 @@ std::string_view InputEventTypeName(InputEventType type) {
         return "focus_gained";
     case InputEventType::Quit:
         return "quit";
+    case InputEventType::Command:
+        return "command";
     }
     return "key_down";
 }

@@ -5,6 +5,7 @@
 #include "platform/input/KeyCode.h"
 
 #include <glm/vec2.hpp>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,7 +19,10 @@ enum class InputEventType {
     PointerMove,
     FocusLost,
     FocusGained,
-    Quit
+    Quit,
+    // A named instruction for the program running the script (reloading the scene, say); the engine
+    // itself passes it by.
+    Command
 };
 
 std::string_view InputEventTypeName(InputEventType type);
@@ -29,6 +33,8 @@ struct InputEvent {
     // 0 is the mouse's primary button or the first finger.
     int pointerId = 0;
     glm::vec2 position{0.0f};
+    // The instruction of a Command event.
+    std::string command{};
 };
 
 // A device or a script. Poll hands over every event due by `time` (unscaled seconds since start).

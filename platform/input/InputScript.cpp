@@ -236,16 +236,21 @@ void ParseFocus(Words& words, ScriptEntry& entry) {
 
 void ParseQuit(Words&, ScriptEntry& entry) { entry.event = {.type = InputEventType::Quit}; }
 
+void ParseReload(Words&, ScriptEntry& entry) {
+    entry.event = {.type = InputEventType::Command, .command = "reload"};
+}
+
 // A command reads its own words after the command word and fills in the entry, or fails the words.
 using CommandParser = void (*)(Words&, ScriptEntry&);
 
-constexpr std::array<Choice<CommandParser>, 6> kCommands{{
+constexpr std::array<Choice<CommandParser>, 7> kCommands{{
     {"key", ParseKey},
     {"press", ParsePress},
     {"pointer", ParsePointer},
     {"tap", ParseTap},
     {"focus", ParseFocus},
     {"quit", ParseQuit},
+    {"reload", ParseReload},
 }};
 
 std::optional<CommandParser> FindCommand(std::string_view word) {

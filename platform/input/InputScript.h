@@ -8,6 +8,7 @@
 //   1.0 pointer move 130.5 80 finger 1
 //   1.2 tap 200 300
 //   3   focus lost
+//   5   reload                   # the running program reloads the current scene
 //   9   quit
 //
 // press and tap stand for a down at their time and the matching up on the following poll.

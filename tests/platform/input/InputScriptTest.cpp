@@ -16,6 +16,7 @@ void ExpectEvent(const InputEvent& actual, const InputEvent& expected) {
     EXPECT_EQ(actual.pointerId, expected.pointerId);
     EXPECT_EQ(actual.position.x, expected.position.x);
     EXPECT_EQ(actual.position.y, expected.position.y);
+    EXPECT_EQ(actual.command, expected.command);
 }
 
 struct GoodLine {
@@ -48,6 +49,7 @@ TEST(InputScript, EveryCommandBecomesItsEvents) {
         {"0 focus lost", {.type = T::FocusLost}, std::nullopt},
         {"0 focus gained", {.type = T::FocusGained}, std::nullopt},
         {"0 quit", {.type = T::Quit}, std::nullopt},
+        {"0 reload", {.type = T::Command, .command = "reload"}, std::nullopt},
     };
     for (const GoodLine& line : cases) {
         SCOPED_TRACE(line.text);
@@ -94,8 +96,9 @@ struct BadScript {
 TEST(InputScript, RejectsBadLinesNamingLineAndWhatWasExpected) {
     const BadScript cases[] = {
         {"0 quit\n\n1 jump",
-         "line 3: unknown command 'jump' (expected key, press, pointer, tap, focus or quit)"},
-        {"2", "line 1: missing command after time 2 (expected key, press, pointer, tap, focus or quit)"},
+         "line 3: unknown command 'jump' (expected key, press, pointer, tap, focus, quit or reload)"},
+        {"2",
+         "line 1: missing command after time 2 (expected key, press, pointer, tap, focus, quit or reload)"},
         {"quit", "line 1: expected a time in seconds (0 or more) at the start of the line, got 'quit'"},
         {"-1 quit", "line 1: expected a time in seconds (0 or more) at the start of the line, got '-1'"},
         {"-0 quit", "line 1: expected a time in seconds (0 or more) at the start of the line, got '-0'"},
@@ -170,7 +173,7 @@ TEST_F(InputScriptFile, ErrorsInAFileReadAsFileColonLine) {
     ASSERT_TRUE(result.error);
     EXPECT_EQ(FormatScriptError(file, *result.error),
               file.string() +
-                  ":2: unknown command 'jump' (expected key, press, pointer, tap, focus or quit)");
+                  ":2: unknown command 'jump' (expected key, press, pointer, tap, focus, quit or reload)");
 }
 
 TEST_F(InputScriptFile, UnreadableFilesAreErrorsNamingTheFile) {
