@@ -6,14 +6,20 @@
 // kept across scene loads, "does that manager still exist" checks. Plain pointers are fine inside
 // one scene, where owner and target go together.
 
+#include <cstdint>
 #include <memory>
 
 namespace Engine {
 
+class TweenManager;
+
 class Object {
 public:
     Object() = default;
-    virtual ~Object() { Expire(); }
+    virtual ~Object() {
+        Expire();
+        if (_tweens) ReleaseTweens();
+    }
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
@@ -30,6 +36,7 @@ private:
     template <class T>
     friend class WeakRef;
     friend class Runtime;
+    friend class TweenManager;
 
     // Made on first use, so objects nobody holds weakly cost no allocation.
     const std::shared_ptr<bool>& LifeToken() const {
@@ -37,7 +44,13 @@ private:
         return _life;
     }
 
+    // Stops the tweens this object owns; defined with the tween manager.
+    void ReleaseTweens();
+
     mutable std::shared_ptr<bool> _life;
+    // The manager running tweens this object owns, and the first of the list they form there.
+    TweenManager* _tweens = nullptr;
+    std::uint32_t _firstTween = 0;
     bool _destroying = false;
 };
 
