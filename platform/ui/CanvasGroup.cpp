@@ -1,0 +1,63 @@
+#include "platform/ui/CanvasGroup.h"
+
+#include "platform/core/Runtime.h"
+
+#include <ranges>
+
+namespace Engine {
+
+void CanvasGroup::SetInteractable(bool interactable) {
+    if (interactable == _interactable) return;
+    _interactable = interactable;
+    if (IsActiveAndEnabled()) NotifyBranch();
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool ignore) {
+    if (ignore == _ignoreParentGroups) return;
+    _ignoreParentGroups = ignore;
+    if (IsActiveAndEnabled()) NotifyBranch();
+}
+
+void CanvasGroup::OnEnable() {
+    Runtime::Current().UIEvents().Elements().Add(*this);
+    NotifyBranch();
+}
+
+void CanvasGroup::OnDisable() {
+    Runtime::Current().UIEvents().Elements().Remove(*this);
+    NotifyBranch();
+}
+
+GroupState CanvasGroup::Combine(const GroupState& above) const {
+    const GroupState own{_alpha, _interactable, _blocksRaycasts};
+    if (_ignoreParentGroups) return own;
+    return {above.alpha * own.alpha, above.interactable && own.interactable,
+            above.blocksRaycasts && own.blocksRaycasts};
+}
+
+void CanvasGroup::NotifyBranch() const {
+    for (ICanvasGroupChangedHandler* handler :
+         GetGameObject().GetComponentsInChildren<ICanvasGroupChangedHandler>()) {
+        // Not those already switched off, as a whole branch is when it goes away.
+        if (dynamic_cast<const Component&>(*handler).IsActiveAndEnabled()) handler->OnCanvasGroupChanged();
+    }
+}
+
+GroupState EffectiveGroupState(const GameObject& object) {
+    // Walked from the object up, and each object's groups last to first: the reverse of the walk down
+    // that Combine describes, which ends at the same group that ignores its parents.
+    GroupState state;
+    for (const GameObject* node = &object; node; node = node->Parent()) {
+        for (const auto& component : std::views::reverse(node->Components())) {
+            const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+            if (!group || !group->IsActiveAndEnabled()) continue;
+            state.alpha *= group->Alpha();
+            state.interactable = state.interactable && group->Interactable();
+            state.blocksRaycasts = state.blocksRaycasts && group->BlocksRaycasts();
+            if (group->IgnoreParentGroups()) return state;
+        }
+    }
+    return state;
+}
+
+} // namespace Engine

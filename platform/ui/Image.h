@@ -1,0 +1,31 @@
+#pragma once
+// A sprite, or a plain rectangle without one, stretched over the element's rectangle; optionally
+// filled only up to an amount (a health bar, a cooldown ring). The fill does not change what the pointer
+// hits.
+
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Sprite.h"
+
+#include <utility>
+
+namespace Engine {
+
+class Image final : public Graphic {
+public:
+    const Sprite& GetSprite() const { return _sprite; }
+    void SetSprite(Sprite sprite) { _sprite = std::move(sprite); }
+    ImageFillMethod FillMethod() const { return _fillMethod; }
+    void SetFillMethod(ImageFillMethod method) { _fillMethod = method; }
+    float FillAmount() const { return _fillAmount; }
+    // Clamped to 0..1.
+    void SetFillAmount(float amount);
+
+    bool Describe(CanvasDrawItem& item, float pixelsPerUnit) const override;
+
+private:
+    Sprite _sprite;
+    ImageFillMethod _fillMethod = ImageFillMethod::None;
+    float _fillAmount = 1.0f;
+};
+
+} // namespace Engine

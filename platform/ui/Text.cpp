@@ -1,0 +1,13 @@
+#include "platform/ui/Text.h"
+
+namespace Engine {
+
+bool Text::Describe(CanvasDrawItem& item, float pixelsPerUnit) const {
+    item.kind = CanvasDrawItem::Kind::Text;
+    item.text = _text;
+    item.fontSize = _fontSize * pixelsPerUnit;
+    item.alignment = _alignment;
+    return !_text.empty();
+}
+
+} // namespace Engine
