@@ -19,6 +19,7 @@
 #include "platform/assets/AssetReader.h"
 
 #include <string>
+#include <utility>
 
 namespace Engine {
 
@@ -28,11 +29,13 @@ public:
     DataAsset(const DataAsset&) = delete;
     DataAsset& operator=(const DataAsset&) = delete;
 
-    // The file name without ".json".
+    // The file name without ".json", or the name an asset made in code was given.
     const std::string& Name() const { return _name; }
 
 protected:
     DataAsset() = default;
+    // For assets made in code rather than loaded from a file.
+    explicit DataAsset(std::string name) : _name(std::move(name)) {}
 
     // Throws AssetError (directly or through the reader) when the file cannot make a valid asset.
     virtual void Read(const AssetReader& reader) = 0;

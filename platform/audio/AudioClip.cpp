@@ -1,0 +1,75 @@
+#include "platform/audio/AudioClip.h"
+
+#include "platform/audio/SynthReader.h"
+#include "platform/audio/WavDecoder.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace Engine {
+namespace {
+
+void CheckShape(const PcmAudio& pcm) {
+    if (pcm.sampleRate <= 0) throw std::invalid_argument("an audio clip needs a positive sample rate");
+    if (pcm.channels != 1 && pcm.channels != 2) {
+        throw std::invalid_argument("an audio clip is mono or stereo");
+    }
+    if (pcm.samples.size() % static_cast<std::size_t>(pcm.channels) != 0) {
+        throw std::invalid_argument("a stereo clip needs an even number of samples");
+    }
+}
+
+} // namespace
+
+// Every clip touches the event as it is made, so the event is made first and is still there when the
+// last clip goes, static clips included.
+AudioClip::AudioClip() { Destroying(); }
+
+AudioClip::AudioClip(std::string name, PcmAudio pcm) : DataAsset(std::move(name)), _pcm(std::move(pcm)) {
+    Destroying();
+    CheckShape(_pcm);
+}
+
+AudioClip::~AudioClip() { Destroying().Invoke(*this); }
+
+Event<const AudioClip&>& AudioClip::Destroying() {
+    static Event<const AudioClip&> destroying;
+    return destroying;
+}
+
+void AudioClip::Read(const AssetReader& reader) {
+    const bool hasFile = reader.Has("file");
+    const bool hasSynth = reader.Has("synth");
+    if (!hasFile && !hasSynth) reader.Fail("file", "missing; a clip needs a \"file\" or a \"synth\"");
+    if (hasFile && hasSynth) reader.Fail("synth", "a clip takes a \"file\" or a \"synth\", not both");
+    if (hasSynth) {
+        _pcm = Synthesize(ReadSynthSound(reader.Object("synth")));
+        return;
+    }
+    const std::string file = reader.String("file", {});
+    if (file.empty()) reader.Fail("file", "is empty");
+    const std::filesystem::path wav = std::filesystem::path(reader.File()).parent_path() / file;
+    try {
+        _pcm = ReadWavFile(wav);
+    } catch (const AssetError& error) {
+        reader.Fail("file", error.what());
+    }
+}
+
+std::unique_ptr<AudioClip> MakeSynthClip(std::string name, const SynthSound& sound) {
+    return std::make_unique<AudioClip>(std::move(name), Synthesize(sound));
+}
+
+std::unique_ptr<AudioClip> MakeToneClip(std::string name, float frequency, float seconds, Waveform wave,
+                                        float volume) {
+    SynthLayer layer;
+    layer.wave = wave;
+    layer.frequency = frequency;
+    layer.duration = seconds;
+    layer.volume = volume;
+    SynthSound sound;
+    sound.layers.push_back(layer);
+    return MakeSynthClip(std::move(name), sound);
+}
+
+} // namespace Engine

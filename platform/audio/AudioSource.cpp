@@ -1,0 +1,118 @@
+#include "platform/audio/AudioSource.h"
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/log/Debug.h"
+#include "platform/trace/Trace.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+float Clamped(float value, float current, float low, float high) {
+    return std::isnan(value) ? current : std::clamp(value, low, high);
+}
+
+} // namespace
+
+AudioSource::~AudioSource() {
+    if (!Runtime::HasCurrent()) return;
+    if (IAudioDevice* device = ChannelDevice()) device->DestroyChannel(_channel);
+}
+
+void AudioSource::SetVolume(float volume) {
+    _volume = Clamped(volume, _volume, 0.0f, 1.0f);
+    if (IAudioDevice* device = ChannelDevice()) device->SetVolume(_channel, _volume);
+}
+
+void AudioSource::SetPitch(float pitch) {
+    _pitch = Clamped(pitch, _pitch, LowestPitch, HighestPitch);
+    if (IAudioDevice* device = ChannelDevice()) device->SetPitch(_channel, _pitch);
+}
+
+void AudioSource::SetLoop(bool loop) {
+    _loop = loop;
+    if (IAudioDevice* device = ChannelDevice()) device->SetLoop(_channel, _loop);
+}
+
+void AudioSource::SetMute(bool mute) {
+    _mute = mute;
+    if (IAudioDevice* device = ChannelDevice()) device->SetMute(_channel, _mute);
+}
+
+void AudioSource::Play() {
+    if (!_clip || !CanPlay()) return;
+    OpenChannel().Play(_channel, *_clip);
+    TracePlay(*_clip, 1.0f, false);
+}
+
+void AudioSource::Stop() {
+    if (IAudioDevice* device = ChannelDevice()) device->Stop(_channel);
+}
+
+void AudioSource::Pause() {
+    if (IAudioDevice* device = ChannelDevice()) device->SetPaused(_channel, true);
+}
+
+void AudioSource::UnPause() {
+    if (IAudioDevice* device = ChannelDevice()) device->SetPaused(_channel, false);
+}
+
+void AudioSource::PlayOneShot(const AudioClip* clip, float volumeScale) {
+    if (!clip || !CanPlay()) return;
+    const float scale = Clamped(volumeScale, 1.0f, 0.0f, 1.0f);
+    OpenChannel().PlayOneShot(_channel, *clip, scale);
+    TracePlay(*clip, scale, true);
+}
+
+bool AudioSource::IsPlaying() const {
+    const IAudioDevice* device = ChannelDevice();
+    return device && device->IsPlaying(_channel);
+}
+
+void AudioSource::OnEnable() {
+    if (_playOnAwake && _clip) Play();
+}
+
+void AudioSource::OnDisable() { Stop(); }
+
+IAudioDevice* AudioSource::ChannelDevice() const {
+    if (_channel == 0) return nullptr;
+    IAudioDevice& current = Runtime::Current().AudioDevice();
+    return &current == _device ? _device : nullptr;
+}
+
+IAudioDevice& AudioSource::OpenChannel() {
+    IAudioDevice& device = Runtime::Current().AudioDevice();
+    if (_channel != 0 && &device == _device) return device;
+    _device = &device;
+    _channel = device.CreateChannel();
+    device.SetVolume(_channel, _volume);
+    device.SetPitch(_channel, _pitch);
+    device.SetLoop(_channel, _loop);
+    device.SetMute(_channel, _mute);
+    return device;
+}
+
+bool AudioSource::CanPlay() const {
+    if (IsActiveAndEnabled()) return true;
+    Debug::LogWarning("Sound not played: the AudioSource on '" + Name() +
+                      "' is disabled or its object inactive");
+    return false;
+}
+
+void AudioSource::TracePlay(const AudioClip& clip, float volumeScale, bool oneShot) const {
+    if (!Trace::Enabled()) return;
+    Trace::Record("sound", {{"clip", clip.Name()},
+                            {"object", Name()},
+                            {"volume", _volume * volumeScale},
+                            {"pitch", _pitch},
+                            {"muted", _mute},
+                            {"oneShot", oneShot},
+                            {"loop", !oneShot && _loop}});
+}
+
+} // namespace Engine

@@ -1,0 +1,81 @@
+#pragma once
+// Plays clips on its object: one main clip at a time (Play) and one-shots layered over it
+// (PlayOneShot), all through the runtime's audio device (Runtime::AudioDevice).
+//
+// The source owns one channel of the device, made the first time it plays; settings changed at any
+// time reach the sounds already playing. Muting keeps everything running at no volume, so a muted
+// looping track is heard again, where it has got to, when unmuted. Disabling the source (or
+// deactivating its object) stops its sounds; destroying it gives the channel back. With playOnAwake
+// set (the default), the clip starts each time the source becomes enabled.
+//
+// Every play writes a "sound" line to the trace (Trace.h), with the clip, the object, the volume
+// (the source's times the one-shot's scale), the pitch, and whether it was muted, a one-shot or looping,
+// so a headless run shows what would have been heard.
+
+#include "platform/audio/IAudioDevice.h"
+#include "platform/core/Component.h"
+
+namespace Engine {
+
+class AudioClip;
+
+class AudioSource final : public Component {
+public:
+    static constexpr float LowestPitch = 0.1f;
+    static constexpr float HighestPitch = 3.0f;
+
+    ~AudioSource() override;
+
+    // The main clip: what Play starts. Changing it leaves the clip already playing alone. The source
+    // does not own it; loaded clips live until Resources::UnloadAll.
+    const AudioClip* Clip() const { return _clip; }
+    void SetClip(const AudioClip* clip) { _clip = clip; }
+
+    // Out-of-range values are clamped (volume 0 to 1, pitch LowestPitch to HighestPitch); NaN changes
+    // nothing.
+    float Volume() const { return _volume; }
+    void SetVolume(float volume);
+    float Pitch() const { return _pitch; }
+    void SetPitch(float pitch);
+    bool Loop() const { return _loop; }
+    void SetLoop(bool loop);
+    bool Muted() const { return _mute; }
+    void SetMute(bool mute);
+    bool PlayOnAwake() const { return _playOnAwake; }
+    void SetPlayOnAwake(bool playOnAwake) { _playOnAwake = playOnAwake; }
+
+    // Starts the main clip from its beginning. A disabled source plays nothing and says so in the log.
+    void Play();
+    // Ends the main clip and the one-shots.
+    void Stop();
+    // Holds the main clip where it is; one-shots play out.
+    void Pause();
+    void UnPause();
+    // Plays `clip` over whatever the source plays, at volumeScale (0 to 1) times its volume, with its
+    // pitch and mute. A null clip plays nothing, so a missing asset costs a sound and nothing more.
+    void PlayOneShot(const AudioClip* clip, float volumeScale = 1.0f);
+    // True while the main clip plays (muted or not); false once it has ended, after Stop and while paused.
+    bool IsPlaying() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    // The device holding this source's channel, or null when there is none there yet. A channel on a
+    // device that has since been replaced is left alone, since that device may be gone.
+    IAudioDevice* ChannelDevice() const;
+    IAudioDevice& OpenChannel();
+    bool CanPlay() const;
+    void TracePlay(const AudioClip& clip, float volumeScale, bool oneShot) const;
+
+    const AudioClip* _clip = nullptr;
+    float _volume = 1.0f;
+    float _pitch = 1.0f;
+    bool _loop = false;
+    bool _mute = false;
+    bool _playOnAwake = true;
+    IAudioDevice* _device = nullptr;
+    AudioChannelId _channel = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,60 @@
+#pragma once
+// A small synthesiser, so that the game's sounds can be written as data instead of shipped as
+// recordings: each layer is one waveform with a pitch glide and a volume envelope, and the layers of a
+// sound are mixed together (a chord, or a low thump under a noise click).
+//
+// Values outside the ranges below are clamped; asset files are checked against the same ranges and
+// refused with a message instead.
+
+#include "platform/audio/PcmAudio.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace Engine {
+
+enum class Waveform { Sine, Square, Triangle, Saw, Noise };
+
+inline constexpr int LowestSynthSampleRate = 8000;
+inline constexpr int HighestSynthSampleRate = 96000;
+inline constexpr float HighestSynthFrequency = 20000.0f;
+// Keeps a typo in a data file from asking for gigabytes of samples.
+inline constexpr float LongestSynthSeconds = 30.0f;
+
+// Loudness over a layer's life: it rises from silence to full over `attack` seconds, falls to the
+// `sustain` level over `decay` seconds, holds there, and fades out over the last `release` seconds of
+// the layer. A sustain of 0 makes a plain attack-decay shape. Where the phases overlap, the release
+// fade scales whatever the attack and decay have reached.
+struct Envelope {
+    float attack = 0.005f;
+    float decay = 0.0f;
+    float sustain = 1.0f;
+    float release = 0.01f;
+};
+
+struct SynthLayer {
+    Waveform wave = Waveform::Sine;
+    // Hertz; noise ignores it.
+    float frequency = 440.0f;
+    // The frequency reached at the layer's end, by an even glide in pitch; none holds the frequency.
+    std::optional<float> endFrequency{};
+    float duration = 0.25f;
+    // Seconds of silence before the layer starts, for layers that follow one another.
+    float delay = 0.0f;
+    // 0 to 1. Layers add up, and a mix louder than full scale clips.
+    float volume = 0.5f;
+    Envelope envelope{};
+};
+
+struct SynthSound {
+    int sampleRate = 44100;
+    std::vector<SynthLayer> layers{};
+    // Noise is the same for the same seed, so a sound sounds the same on every run.
+    std::uint32_t seed = 1;
+};
+
+// Mono samples lasting until the last layer ends.
+PcmAudio Synthesize(const SynthSound& sound);
+
+} // namespace Engine

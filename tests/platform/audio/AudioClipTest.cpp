@@ -1,0 +1,158 @@
+#include "platform/audio/AudioClip.h"
+
+#include "platform/assets/Resources.h"
+#include "platform/log/Debug.h"
+#include "tests/platform/audio/SignalMeasures.h"
+#include "tests/platform/audio/WavBytes.h"
+#include "tests/support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace Engine {
+namespace {
+
+using namespace Fendra::Testing;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+class AudioClipAssetTest : public ::testing::Test {
+protected:
+    AudioClipAssetTest() { Resources::SetRoot(folder.Path()); }
+    ~AudioClipAssetTest() override { Resources::UnloadAll(); }
+
+    std::string FirstLogLine() const { return log.Lines().empty() ? "(no line)" : log.Lines().front().text; }
+
+    TempFolder folder;
+    CaptureLogSink log;
+};
+
+TEST_F(AudioClipAssetTest, LoadsAWavFileBesideItsJson) {
+    folder.Write("sounds/Click.json", R"({"type": "AudioClip", "file": "click.wav"})");
+    folder.Write("sounds/click.wav",
+                 Wav({.channels = 2, .sampleRate = 22050}, Pcm16({100, -100, 200, -200})));
+
+    const AudioClip* clip = Resources::Load<AudioClip>("Click");
+
+    ASSERT_NE(clip, nullptr) << FirstLogLine();
+    EXPECT_EQ(clip->Name(), "Click");
+    EXPECT_EQ(clip->SampleRate(), 22050);
+    EXPECT_EQ(clip->Channels(), 2);
+    EXPECT_EQ(clip->FrameCount(), 2u);
+    EXPECT_THAT(clip->Samples(), ElementsAre(100, -100, 200, -200));
+}
+
+TEST_F(AudioClipAssetTest, SynthesisesASingleLayerWrittenInline) {
+    folder.Write("Beep.json", R"({"type": "AudioClip",
+        "synth": {"sampleRate": 22050, "wave": "square", "frequency": 330, "duration": 0.5, "volume": 0.4}})");
+
+    const AudioClip* clip = Resources::Load<AudioClip>("Beep");
+
+    ASSERT_NE(clip, nullptr) << FirstLogLine();
+    EXPECT_EQ(clip->SampleRate(), 22050);
+    EXPECT_EQ(clip->Channels(), 1);
+    EXPECT_DOUBLE_EQ(clip->Length(), 0.5);
+    EXPECT_NEAR(CrossingRate(clip->Samples(), 22050), 330.0, 3.0);
+    EXPECT_NEAR(Rms(clip->Samples(), 32767.0), 0.4, 0.02);
+}
+
+TEST_F(AudioClipAssetTest, LayersTakeTheFieldsBesideThemAsDefaults) {
+    folder.Write("Chord.json", R"({"type": "AudioClip", "synth": {
+        "wave": "sine", "duration": 0.4, "volume": 0.3, "envelope": {"attack": 0, "release": 0},
+        "layers": [{"frequency": 200}, {"frequency": 300, "delay": 0.5, "duration": 0.2}]}})");
+
+    const AudioClip* clip = Resources::Load<AudioClip>("Chord");
+
+    ASSERT_NE(clip, nullptr) << FirstLogLine();
+    EXPECT_NEAR(clip->Length(), 0.7, 1e-4);
+    const auto samples = clip->Samples();
+    const auto first = samples.subspan(0, 44100 * 4 / 10);
+    const auto second = samples.subspan(44100 * 5 / 10);
+    EXPECT_NEAR(CrossingRate(first, 44100), 200.0, 5.0);
+    EXPECT_NEAR(CrossingRate(second, 44100), 300.0, 5.0);
+    EXPECT_NEAR(Rms(first, 32767.0), 0.3 * 0.7071, 0.01) << "the shared volume, with no envelope fades";
+}
+
+TEST_F(AudioClipAssetTest, FaultyClipsAreRefusedWithTheFileAndTheFieldNamed) {
+    folder.Write("noise.wav", "hello");
+    const struct {
+        const char* json;
+        const char* message;
+    } cases[] = {
+        {R"({"type": "AudioClip"})", R"(field "file": missing; a clip needs a "file" or a "synth")"},
+        {R"({"type": "AudioClip", "file": "a.wav", "synth": {}})",
+         R"(field "synth": a clip takes a "file" or a "synth", not both)"},
+        {R"({"type": "AudioClip", "file": ""})", R"(field "file": is empty)"},
+        {R"({"type": "AudioClip", "file": 3})", R"(field "file": expected a string, got a number)"},
+        {R"({"type": "AudioClip", "file": "missing.wav"})", "missing.wav: cannot open the file"},
+        {R"({"type": "AudioClip", "file": "noise.wav"})", "noise.wav: too short to be a WAV file"},
+        {R"({"type": "AudioClip", "synth": 5})", R"(field "synth": expected an object, got a number)"},
+        {R"({"type": "AudioClip", "synth": {"wave": "sawtooth"}})",
+         R"(field "synth.wave": unknown waveform "sawtooth" (sine, square, triangle, saw or noise))"},
+        {R"({"type": "AudioClip", "synth": {"frequency": -5}})",
+         R"(field "synth.frequency": must be above 0 and at most 20000)"},
+        {R"({"type": "AudioClip", "synth": {"sampleRate": 8000, "frequency": 5000}})",
+         R"(field "synth.frequency": must be above 0 and at most 4000)"},
+        {R"({"type": "AudioClip", "synth": {"endFrequency": 0}})",
+         R"(field "synth.endFrequency": must be above 0)"},
+        {R"({"type": "AudioClip", "synth": {"duration": 0}})", R"(field "synth.duration": must be above 0)"},
+        {R"({"type": "AudioClip", "synth": {"delay": 20, "duration": 20}})",
+         R"(field "synth.duration": with the delay, ends after 30 seconds, the longest a sound may last)"},
+        {R"({"type": "AudioClip", "synth": {"volume": 1.5}})",
+         R"(field "synth.volume": must be from 0 to 1)"},
+        {R"({"type": "AudioClip", "synth": {"layers": [{}, {"envelope": {"sustain": 2}}]}})",
+         R"(field "synth.layers[1].envelope.sustain": must be from 0 to 1)"},
+        {R"({"type": "AudioClip", "synth": {"envelope": {"attack": -0.1}}})",
+         R"(field "synth.envelope.attack": must be from 0 to 30)"},
+        {R"({"type": "AudioClip", "synth": {"layers": []}})", R"(field "synth.layers": is empty)"},
+        {R"({"type": "AudioClip", "synth": {"layers": [3]}})",
+         R"(field "synth.layers[0]": expected an object, got a number)"},
+        {R"({"type": "AudioClip", "synth": {"sampleRate": 1000}})",
+         R"(field "synth.sampleRate": must be from 8000 to 96000)"},
+        {R"({"type": "AudioClip", "synth": {"seed": -1}})", R"(field "synth.seed": must be 0 or more)"},
+    };
+    for (const auto& [json, message] : cases) {
+        SCOPED_TRACE(json);
+        log.Clear();
+        const auto file = folder.Write("Bad.json", json);
+        Resources::SetRoot(folder.Path());
+        EXPECT_EQ(Resources::Load<AudioClip>("Bad"), nullptr);
+        ASSERT_EQ(log.Count(LogLevel::Error), 1u);
+        EXPECT_THAT(FirstLogLine(), ::testing::StartsWith(file.string() + ": "));
+        EXPECT_THAT(FirstLogLine(), HasSubstr(message));
+    }
+}
+
+TEST(AudioClipTest, ClipsMadeInCodeAreCheckedForShape) {
+    const struct {
+        const char* name;
+        PcmAudio pcm;
+    } faulty[] = {
+        {"no sample rate", {.sampleRate = 0, .channels = 1, .samples = {1}}},
+        {"three channels", {.sampleRate = 8000, .channels = 3, .samples = {1, 2, 3}}},
+        {"half a stereo frame", {.sampleRate = 8000, .channels = 2, .samples = {1, 2, 3}}},
+    };
+    for (const auto& [name, pcm] : faulty) {
+        EXPECT_THROW((AudioClip{name, pcm}), std::invalid_argument) << name;
+    }
+
+    const auto tone = MakeToneClip("Tone", 600.0f, 0.25f, Waveform::Triangle, 0.2f);
+    EXPECT_EQ(tone->Name(), "Tone");
+    EXPECT_DOUBLE_EQ(tone->Length(), 0.25);
+    EXPECT_NEAR(CrossingRate(tone->Samples(), tone->SampleRate()), 600.0, 8.0);
+}
+
+TEST(AudioClipTest, DestroyingIsRaisedWhileTheClipCanStillBeRead) {
+    std::vector<std::string> destroyed;
+    const Subscription subscription = AudioClip::Destroying().SubscribeScoped([&](const AudioClip& clip) {
+        destroyed.push_back(clip.Name() + ":" + std::to_string(clip.FrameCount()));
+    });
+    {
+        const AudioClip clip("Short", PcmAudio{.sampleRate = 8000, .channels = 1, .samples = {1, 2, 3}});
+        auto tone = MakeToneClip("Long", 440.0f, 0.5f);
+        tone.reset();
+    }
+    EXPECT_THAT(destroyed, ElementsAre("Long:22050", "Short:3"));
+}
+
+} // namespace
+} // namespace Engine
