@@ -1,0 +1,33 @@
+#include "framework/modules/sound/SoundData.h"
+
+#include "framework/modules/sound/SoundManager.h"
+#include "platform/assets/Resources.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/random/Random.h"
+
+namespace Vantor::Modules::SoundSystem {
+
+void SoundData::PlayOneShot(Engine::AudioSource* audioSource) const {
+    if (!isActive || !audioSource || !clip) return;
+    if (randomPitch) audioSource->SetPitch(1.0f + Engine::Random::Range(-pitchOffset, pitchOffset));
+    audioSource->PlayOneShot(clip, volume);
+}
+
+void SoundData::Play() const {
+    if (SoundManager* sounds = SoundManager::Instance()) PlayOneShot(sounds->sfxAudioSource);
+}
+
+void SoundData::Read(const Engine::AssetReader& reader) {
+    const std::string clipName = reader.String("clip", "");
+    if (!clipName.empty()) {
+        clip = Engine::Resources::Load<Engine::AudioClip>(clipName);
+        if (!clip) reader.Fail("clip", "no audio clip named '" + clipName + "' could be loaded");
+    }
+    volume = reader.Float("volume", volume);
+    pitchOffset = reader.Float("pitchOffset", pitchOffset);
+    randomPitch = reader.Bool("randomPitch", randomPitch);
+    isActive = reader.Bool("isActive", isActive);
+}
+
+} // namespace Vantor::Modules::SoundSystem

@@ -1,0 +1,47 @@
+#include "framework/modules/sound/SoundManager.h"
+
+#include "framework/modules/savevalue/SaveValueBool.h"
+#include "framework/modules/sound/SoundData.h"
+#include "platform/audio/AudioSource.h"
+
+namespace Vantor::Modules::SoundSystem {
+
+void SoundManager::Setup(Core::VantorManager* vantor) {
+    _instance = this;
+    SetVantorManager(vantor);
+    for (const SoundData* sound : allSounds) _sounds.try_emplace(sound->Name(), sound);
+    _ambientSubscription = ambientSettings->OnValueChanged.SubscribeScoped(
+        [this](bool value) { OnAmbientSettingsChanged(value); });
+    _sfxSubscription =
+        sfxSoundSettings->OnValueChanged.SubscribeScoped([this](bool value) { OnSfxSettingsChanged(value); });
+    ambientAudioSource->SetLoop(true);
+    ambientAudioSource->SetPlayOnAwake(true);
+    // During the first scene's activation the source may not be enabled yet; playing on activation
+    // then starts it a moment later.
+    if (ambientAudioSource->IsActiveAndEnabled()) ambientAudioSource->Play();
+}
+
+void SoundManager::Start() {
+    ambientAudioSource->SetMute(!ambientSettings->CurrentValue());
+    sfxAudioSource->SetMute(!sfxSoundSettings->CurrentValue());
+}
+
+void SoundManager::OnDisable() {
+    _ambientSubscription.Release();
+    _sfxSubscription.Release();
+}
+
+void SoundManager::Click() const { PlaySound(click); }
+
+void SoundManager::PlaySound(const SoundData* soundData) const {
+    if (soundData) soundData->PlayOneShot(sfxAudioSource);
+}
+
+void SoundManager::TryPlay(std::string_view soundName) const {
+    if (const auto found = _sounds.find(soundName); found != _sounds.end()) PlaySound(found->second);
+}
+
+void SoundManager::OnAmbientSettingsChanged(bool value) { ambientAudioSource->SetMute(!value); }
+void SoundManager::OnSfxSettingsChanged(bool value) { sfxAudioSource->SetMute(!value); }
+
+} // namespace Vantor::Modules::SoundSystem

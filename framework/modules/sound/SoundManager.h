@@ -1,0 +1,65 @@
+#pragma once
+// The sound service: short effects by name, by reference or as the interface click, and one looping
+// ambient track, each muted by a saved on/off setting. Muting stops nothing: the ambient track keeps
+// running silently and is heard again, where it has got to, when unmuted.
+
+#include "framework/core/ISetup.h"
+#include "platform/core/Component.h"
+#include "platform/events/Event.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+class AudioSource;
+} // namespace Engine
+
+namespace Vantor::Modules::SaveValueSystem {
+class SaveValueBool;
+} // namespace Vantor::Modules::SaveValueSystem
+
+namespace Vantor::Modules::SoundSystem {
+
+class SoundData;
+
+class SoundManager final : public Engine::Component, public Core::ISetup {
+public:
+    static SoundManager* Instance() { return _instance.Get(); }
+
+    Engine::AudioSource* sfxAudioSource = nullptr;
+    Engine::AudioSource* ambientAudioSource = nullptr;
+    const SoundData* click = nullptr;
+    std::vector<const SoundData*> allSounds;
+    SaveValueSystem::SaveValueBool* ambientSettings = nullptr;
+    SaveValueSystem::SaveValueBool* sfxSoundSettings = nullptr;
+
+    Core::VantorManager* VantorManager() const override { return _vantorManager; }
+    void Setup(Core::VantorManager* vantor) override;
+
+    void Click() const;
+    void PlaySound(const SoundData* soundData) const;
+    // Names that are not registered play nothing.
+    void TryPlay(std::string_view soundName) const;
+
+    void Start() override;
+    // The setting handlers are subscribed once, in Setup; a disabled service no longer follows them.
+    void OnDisable() override;
+
+protected:
+    void SetVantorManager(Core::VantorManager* vantor) { _vantorManager = vantor; }
+
+private:
+    void OnAmbientSettingsChanged(bool value);
+    void OnSfxSettingsChanged(bool value);
+
+    inline static Engine::WeakRef<SoundManager> _instance;
+
+    Core::VantorManager* _vantorManager = nullptr;
+    std::map<std::string, const SoundData*, std::less<>> _sounds;
+    Engine::Subscription _ambientSubscription;
+    Engine::Subscription _sfxSubscription;
+};
+
+} // namespace Vantor::Modules::SoundSystem

@@ -1,0 +1,109 @@
+#include "game/scenes/FrameworkServices.h"
+
+#include "framework/core/VantorTimeManager.h"
+#include "framework/modules/savevalue/SaveValueBool.h"
+#include "framework/modules/savevalue/SaveValueManager.h"
+#include "framework/modules/sceneloader/SceneLoader.h"
+#include "framework/modules/sceneloader/SceneLoaderAnimation2.h"
+#include "framework/modules/sound/SoundData.h"
+#include "framework/modules/sound/SoundManager.h"
+#include "platform/assets/Resources.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/log/Debug.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+#include <string>
+#include <vector>
+
+namespace Fendra::Scenes {
+namespace {
+
+using Vantor::Modules::SaveValueSystem::SaveValueBool;
+using Vantor::Modules::SoundSystem::SoundData;
+
+// Above every other interface, so the transition hides the whole screen.
+constexpr int TransitionSortingOrder = 1000;
+// Wide enough to cover the reference resolution's diagonal when centred.
+constexpr float CircleDiameter = 2400.0f;
+
+template <class T>
+T* LoadRequired(const std::string& name, const char* neededFor) {
+    T* asset = Engine::Resources::Load<T>(name);
+    if (!asset) Engine::Debug::LogError("No asset '" + name + "' was found; " + neededFor);
+    return asset;
+}
+
+void BuildSavedSettings(Engine::GameObject& services, SaveValueBool* ambient, SaveValueBool* sfx) {
+    auto& manager = services.CreateChild("Saved Settings")
+                        .AddComponent<Vantor::Modules::SaveValueSystem::SaveValueManager>();
+    for (SaveValueBool* setting : {ambient, sfx}) {
+        if (setting) manager.saveValues.push_back(setting);
+    }
+}
+
+void BuildSound(Engine::GameObject& services, SaveValueBool* ambient, SaveValueBool* sfx) {
+    if (!ambient || !sfx) {
+        Engine::Debug::LogError("The game runs without sound: its two sound settings are missing");
+        return;
+    }
+    Engine::GameObject& object = services.CreateChild("Sound");
+    auto& sound = object.AddComponent<Vantor::Modules::SoundSystem::SoundManager>();
+    sound.sfxAudioSource = &object.CreateChild("Effects").AddComponent<Engine::AudioSource>();
+    sound.sfxAudioSource->SetPlayOnAwake(false);
+    sound.ambientAudioSource = &object.CreateChild("Ambient").AddComponent<Engine::AudioSource>();
+    sound.ambientAudioSource->SetClip(
+        LoadRequired<Engine::AudioClip>("AmbientLoopClip", "the game has no music"));
+    sound.ambientAudioSource->SetVolume(0.6f);
+    // The service starts the track in its set-up; a copy of this scene loaded later must stay quiet.
+    sound.ambientAudioSource->SetPlayOnAwake(false);
+    sound.ambientSettings = ambient;
+    sound.sfxSoundSettings = sfx;
+    sound.click = LoadRequired<SoundData>("Click", "buttons click silently");
+    for (const char* name : {"Start Game", "Win Game", "Lose Game"}) {
+        if (const SoundData* named = LoadRequired<SoundData>(name, "that moment of the game is silent")) {
+            sound.allSounds.push_back(named);
+        }
+    }
+}
+
+void BuildSceneLoader(Engine::GameObject& services) {
+    Engine::GameObject& object = services.CreateChild("Scene Loader");
+    auto& loader = object.AddComponent<Vantor::Modules::SceneLoaderSystem::SceneLoader>();
+
+    Engine::GameObject& overlay = object.CreateChild("Transition");
+    overlay.UseTransform<Engine::RectTransform>();
+    overlay.AddComponent<Engine::Canvas>().SetSortingOrder(TransitionSortingOrder);
+    auto& group = overlay.AddComponent<Engine::CanvasGroup>();
+
+    Engine::GameObject& circleObject = overlay.CreateChild("Circle");
+    auto& circleRect = circleObject.UseTransform<Engine::RectTransform>();
+    circleRect.SetSizeDelta({CircleDiameter, CircleDiameter});
+    auto& circle = circleObject.AddComponent<Engine::Image>();
+    circle.SetSprite({"Circle"});
+    circle.SetColor({0.13f, 0.11f, 0.24f, 1.0f});
+
+    auto& transition = object.AddComponent<Vantor::Modules::SceneLoaderSystem::SceneLoaderAnimation2>();
+    transition.canvasGroup = &group;
+    transition.circle = &circle;
+    circleRect.SetAnchoredPosition(glm::vec2(transition.from));
+    loader.canvasGroup = &group;
+    loader.sceneLoaderAnimation = &transition;
+}
+
+} // namespace
+
+void BuildFrameworkServices(Engine::GameObject& services) {
+    services.CreateChild("Time").AddComponent<Vantor::Core::VantorTimeManager>();
+    auto* ambient = LoadRequired<SaveValueBool>("AmbientSettings", "the music cannot be switched");
+    auto* sfx = LoadRequired<SaveValueBool>("SfxSettings", "sound effects cannot be switched");
+    BuildSavedSettings(services, ambient, sfx);
+    BuildSound(services, ambient, sfx);
+    BuildSceneLoader(services);
+}
+
+} // namespace Fendra::Scenes

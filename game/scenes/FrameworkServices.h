@@ -1,0 +1,15 @@
+#pragma once
+// The framework services that live beneath the framework manager for the whole run: time scale,
+// saved settings, sound and the scene loader with its transition overlay.
+
+namespace Engine {
+class GameObject;
+} // namespace Engine
+
+namespace Fendra::Scenes {
+
+// Builds the services under `services`, in the order the manager sets them up: the saved settings
+// come before the sound service that follows them.
+void BuildFrameworkServices(Engine::GameObject& services);
+
+} // namespace Fendra::Scenes
