@@ -1,0 +1,20 @@
+#include "platform/render/Light.h"
+
+#include "platform/core/Runtime.h"
+#include "platform/render/LiveComponents.h"
+
+namespace Engine {
+
+Light* Light::Main() { return Main(Runtime::Current().Scenes()); }
+
+Light* Light::Main(SceneManager& scenes) {
+    Light* first = nullptr;
+    ForEachLive<Light>(scenes, [&](Light& light) {
+        if (!first) first = &light;
+    });
+    return first;
+}
+
+glm::vec3 Light::Direction() const { return glm::normalize(GetTransform().Forward()); }
+
+} // namespace Engine

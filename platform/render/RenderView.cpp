@@ -1,0 +1,28 @@
+#include "platform/render/RenderView.h"
+
+#include "platform/render/Camera.h"
+#include "platform/render/DamageNumbers.h"
+#include "platform/render/Light.h"
+#include "platform/render/LiveComponents.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+
+namespace Engine {
+
+void GatherRenderView(SceneManager& scenes, RenderView& view) {
+    view.camera = Camera::Main(scenes);
+    view.light = Light::Main(scenes);
+    view.meshes.clear();
+    view.particles.clear();
+    view.numbers.clear();
+    ForEachLive<Component>(scenes, [&](Component& component) {
+        if (auto* mesh = dynamic_cast<MeshRenderer*>(&component))
+            view.meshes.push_back(mesh);
+        else if (auto* particles = dynamic_cast<ParticleSystem*>(&component))
+            view.particles.push_back(particles);
+        else if (auto* numbers = dynamic_cast<DamageNumbers*>(&component))
+            view.numbers.push_back(numbers);
+    });
+}
+
+} // namespace Engine
