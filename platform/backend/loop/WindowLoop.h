@@ -1,0 +1,100 @@
+#pragma once
+// Runs the game in a window, one frame at a time:
+//   1. the frame's real time is measured and the window's size in pixels becomes the screen size
+//   2. the runtime ticks; its input step takes the window's events (keys, pointers, focus, closing)
+//   3. the main camera's view of the loaded scenes and the interface's draw list are drawn
+//   4. a screenshot due this frame is read back before the frame is presented
+//   5. the frame is presented, then the loop waits out the rest of the frame when presenting did not
+//      (the target frame rate, 60 when the game sets none)
+// A run ends when the game quits, when its length is reached, or once the screenshot is taken.
+
+#include "platform/backend/input/SdlInputSource.h"
+#include "platform/render/RenderView.h"
+#include "platform/ui/CanvasDrawList.h"
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class Runtime;
+}
+
+namespace Engine::Backend {
+
+class GlRenderer;
+class SdlWindow;
+
+struct WindowRunSettings {
+    // Either ends the run: after this many frames, or once this much real time has passed.
+    std::optional<int> frames;
+    std::optional<double> seconds;
+    std::optional<std::filesystem::path> screenshotFile;
+    // Seconds since the start at which the screenshot is taken, ending the run; without it the last
+    // frame of the run is the one saved.
+    std::optional<double> screenshotAt;
+    // When the program started, for the time it took to show the first frame.
+    std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
+};
+
+struct FrameStats {
+    int frames = 0;
+    // Wall-clock time from the first frame's start to the last one's end.
+    double seconds = 0.0;
+    // Time the frames after the first took without the waits for the frame rate: the cost of a frame
+    // uncapped. (The first pays for compiling shaders and is in firstFrameSeconds.) With vsync in
+    // force, the wait for the display is in it.
+    double busySeconds = 0.0;
+    // From the program's start to the first frame on screen.
+    double firstFrameSeconds = 0.0;
+
+    double FramesPerSecond() const { return seconds > 0.0 ? frames / seconds : 0.0; }
+    double BusyMillisecondsPerFrame() const { return frames > 1 ? 1000.0 * busySeconds / (frames - 1) : 0.0; }
+};
+
+class WindowLoop {
+public:
+    // Becomes the runtime's input source until destroyed.
+    WindowLoop(Runtime& runtime, SdlWindow& window, GlRenderer& renderer, WindowRunSettings settings = {});
+    ~WindowLoop();
+    WindowLoop(const WindowLoop&) = delete;
+    WindowLoop& operator=(const WindowLoop&) = delete;
+
+    // One frame; false once the run is over.
+    bool Step();
+    // Steps to the end of the run; then, if the game has not quit by itself, quits it as a player
+    // leaving would, which saves.
+    void Run();
+
+    const FrameStats& Stats() const { return _stats; }
+    // One line: frames, frame rate, the cost of a frame and the time to the first frame.
+    std::string StatsLine() const;
+    bool ScreenshotTaken() const { return _screenshotTaken; }
+    // Why the screenshot could not be saved, naming the file.
+    const std::optional<std::string>& ScreenshotError() const { return _screenshotError; }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    bool LengthReached() const;
+    double FramePeriod() const;
+    void WaitForNextFrame(Clock::time_point frameStart);
+
+    Runtime& _runtime;
+    SdlWindow& _window;
+    GlRenderer& _renderer;
+    WindowRunSettings _settings;
+    SdlInputSource _input;
+    RenderView _view;
+    std::vector<CanvasDrawItem> _interface;
+    FrameStats _stats;
+    std::optional<Clock::time_point> _firstFrameStart;
+    Clock::time_point _lastFrameStart;
+    Clock::time_point _nextDeadline;
+    bool _screenshotTaken = false;
+    std::optional<std::string> _screenshotError;
+};
+
+} // namespace Engine::Backend

@@ -1,0 +1,254 @@
+#include "platform/backend/render/CanvasPass.h"
+
+#include "platform/log/Debug.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine::Backend {
+namespace {
+
+const char* const kVertexShader = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aLocal;
+layout(location = 2) in vec2 aTexCoord;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 aShape;
+layout(location = 5) in vec2 aSize;
+uniform vec2 uScreenSize;
+out vec2 vLocal;
+out vec2 vTexCoord;
+out vec4 vColor;
+flat out vec4 vShape;
+flat out vec2 vSize;
+void main() {
+    vLocal = aLocal;
+    vTexCoord = aTexCoord;
+    vColor = aColor;
+    vShape = aShape;
+    vSize = aSize;
+    gl_Position = vec4(aPosition / uScreenSize * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kFragmentShader = R"(#version 300 es
+precision highp float;
+in vec2 vLocal;
+in vec2 vTexCoord;
+in vec4 vColor;
+flat in vec4 vShape;
+flat in vec2 vSize;
+uniform sampler2D uAtlas;
+out vec4 fragColor;
+
+// Coverage of a pixel whose centre is `distance` pixels outside an edge (negative inside).
+float Coverage(float distance) { return clamp(0.5 - distance, 0.0, 1.0); }
+
+float FillCoverage(float method, float amount) {
+    if (method < 0.5) return 1.0;
+    if (amount <= 0.0) return 0.0;
+    float along;
+    if (method < 1.5) along = vLocal.x;
+    else if (method < 2.5) along = vLocal.y;
+    else {
+        // Clockwise from the top: atan(x, y) is 0 straight up and grows towards +x.
+        vec2 fromCentre = vLocal - 0.5;
+        along = fract(atan(fromCentre.x, fromCentre.y) / 6.28318531 + 1.0);
+    }
+    return along <= amount ? 1.0 : 0.0;
+}
+
+void main() {
+    float kind = vShape.x;
+    float alpha;
+    if (kind > 2.5) {
+        alpha = texture(uAtlas, vTexCoord).r;
+    } else {
+        vec2 halfSize = 0.5 * vSize;
+        vec2 point = (vLocal - 0.5) * vSize;
+        if (kind > 1.5) {
+            float radius = vShape.w;
+            vec2 q = abs(point) - halfSize + radius;
+            alpha = Coverage(length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius);
+        } else if (kind > 0.5) {
+            // An ellipse filling the rectangle, its distance measured in pixels of the shorter side.
+            alpha = Coverage((length((vLocal - 0.5) * 2.0) - 1.0) * min(halfSize.x, halfSize.y));
+        } else {
+            alpha = 1.0;
+        }
+        alpha *= FillCoverage(vShape.y, vShape.z);
+    }
+    alpha *= vColor.a;
+    if (alpha <= 0.0) discard;
+    fragColor = vec4(vColor.rgb, alpha);
+}
+)";
+
+constexpr float kRectangle = 0.0f;
+constexpr float kCircle = 1.0f;
+constexpr float kRounded = 2.0f;
+constexpr float kGlyph = 3.0f;
+// The corners of "Rounded" are a fifth of the shorter side, so a button and a badge look alike.
+constexpr float kCornerShare = 0.2f;
+
+// Halves a one-byte-a-pixel bitmap by averaging each two by two block.
+std::vector<unsigned char> Halve(const std::vector<unsigned char>& pixels, glm::ivec2 size) {
+    const glm::ivec2 half = size / 2;
+    std::vector<unsigned char> smaller(static_cast<std::size_t>(half.x * half.y));
+    const auto at = [&](int x, int y) {
+        return static_cast<int>(pixels[static_cast<std::size_t>(y * size.x + x)]);
+    };
+    for (int y = 0; y < half.y; ++y) {
+        for (int x = 0; x < half.x; ++x) {
+            const int sum =
+                at(2 * x, 2 * y) + at(2 * x + 1, 2 * y) + at(2 * x, 2 * y + 1) + at(2 * x + 1, 2 * y + 1);
+            smaller[static_cast<std::size_t>(y * half.x + x)] = static_cast<unsigned char>((sum + 2) / 4);
+        }
+    }
+    return smaller;
+}
+
+float FillMethodCode(ImageFillMethod method) {
+    switch (method) {
+    case ImageFillMethod::None:
+        return 0.0f;
+    case ImageFillMethod::Horizontal:
+        return 1.0f;
+    case ImageFillMethod::Vertical:
+        return 2.0f;
+    case ImageFillMethod::Radial360:
+        return 3.0f;
+    }
+    return 0.0f;
+}
+
+} // namespace
+
+CanvasPass::CanvasPass(const TextAtlas* atlas)
+    : _atlas(atlas), _shader("canvas", kVertexShader, kFragmentShader),
+      _screenSize(_shader.Uniform("uScreenSize")) {
+    glBindVertexArray(_vertexArray.Name());
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.Name());
+    const auto attribute = [](GLuint location, GLint components, std::size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(offset));
+    };
+    attribute(0, 2, offsetof(Vertex, position));
+    attribute(1, 2, offsetof(Vertex, local));
+    attribute(2, 2, offsetof(Vertex, texCoord));
+    attribute(3, 4, offsetof(Vertex, color));
+    attribute(4, 4, offsetof(Vertex, shape));
+    attribute(5, 2, offsetof(Vertex, size));
+    glBindVertexArray(0);
+
+    _shader.Use();
+    glUniform1i(_shader.Uniform("uAtlas"), 0);
+    glBindTexture(GL_TEXTURE_2D, _atlasTexture.Name());
+    if (_atlas) UploadAtlas();
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void CanvasPass::UploadAtlas() {
+    // Text is mostly drawn smaller than baked; the smaller copies keep it from shimmering. They are
+    // made here because glGenerateMipmap costs a software rasteriser a tenth of a second or more.
+    constexpr int kSmallestLevel = 32;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glm::ivec2 size = _atlas->BitmapSize();
+    std::vector<unsigned char> level = _atlas->Bitmap();
+    int index = 0;
+    for (;; ++index) {
+        glTexImage2D(GL_TEXTURE_2D, index, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE, level.data());
+        if (size.x <= kSmallestLevel || size.y <= kSmallestLevel) break;
+        level = Halve(level, size);
+        size /= 2;
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, index);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+float CanvasPass::ShapeOf(std::string_view sprite) {
+    if (sprite.empty()) return kRectangle;
+    if (sprite == "Circle") return kCircle;
+    if (sprite == "Rounded") return kRounded;
+    if (_unknownSprites.find(sprite) == _unknownSprites.end()) {
+        _unknownSprites.emplace(sprite);
+        Debug::LogWarning("No texture for the sprite '" + std::string(sprite) +
+                          "'; it is drawn as a rectangle");
+    }
+    return kRectangle;
+}
+
+void CanvasPass::AddQuad(const CanvasDrawItem& item, glm::vec2 min, glm::vec2 max, glm::vec2 uvTopLeft,
+                         glm::vec2 uvBottomRight, const glm::vec4& shape) {
+    const float cosine = std::cos(item.rotation);
+    const float sine = std::sin(item.rotation);
+    const auto place = [&](glm::vec2 point) {
+        const glm::vec2 offset = point - item.pivot;
+        return item.pivot +
+               glm::vec2(cosine * offset.x - sine * offset.y, sine * offset.x + cosine * offset.y);
+    };
+    const glm::vec2 size = max - min;
+    const auto first = static_cast<std::uint32_t>(_vertexData.size());
+    _vertexData.push_back({place(min), {0, 0}, {uvTopLeft.x, uvBottomRight.y}, item.color, shape, size});
+    _vertexData.push_back({place({max.x, min.y}), {1, 0}, uvBottomRight, item.color, shape, size});
+    _vertexData.push_back({place(max), {1, 1}, {uvBottomRight.x, uvTopLeft.y}, item.color, shape, size});
+    _vertexData.push_back({place({min.x, max.y}), {0, 1}, uvTopLeft, item.color, shape, size});
+    _indexData.insert(_indexData.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+void CanvasPass::AddImage(const CanvasDrawItem& item) {
+    const glm::vec2 size = item.max - item.min;
+    if (size.x <= 0.0f || size.y <= 0.0f) return;
+    const float shape = ShapeOf(item.sprite);
+    const float corner = kCornerShare * std::min(size.x, size.y);
+    AddQuad(item, item.min, item.max, {0, 0}, {0, 0},
+            {shape, FillMethodCode(item.fillMethod), std::clamp(item.fillAmount, 0.0f, 1.0f), corner});
+}
+
+void CanvasPass::AddText(const CanvasDrawItem& item) {
+    if (!_atlas) return;
+    _glyphs.clear();
+    _atlas->Layout(item.text, item.fontSize, item.min, item.max, item.alignment, _glyphs);
+    for (const GlyphQuad& glyph : _glyphs) {
+        AddQuad(item, glyph.min, glyph.max, glyph.uvTopLeft, glyph.uvBottomRight, {kGlyph, 0, 1, 0});
+    }
+}
+
+void CanvasPass::Draw(const std::vector<CanvasDrawItem>& items, glm::ivec2 screenSize) {
+    _vertexData.clear();
+    _indexData.clear();
+    for (const CanvasDrawItem& item : items) {
+        if (item.color.a <= 0.0f) continue;
+        if (item.kind == CanvasDrawItem::Kind::Text)
+            AddText(item);
+        else
+            AddImage(item);
+    }
+    if (_indexData.empty()) return;
+
+    _shader.Use();
+    glUniform2f(_screenSize, static_cast<float>(screenSize.x), static_cast<float>(screenSize.y));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _atlasTexture.Name());
+    glBindVertexArray(_vertexArray.Name());
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertexData.size() * sizeof(Vertex)),
+                 _vertexData.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_indexData.size() * sizeof(std::uint32_t)),
+                 _indexData.data(), GL_STREAM_DRAW);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_indexData.size()), GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDisable(GL_BLEND);
+}
+
+} // namespace Engine::Backend

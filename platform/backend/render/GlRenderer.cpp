@@ -1,0 +1,53 @@
+#include "platform/backend/render/GlRenderer.h"
+
+#include "platform/backend/render/CanvasPass.h"
+#include "platform/backend/render/DiscPass.h"
+#include "platform/backend/render/MeshPass.h"
+#include "platform/backend/render/SceneLighting.h"
+#include "platform/backend/render/TextAtlas.h"
+#include "platform/log/Debug.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DamageNumbers.h"
+#include "platform/render/RenderView.h"
+
+#include <GLES3/gl3.h>
+
+namespace Engine::Backend {
+namespace {
+
+constexpr glm::vec4 kNoCameraBackground{0.08f, 0.09f, 0.12f, 1.0f};
+
+} // namespace
+
+GlRenderer::GlRenderer(const std::filesystem::path& fontFile) {
+    TextAtlasLoad loaded = TextAtlas::Load(fontFile);
+    if (loaded.error) Debug::LogError("No text will be drawn: " + *loaded.error);
+    _atlas = std::move(loaded.atlas);
+    _meshes = std::make_unique<MeshPass>();
+    _discs = std::make_unique<DiscPass>();
+    _canvas = std::make_unique<CanvasPass>(_atlas.get());
+}
+
+GlRenderer::~GlRenderer() = default;
+
+void GlRenderer::Render(const RenderView& view, const std::vector<CanvasDrawItem>& interface,
+                        glm::ivec2 screenSize) {
+    glViewport(0, 0, screenSize.x, screenSize.y);
+    const glm::vec4 background = view.camera ? view.camera->ClearColor() : kNoCameraBackground;
+    glClearColor(background.r, background.g, background.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    _numbers.clear();
+    if (const Camera* camera = view.camera) {
+        const glm::mat4 viewProjection = camera->ProjectionMatrix(screenSize) * camera->ViewMatrix();
+        _meshes->Draw(view.meshes, *camera, viewProjection, SceneLighting::From(view.light));
+        _discs->Draw(view, *camera, viewProjection);
+        for (const DamageNumbers* numbers : view.numbers)
+            numbers->AppendDrawItems(*camera, screenSize, _numbers);
+    }
+    _canvas->Draw(_numbers, screenSize);
+    _canvas->Draw(interface, screenSize);
+}
+
+} // namespace Engine::Backend

@@ -1,0 +1,45 @@
+#pragma once
+// Draws a frame with OpenGL ES 3.0 into the current context: the meshes with the scene's light,
+// blob shadows and particles, damage numbers, then the interface on top.
+
+#include "platform/ui/CanvasDrawList.h"
+
+#include <filesystem>
+#include <glm/vec2.hpp>
+#include <memory>
+#include <vector>
+
+namespace Engine {
+struct RenderView;
+}
+
+namespace Engine::Backend {
+
+class CanvasPass;
+class DiscPass;
+class MeshPass;
+class TextAtlas;
+
+class GlRenderer {
+public:
+    // Compiles the shaders and bakes the font. A font that cannot be used is reported on the log,
+    // naming the file, and text is then left out; a shader the driver refuses throws.
+    explicit GlRenderer(const std::filesystem::path& fontFile);
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    bool HasText() const { return _atlas != nullptr; }
+
+    // Without a camera, only the interface is drawn, over a plain background.
+    void Render(const RenderView& view, const std::vector<CanvasDrawItem>& interface, glm::ivec2 screenSize);
+
+private:
+    std::unique_ptr<TextAtlas> _atlas;
+    std::unique_ptr<MeshPass> _meshes;
+    std::unique_ptr<DiscPass> _discs;
+    std::unique_ptr<CanvasPass> _canvas;
+    std::vector<CanvasDrawItem> _numbers;
+};
+
+} // namespace Engine::Backend

@@ -1,0 +1,213 @@
+#include "platform/backend/render/MeshPass.h"
+
+#include "platform/backend/render/SceneLighting.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/type_ptr.hpp>
+
+namespace Engine::Backend {
+namespace {
+
+const char* const kVertexShader = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in mat4 aModel;
+layout(location = 6) in mat3 aNormalMatrix;
+layout(location = 9) in vec3 aColor;
+layout(location = 10) in vec3 aMaterial;
+uniform mat4 uViewProjection;
+out vec3 vWorldPosition;
+out vec3 vNormal;
+flat out vec3 vColor;
+flat out vec3 vMaterial;
+void main() {
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    vWorldPosition = world.xyz;
+    vNormal = aNormalMatrix * aNormal;
+    vColor = aColor;
+    vMaterial = aMaterial;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kFragmentShader = R"(#version 300 es
+precision highp float;
+in vec3 vWorldPosition;
+in vec3 vNormal;
+flat in vec3 vColor;
+flat in vec3 vMaterial; // lit (1) or not (0), rim, highlight
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uSky;
+uniform vec3 uGround;
+uniform vec3 uCameraPosition;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+out vec4 fragColor;
+
+// Linear up to 0.8, then easing towards white, so bright lights do not flatten colours into blots.
+vec3 SoftClip(vec3 color) {
+    vec3 over = max(color - 0.8, 0.0);
+    return min(color, 0.8) + over / (1.0 + 5.0 * over);
+}
+
+void main() {
+    float haze = smoothstep(uFogRange.x, uFogRange.y, distance(uCameraPosition, vWorldPosition));
+    if (vMaterial.x < 0.5) {
+        fragColor = vec4(mix(vColor, uFogColor, haze), 1.0);
+        return;
+    }
+    vec3 normal = normalize(vNormal);
+    vec3 toLight = -uLightDirection;
+    vec3 toEye = normalize(uCameraPosition - vWorldPosition);
+    // Wrapping the light past the terminator keeps the shadowed side soft, as painted toys look.
+    float sun = clamp((dot(normal, toLight) + 0.3) / 1.3, 0.0, 1.0);
+    vec3 ambient = mix(uGround, uSky, normal.y * 0.5 + 0.5);
+    float rim = pow(1.0 - clamp(dot(normal, toEye), 0.0, 1.0), 3.0) * vMaterial.y;
+    float highlight = pow(max(dot(normal, normalize(toLight + toEye)), 0.0), 40.0) * vMaterial.z;
+    highlight *= step(0.0, dot(normal, toLight));
+    vec3 color = vColor * (ambient + uLightColor * sun) + (0.6 * uSky + 0.4 * uLightColor) * rim +
+                 uLightColor * highlight;
+    fragColor = vec4(mix(SoftClip(color), uFogColor, haze), 1.0);
+}
+)";
+
+struct Vertex {
+    glm::vec3 position;
+    glm::vec3 normal;
+};
+
+constexpr GLuint kModelLocation = 2;
+constexpr GLuint kNormalMatrixLocation = 6;
+constexpr GLuint kColorLocation = 9;
+constexpr GLuint kMaterialLocation = 10;
+
+} // namespace
+
+MeshPass::MeshPass() : _shader("mesh", kVertexShader, kFragmentShader) {
+    static_assert(sizeof(Instance) == 31 * sizeof(float), "instances are packed floats");
+    for (int shape = 0; shape < PrimitiveShapeCount; ++shape) {
+        const MeshData data = BuildPrimitiveMesh(static_cast<PrimitiveShape>(shape));
+        std::vector<Vertex> vertices;
+        vertices.reserve(data.positions.size());
+        for (std::size_t i = 0; i < data.positions.size(); ++i)
+            vertices.push_back({data.positions[i], data.normals[i]});
+
+        GpuMesh& mesh = _meshes[static_cast<std::size_t>(shape)];
+        glBindVertexArray(mesh.vertexArray.Name());
+        glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices.Name());
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
+                     vertices.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.Name());
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
+                     data.indices.data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(offsetof(Vertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(offsetof(Vertex, normal)));
+        for (GLuint location = kModelLocation; location <= kMaterialLocation; ++location) {
+            glEnableVertexAttribArray(location);
+            glVertexAttribDivisor(location, 1);
+        }
+        mesh.indexCount = static_cast<GLsizei>(data.indices.size());
+    }
+    glBindVertexArray(0);
+
+    _viewProjection = _shader.Uniform("uViewProjection");
+    _lightDirection = _shader.Uniform("uLightDirection");
+    _lightColor = _shader.Uniform("uLightColor");
+    _sky = _shader.Uniform("uSky");
+    _ground = _shader.Uniform("uGround");
+    _cameraPosition = _shader.Uniform("uCameraPosition");
+    _fogColor = _shader.Uniform("uFogColor");
+    _fogRange = _shader.Uniform("uFogRange");
+}
+
+// OpenGL ES 3.0 cannot start an instanced draw part way into the buffer, so the per-instance
+// attributes are pointed at the batch's first instance instead.
+void MeshPass::PointInstancesAt(std::size_t first) const {
+    const std::size_t base = first * sizeof(Instance);
+    const auto attribute = [&](GLuint location, GLint components, std::size_t offset) {
+        glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              reinterpret_cast<const void*>(base + offset));
+    };
+    for (GLuint column = 0; column < 4; ++column) {
+        attribute(kModelLocation + column, 4, offsetof(Instance, model) + column * sizeof(glm::vec4));
+    }
+    for (GLuint column = 0; column < 3; ++column) {
+        attribute(kNormalMatrixLocation + column, 3,
+                  offsetof(Instance, normalMatrix) + column * sizeof(glm::vec3));
+    }
+    attribute(kColorLocation, 3, offsetof(Instance, color));
+    attribute(kMaterialLocation, 3, offsetof(Instance, material));
+}
+
+void MeshPass::Draw(const std::vector<const MeshRenderer*>& meshes, const Camera& camera,
+                    const glm::mat4& viewProjection, const SceneLighting& lighting) {
+    _batches.clear();
+    for (const MeshRenderer* mesh : meshes) {
+        const glm::mat4 model = mesh->GetTransform().LocalToWorldMatrix();
+        const float determinant = glm::determinant(glm::mat3(model));
+        // Scaled to nothing, a mesh covers no pixel and its normals cannot be had.
+        if (std::abs(determinant) < 1e-12f) continue;
+        const Material& material = mesh->GetMaterial();
+        _batches.push_back(
+            {static_cast<int>(mesh->Shape()),
+             determinant < 0.0f,
+             {model, glm::transpose(glm::inverse(glm::mat3(model))), material.color,
+              glm::vec3(material.shading == Shading::Lit ? 1.0f : 0.0f, material.rim, material.specular)}});
+    }
+    if (_batches.empty()) return;
+    std::stable_sort(_batches.begin(), _batches.end(), [](const Batch& a, const Batch& b) {
+        return a.shape != b.shape ? a.shape < b.shape : a.mirrored < b.mirrored;
+    });
+    _instanceData.clear();
+    for (const Batch& batch : _batches) _instanceData.push_back(batch.instance);
+
+    _shader.Use();
+    glUniformMatrix4fv(_viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    const glm::vec3 cameraPosition = camera.GetTransform().Position();
+    glUniform3fv(_cameraPosition, 1, glm::value_ptr(cameraPosition));
+    glUniform3fv(_fogColor, 1, glm::value_ptr(glm::vec3(camera.ClearColor())));
+    glUniform2f(_fogRange, camera.FogStart(), camera.FogEnd());
+    glUniform3fv(_lightDirection, 1, glm::value_ptr(lighting.direction));
+    glUniform3fv(_lightColor, 1, glm::value_ptr(lighting.color));
+    glUniform3fv(_sky, 1, glm::value_ptr(lighting.sky));
+    glUniform3fv(_ground, 1, glm::value_ptr(lighting.ground));
+
+    glBindBuffer(GL_ARRAY_BUFFER, _instances.Name());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceData.size() * sizeof(Instance)),
+                 _instanceData.data(), GL_STREAM_DRAW);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    for (std::size_t first = 0; first < _batches.size();) {
+        std::size_t end = first + 1;
+        while (end < _batches.size() && _batches[end].shape == _batches[first].shape &&
+               _batches[end].mirrored == _batches[first].mirrored) {
+            ++end;
+        }
+        const GpuMesh& gpu = _meshes[static_cast<std::size_t>(_batches[first].shape)];
+        glBindVertexArray(gpu.vertexArray.Name());
+        PointInstancesAt(first);
+        // The camera flips handedness on the way to the screen (it looks down +z), so outside faces,
+        // counter-clockwise in the world, reach the screen clockwise; a mirroring scale flips them back.
+        glFrontFace(_batches[first].mirrored ? GL_CCW : GL_CW);
+        glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(end - first));
+        first = end;
+    }
+    glBindVertexArray(0);
+    glFrontFace(GL_CCW);
+    glDisable(GL_CULL_FACE);
+}
+
+} // namespace Engine::Backend

@@ -1,0 +1,64 @@
+#pragma once
+// Draws the scene's meshes, depth-tested, with one shader: ambient light from sky and ground, the
+// sun wrapped softly around each shape, a rim of light along silhouettes, a small highlight, and
+// the camera's distance haze. Meshes of one shape go in one instanced draw, since each draw call
+// costs a software rasteriser dearly.
+
+#include "platform/backend/render/GlObject.h"
+#include "platform/backend/render/ShaderProgram.h"
+#include "platform/render/PrimitiveMesh.h"
+
+#include <array>
+#include <glm/mat3x3.hpp>
+#include <glm/mat4x4.hpp>
+#include <vector>
+
+namespace Engine {
+class Camera;
+class MeshRenderer;
+} // namespace Engine
+
+namespace Engine::Backend {
+
+struct SceneLighting;
+
+class MeshPass {
+public:
+    // Uploads every primitive shape once.
+    MeshPass();
+
+    void Draw(const std::vector<const MeshRenderer*>& meshes, const Camera& camera,
+              const glm::mat4& viewProjection, const SceneLighting& lighting);
+
+private:
+    // What the shader reads per mesh, packed as the instance buffer holds it.
+    struct Instance {
+        glm::mat4 model;
+        glm::mat3 normalMatrix;
+        glm::vec3 color;
+        glm::vec3 material; // lit (1) or not (0), rim, highlight
+    };
+    // Meshes drawn together: one shape, all mirrored or none (mirroring turns their faces around).
+    struct Batch {
+        int shape;
+        bool mirrored;
+        Instance instance;
+    };
+    struct GpuMesh {
+        GlVertexArray vertexArray;
+        GlBuffer vertices;
+        GlBuffer indices;
+        GLsizei indexCount = 0;
+    };
+
+    void PointInstancesAt(std::size_t first) const;
+
+    ShaderProgram _shader;
+    std::array<GpuMesh, PrimitiveShapeCount> _meshes;
+    GlBuffer _instances;
+    GLint _viewProjection, _lightDirection, _lightColor, _sky, _ground, _cameraPosition, _fogColor, _fogRange;
+    std::vector<Batch> _batches;
+    std::vector<Instance> _instanceData;
+};
+
+} // namespace Engine::Backend

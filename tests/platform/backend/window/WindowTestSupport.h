@@ -1,0 +1,53 @@
+#pragma once
+// One window and renderer for a whole test program (opening them and compiling shaders is the slow
+// part), on SDL's offscreen driver, with a fresh runtime per test.
+
+#include "platform/backend/render/GlRenderer.h"
+#include "platform/backend/render/Screenshot.h"
+#include "platform/backend/window/SdlWindow.h"
+#include "platform/render/RenderView.h"
+#include "tests/support/RuntimeFixture.h"
+
+#include <memory>
+#include <string>
+
+namespace Fendra::Testing {
+
+class WindowFixture : public RuntimeFixture {
+protected:
+    static constexpr glm::ivec2 kWindowSize{240, 320};
+
+    static void SetUpTestSuite() {
+        Engine::Backend::WindowSettings settings;
+        settings.title = "Fendra test";
+        settings.size = kWindowSize;
+        settings.vsync = false;
+        Engine::Backend::WindowOpenResult opened = Engine::Backend::SdlWindow::Open(settings);
+        if (!opened.window) {
+            openError = opened.error.value_or("");
+            return;
+        }
+        window = std::move(opened.window);
+        renderer = std::make_unique<Engine::Backend::GlRenderer>(FENDRA_DEFAULT_FONT);
+    }
+    static void TearDownTestSuite() {
+        renderer.reset();
+        window.reset();
+    }
+    void SetUp() override { ASSERT_TRUE(window) << "no offscreen window: " << openError; }
+
+    static Engine::Backend::Image Draw(const Engine::RenderView& view,
+                                       const std::vector<Engine::CanvasDrawItem>& items = {}) {
+        const glm::ivec2 size = window->DrawableSize();
+        renderer->Render(view, items, size);
+        Engine::Backend::Image image = Engine::Backend::CaptureFrame(size);
+        window->SwapBuffers();
+        return image;
+    }
+
+    static inline std::unique_ptr<Engine::Backend::SdlWindow> window;
+    static inline std::unique_ptr<Engine::Backend::GlRenderer> renderer;
+    static inline std::string openError;
+};
+
+} // namespace Fendra::Testing
