@@ -1,14 +1,14 @@
 #include "app/HeadlessRunner.h"
 
+#include "app/GameSetup.h"
 #include "app/RunTrace.h"
-#include "game/scenes/GameScenes.h"
+#include "app/ScriptCommands.h"
 #include "platform/app/Application.h"
-#include "platform/assets/Resources.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/log/Debug.h"
-#include "platform/save/SqliteSaveStore.h"
+#include "platform/save/ISaveStore.h"
 #include "platform/trace/Trace.h"
 #include "platform/trace/TraceLogSink.h"
 
@@ -34,6 +34,7 @@ struct HeadlessRunner::Devices {
     std::unique_ptr<Engine::ISaveStore> store;
     std::unique_ptr<Engine::ScriptedInputSource> script;
     std::unique_ptr<TracedInputSource> tracedInput;
+    std::unique_ptr<ScriptCommands> scriptCommands;
     LoggingUrlOpener urlOpener;
     std::unique_ptr<RunTrace> runTrace;
     std::optional<double> scriptEnd;
@@ -73,9 +74,8 @@ HeadlessRunner::HeadlessRunner(const RunOptions& options)
     }
     devices.length = ResolveRunLength(options, devices.scriptEnd);
 
-    if (options.assetsFolder) Engine::Resources::SetRoot(*options.assetsFolder);
-    const std::filesystem::path saveFolder = options.saveFolder.value_or(Engine::DefaultSaveFolder());
-    devices.store = Engine::SqliteSaveStore::Open(saveFolder / Engine::SaveFileName);
+    UseAssetsFolder(options);
+    devices.store = OpenSaveStore(options);
 
     _runtime = std::make_unique<Engine::Runtime>(options.seed);
     // The stall guard is for real clocks; a fixed headless step is taken whole, however long.
@@ -85,12 +85,12 @@ HeadlessRunner::HeadlessRunner(const RunOptions& options)
     _runtime->SetUrlOpener(&devices.urlOpener);
     if (devices.script) {
         devices.tracedInput = std::make_unique<TracedInputSource>(*devices.script);
-        _runtime->SetInputSource(devices.tracedInput.get());
+        devices.scriptCommands = std::make_unique<ScriptCommands>(*devices.tracedInput);
+        _runtime->SetInputSource(devices.scriptCommands.get());
     }
     devices.runTrace = std::make_unique<RunTrace>(*_runtime, *devices.store);
 
-    Scenes::AddGameScenes(_runtime->Scenes());
-    _runtime->Scenes().LoadScene(0);
+    LoadGameScenes(*_runtime);
 }
 
 HeadlessRunner::~HeadlessRunner() {

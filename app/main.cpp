@@ -1,11 +1,14 @@
-// The fendra executable: parses the command line and runs the game.
+// The fendra executable: parses the command line and runs the game, in a window unless told otherwise.
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
+#include "app/WindowedRun.h"
 
+#include <chrono>
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    const auto startedAt = std::chrono::steady_clock::now();
     const Fendra::App::CommandLineResult parsed = Fendra::App::ParseCommandLine(argc, argv);
     if (parsed.error) {
         std::fprintf(stderr, "fendra: %s\n\n%s", parsed.error->c_str(), Fendra::App::UsageText().c_str());
@@ -15,8 +18,6 @@ int main(int argc, char** argv) {
         std::fputs(Fendra::App::UsageText().c_str(), stdout);
         return 0;
     }
-    if (!parsed.options.headless) {
-        std::fputs("This build has no window backend yet; running headless.\n", stdout);
-    }
-    return Fendra::App::RunHeadless(parsed.options);
+    if (parsed.options.headless) return Fendra::App::RunHeadless(parsed.options);
+    return Fendra::App::RunWindowed(parsed.options, startedAt);
 }

@@ -1,7 +1,8 @@
 #include "game/scenes/BootScene.h"
 
 #include "framework/core/VantorManager.h"
-#include "framework/core/VantorTimeManager.h"
+#include "game/scenes/ArenaSet.h"
+#include "game/scenes/FrameworkServices.h"
 #include "platform/core/GameObject.h"
 
 namespace Fendra::Scenes {
@@ -9,8 +10,8 @@ namespace Fendra::Scenes {
 void BuildBootScene(Engine::Scene& scene) {
     Engine::GameObject& vantor = scene.CreateGameObject("Vantor");
     vantor.AddComponent<Vantor::Core::VantorManager>();
-    Engine::GameObject& services = vantor.CreateChild("Services");
-    services.CreateChild("Time").AddComponent<Vantor::Core::VantorTimeManager>();
+    BuildFrameworkServices(vantor.CreateChild("Services"));
+    BuildArenaSet(scene);
 }
 
 } // namespace Fendra::Scenes

@@ -149,3 +149,32 @@ TEST_F(HeadlessRunTest, TheSameSeedAndScriptGiveTheSameTrace) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(HeadlessRunTest, AScriptedReloadGoesThroughTheSceneLoaderAndASecondOneDuringItIsRefused) {
+    const auto script = folder.Write("reload.script", "0.5 reload\n0.6 reload\n2.5 reload\n4 quit\n");
+    const RunResult run = RunFendra(Common() + " --script " + script.string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("Script: reload refused, a scene load is under way"));
+
+    std::vector<std::string> story;
+    for (const auto& line : ReadTrace(folder / "trace.jsonl")) {
+        if (line["type"] == "command") story.push_back(line["accepted"] ? "accepted" : "refused");
+        if (line["type"] == "scene_loader") story.push_back(line["loading"] ? "covered" : "uncovered");
+        if (line["type"] == "scene_loaded") story.push_back("loaded " + line["scene"].get<std::string>());
+    }
+    EXPECT_EQ(story, (std::vector<std::string>{"loaded Boot", "covered", "accepted", "refused", "loaded Boot",
+                                               "uncovered", "covered", "accepted", "loaded Boot", "uncovered"}));
+}
+
+TEST_F(HeadlessRunTest, TheAmbientTrackStartsOnceAndSurvivesReloads) {
+    const auto script = folder.Write("reload.script", "0.2 reload\n2 quit\n");
+    const RunResult run = RunFendra(Common() + " --script " + script.string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto trace = ReadTrace(folder / "trace.jsonl");
+    EXPECT_EQ(OfType(trace, "sound", "clip"), std::vector<std::string>{"AmbientLoopClip"});
+    EXPECT_THAT(OfType(trace, "log", "level"), ::testing::Not(::testing::Contains("error")));
+}
+
+} // namespace

@@ -1,0 +1,24 @@
+#include "app/GameSetup.h"
+
+#include "game/scenes/GameScenes.h"
+#include "platform/assets/Resources.h"
+#include "platform/core/Runtime.h"
+#include "platform/save/SqliteSaveStore.h"
+
+namespace Fendra::App {
+
+void UseAssetsFolder(const RunOptions& options) {
+    if (options.assetsFolder) Engine::Resources::SetRoot(*options.assetsFolder);
+}
+
+std::unique_ptr<Engine::ISaveStore> OpenSaveStore(const RunOptions& options) {
+    const std::filesystem::path saveFolder = options.saveFolder.value_or(Engine::DefaultSaveFolder());
+    return Engine::SqliteSaveStore::Open(saveFolder / Engine::SaveFileName);
+}
+
+void LoadGameScenes(Engine::Runtime& runtime) {
+    Scenes::AddGameScenes(runtime.Scenes());
+    runtime.Scenes().LoadScene(0);
+}
+
+} // namespace Fendra::App

@@ -1,0 +1,25 @@
+#pragma once
+// What every run of the game sets up alike, headless or in a window: where assets and saves live, and
+// the game's scenes.
+
+#include "app/CommandLine.h"
+
+#include <memory>
+
+namespace Engine {
+class ISaveStore;
+class Runtime;
+} // namespace Engine
+
+namespace Fendra::App {
+
+// Resources load from --assets when it is given.
+void UseAssetsFolder(const RunOptions& options);
+
+// The save file in --save-dir, or in the player's data folder.
+std::unique_ptr<Engine::ISaveStore> OpenSaveStore(const RunOptions& options);
+
+// Adds the game's scenes to the runtime and loads the first; it becomes active on the first frame.
+void LoadGameScenes(Engine::Runtime& runtime);
+
+} // namespace Fendra::App

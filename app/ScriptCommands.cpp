@@ -1,0 +1,33 @@
+#include "app/ScriptCommands.h"
+
+#include "framework/modules/sceneloader/SceneLoader.h"
+#include "platform/log/Debug.h"
+#include "platform/trace/Trace.h"
+
+namespace Fendra::App {
+namespace {
+
+using Vantor::Modules::SceneLoaderSystem::SceneLoader;
+
+void Reload() {
+    SceneLoader* loader = SceneLoader::Instance();
+    if (!loader) {
+        Engine::Debug::LogWarning("Script: no scene loader to reload the scene with");
+        return;
+    }
+    const bool accepted = loader->ReloadCurrentScene();
+    Engine::Trace::Record("command", {{"command", "reload"}, {"accepted", accepted}});
+    if (!accepted) Engine::Debug::Log("Script: reload refused, a scene load is under way");
+}
+
+} // namespace
+
+void ScriptCommands::Poll(double time, std::vector<Engine::InputEvent>& events) {
+    const std::size_t first = events.size();
+    _inner.Poll(time, events);
+    for (std::size_t i = first; i < events.size(); ++i) {
+        if (events[i].type == Engine::InputEventType::Command && events[i].command == "reload") Reload();
+    }
+}
+
+} // namespace Fendra::App

@@ -1,0 +1,104 @@
+#include "app/WindowedRun.h"
+
+#include "app/GameSetup.h"
+#include "app/HeadlessRunner.h"
+#include "platform/backend/app/SdlUrlOpener.h"
+#include "platform/backend/audio/OpenAlAudioDevice.h"
+#include "platform/backend/loop/WindowLoop.h"
+#include "platform/backend/render/GlRenderer.h"
+#include "platform/backend/window/SdlWindow.h"
+#include "platform/core/Runtime.h"
+#include "platform/log/Debug.h"
+#include "platform/save/ISaveStore.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace Fendra::App {
+namespace {
+
+// The sound card, or null (and one line on the log) when there is none: the game then runs silent.
+std::unique_ptr<Engine::IAudioDevice> OpenAudioDevice() {
+    std::unique_ptr<Engine::IAudioDevice> device = Engine::Backend::OpenAlAudioDevice::Open();
+    if (!device) Engine::Debug::LogWarning(Engine::Backend::NoAudioDeviceMessage);
+    return device;
+}
+
+int RunHeadlessDemo(const RunOptions& options) {
+    RunOptions demo = options;
+    demo.headless = true;
+    if (!demo.frames && !demo.seconds) demo.seconds = HeadlessDemoSeconds;
+    return RunHeadless(demo);
+}
+
+} // namespace
+
+int RunWindowed(const RunOptions& options, std::chrono::steady_clock::time_point startedAt) {
+    if (options.scriptFile || options.traceFile) {
+        std::fputs("fendra: --script and --trace are for headless runs; add --headless\n", stderr);
+        return 2;
+    }
+    Engine::Backend::WindowOpenResult opened = Engine::Backend::SdlWindow::Open();
+    if (!opened.window) {
+        if (options.screenshotFile) {
+            std::fprintf(stderr, "fendra: no screenshot without a window: %s\n", opened.error->c_str());
+            return 1;
+        }
+        std::printf("fendra: %s; running the headless demo instead\n", opened.error->c_str());
+        std::fflush(stdout);
+        return RunHeadlessDemo(options);
+    }
+    Engine::Backend::SdlWindow& window = *opened.window;
+
+    // Declaration order is teardown order in reverse: scenes go before the devices they use, and
+    // everything on the graphics card before the window's context.
+    Engine::ConsoleLogSink console;
+    Engine::Debug::AddSink(&console);
+    struct SinkRemoval {
+        Engine::ConsoleLogSink* sink;
+        ~SinkRemoval() { Engine::Debug::RemoveSink(sink); }
+    } removeSink{&console};
+
+    std::unique_ptr<Engine::Backend::GlRenderer> renderer;
+    try {
+        renderer = std::make_unique<Engine::Backend::GlRenderer>(FENDRA_DEFAULT_FONT);
+    } catch (const std::runtime_error& error) {
+        std::fprintf(stderr, "fendra: the graphics driver cannot run the game: %s\n", error.what());
+        return 1;
+    }
+    const std::unique_ptr<Engine::IAudioDevice> audio = OpenAudioDevice();
+    Engine::Backend::SdlUrlOpener urlOpener;
+    UseAssetsFolder(options);
+    const std::unique_ptr<Engine::ISaveStore> store = OpenSaveStore(options);
+
+    Engine::Runtime runtime(options.seed);
+    runtime.SetSaveStore(store.get());
+    runtime.SetUrlOpener(&urlOpener);
+    runtime.SetAudioDevice(audio.get());
+    LoadGameScenes(runtime);
+
+    const RunLength length = ResolveRunLength(options, std::nullopt);
+    Engine::Backend::WindowRunSettings settings;
+    settings.frames = length.frames;
+    settings.seconds = length.seconds;
+    settings.screenshotFile = options.screenshotFile;
+    settings.screenshotAt = options.screenshotAt;
+    settings.startedAt = startedAt;
+    Engine::Backend::WindowLoop loop(runtime, window, *renderer, settings);
+    loop.Run();
+    Engine::Debug::Log(loop.StatsLine());
+
+    if (!options.screenshotFile) return 0;
+    if (loop.ScreenshotError()) {
+        std::fprintf(stderr, "fendra: %s\n", loop.ScreenshotError()->c_str());
+        return 1;
+    }
+    if (!loop.ScreenshotTaken()) {
+        std::fprintf(stderr, "fendra: the game ended after %.2f s, before the screenshot at %.2f s\n",
+                     runtime.Clock().unscaledTime, options.screenshotAt.value_or(0.0));
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace Fendra::App

@@ -1,0 +1,142 @@
+#include "game/scenes/ArenaSet.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DamageNumbers.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+
+namespace Fendra::Scenes {
+namespace {
+
+using Engine::PrimitiveShape;
+
+constexpr glm::vec3 kSky{0.56f, 0.78f, 0.98f};
+constexpr glm::vec3 kMeadow{0.50f, 0.78f, 0.40f};
+constexpr glm::vec3 kPlatform{0.95f, 0.78f, 0.56f};
+constexpr glm::vec3 kPlatformRim{0.84f, 0.48f, 0.36f};
+constexpr glm::vec3 kMarking{0.88f, 0.64f, 0.45f};
+constexpr glm::vec3 kRingLine{0.99f, 0.90f, 0.72f};
+constexpr glm::vec3 kPillar{0.96f, 0.93f, 0.88f};
+constexpr glm::vec3 kLantern{1.0f, 0.82f, 0.42f};
+constexpr glm::vec3 kCloud{1.0f, 1.0f, 1.0f};
+
+Engine::MeshRenderer& AddMesh(Engine::GameObject& parent, const char* name, PrimitiveShape shape,
+                              const glm::vec3& position, const glm::vec3& scale, const glm::vec3& color) {
+    Engine::GameObject& object = parent.CreateChild(name);
+    object.GetTransform().SetLocalPosition(position);
+    object.GetTransform().SetLocalScale(scale);
+    Engine::Material material;
+    material.color = color;
+    return object.AddComponent<Engine::MeshRenderer>(shape, material);
+}
+
+void AddCamera(Engine::Scene& scene) {
+    Engine::GameObject& object = scene.CreateGameObject("Main Camera");
+    object.GetTransform().SetPosition({0.0f, 4.5f, -11.0f});
+    object.GetTransform().LookAt({0.0f, 1.0f, 0.0f});
+    auto& camera = object.AddComponent<Engine::Camera>();
+    camera.SetMain(true);
+    camera.SetFieldOfView(55.0f);
+    camera.SetClearColor(glm::vec4(kSky, 1.0f));
+}
+
+void AddSun(Engine::Scene& scene) {
+    Engine::GameObject& object = scene.CreateGameObject("Sun");
+    // From high on the left, behind the camera, so that faces turned to the player are lit.
+    object.GetTransform().SetPosition({-4.0f, 9.0f, -6.0f});
+    object.GetTransform().LookAt({0.0f, 0.0f, 0.0f});
+    auto& sun = object.AddComponent<Engine::Light>();
+    sun.SetColor({1.0f, 0.95f, 0.86f});
+    sun.SetIntensity(0.75f);
+    sun.SetAmbient({0.44f, 0.50f, 0.62f}, {0.34f, 0.30f, 0.25f});
+}
+
+void AddStage(Engine::Scene& scene) {
+    Engine::GameObject& stage = scene.CreateGameObject("Arena");
+    // Flat ground has no silhouette to catch a rim of light.
+    const auto addFloor = [&](const char* name, PrimitiveShape shape, const glm::vec3& position,
+                              const glm::vec3& scale, const glm::vec3& color) {
+        Engine::MeshRenderer& floor = AddMesh(stage, name, shape, position, scale, color);
+        floor.GetMaterial().rim = 0.0f;
+        floor.GetMaterial().specular = 0.0f;
+    };
+    addFloor("Meadow", PrimitiveShape::Plane, {0.0f, -0.3f, 0.0f}, {400.0f, 1.0f, 400.0f}, kMeadow);
+    // Cylinders are 2 tall: a y scale of 0.15 makes a slab 0.3 thick, its top on the ground.
+    addFloor("Platform", PrimitiveShape::Cylinder, {0.0f, -0.15f, 0.0f}, {9.0f, 0.15f, 9.0f}, kPlatform);
+    addFloor("Platform Rim", PrimitiveShape::Cylinder, {0.0f, -0.2f, 0.0f}, {9.8f, 0.12f, 9.8f},
+             kPlatformRim);
+    // A light ring painted on the platform: a disc, and a smaller one of the platform's colour on it.
+    // Paint stays within 0.01 of the ground, under the blob shadows.
+    addFloor("Ring Line", PrimitiveShape::Cylinder, {0.0f, 0.002f, 0.0f}, {6.4f, 0.002f, 6.4f}, kRingLine);
+    addFloor("Ring Inside", PrimitiveShape::Cylinder, {0.0f, 0.005f, 0.0f}, {6.0f, 0.002f, 6.0f}, kPlatform);
+    for (const float side : {-1.0f, 1.0f}) {
+        addFloor("Start Mark", PrimitiveShape::Cylinder, {2.5f * side, 0.008f, 0.0f}, {1.4f, 0.002f, 1.4f},
+                 kMarking);
+    }
+
+    // Pillars on the far half of a circle around the platform, lanterns glowing on top.
+    constexpr int kPillars = 7;
+    constexpr float kRingRadius = 7.5f;
+    for (int i = 0; i < kPillars; ++i) {
+        const float angle = glm::pi<float>() * (static_cast<float>(i) + 0.5f) / kPillars;
+        const glm::vec3 base(kRingRadius * std::cos(angle), 0.0f, kRingRadius * std::sin(angle));
+        AddMesh(stage, "Pillar", PrimitiveShape::Cylinder, base + glm::vec3(0, 1.6f, 0), {0.6f, 1.6f, 0.6f},
+                kPillar);
+        AddMesh(stage, "Pillar Cap", PrimitiveShape::Box, base + glm::vec3(0, 3.3f, 0), {0.85f, 0.2f, 0.85f},
+                kPillar);
+        Engine::MeshRenderer& lantern = AddMesh(stage, "Lantern", PrimitiveShape::Sphere,
+                                                base + glm::vec3(0, 3.7f, 0), glm::vec3(0.5f), kLantern);
+        lantern.GetMaterial().shading = Engine::Shading::Unlit;
+    }
+
+    // Hills on the horizon, large spheres sunk into the meadow; the far ones paler, as in haze.
+    struct Hill {
+        glm::vec3 centre;
+        float size;
+        glm::vec3 color;
+    };
+    const Hill hills[] = {
+        {{-34.0f, -10.0f, 48.0f}, 30.0f, {0.52f, 0.76f, 0.56f}},
+        {{-8.0f, -14.0f, 62.0f}, 36.0f, {0.60f, 0.80f, 0.66f}},
+        {{16.0f, -9.0f, 44.0f}, 24.0f, {0.45f, 0.72f, 0.48f}},
+        {{40.0f, -12.0f, 56.0f}, 32.0f, {0.56f, 0.78f, 0.62f}},
+    };
+    for (const Hill& hill : hills) {
+        Engine::MeshRenderer& mesh =
+            AddMesh(stage, "Hill", PrimitiveShape::Sphere, hill.centre, glm::vec3(hill.size), hill.color);
+        mesh.SetCastsShadow(false);
+        mesh.GetMaterial().specular = 0.0f;
+        mesh.GetMaterial().rim = 0.15f;
+    }
+
+    // Clouds: a few puffs of flattened spheres each, over the hills, flat white as drawn clouds are.
+    const glm::vec3 clouds[] = {{-10.0f, 8.5f, 50.0f}, {6.0f, 10.5f, 58.0f}, {17.0f, 7.5f, 46.0f}};
+    for (const glm::vec3& cloud : clouds) {
+        for (const glm::vec4& puff : {glm::vec4(0, 0, 0, 3.5f), glm::vec4(2.6f, -0.4f, 0.5f, 2.6f),
+                                      glm::vec4(-2.8f, -0.6f, 0.3f, 2.4f)}) {
+            Engine::MeshRenderer& mesh =
+                AddMesh(stage, "Cloud", PrimitiveShape::Sphere, cloud + glm::vec3(puff),
+                        glm::vec3(puff.w, puff.w * 0.6f, puff.w), kCloud);
+            mesh.SetCastsShadow(false);
+            mesh.GetMaterial().shading = Engine::Shading::Unlit;
+        }
+    }
+}
+
+} // namespace
+
+void BuildArenaSet(Engine::Scene& scene) {
+    AddCamera(scene);
+    AddSun(scene);
+    AddStage(scene);
+    Engine::GameObject& effects = scene.CreateGameObject("Effects");
+    effects.AddComponent<Engine::ParticleSystem>();
+    effects.AddComponent<Engine::DamageNumbers>();
+}
+
+} // namespace Fendra::Scenes
