@@ -2,6 +2,7 @@
 // How an amount changed; carried by the modify records of wallets and scores.
 
 #include <cstdint>
+#include <string_view>
 
 namespace Vantor::Shared {
 
@@ -11,5 +12,18 @@ enum class ModifyOperation : std::int32_t {
     // Also used when a value is set directly.
     Reset = 2,
 };
+
+// "Add", "Remove" or "Reset", as traces and logs print it.
+constexpr std::string_view ModifyOperationName(ModifyOperation operation) {
+    switch (operation) {
+    case ModifyOperation::Add:
+        return "Add";
+    case ModifyOperation::Remove:
+        return "Remove";
+    case ModifyOperation::Reset:
+        return "Reset";
+    }
+    return "Unknown";
+}
 
 } // namespace Vantor::Shared

@@ -1,0 +1,95 @@
+#include "framework/modules/sound/SoundData.h"
+#include "framework/modules/wallet/Wallet.h"
+#include "platform/assets/Resources.h"
+#include "platform/log/Debug.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+using Vantor::Modules::WalletSystem::Wallet;
+
+class WalletAssetTest : public ::testing::Test {
+protected:
+    WalletAssetTest() { Engine::Resources::SetRoot(folder.Path()); }
+    ~WalletAssetTest() override { Engine::Resources::UnloadAll(); }
+
+    std::string FirstError() const {
+        for (const Engine::LogLine& line : log.Lines()) {
+            if (line.level == Engine::LogLevel::Error) return line.text;
+        }
+        return "(no error)";
+    }
+
+    Fendra::Testing::TempFolder folder;
+    Engine::CaptureLogSink log;
+};
+
+TEST_F(WalletAssetTest, ReadsEveryEditorFieldAndLoadsTheCollectSoundByName) {
+    folder.Write("sounds/Coin.json", R"({"type": "SoundData", "volume": 0.5})");
+    folder.Write("Gems.json", R"({"type": "Wallet", "walletID": "Diamond", "walletName": "Gems",
+        "walletDescription": "Rare", "walletSprite": "Rounded", "collectSound": "Coin",
+        "startAmount": 3, "hasMax": true, "max": 99})");
+    const Wallet* gems = Engine::Resources::Load<Wallet>("Gems");
+    ASSERT_NE(gems, nullptr) << FirstError();
+    EXPECT_EQ(gems->WalletID(), "Diamond");
+    EXPECT_EQ(gems->WalletName(), "Gems");
+    EXPECT_EQ(gems->WalletDescription(), "Rare");
+    EXPECT_EQ(gems->WalletSprite().name, "Rounded");
+    EXPECT_EQ(gems->CollectSound(), Engine::Resources::Load<Vantor::Modules::SoundSystem::SoundData>("Coin"));
+    EXPECT_EQ(gems->startAmount, 3);
+    EXPECT_TRUE(gems->hasMax);
+    EXPECT_EQ(gems->max, 99);
+}
+
+TEST_F(WalletAssetTest, OmittedFieldsKeepTheDefaultsOfANewWallet) {
+    folder.Write("Plain.json", R"({"type": "Wallet"})");
+    const Wallet* plain = Engine::Resources::Load<Wallet>("Plain");
+    ASSERT_NE(plain, nullptr) << FirstError();
+    EXPECT_EQ(plain->walletID, "WalletID");
+    EXPECT_EQ(plain->walletName, "Wallet Name");
+    EXPECT_EQ(plain->walletDescription, "Wallet Description");
+    EXPECT_TRUE(plain->walletSprite.name.empty());
+    EXPECT_EQ(plain->collectSound, nullptr);
+    EXPECT_EQ(plain->startAmount, 10);
+    EXPECT_FALSE(plain->hasMax);
+    EXPECT_EQ(plain->max, 10);
+}
+
+TEST_F(WalletAssetTest, AFieldTheWalletCannotTakeFailsTheLoadNamingFileAndField) {
+    struct Case {
+        const char* fields;
+        const char* field;
+    };
+    const Case cases[] = {
+        {R"("startAmount": "ten")", "startAmount"},
+        {R"("hasMax": 1)", "hasMax"},
+        {R"("walletID": 7)", "walletID"},
+        {R"("max": 2.5)", "max"},
+        {R"("collectSound": "No Such Sound")", "collectSound"},
+    };
+    for (const Case& bad : cases) {
+        Engine::Resources::UnloadAll();
+        log.Clear();
+        folder.Write("Broken.json", std::string(R"({"type": "Wallet", )") + bad.fields + "}");
+        Engine::Resources::SetRoot(folder.Path());
+        EXPECT_EQ(Engine::Resources::Load<Wallet>("Broken"), nullptr) << bad.fields;
+        const std::string error = FirstError();
+        EXPECT_NE(error.find("Broken.json"), std::string::npos) << error;
+        EXPECT_NE(error.find(std::string("field \"") + bad.field + "\""), std::string::npos) << error;
+    }
+}
+
+TEST_F(WalletAssetTest, TheGamesWalletsLoadWithTheIdentifiersTheInterfaceLooksUp) {
+    Engine::Resources::SetRoot(FENDRA_DEFAULT_ASSETS_DIR);
+    for (const char* name : {"Money", "Diamond"}) {
+        const Wallet* wallet = Engine::Resources::Load<Wallet>(name);
+        ASSERT_NE(wallet, nullptr) << FirstError();
+        EXPECT_EQ(wallet->WalletID(), name);
+        EXPECT_FALSE(wallet->hasMax);
+    }
+}
+
+} // namespace
