@@ -1,8 +1,8 @@
 #include "game/scenes/BootScene.h"
 
 #include "framework/core/VantorManager.h"
-#include "game/scenes/ArenaSet.h"
 #include "game/scenes/FrameworkServices.h"
+#include "game/scenes/OpenGameScene.h"
 #include "platform/core/GameObject.h"
 
 namespace Fendra::Scenes {
@@ -11,7 +11,7 @@ void BuildBootScene(Engine::Scene& scene) {
     Engine::GameObject& vantor = scene.CreateGameObject("Vantor");
     vantor.AddComponent<Vantor::Core::VantorManager>();
     BuildFrameworkServices(vantor.CreateChild("Services"));
-    BuildArenaSet(scene);
+    scene.CreateGameObject("Open Game").AddComponent<OpenGameScene>();
 }
 
 } // namespace Fendra::Scenes

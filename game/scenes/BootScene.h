@@ -1,5 +1,6 @@
 #pragma once
-// The scene the game opens with: the framework manager and its services beneath it.
+// The scene the game opens with: the framework manager and its services beneath it; it then opens
+// the game scene.
 
 #include "platform/core/Scene.h"
 

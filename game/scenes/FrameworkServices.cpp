@@ -1,12 +1,18 @@
 #include "game/scenes/FrameworkServices.h"
 
 #include "framework/core/VantorTimeManager.h"
+#include "framework/modules/debug/GameDebugManager.h"
+#include "framework/modules/levels/LevelsManager.h"
 #include "framework/modules/savevalue/SaveValueBool.h"
 #include "framework/modules/savevalue/SaveValueManager.h"
 #include "framework/modules/sceneloader/SceneLoader.h"
 #include "framework/modules/sceneloader/SceneLoaderAnimation2.h"
+#include "framework/modules/score/ScoreData.h"
+#include "framework/modules/score/ScoreManager.h"
 #include "framework/modules/sound/SoundData.h"
 #include "framework/modules/sound/SoundManager.h"
+#include "framework/modules/wallet/Wallet.h"
+#include "framework/modules/wallet/WalletsManager.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -25,6 +31,9 @@ namespace {
 
 using Vantor::Modules::SaveValueSystem::SaveValueBool;
 using Vantor::Modules::SoundSystem::SoundData;
+
+// Cycling levels before the first comes round again.
+constexpr int LevelsCount = 10;
 
 // Above every other interface, so the transition hides the whole screen.
 constexpr int TransitionSortingOrder = 1000;
@@ -71,6 +80,21 @@ void BuildSound(Engine::GameObject& services, SaveValueBool* ambient, SaveValueB
     }
 }
 
+void BuildEconomy(Engine::GameObject& services) {
+    using namespace Vantor::Modules;
+    auto& wallets = services.CreateChild("Wallets").AddComponent<WalletSystem::WalletsManager>();
+    wallets.money = LoadRequired<WalletSystem::Wallet>("Money", "the game has no coins");
+    wallets.wallets = {wallets.money,
+                       LoadRequired<WalletSystem::Wallet>("Diamond", "the game has no diamonds")};
+
+    auto& scores = services.CreateChild("Scores").AddComponent<ScoreSystem::ScoreManager>();
+    scores.mainScore = LoadRequired<ScoreSystem::ScoreData>("MainScore", "the game keeps no score");
+    scores.scores = {scores.mainScore};
+
+    services.CreateChild("Levels").AddComponent<LevelsSystem::LevelsManager>().levelsCount = LevelsCount;
+    services.CreateChild("Debug").AddComponent<DebugModule::GameDebugManager>();
+}
+
 void BuildSceneLoader(Engine::GameObject& services) {
     Engine::GameObject& object = services.CreateChild("Scene Loader");
     auto& loader = object.AddComponent<Vantor::Modules::SceneLoaderSystem::SceneLoader>();
@@ -103,6 +127,7 @@ void BuildFrameworkServices(Engine::GameObject& services) {
     auto* sfx = LoadRequired<SaveValueBool>("SfxSettings", "sound effects cannot be switched");
     BuildSavedSettings(services, ambient, sfx);
     BuildSound(services, ambient, sfx);
+    BuildEconomy(services);
     BuildSceneLoader(services);
 }
 

@@ -1,10 +1,14 @@
 #include "game/scenes/GameScenes.h"
 
 #include "game/scenes/BootScene.h"
+#include "game/scenes/GameScene.h"
 #include "platform/core/SceneManager.h"
 
 namespace Fendra::Scenes {
 
-void AddGameScenes(Engine::SceneManager& scenes) { scenes.AddScene(BootSceneName, BuildBootScene); }
+void AddGameScenes(Engine::SceneManager& scenes) {
+    scenes.AddScene(BootSceneName, BuildBootScene);
+    scenes.AddScene(GameSceneName, BuildGameScene);
+}
 
 } // namespace Fendra::Scenes

@@ -66,7 +66,7 @@ TEST_F(HeadlessRunTest, EveryFocusLossAndTheQuitSaveAndRaiseTheSaveAction) {
 
     const auto trace = ReadTrace(folder / "trace.jsonl");
     EXPECT_EQ(OfType(trace, "action", "action"),
-              (std::vector<std::string>{"SceneLoaded", "Save", "Save", "Save"}));
+              (std::vector<std::string>{"SceneLoaded", "SceneLoaded", "Save", "Save", "Save"}));
     EXPECT_EQ(OfType(trace, "input", "event"),
               (std::vector<std::string>{"focus_lost", "focus_gained", "focus_lost", "quit"}));
     EXPECT_THAT(run.output, HasSubstr("Headless run ended after 30 frames"));
@@ -137,15 +137,18 @@ TEST_F(HeadlessRunTest, BadArgumentsAndScriptLinesAreNamedAndExitNonZero) {
 
 TEST_F(HeadlessRunTest, TheSameSeedAndScriptGiveTheSameTrace) {
     const auto script = folder.Write("keys.script", "0.1 press Space\n0.2 tap 100 200\n0.3 focus lost\n");
-    const auto runOnce = [&](const std::string& traceName) {
+    // Each run starts from a fresh save, as the first run's saves would change the second's start.
+    const auto runOnce = [&](const std::string& name) {
+        const std::string traceName = name + ".jsonl";
         const RunResult run =
-            RunFendra("--headless --seed 42 --save-dir " + (folder / "save").string() + " --script " +
+            RunFendra("--headless --seed 42 --save-dir " + (folder / name).string() + " --script " +
                       script.string() + " --trace " + (folder / traceName).string());
         EXPECT_EQ(run.exitCode, 0) << run.output;
         std::ifstream in(folder / traceName);
         return std::string(std::istreambuf_iterator<char>(in), {});
     };
-    EXPECT_EQ(runOnce("a.jsonl"), runOnce("b.jsonl"));
+    const std::string first = runOnce("a");
+    EXPECT_EQ(first, runOnce("b"));
 }
 
 } // namespace
@@ -164,8 +167,9 @@ TEST_F(HeadlessRunTest, AScriptedReloadGoesThroughTheSceneLoaderAndASecondOneDur
         if (line["type"] == "scene_loader") story.push_back(line["loading"] ? "covered" : "uncovered");
         if (line["type"] == "scene_loaded") story.push_back("loaded " + line["scene"].get<std::string>());
     }
-    EXPECT_EQ(story, (std::vector<std::string>{"loaded Boot", "covered", "accepted", "refused", "loaded Boot",
-                                               "uncovered", "covered", "accepted", "loaded Boot", "uncovered"}));
+    EXPECT_EQ(story, (std::vector<std::string>{"loaded Boot", "loaded Game", "covered", "accepted", "refused",
+                                               "loaded Game", "uncovered", "covered", "accepted",
+                                               "loaded Game", "uncovered"}));
 }
 
 TEST_F(HeadlessRunTest, TheAmbientTrackStartsOnceAndSurvivesReloads) {

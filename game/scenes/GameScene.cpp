@@ -1,0 +1,16 @@
+#include "game/scenes/GameScene.h"
+
+#include "framework/gameloop/GameManager.h"
+#include "game/scenes/ArenaSet.h"
+#include "game/scenes/GameInterface.h"
+#include "platform/core/GameObject.h"
+
+namespace Fendra::Scenes {
+
+void BuildGameScene(Engine::Scene& scene) {
+    scene.CreateGameObject("Game Manager").AddComponent<Vantor::Modules::GameLoop::GameManager>();
+    BuildArenaSet(scene);
+    BuildGameInterface(scene);
+}
+
+} // namespace Fendra::Scenes
