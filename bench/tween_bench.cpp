@@ -2,47 +2,13 @@
 // and finished every frame. Every heap allocation of the process is counted, so that the benchmarks can
 // show that frames and reused pools allocate nothing, and that memory goes back once the tweens are over.
 
+#include "bench/support/AllocationCounter.h"
 #include "platform/core/Runtime.h"
 #include "platform/tween/TweenProperty.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <new>
 #include <type_traits>
 #include <vector>
-
-namespace {
-
-std::size_t g_allocations = 0;
-std::size_t g_liveBytes = 0;
-
-// Each block carries its size in front, for the count of live bytes.
-constexpr std::size_t kHeader = alignof(std::max_align_t);
-
-void* Allocate(std::size_t size) {
-    auto* block = static_cast<unsigned char*>(std::malloc(size + kHeader));
-    if (!block) throw std::bad_alloc();
-    *reinterpret_cast<std::size_t*>(block) = size;
-    ++g_allocations;
-    g_liveBytes += size;
-    return block + kHeader;
-}
-
-void Free(void* memory) {
-    if (!memory) return;
-    unsigned char* block = static_cast<unsigned char*>(memory) - kHeader;
-    g_liveBytes -= *reinterpret_cast<std::size_t*>(block);
-    std::free(block);
-}
-
-} // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* memory) noexcept { Free(memory); }
-void operator delete[](void* memory) noexcept { Free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { Free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { Free(memory); }
 
 namespace {
 
@@ -92,12 +58,12 @@ void AdvanceRunningTweens(benchmark::State& state) {
     StartLongTweens(values);
     Engine::TweenManager& tweens = runtime.Tweens();
     tweens.Advance(kFrame, kFrame);
-    const std::size_t allocationsBefore = g_allocations;
+    const std::size_t allocationsBefore = Fendra::Bench::AllocationCount();
     for (auto _ : state) {
         tweens.Advance(kFrame, kFrame);
         benchmark::DoNotOptimize(values.data());
     }
-    ReportPerTween(state, values.size(), g_allocations - allocationsBefore);
+    ReportPerTween(state, values.size(), Fendra::Bench::AllocationCount() - allocationsBefore);
 }
 
 BENCHMARK(AdvanceRunningTweens<float>)->Arg(1000)->Arg(10000)->Arg(64000)->Arg(100000);
@@ -120,9 +86,9 @@ void AdvanceMixedTweens(benchmark::State& state) {
         Engine::TweenValue(colours[i], glm::vec4(1.0f), 1000.0f).SetEase(MixedEase(i + 3));
     }
     Engine::TweenManager& tweens = runtime.Tweens();
-    const std::size_t allocationsBefore = g_allocations;
+    const std::size_t allocationsBefore = Fendra::Bench::AllocationCount();
     for (auto _ : state) tweens.Advance(kFrame, kFrame);
-    ReportPerTween(state, count * 4, g_allocations - allocationsBefore);
+    ReportPerTween(state, count * 4, Fendra::Bench::AllocationCount() - allocationsBefore);
 }
 
 BENCHMARK(AdvanceMixedTweens)->Arg(1000)->Arg(10000)->Arg(64000)->Arg(100000);
@@ -136,11 +102,11 @@ void CreateTweens(benchmark::State& state) {
     runtime.Tweens().KillAll();
     std::size_t allocations = 0;
     for (auto _ : state) {
-        const std::size_t before = g_allocations;
+        const std::size_t before = Fendra::Bench::AllocationCount();
         for (std::size_t i = 0; i < kBatch; ++i) {
             Engine::TweenValue(values[i], 1.0f, 0.5f).SetEase(MixedEase(i)).SetDelay(0.1f);
         }
-        allocations += g_allocations - before;
+        allocations += Fendra::Bench::AllocationCount() - before;
         state.PauseTiming();
         runtime.Tweens().KillAll();
         state.ResumeTiming();
@@ -158,7 +124,7 @@ void CreateAndCompleteEveryFrame(benchmark::State& state) {
     std::vector<float> values(kPerFrame, 0.0f);
     int completions = 0;
     auto runtime = std::make_unique<Engine::Runtime>();
-    const std::size_t bytesAtStart = g_liveBytes;
+    const std::size_t bytesAtStart = Fendra::Bench::LiveBytes();
     std::size_t allocationsAfterFirstFrame = 0;
     for (auto _ : state) {
         for (std::size_t i = 0; i < kPerFrame; ++i) {
@@ -167,12 +133,12 @@ void CreateAndCompleteEveryFrame(benchmark::State& state) {
             if (i % 2 == 0) tween.OnComplete([&completions] { ++completions; });
         }
         runtime->Tweens().Advance(kFrame, kFrame);
-        if (allocationsAfterFirstFrame == 0) allocationsAfterFirstFrame = g_allocations;
+        if (allocationsAfterFirstFrame == 0) allocationsAfterFirstFrame = Fendra::Bench::AllocationCount();
     }
-    const std::size_t steadyAllocations = g_allocations - allocationsAfterFirstFrame;
-    const std::size_t bytesKept = g_liveBytes - bytesAtStart;
+    const std::size_t steadyAllocations = Fendra::Bench::AllocationCount() - allocationsAfterFirstFrame;
+    const std::size_t bytesKept = Fendra::Bench::LiveBytes() - bytesAtStart;
     runtime->Tweens().ShrinkToFit();
-    const std::size_t bytesAfterShrink = g_liveBytes - bytesAtStart;
+    const std::size_t bytesAfterShrink = Fendra::Bench::LiveBytes() - bytesAtStart;
     ReportPerTween(state, kPerFrame, 0);
     state.counters.erase("allocs_per_iteration");
     state.counters["completions"] = completions;
