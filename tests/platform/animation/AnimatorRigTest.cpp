@@ -1,0 +1,136 @@
+#include "platform/core/Transform.h"
+#include "tests/platform/animation/AnimatorTestSupport.h"
+
+#include <cmath>
+#include <glm/gtc/epsilon.hpp>
+#include <gmock/gmock.h>
+
+namespace {
+
+using Fendra::Testing::AnimatorFixture;
+
+constexpr float kClose = 1e-4f;
+
+::testing::AssertionResult Near(const glm::vec3& actual, const glm::vec3& expected) {
+    if (glm::all(glm::epsilonEqual(actual, expected, kClose))) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not (" << expected.x << ", "
+           << expected.y << ", " << expected.z << ")";
+}
+
+// The signed turn about +y that takes +z to where the rotation sends it, in degrees.
+float Yaw(const glm::quat& rotation) {
+    const glm::vec3 forward = rotation * glm::vec3(0, 0, 1);
+    return glm::degrees(std::atan2(forward.x, forward.z));
+}
+
+constexpr const char* kRig = R"({
+    "states": [
+        {"name": "Idle", "clip": {"length": 1, "loop": true, "bones": {
+            "Torso": [{"time": 0, "position": [0, 1, 0]}, {"time": 0.5, "position": [0, 2, 0]},
+                      {"time": 1, "position": [0, 1, 0]}],
+            "Head": [{"time": 0, "rotation": [0, 0, 0]}, {"time": 1, "rotation": [0, 90, 0]}]}}},
+        {"name": "Punch", "clip": {"length": 1, "bones": {
+            "HandRight": [{"time": 0, "position": [1, 0, 0]}, {"time": 0.5, "scale": [2, 2, 2]},
+                          {"time": 1, "position": [3, 0, 0]}]}}}
+    ]
+})";
+
+class AnimatorRigTest : public AnimatorFixture {
+protected:
+    void SetUp() override {
+        AnimatorFixture::SetUp();
+        torso = &object->CreateChild("Torso").GetTransform();
+        head = &torso->GetGameObject().CreateChild("Head").GetTransform();
+        handRight = &object->CreateChild("HandRight").GetTransform();
+        handLeft = &object->CreateChild("HandLeft").GetTransform();
+        handRight->SetLocalPosition(kHandRest);
+        handLeft->SetLocalPosition(kHandRest);
+        AddAnimator(kRig);
+    }
+
+    static constexpr glm::vec3 kHandRest{0.5f, 0.0f, 0.0f};
+    Engine::Transform* torso = nullptr;
+    Engine::Transform* head = nullptr;
+    Engine::Transform* handRight = nullptr;
+    Engine::Transform* handLeft = nullptr;
+};
+
+TEST_F(AnimatorRigTest, NamedDescendantsTakeTheClipsPoseInterpolatedBetweenKeys) {
+    Advance(kStep);
+    EXPECT_TRUE(Near(torso->LocalPosition(), {0, 1.5f, 0}));
+    EXPECT_NEAR(Yaw(head->LocalRotation()), 22.5f, 0.01f) << "found below another bone";
+    EXPECT_TRUE(Near(handRight->LocalPosition(), kHandRest)) << "Idle leaves the hand at rest";
+    EXPECT_TRUE(Near(torso->LocalScale(), glm::vec3(1.0f))) << "channels no key sets stay at rest";
+}
+
+TEST_F(AnimatorRigTest, LoopsWrapRoundAndOneShotsHoldTheirLastPose) {
+    Advance(5 * kStep);
+    EXPECT_TRUE(Near(torso->LocalPosition(), {0, 1.5f, 0}));
+    animator->Play("Punch");
+    Advance(6 * kStep);
+    EXPECT_TRUE(Near(handRight->LocalPosition(), {3, 0, 0}));
+    EXPECT_TRUE(Near(handRight->LocalScale(), glm::vec3(2.0f))) << "a channel holds its last key";
+    EXPECT_TRUE(Near(torso->LocalPosition(), glm::vec3(0.0f))) << "Punch puts the torso back at rest";
+}
+
+TEST_F(AnimatorRigTest, ACrossFadeBlendsBothStatesPosesByHowFarItHasGone) {
+    Advance(kStep);
+    animator->CrossFade("Punch", 1.0f);
+    Advance(2 * kStep);
+    EXPECT_TRUE(Near(torso->LocalPosition(), {0, 0.75f, 0})) << "halfway from Idle's 1.5 to rest";
+    EXPECT_TRUE(Near(handRight->LocalPosition(), {1.25f, 0, 0})) << "halfway from rest to Punch's 2";
+    EXPECT_TRUE(Near(handRight->LocalScale(), glm::vec3(1.5f)));
+    Advance(2 * kStep);
+    EXPECT_TRUE(Near(torso->LocalPosition(), glm::vec3(0.0f)));
+    EXPECT_TRUE(Near(handRight->LocalPosition(), {3, 0, 0}));
+}
+
+TEST_F(AnimatorRigTest, BonesNoClipPosesAreLeftAlone) {
+    handLeft->SetLocalPosition({7, 7, 7});
+    Advance(4 * kStep);
+    EXPECT_TRUE(Near(handLeft->LocalPosition(), {7, 7, 7}));
+}
+
+TEST_F(AnimatorRigTest, AMissingBoneWarnsOnceAndTheRestArePosed) {
+    Engine::Animator& other = object->CreateChild("Enemy").AddComponent<Engine::Animator>(controller.get());
+    Advance(4 * kStep);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 3u) << "Torso, Head and HandRight, each once";
+    EXPECT_TRUE(log.Contains("Animator on \"Enemy\": no child named \"Torso\" to pose"));
+    EXPECT_TRUE(Near(torso->LocalPosition(), {0, 1, 0})) << "the fighter's own rig still moves";
+    EXPECT_TRUE(other.GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+}
+
+TEST_F(AnimatorRigTest, ABoneDestroyedMidPlayIsPassedOver) {
+    Advance(kStep);
+    Engine::Destroy(head->GetGameObject());
+    head = nullptr;
+    Advance(2 * kStep);
+    EXPECT_TRUE(Near(torso->LocalPosition(), {0, 1.5f, 0}));
+}
+
+TEST_F(AnimatorRigTest, RebindPutsBonesBackAtRestAndFindsNewOnes) {
+    Engine::GameObject& spare = object->CreateChild("Spare");
+    Advance(kStep);
+    handRight->GetGameObject().SetName("Old");
+    spare.SetName("HandRight");
+    animator->Rebind();
+    EXPECT_TRUE(Near(torso->LocalPosition(), glm::vec3(0.0f))) << "rest again";
+    animator->Play("Punch", 0.5f);
+    Advance(kStep);
+    EXPECT_TRUE(Near(spare.GetTransform().LocalPosition(), {2.5f, 0, 0}));
+    EXPECT_TRUE(Near(handRight->LocalPosition(), kHandRest)) << "the old hand is no longer posed";
+}
+
+TEST_F(AnimatorRigTest, AnotherControllerPutsTheBonesBackAtRest) {
+    Advance(kStep);
+    const auto still =
+        Fendra::Testing::MakeController(R"({"states": [{"name": "Still", "clip": {"length": 1}}]})");
+    animator->SetController(still.get());
+    EXPECT_TRUE(Near(torso->LocalPosition(), glm::vec3(0.0f)));
+    EXPECT_NEAR(Yaw(head->LocalRotation()), 0.0f, 0.01f);
+    Advance(kStep);
+    animator->SetController(controller.get());
+}
+
+} // namespace
