@@ -34,6 +34,11 @@ public:
     template <class T>
     T& UseTransform();
 
+    // One of 32 layers, 0 to 31 (0 unless set); physics queries and controllers choose what they
+    // touch by layer. Children do not follow their parent's layer.
+    int Layer() const { return _layer; }
+    void SetLayer(int layer) { _layer = layer; }
+
     bool ActiveSelf() const { return _activeSelf; }
     bool ActiveInHierarchy() const;
     void SetActive(bool active);
@@ -99,6 +104,7 @@ private:
     std::string _name;
     Scene* _scene;
     GameObject* _parent = nullptr;
+    int _layer = 0;
     bool _activeSelf = true;
     std::unique_ptr<Transform> _transform;
     std::vector<std::unique_ptr<Component>> _components;

@@ -1,0 +1,197 @@
+// Cost of the physics: a frame of two fighters walking an arena floor among 20 static colliders, single
+// controller moves, and sphere queries against 1,000 colliders. Heap allocations are counted, to show
+// that moves and queries into a reused list allocate nothing.
+
+#include "bench/support/AllocationCounter.h"
+#include "platform/core/Runtime.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PlaneCollider.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/time/Time.h"
+
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Fendra::Bench::AllocationCount;
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// Walks a circle around the middle of the arena, under gravity, as a fighter circling its opponent.
+class CirclingWalker final : public Engine::Component {
+public:
+    explicit CirclingWalker(float phase) : _phase(phase) {}
+
+    void Update() override {
+        auto* controller = GetComponent<Engine::CharacterController>();
+        const float deltaTime = Engine::Time::DeltaTime();
+        const float angle = Engine::Time::Now() * 0.8f + _phase;
+        _fallSpeed = (controller->IsGrounded() ? 0.0f : _fallSpeed) + 20.0f * deltaTime;
+        const glm::vec3 walk(-std::sin(angle) * 5.0f, -_fallSpeed, std::cos(angle) * 5.0f);
+        controller->Move(walk * deltaTime);
+    }
+
+private:
+    float _phase;
+    float _fallSpeed = 0.0f;
+};
+
+// A floor, 20 pillars, crates and posts in a ring the fighters' circles cross, and two fighters.
+void BuildArena(Engine::Scene& scene) {
+    scene.CreateGameObject("floor").AddComponent<Engine::PlaneCollider>();
+    for (int i = 0; i < 20; ++i) {
+        const float angle = static_cast<float>(i) * 0.314159f;
+        const glm::vec3 place(std::cos(angle) * 4.0f, 0.0f, std::sin(angle) * 4.0f);
+        Engine::GameObject& object = scene.CreateGameObject("obstacle");
+        object.GetTransform().SetPosition(place);
+        object.GetTransform().SetEulerAngles({0.0f, static_cast<float>(i) * 17.0f, 0.0f});
+        if (i % 3 == 0) {
+            object.AddComponent<Engine::BoxCollider>(glm::vec3(0.8f, 1.5f, 0.8f), glm::vec3(0, 0.75f, 0));
+        } else if (i % 3 == 1) {
+            object.AddComponent<Engine::SphereCollider>(0.4f, glm::vec3(0, 0.4f, 0));
+        } else {
+            object.AddComponent<Engine::CapsuleCollider>(0.3f, 2.0f, Engine::CapsuleDirection::Y,
+                                                         glm::vec3(0, 1, 0));
+        }
+    }
+    for (int i = 0; i < 2; ++i) {
+        Engine::GameObject& fighter = scene.CreateGameObject("fighter");
+        fighter.GetTransform().SetPosition({i == 0 ? -3.0f : 3.0f, 0.0f, 0.0f});
+        fighter.AddComponent<Engine::CharacterController>(0.4f, 1.8f, glm::vec3(0, 0.9f, 0));
+        fighter.AddComponent<CirclingWalker>(i == 0 ? 0.0f : 3.14159f);
+    }
+}
+
+// Time and heap allocations per unit of work: a frame, a move or a query.
+void ReportPer(benchmark::State& state, const std::string& unit, std::size_t unitsPerIteration,
+               std::size_t allocations) {
+    const auto units = static_cast<double>(state.iterations()) * static_cast<double>(unitsPerIteration);
+    state.counters["per_" + unit] =
+        benchmark::Counter(units, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_" + unit] = static_cast<double>(allocations) / units;
+}
+
+void ArenaFrame(benchmark::State& state) {
+    Engine::Runtime runtime;
+    runtime.Scenes().AddScene("Arena", BuildArena);
+    runtime.Scenes().LoadScene("Arena");
+    runtime.Tick(kFrame);
+    runtime.Tick(kFrame);
+    const std::size_t before = AllocationCount();
+    for (auto _ : state) runtime.Tick(kFrame);
+    ReportPer(state, "frame", 1, AllocationCount() - before);
+}
+
+BENCHMARK(ArenaFrame)->Unit(benchmark::kMicrosecond);
+
+// One controller walking into a post of the ring, pressed onto the floor: every move slides twice.
+void ControllerMove(benchmark::State& state) {
+    const glm::vec3 start(0.0f, 0.0f, 3.25f);
+    Engine::Runtime runtime;
+    Engine::CharacterController* fighter = nullptr;
+    runtime.Scenes().AddScene("Arena", [&fighter, start](Engine::Scene& scene) {
+        BuildArena(scene);
+        Engine::GameObject& object = scene.CreateGameObject("mover");
+        object.GetTransform().SetPosition(start);
+        fighter = &object.AddComponent<Engine::CharacterController>(0.4f, 1.8f, glm::vec3(0, 0.9f, 0));
+    });
+    runtime.Scenes().LoadScene("Arena");
+    runtime.Tick(kFrame);
+    const glm::vec3 step(0.02f, -0.05f, 0.08f);
+    const std::size_t before = AllocationCount();
+    for (auto _ : state) {
+        fighter->Move(step);
+        // Back to the start, so that every move meets the same obstacles; a teleport is one transform write.
+        fighter->GetTransform().SetPosition(start);
+    }
+    benchmark::DoNotOptimize(fighter->Velocity());
+    ReportPer(state, "move", 1, AllocationCount() - before);
+}
+
+BENCHMARK(ControllerMove)->Unit(benchmark::kNanosecond);
+
+// 1,000 colliders of every kind over a 100 by 100 field, probed at random spots with a radius of 2.
+class QueryField {
+public:
+    QueryField() {
+        _runtime.Scenes().AddScene("Field", [](Engine::Scene& scene) {
+            std::mt19937 random(3);
+            std::uniform_real_distribution<float> spot(-50.0f, 50.0f);
+            for (int i = 0; i < 1000; ++i) {
+                Engine::GameObject& object = scene.CreateGameObject("collider");
+                object.GetTransform().SetPosition({spot(random), 0.0f, spot(random)});
+                object.SetLayer(i % 4);
+                if (i % 3 == 0) object.AddComponent<Engine::BoxCollider>(glm::vec3(1.0f, 2.0f, 1.0f));
+                if (i % 3 == 1) object.AddComponent<Engine::SphereCollider>(0.5f);
+                if (i % 3 == 2) object.AddComponent<Engine::CapsuleCollider>(0.4f, 2.0f);
+            }
+        });
+        _runtime.Scenes().LoadScene("Field");
+        _runtime.Tick(kFrame);
+        std::mt19937 random(5);
+        std::uniform_real_distribution<float> spot(-50.0f, 50.0f);
+        for (glm::vec3& probe : probes) probe = {spot(random), 0.5f, spot(random)};
+    }
+
+    std::vector<glm::vec3> probes = std::vector<glm::vec3>(256);
+
+private:
+    Engine::Runtime _runtime;
+};
+
+void OverlapSphereInto(benchmark::State& state) {
+    QueryField field;
+    std::vector<Engine::Collider*> results;
+    results.reserve(64);
+    std::size_t found = 0;
+    const std::size_t before = AllocationCount();
+    for (auto _ : state) {
+        for (const glm::vec3& probe : field.probes)
+            found += Engine::Physics::OverlapSphere(probe, 2.0f, results);
+    }
+    ReportPer(state, "query", field.probes.size(), AllocationCount() - before);
+    state.counters["found_per_query"] =
+        static_cast<double>(found) /
+        (static_cast<double>(state.iterations()) * static_cast<double>(field.probes.size()));
+}
+
+BENCHMARK(OverlapSphereInto)->Unit(benchmark::kMicrosecond);
+
+void OverlapSphereView(benchmark::State& state) {
+    QueryField field;
+    std::size_t found = 0;
+    const std::size_t before = AllocationCount();
+    for (auto _ : state) {
+        for (const glm::vec3& probe : field.probes) {
+            found += Engine::Physics::OverlapSphere(probe, 2.0f, Engine::LayerMask::Of({0, 1})).size();
+        }
+    }
+    benchmark::DoNotOptimize(found);
+    ReportPer(state, "query", field.probes.size(), AllocationCount() - before);
+}
+
+BENCHMARK(OverlapSphereView)->Unit(benchmark::kMicrosecond);
+
+void CheckSphere(benchmark::State& state) {
+    QueryField field;
+    std::size_t hits = 0;
+    for (auto _ : state) {
+        for (const glm::vec3& probe : field.probes) hits += Engine::Physics::CheckSphere(probe, 2.0f) ? 1 : 0;
+    }
+    benchmark::DoNotOptimize(hits);
+    ReportPer(state, "query", field.probes.size(), 0);
+    state.counters.erase("allocs_per_query");
+}
+
+BENCHMARK(CheckSphere)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,12 @@
+#include "platform/physics/BoxCollider.h"
+
+#include <glm/common.hpp>
+
+namespace Engine {
+
+ColliderShape BoxCollider::WorldShape() const {
+    const WorldPose pose = GetWorldPose();
+    return BoxShape{pose.Point(_center), pose.rotation, glm::abs(_size * pose.scale) * 0.5f};
+}
+
+} // namespace Engine

@@ -1,0 +1,29 @@
+#include "platform/physics/Collider.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace Engine {
+
+int Collider::Layer() const { return GetGameObject().Layer(); }
+
+bool Collider::Matches(LayerMask mask, TriggerQuery triggers) const {
+    if (!IsActiveAndEnabled() || IsDestroying()) return false;
+    if (_isTrigger && triggers == TriggerQuery::Ignore) return false;
+    if (!mask.Contains(Layer())) return false;
+    for (const GameObject* object = &GetGameObject(); object; object = object->Parent()) {
+        if (object->IsDestroying()) return false;
+    }
+    return true;
+}
+
+void Collider::OnEnable() { PhysicsWorld::Current().Add(*this); }
+
+void Collider::OnDisable() { PhysicsWorld::Current().Remove(*this); }
+
+Collider::WorldPose Collider::GetWorldPose() const {
+    const Transform& transform = GetTransform();
+    return {transform.Position(), transform.Rotation(), transform.LossyScale()};
+}
+
+} // namespace Engine

@@ -1,0 +1,14 @@
+#pragma once
+// PlaneCollider: an endless floor through the object's position, facing the object's up. Everything
+// below it is solid, so nothing falls through however fast it moves.
+
+#include "platform/physics/Collider.h"
+
+namespace Engine {
+
+class PlaneCollider final : public Collider {
+public:
+    ColliderShape WorldShape() const override;
+};
+
+} // namespace Engine
