@@ -1,0 +1,48 @@
+#include "game/fighting/FightingManager.h"
+
+#include "framework/gameloop/GameManager.h"
+#include "game/fighting/Fighter.h"
+
+namespace Fendra::FightingSystem {
+namespace {
+
+using Vantor::Modules::GameLoop::GameManager;
+
+// The scene's game manager while a game is being played.
+GameManager* ManagerOfAGameOn() {
+    GameManager* manager = GameManager::Instance();
+    return manager && manager->IsGameOn().Value() ? manager : nullptr;
+}
+
+} // namespace
+
+void FightingManager::OnEnable() {
+    if (GameManager* manager = GameManager::Instance()) {
+        _gameOn = manager->IsGameOn().OnValueChanged.SubscribeScoped(
+            [this](bool value) { OnGameOnChanged(value); });
+    }
+}
+
+void FightingManager::OnDisable() { _gameOn.Release(); }
+
+void FightingManager::OnGameOnChanged(bool value) {
+    _isGameOn = value;
+    for (Fighter* fighter : {playerController, enemy}) {
+        if (!fighter) continue;
+        if (value) {
+            fighter->StartGame();
+        } else {
+            fighter->EndGame();
+        }
+    }
+}
+
+void FightingManager::OnEnemyDie() {
+    if (GameManager* manager = ManagerOfAGameOn()) manager->WinGame();
+}
+
+void FightingManager::OnPlayerDie() {
+    if (GameManager* manager = ManagerOfAGameOn()) manager->LoseGame();
+}
+
+} // namespace Fendra::FightingSystem
