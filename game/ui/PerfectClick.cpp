@@ -1,0 +1,132 @@
+#include "game/ui/PerfectClick.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/feedback/FeedbackPlayer.h"
+#include "platform/render/Camera.h"
+#include "platform/time/Time.h"
+#include "platform/touch/TouchInput.h"
+#include "platform/trace/Trace.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/TweenProperty.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace Fendra::UI {
+namespace {
+
+constexpr glm::vec4 kCorrectBorder{0.0f, 1.0f, 0.0f, 0.25f};
+constexpr glm::vec4 kMissedBorder{1.0f, 0.0f, 0.0f, 0.25f};
+constexpr float kAppearScale = 2.0f;
+constexpr float kDisappearScale = 1.5f;
+constexpr float kFillFadeSeconds = 0.2f;
+
+Engine::Tween FadeGroup(Engine::CanvasGroup& group, float alpha, float duration) {
+    return Engine::TweenProperty<&Engine::CanvasGroup::Alpha, &Engine::CanvasGroup::SetAlpha>(group, alpha,
+                                                                                              duration);
+}
+
+} // namespace
+
+void PerfectClick::Awake() {
+    _instance = this;
+    _camera = Engine::Camera::Main();
+    GetGameObject().SetActive(false);
+}
+
+void PerfectClick::OnEnable() {
+    if (Engine::TouchInput* touch = Engine::TouchInput::Instance()) {
+        _tap = touch->OnFingerTap.SubscribeScoped([this](const Engine::FingerTap& tap) { OnFingerTap(tap); });
+    }
+}
+
+void PerfectClick::OnDisable() { _tap.Release(); }
+
+void PerfectClick::Activate(Engine::Transform& target, std::function<void(bool)> completeCallback) {
+    if (_isActive) return;
+    _followTarget = &target.GetGameObject();
+    _completeCallback = std::move(completeCallback);
+    _isActive = true;
+
+    center->SetEnabled(true);
+    center->GetGameObject().SetActive(true);
+    GetGameObject().SetActive(true);
+
+    Engine::TweenLocalScale(GetTransform(), glm::vec3(1.0f), fadeOutDuration)
+        .SetEase(Engine::Ease::OutSine)
+        .From(glm::vec3(kAppearScale));
+    FadeGroup(*canvasGroup, 1.0f, fadeOutDuration);
+
+    _isWaiting = true;
+    _timer = 0.0f;
+    borderImage->SetColor(borderColor);
+    center->SetColor(glm::vec4(1.0f));
+    _scaleUp = false;
+    _coolDownTimer = 0.0f;
+}
+
+void PerfectClick::Update() {
+    const float deltaTime = Engine::Time::DeltaTime();
+    _coolDownTimer += deltaTime;
+    if (!_isWaiting) return;
+
+    FollowTarget();
+    _timer += deltaTime;
+    const float x = std::clamp(_timer / duration, 0.0f, 1.0f);
+    const float eased = 3.0f * x * x - 2.0f * x * x * x;
+    const float from = _scaleUp ? minSize : maxSize;
+    const float to = _scaleUp ? maxSize : minSize;
+    fillImage->GetTransform().SetLocalScale(glm::vec3(from + (to - from) * eased));
+
+    if (_scaleUp && _timer >= duration) Click();
+    if (_timer >= duration) {
+        _timer = 0.0f;
+        _scaleUp = !_scaleUp;
+    }
+    fillImage->SetColor(fillColor.Evaluate(GetCurrentValue()));
+}
+
+void PerfectClick::FollowTarget() {
+    Engine::GameObject* target = _followTarget.Get();
+    if (!_camera) _camera = Engine::Camera::Main();
+    auto* parent = area ? dynamic_cast<Engine::RectTransform*>(area->Parent()) : nullptr;
+    if (!target || !_camera || !parent) return;
+    const glm::vec3 screen = _camera->WorldToScreenPoint(target->GetTransform().Position());
+    if (const auto local = parent->ScreenPointToLocal(glm::vec2(screen))) area->SetAnchoredPosition(*local);
+}
+
+void PerfectClick::OnFingerTap(const Engine::FingerTap&) {
+    if (_isWaiting && CanClick()) Click();
+}
+
+bool PerfectClick::Click() {
+    Engine::TweenProperty<&Engine::Image::Color, &Engine::Image::SetColor>(*fillImage, glm::vec4(0.0f),
+                                                                           kFillFadeSeconds);
+    const bool result = IsCorrect();
+    _isWaiting = false;
+    if (Engine::FeedbackPlayer* feedback = result ? correctFeedbacks : incorrectFeedbacks) feedback->Play();
+
+    FadeGroup(*canvasGroup, 0.0f, fadeOutDuration).OnComplete([this] {
+        GetGameObject().SetActive(false);
+        _isActive = false;
+    });
+    Engine::TweenLocalScale(GetTransform(), glm::vec3(kDisappearScale), fadeOutDuration);
+    borderImage->SetColor(result ? kCorrectBorder : kMissedBorder);
+
+    Engine::Trace::Record("perfect_click", {{"correct", result}});
+    if (_completeCallback) _completeCallback(result);
+    return result;
+}
+
+float PerfectClick::FillScale() const { return fillImage->GetTransform().LocalScale().x; }
+
+bool PerfectClick::IsCorrect() const { return std::abs(FillScale() - perfectSize) <= perfectSizeOffset; }
+
+float PerfectClick::GetCurrentValue() const { return std::abs(FillScale() - minSize) / (maxSize - minSize); }
+
+} // namespace Fendra::UI
