@@ -1,0 +1,82 @@
+// One frame of a fight, headless: fighters on a floor with their character controllers, animators and
+// states, facing their opponents, and ten interface tweens running. Measured for the two fighters of a
+// level and for crowds of 10 and 100, to show how the cost grows.
+
+#include "game/fighting/Fighter.h"
+#include "game/fighting/Health.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/assets/Resources.h"
+#include "platform/core/Runtime.h"
+#include "platform/log/Debug.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/PlaneCollider.h"
+#include "platform/tween/TweenProperty.h"
+
+#include <benchmark/benchmark.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr int kGroundLayer = 8;
+constexpr int kTweens = 10;
+
+class BenchFighter final : public Fendra::FightingSystem::Fighter {
+public:
+    Fighter* opponent = nullptr;
+    Fighter* GetMyEnemy() override { return opponent; }
+};
+
+struct SilentLog final : Engine::ILogSink {
+    SilentLog() { Engine::Debug::AddSink(this); }
+    ~SilentLog() override { Engine::Debug::RemoveSink(this); }
+    void Write(Engine::LogLevel, std::string_view) override {}
+};
+
+BenchFighter& AddFighter(Engine::Scene& scene, const Engine::AnimatorController* controller, glm::vec3 at) {
+    Engine::GameObject& object = scene.CreateGameObject("Fighter");
+    object.GetTransform().SetPosition(at);
+    object.AddComponent<Engine::CharacterController>(0.4f, 1.8f, glm::vec3(0.0f, 0.9f, 0.0f));
+    object.AddComponent<Fendra::FightingSystem::Health>();
+    for (const char* bone : {"Torso", "Head", "HandLeft", "HandRight"}) object.CreateChild(bone);
+    object.AddComponent<Engine::Animator>(controller);
+    auto& fighter = object.AddComponent<BenchFighter>();
+    fighter.idleState = &object.AddComponent<Fendra::FightingSystem::States::Fighter_IdleState>();
+    fighter.useGravity = true;
+    fighter.groundLayer = Engine::LayerMask::Of({kGroundLayer});
+    return fighter;
+}
+
+void FightFrame(benchmark::State& state) {
+    const int fighters = static_cast<int>(state.range(0));
+    SilentLog silent;
+    Engine::Runtime runtime;
+    const auto* controller = Engine::Resources::Load<Engine::AnimatorController>("PlayerAnimator");
+    std::vector<float> glows(kTweens, 0.0f);
+    runtime.Scenes().AddScene("Fight", [&](Engine::Scene& scene) {
+        Engine::GameObject& floor = scene.CreateGameObject("Floor");
+        floor.SetLayer(kGroundLayer);
+        floor.AddComponent<Engine::PlaneCollider>();
+        for (int pair = 0; pair < fighters / 2; ++pair) {
+            const float row = 3.0f * static_cast<float>(pair);
+            BenchFighter& left = AddFighter(scene, controller, {-1.0f, 0.0f, row});
+            BenchFighter& right = AddFighter(scene, controller, {1.0f, 0.0f, row});
+            left.opponent = &right;
+            right.opponent = &left;
+        }
+    });
+    runtime.Scenes().LoadScene("Fight");
+    for (float& glow : glows) Engine::TweenValue(glow, 1.0f, 0.8f).SetLoops(-1, Engine::LoopType::Yoyo);
+    for (int settle = 0; settle < 120; ++settle) runtime.Tick(kFrame);
+
+    for (auto _ : state) runtime.Tick(kFrame);
+    state.counters["per_fighter"] = benchmark::Counter(
+        fighters, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK(FightFrame)->Arg(2)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
