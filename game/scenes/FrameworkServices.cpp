@@ -18,6 +18,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Debug.h"
+#include "platform/touch/TouchInput.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -123,6 +124,7 @@ void BuildSceneLoader(Engine::GameObject& services) {
 
 void BuildFrameworkServices(Engine::GameObject& services) {
     services.CreateChild("Time").AddComponent<Vantor::Core::VantorTimeManager>();
+    services.CreateChild("Touch").AddComponent<Engine::TouchInput>();
     auto* ambient = LoadRequired<SaveValueBool>("AmbientSettings", "the music cannot be switched");
     auto* sfx = LoadRequired<SaveValueBool>("SfxSettings", "sound effects cannot be switched");
     BuildSavedSettings(services, ambient, sfx);
