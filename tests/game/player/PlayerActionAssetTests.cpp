@@ -3,7 +3,7 @@
 #include "game/player/DodgeAction.h"
 #include "platform/assets/Resources.h"
 #include "platform/log/Debug.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/AssetFolderTest.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -15,33 +15,13 @@ using Fendra::Player::AttackComboAction;
 using Fendra::Player::DodgeAction;
 using Fendra::Player::DodgeDirection;
 
-class PlayerActionAssetTest : public ::testing::Test {
+class PlayerActionAssetTest : public Fendra::Testing::AssetFolderTest {
 protected:
-    PlayerActionAssetTest() { Engine::Resources::SetRoot(folder.Path()); }
-    ~PlayerActionAssetTest() override { Engine::Resources::UnloadAll(); }
-
-    std::string FirstError() const {
-        for (const Engine::LogLine& line : log.Lines()) {
-            if (line.level == Engine::LogLevel::Error) return line.text;
-        }
-        return "(no error)";
-    }
-    // The error of the file asked for comes after those of the files it loads.
-    std::string LastError() const {
-        for (auto line = log.Lines().rbegin(); line != log.Lines().rend(); ++line) {
-            if (line->level == Engine::LogLevel::Error) return line->text;
-        }
-        return "(no error)";
-    }
-
     static bool LoadAs(const std::string& type, const char* name) {
         if (type == "AttackAction") return Engine::Resources::Load<AttackAction>(name) != nullptr;
         if (type == "DodgeAction") return Engine::Resources::Load<DodgeAction>(name) != nullptr;
         return Engine::Resources::Load<AttackComboAction>(name) != nullptr;
     }
-
-    Fendra::Testing::TempFolder folder;
-    Engine::CaptureLogSink log;
 };
 
 TEST_F(PlayerActionAssetTest, AnAttackReadsEveryField) {

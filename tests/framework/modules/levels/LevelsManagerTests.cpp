@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/save/MemorySaveStore.h"
+#include "tests/support/SaveCommits.h"
 
 #include <gmock/gmock.h>
 #include <limits>
@@ -42,11 +43,7 @@ protected:
     }
 
     std::vector<std::string> CommittedKeys(auto&& action) {
-        std::vector<std::string> written;
-        auto subscription = store.OnCommitted.SubscribeScoped(
-            [&](const Engine::SaveCommit& commit) { written = commit.writtenKeys; });
-        action();
-        return written;
+        return Fendra::Testing::KeysWrittenBy(store, action);
     }
 
     Engine::MemorySaveStore store;

@@ -4,6 +4,7 @@
 #include "framework/modules/savevalue/SaveValueManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/save/MemorySaveStore.h"
+#include "tests/support/SaveCommits.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -19,13 +20,7 @@ protected:
     SaveValueTest() { runtime.SetSaveStore(&store); }
 
     // The keys each Save() wrote, in order.
-    std::vector<std::string> CommitAndListWrites() {
-        std::vector<std::string> written;
-        auto subscription = store.OnCommitted.SubscribeScoped(
-            [&](const Engine::SaveCommit& commit) { written = commit.writtenKeys; });
-        store.Save();
-        return written;
-    }
+    std::vector<std::string> CommitAndListWrites() { return Fendra::Testing::KeysWrittenOnSave(store); }
 
     Engine::MemorySaveStore store;
     Engine::Runtime runtime;

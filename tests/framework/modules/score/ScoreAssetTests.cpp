@@ -1,7 +1,7 @@
 #include "framework/modules/score/ScoreData.h"
 #include "platform/assets/Resources.h"
 #include "platform/log/Debug.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/AssetFolderTest.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -10,21 +10,7 @@ namespace {
 
 using Vantor::Modules::ScoreSystem::ScoreData;
 
-class ScoreAssetTest : public ::testing::Test {
-protected:
-    ScoreAssetTest() { Engine::Resources::SetRoot(folder.Path()); }
-    ~ScoreAssetTest() override { Engine::Resources::UnloadAll(); }
-
-    std::string FirstError() const {
-        for (const Engine::LogLine& line : log.Lines()) {
-            if (line.level == Engine::LogLevel::Error) return line.text;
-        }
-        return "(no error)";
-    }
-
-    Fendra::Testing::TempFolder folder;
-    Engine::CaptureLogSink log;
-};
+using ScoreAssetTest = Fendra::Testing::AssetFolderTest;
 
 TEST_F(ScoreAssetTest, ReadsEveryEditorFieldAndKeepsTheDefaultsOfTheOmittedOnes) {
     folder.Write("Kills.json", R"({"type": "ScoreData", "scoreID": "Kills", "scoreName": "Knockouts",

@@ -2,6 +2,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/save/MemorySaveStore.h"
 #include "tests/framework/shared/TraceCapture.h"
+#include "tests/support/SaveCommits.h"
 
 #include <gmock/gmock.h>
 #include <limits>
@@ -33,13 +34,7 @@ protected:
         });
     }
 
-    std::vector<std::string> CommittedKeys() {
-        std::vector<std::string> written;
-        auto subscription = store.OnCommitted.SubscribeScoped(
-            [&](const Engine::SaveCommit& commit) { written = commit.writtenKeys; });
-        store.Save();
-        return written;
-    }
+    std::vector<std::string> CommittedKeys() { return Fendra::Testing::KeysWrittenOnSave(store); }
 
     Engine::MemorySaveStore store;
     Engine::Runtime runtime;

@@ -2,7 +2,7 @@
 #include "framework/modules/wallet/Wallet.h"
 #include "platform/assets/Resources.h"
 #include "platform/log/Debug.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/AssetFolderTest.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -11,21 +11,7 @@ namespace {
 
 using Vantor::Modules::WalletSystem::Wallet;
 
-class WalletAssetTest : public ::testing::Test {
-protected:
-    WalletAssetTest() { Engine::Resources::SetRoot(folder.Path()); }
-    ~WalletAssetTest() override { Engine::Resources::UnloadAll(); }
-
-    std::string FirstError() const {
-        for (const Engine::LogLine& line : log.Lines()) {
-            if (line.level == Engine::LogLevel::Error) return line.text;
-        }
-        return "(no error)";
-    }
-
-    Fendra::Testing::TempFolder folder;
-    Engine::CaptureLogSink log;
-};
+using WalletAssetTest = Fendra::Testing::AssetFolderTest;
 
 TEST_F(WalletAssetTest, ReadsEveryEditorFieldAndLoadsTheCollectSoundByName) {
     folder.Write("sounds/Coin.json", R"({"type": "SoundData", "volume": 0.5})");

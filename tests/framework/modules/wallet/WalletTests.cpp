@@ -8,6 +8,7 @@
 #include "platform/save/MemorySaveStore.h"
 #include "tests/framework/shared/TraceCapture.h"
 #include "tests/support/RuntimeFixture.h"
+#include "tests/support/SaveCommits.h"
 
 #include <gmock/gmock.h>
 #include <limits>
@@ -47,13 +48,7 @@ protected:
     }
 
     // The keys the next commit of the store writes.
-    std::vector<std::string> CommittedKeys() {
-        std::vector<std::string> written;
-        auto subscription = store.OnCommitted.SubscribeScoped(
-            [&](const Engine::SaveCommit& commit) { written = commit.writtenKeys; });
-        store.Save();
-        return written;
-    }
+    std::vector<std::string> CommittedKeys() { return Fendra::Testing::KeysWrittenOnSave(store); }
 
     // A wallet of 15 owned and 5 earned in this game, with a listener from then on.
     void OwnFifteen() {

@@ -5,6 +5,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/save/MemorySaveStore.h"
 #include "tests/support/RuntimeFixture.h"
+#include "tests/support/SaveCommits.h"
 
 #include <gmock/gmock.h>
 #include <string>
@@ -37,13 +38,7 @@ protected:
         return *manager;
     }
 
-    std::vector<std::string> CommittedKeys() {
-        std::vector<std::string> written;
-        auto subscription = store.OnCommitted.SubscribeScoped(
-            [&](const Engine::SaveCommit& commit) { written = commit.writtenKeys; });
-        store.Save();
-        return written;
-    }
+    std::vector<std::string> CommittedKeys() { return Fendra::Testing::KeysWrittenOnSave(store); }
 
     Engine::MemorySaveStore store;
     Wallet coins, gems, twin, gold;
