@@ -1,5 +1,6 @@
 // Runs the fendra executable headless and checks what it prints, writes and exits with.
 
+#include "tests/support/RunCommand.h"
 #include "tests/support/TempFolder.h"
 
 #include <cstdio>
@@ -8,28 +9,16 @@
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 using ::testing::HasSubstr;
 
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output; // standard output and standard error together
-};
+using Fendra::Testing::RunResult;
 
 RunResult RunFendra(const std::string& arguments) {
-    const std::string command = std::string(FENDRA_EXECUTABLE) + " " + arguments + " 2>&1";
-    RunResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe)) result.output += buffer;
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+    return Fendra::Testing::RunCommand(std::string(FENDRA_EXECUTABLE) + " " + arguments);
 }
 
 std::vector<nlohmann::json> ReadTrace(const std::filesystem::path& file) {

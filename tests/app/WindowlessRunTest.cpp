@@ -1,34 +1,23 @@
 // The executable without a display: it says so and plays the headless demo, or refuses what needs one.
 
+#include "tests/support/RunCommand.h"
 #include "tests/support/TempFolder.h"
 
 #include <cstdio>
 #include <gmock/gmock.h>
 #include <string>
-#include <sys/wait.h>
 
 using ::testing::HasSubstr;
 using ::testing::Not;
 
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-};
+using Fendra::Testing::RunResult;
 
 // Runs fendra with no display of any kind in its environment.
 RunResult RunWithoutDisplay(const std::string& arguments) {
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
-                                std::string(FENDRA_EXECUTABLE) + " " + arguments + " 2>&1";
-    RunResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe)) result.output += buffer;
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+    return Fendra::Testing::RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
+                                       std::string(FENDRA_EXECUTABLE) + " " + arguments);
 }
 
 class WindowlessRunTest : public ::testing::Test {

@@ -1,5 +1,6 @@
 // Runs the real executable in a window on a virtual X display and looks at the screenshot it takes.
 
+#include "tests/support/RunCommand.h"
 #include "tests/support/TempFolder.h"
 
 #include <cstdio>
@@ -8,27 +9,13 @@
 #include <set>
 #include <stb_image.h>
 #include <string>
-#include <sys/wait.h>
 
 using ::testing::HasSubstr;
 
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-};
-
-RunResult RunCommand(const std::string& command) {
-    RunResult result;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return result;
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe)) result.output += buffer;
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
+using Fendra::Testing::RunCommand;
+using Fendra::Testing::RunResult;
 
 TEST(WindowedRun, AScreenshotOfTheFirstSceneShowsTheArenaAtTheWindowsSize) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {

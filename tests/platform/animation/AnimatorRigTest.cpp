@@ -1,5 +1,6 @@
 #include "platform/core/Transform.h"
 #include "tests/platform/animation/AnimatorTestSupport.h"
+#include "tests/support/GlmAssertions.h"
 
 #include <cmath>
 #include <glm/gtc/epsilon.hpp>
@@ -9,20 +10,8 @@ namespace {
 
 using Fendra::Testing::AnimatorFixture;
 
-constexpr float kClose = 1e-4f;
-
-::testing::AssertionResult Near(const glm::vec3& actual, const glm::vec3& expected) {
-    if (glm::all(glm::epsilonEqual(actual, expected, kClose))) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not (" << expected.x << ", "
-           << expected.y << ", " << expected.z << ")";
-}
-
-// The signed turn about +y that takes +z to where the rotation sends it, in degrees.
-float Yaw(const glm::quat& rotation) {
-    const glm::vec3 forward = rotation * glm::vec3(0, 0, 1);
-    return glm::degrees(std::atan2(forward.x, forward.z));
-}
+using Fendra::Testing::Near;
+using Fendra::Testing::Yaw;
 
 constexpr const char* kRig = R"({
     "states": [

@@ -2,6 +2,7 @@
 
 #include "platform/core/Transform.h"
 #include "tests/platform/tween/TweenTestSupport.h"
+#include "tests/support/GlmAssertions.h"
 
 #include <algorithm>
 #include <glm/geometric.hpp>
@@ -12,20 +13,8 @@ namespace {
 
 using Engine::Ease;
 
-constexpr float kClose = 1e-4f;
-
-::testing::AssertionResult Near(const glm::vec3& actual, const glm::vec3& expected) {
-    if (glm::all(glm::epsilonEqual(actual, expected, kClose))) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not (" << expected.x << ", "
-           << expected.y << ", " << expected.z << ")";
-}
-
-// The signed turn about +y that takes +z to where the rotation sends it, in degrees.
-float Yaw(const glm::quat& rotation) {
-    const glm::vec3 forward = rotation * glm::vec3(0, 0, 1);
-    return glm::degrees(std::atan2(forward.x, forward.z));
-}
+using Fendra::Testing::Near;
+using Fendra::Testing::Yaw;
 
 class TransformTweensTest : public Fendra::Testing::TweenFixture {
 protected:
