@@ -11,7 +11,8 @@
 //   5. late update    LateUpdate
 //   6. end of frame   deferred destroys, scene loads and activation, then the destroys asked for
 //                     during activation
-// Animators and physics hook in between these steps; the backend renders after Tick.
+// Components order themselves within a step: the touch service updates first, animators last in
+// Update; fighters move their character controllers in LateUpdate. The backend renders after Tick.
 //
 // Exactly one runtime is current at a time; the static fronts (Time, Input, Random, Application,
 // SaveStore) read the current one.
