@@ -5,6 +5,11 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 jobs=$(nproc)
+# The compiler cache lives outside the checkout and keys sources by their path inside it, so fresh
+# clones and other checkouts reuse each other's objects.
+export CCACHE_DIR="${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/fendra/ccache}"
+export CCACHE_BASEDIR="$PWD"
+export CCACHE_NOHASHDIR=1
 
 for preset in dev asan; do
   echo "== $preset build"
