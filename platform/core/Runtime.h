@@ -108,6 +108,8 @@ private:
     void SetLive(Component& component, bool live);
     void ForEachLiveComponent(const std::function<void(Component&)>& action);
     void DestroyComponentNow(Component& component);
+    // Takes a component that is about to be freed off every per-frame list, whatever its state.
+    void Unlist(Component& component);
 
     FrameClock _clock;
     InputState _input;

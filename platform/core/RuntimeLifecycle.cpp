@@ -108,6 +108,9 @@ void Runtime::SetLive(Component& component, bool live) {
 }
 
 void Runtime::DestroyNow(GameObject& object) {
+    // Marked first, so that nothing the dying components do in OnDisable or OnDestroy (switching a
+    // child back on, adding a component or a child) can make any part of this subtree live again.
+    object.MarkDestroying();
     const std::vector<Component*> components = CollectComponents(object, true);
     for (Component* component : components) {
         if (component->_live) SetLive(*component, false);
@@ -115,15 +118,24 @@ void Runtime::DestroyNow(GameObject& object) {
     for (Component* component : components) {
         if (component->_awoken) component->OnDestroy();
     }
-    for (Component* component : components) _routines.StopAllOwnedBy(component);
+    // Collected again: OnDestroy may have added components, which go with the object too.
+    for (Component* component : CollectComponents(object, true)) Unlist(*component);
     object.DetachFromParent().reset();
 }
 
 void Runtime::DestroyComponentNow(Component& component) {
+    component.MarkDestroying();
     if (component._live) SetLive(component, false);
     if (component._awoken) component.OnDestroy();
-    _routines.StopAllOwnedBy(&component);
+    Unlist(component);
     component.GetGameObject().RemoveComponent(component);
+}
+
+void Runtime::Unlist(Component& component) {
+    _update.Remove(component);
+    _lateUpdate.Remove(component);
+    std::replace(_pendingStart.begin(), _pendingStart.end(), &component, static_cast<Component*>(nullptr));
+    _routines.StopAllOwnedBy(&component);
 }
 
 } // namespace Engine
