@@ -1,12 +1,15 @@
 #pragma once
 // Sequence: a tween made of other tweens laid out on a timeline.
 //
-//   Engine::Sequence hit = Engine::TweenManager::Current().CreateSequence();
+//   Engine::Sequence hit = Engine::TweenManager::Current().CreateSequence(*this);
 //   hit.Append(Engine::PunchLocalScale(transform, glm::vec3(0.3f), 0.2f))
 //       .Join(Engine::TweenLocalPosition(transform, knockback, 0.2f))
 //       .AppendInterval(0.1f)
 //       .AppendCallback([this] { Recover(); })
 //       .SetLoops(2, Engine::LoopType::Yoyo);
+//
+// A sequence has an owner from the start (here the component that builds it, whose `this` its callbacks
+// capture) and ends when the owner is destroyed, so its callbacks never outlive what they reach.
 //
 // The sequence owns what is put in it: those tweens stop running on their own and play as the
 // sequence's playhead passes them (their delay and loops count; an endless tween plays once), and they

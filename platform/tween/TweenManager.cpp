@@ -217,8 +217,8 @@ Tween TweenManager::Path(const TweenTarget& target, TweenPath path, float durati
     return Tween(IdOf(slot));
 }
 
-Sequence TweenManager::CreateSequence() {
-    const Slot slot = Allocate({}, 0.0f, TweenShape::Sequence);
+Sequence TweenManager::CreateSequence(Object& owner) {
+    const Slot slot = Allocate({.owner = &owner}, 0.0f, TweenShape::Sequence);
     _records[slot].timeline = std::make_unique<detail::SequenceTimeline>();
     return Sequence(IdOf(slot));
 }
@@ -226,10 +226,15 @@ Sequence TweenManager::CreateSequence() {
 int TweenManager::KillEach(const std::vector<TweenId>& ids, bool complete) {
     DispatchScope scope(*this);
     int killed = 0;
-    for (const TweenId id : ids) {
-        if (Find(id) == kNoSlot) continue;
-        Kill(id, complete);
-        ++killed;
+    // Sequences go first, completing the tweens in them as they do; a tween still in a sequence after
+    // that is taken out of it, which is all that can be done to it from outside.
+    for (const bool nested : {false, true}) {
+        for (const TweenId id : ids) {
+            const Slot slot = Find(id);
+            if (slot == kNoSlot || ((_hot[slot].flags & detail::kNested) != 0) != nested) continue;
+            Kill(id, complete && !nested);
+            ++killed;
+        }
     }
     return killed;
 }
@@ -265,8 +270,10 @@ void TweenManager::Kill(TweenId id, bool complete) {
     const Slot slot = Find(id);
     if (slot == kNoSlot) return;
     // Within the scope a dropped slot is not reused, so the slot still says whether the tween lives.
+    // A tween in a sequence plays as the sequence's playhead says: only taking it out is up to it.
+    if (complete && (_hot[slot].flags & detail::kNested)) return;
     DispatchScope scope(*this);
-    if (!complete || (_hot[slot].flags & detail::kNested)) {
+    if (!complete) {
         Drop(slot);
     } else if (JumpToEnd(slot, id)) {
         End(slot);

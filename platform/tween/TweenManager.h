@@ -56,7 +56,8 @@ public:
     // Moves a vec3 property along a path that begins at its value at the start; an orienter, when given,
     // is told the direction of travel each frame.
     Tween Path(const TweenTarget& target, TweenPath path, float duration, TweenOrienter orient = nullptr);
-    Sequence CreateSequence();
+    // The sequence stops, callbacks and all, when `owner` is destroyed; see Sequence.h.
+    Sequence CreateSequence(Object& owner);
 
     void Advance(float scaledDeltaTime, float unscaledDeltaTime);
 

@@ -1,3 +1,4 @@
+#include "platform/tween/TweenManager.h"
 #include "tests/platform/tween/TweenTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -24,7 +25,7 @@ protected:
     Engine::Tween Linear(Gauge& target, float to, float duration) {
         return TweenGaugeValue(target, to, duration).SetEase(Ease::Linear);
     }
-    Engine::Sequence Create() { return runtime.Tweens().CreateSequence(); }
+    Engine::Sequence Create() { return runtime.Tweens().CreateSequence(*object); }
     auto Note(std::string entry) {
         return [this, entry] { journal.push_back(entry); };
     }
@@ -146,6 +147,44 @@ TEST_F(TweenSequenceTest, SequencesNestAndAreBuiltOnlyBeforeTheyStart) {
     EXPECT_EQ(other->Value(), 1.0f);
     EXPECT_THAT(journal, ElementsAre("inner", "inner"));
     EXPECT_EQ(runtime.Tweens().ActiveCount(), 1u) << "the tween refused by the sequences runs on its own";
+}
+
+// An interface panel that flashes, then counts the flash in a callback on its own members.
+class FlashingPanel : public Gauge {
+public:
+    int flashes = 0;
+    Engine::Sequence Flash() {
+        return Engine::TweenManager::Current()
+            .CreateSequence(*this)
+            .Append(TweenGaugeValue(*this, 1.0f, 0.5f))
+            .Append(TweenGaugeValue(*this, 0.0f, 0.5f))
+            .AppendCallback([this] { ++flashes; });
+    }
+};
+
+TEST_F(TweenSequenceTest, ASequenceEndsWithItsOwnerCallbacksAndAll) {
+    Engine::GameObject& panel = runtime.Scenes().ActiveScene()->CreateGameObject("panel");
+    const Engine::Sequence flash = panel.AddComponent<FlashingPanel>().Flash();
+    Advance(0.25);
+    Engine::Destroy(panel);
+    Advance(0.25);
+    EXPECT_FALSE(flash.IsActive()) << "its callback would reach the freed panel";
+    Advance(1.0);
+    EXPECT_EQ(runtime.Tweens().ActiveCount(), 0u);
+}
+
+TEST_F(TweenSequenceTest, CompletingOrPausingATweenInASequenceLeavesItToTheSequence) {
+    const Engine::Tween child = Linear(*gauge, 1.0f, 1.0f).OnComplete(Note("child done"));
+    Create().Append(child);
+    Advance(0.5);
+    child.Complete();
+    child.Pause();
+    EXPECT_TRUE(child.IsActive());
+    EXPECT_FLOAT_EQ(gauge->Value(), 0.5f);
+    EXPECT_THAT(journal, ElementsAre());
+    Advance(0.5);
+    EXPECT_EQ(gauge->Value(), 1.0f);
+    EXPECT_THAT(journal, ElementsAre("child done"));
 }
 
 } // namespace

@@ -48,7 +48,7 @@ TEST_F(TweenAwaitTest, AwaitingATweenAlreadyOverDoesNotWait) {
 
 TEST_F(TweenAwaitTest, ASequenceIsAwaitedAsAWhole) {
     const Engine::Sequence sequence =
-        runtime.Tweens().CreateSequence().Append(TweenGaugeValue(*gauge, 1.0f, 0.25f));
+        runtime.Tweens().CreateSequence(*gauge).Append(TweenGaugeValue(*gauge, 1.0f, 0.25f));
     sequence.AppendInterval(0.25f);
     gauge->StartRoutine(AwaitOperator(sequence));
     Advance(0.5);

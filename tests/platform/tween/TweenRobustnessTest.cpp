@@ -85,7 +85,7 @@ TEST_F(TweenRobustnessTest, ATweenStopsTouchingATargetThatIsDestroyed) {
     const Engine::Tween move = Engine::TweenLocalPosition(doomed.GetTransform(), {5, 0, 0}, 1.0f);
     const Engine::Tween value = TweenGaugeValue(doomedGauge, 1.0f, 1.0f);
     const Engine::Tween survivor = TweenGaugeValue(*gauge, 1.0f, 1.0f);
-    Engine::Sequence sequence = runtime.Tweens().CreateSequence();
+    Engine::Sequence sequence = runtime.Tweens().CreateSequence(*gauge);
     sequence.Append(TweenGaugeValue(doomedGauge, 2.0f, 0.5f)).Append(TweenGaugeValue(*gauge, 3.0f, 0.5f));
     Advance(0.25);
     Engine::Destroy(doomed);
@@ -116,7 +116,7 @@ TEST_F(TweenRobustnessTest, AnObjectDestroyedByItsOwnTweensCallbackIsLeftAlone) 
 
 TEST_F(TweenRobustnessTest, KillingASequenceFromInsideItStopsItAndEverythingInIt) {
     Gauge& other = AddGauge();
-    Engine::Sequence sequence = runtime.Tweens().CreateSequence();
+    Engine::Sequence sequence = runtime.Tweens().CreateSequence(*gauge);
     const Engine::Tween first = TweenGaugeValue(*gauge, 1.0f, 0.5f).OnComplete([&] { sequence.Kill(); });
     const Engine::Tween second = TweenGaugeValue(other, 1.0f, 0.5f);
     sequence.Append(first).Append(second).AppendCallback([] { FAIL() << "the sequence was killed before"; });
