@@ -1,6 +1,7 @@
 #pragma once
 // StoreValueSimple that also remembers the value it held before its latest change.
 
+#include "framework/core/SettledDispatch.h"
 #include "platform/events/Event.h"
 
 #include <concepts>
@@ -35,18 +36,22 @@ public:
     // The value held just before the latest change.
     const T& OldValue() const { return _oldValue; }
 
-    // OldValue is updated before anyone is told, so subscribers can read both values.
+    // OldValue is updated before anyone is told, so subscribers can read both values. Writes from
+    // subscribers follow StoreValueSimple's rule.
     void SetValue(T value) {
         if (_value == value) return;
         _oldValue = _value;
         _value = std::move(value);
-        OnValueChanged.Invoke(_value);
-        if (_onValueChangedCallback) _onValueChangedCallback(_value);
+        detail::SettledDispatch(_value, _dispatching, [this](const T& told) {
+            OnValueChanged.Invoke(told);
+            if (_onValueChangedCallback && _value == told) _onValueChangedCallback(told);
+        });
     }
 
 private:
     T _value;
     Callback _onValueChangedCallback;
+    bool _dispatching = false;
     T _oldValue;
 };
 

@@ -2,6 +2,7 @@
 // A held value that tells its subscribers when it really changes. Writing the value it already holds
 // does nothing; construction never notifies.
 
+#include "framework/core/SettledDispatch.h"
 #include "platform/events/Event.h"
 
 #include <concepts>
@@ -32,18 +33,22 @@ public:
 
     const T& Value() const { return _value; }
 
-    // Subscribers of OnValueChanged first, then the construction callback with the value held once they
-    // are done, which is not `value` if a subscriber wrote again.
+    // Subscribers of OnValueChanged first, then the construction callback. A subscriber that writes
+    // again is not answered at once: once the round is over everyone is told the new value, so the
+    // last word each hears is the value held (see SettledDispatch.h).
     void SetValue(T value) {
         if (_value == value) return;
         _value = std::move(value);
-        OnValueChanged.Invoke(_value);
-        if (_onValueChangedCallback) _onValueChangedCallback(_value);
+        detail::SettledDispatch(_value, _dispatching, [this](const T& told) {
+            OnValueChanged.Invoke(told);
+            if (_onValueChangedCallback && _value == told) _onValueChangedCallback(told);
+        });
     }
 
 private:
     T _value;
     Callback _onValueChangedCallback;
+    bool _dispatching = false;
 };
 
 } // namespace Vantor::Core

@@ -104,9 +104,27 @@ TYPED_TEST(StoreValueWriteRuleTest, SubscriberWritingBackTheOldValueGivesTheCall
 
     amount.SetValue(2);
 
-    // The inner write runs its own round first; the outer one then carries on with the value it stored.
-    EXPECT_EQ(this->journal, (Journal{"undo:2", "undo:1", "later:1", "callback:1", "later:2", "callback:1"}));
+    // The round that was under way ends as it began; then everyone hears the value the undo stored.
+    EXPECT_EQ(this->journal, (Journal{"undo:2", "later:2", "undo:1", "later:1", "callback:1"}));
     EXPECT_EQ(amount.Value(), 1);
+}
+
+TYPED_TEST(StoreValueWriteRuleTest, EverySubscriberEndsOnTheValueHeldWhenOneClampsIt) {
+    typename TestFixture::template Store<int> coins(3, this->Recorder("callback"));
+    coins.OnValueChanged.Subscribe([&](int value) {
+        if (value < 0) coins.SetValue(0);
+    });
+    coins.OnValueChanged.Subscribe(this->Recorder("display"));
+
+    coins.SetValue(-5);
+
+    EXPECT_EQ(coins.Value(), 0);
+    EXPECT_EQ(this->journal.back(), "callback:0");
+    EXPECT_EQ(this->journal, (Journal{"display:-5", "display:0", "callback:0"}));
+
+    this->journal.clear();
+    coins.SetValue(0);
+    EXPECT_TRUE(this->journal.empty()) << "no change, no event";
 }
 
 TYPED_TEST(StoreValueWriteRuleTest, EmptyCallbackCountsAsNone) {
