@@ -35,14 +35,6 @@ ResourceState& State() {
     return state;
 }
 
-fs::path DefaultRoot() {
-#ifdef FENDRA_DEFAULT_ASSETS_DIR
-    return FENDRA_DEFAULT_ASSETS_DIR;
-#else
-    return "assets";
-#endif
-}
-
 void Index(ResourceState& state, const fs::path& root) {
     state.files.clear();
     state.indexed = true;
@@ -85,6 +77,14 @@ private:
 };
 
 } // namespace
+
+fs::path Resources::DefaultRoot() {
+#ifdef FENDRA_DEFAULT_ASSETS_DIR
+    return FENDRA_DEFAULT_ASSETS_DIR;
+#else
+    return "assets";
+#endif
+}
 
 void Resources::SetRoot(const fs::path& folder) {
     ResourceState& state = State();

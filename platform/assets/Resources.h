@@ -3,8 +3,7 @@
 //
 // Every *.json file below the root is known by its file name without ".json"; names are unique across
 // the whole tree, wherever a file sits. The tree is indexed at the first lookup after SetRoot, so files
-// added later are found once SetRoot is called again. Until SetRoot is called the root is the build's
-// assets folder (FENDRA_DEFAULT_ASSETS_DIR), or "assets" when the build names none.
+// added later are found once SetRoot is called again. Until SetRoot is called the root is DefaultRoot.
 //
 // Load<T> returns the cached asset when the name was loaded before, so every caller shares one object,
 // which lives until UnloadAll. A name with no file returns nullptr without a word, leaving it to the
@@ -27,6 +26,9 @@ class Resources {
 public:
     static void SetRoot(const std::filesystem::path& folder);
     static const std::filesystem::path& Root();
+    // The game's own assets folder in the source tree the build came from, or "assets" when the build
+    // names none.
+    static std::filesystem::path DefaultRoot();
 
     template <class T>
     static T* Load(std::string_view name) {

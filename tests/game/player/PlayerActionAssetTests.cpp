@@ -108,7 +108,7 @@ TEST_F(PlayerActionAssetTest, AFieldTheActionCannotTakeFailsTheLoadNamingFileAnd
 }
 
 TEST_F(PlayerActionAssetTest, TheGamesCombosPunchWithTheAnimationStatesOfTheirHand) {
-    Engine::Resources::SetRoot(FENDRA_DEFAULT_ASSETS_DIR);
+    Engine::Resources::SetRoot(Engine::Resources::DefaultRoot());
     struct Hand {
         const char* combo;
         const char* state;
@@ -126,7 +126,7 @@ TEST_F(PlayerActionAssetTest, TheGamesCombosPunchWithTheAnimationStatesOfTheirHa
 }
 
 TEST_F(PlayerActionAssetTest, TheGamesDodgesGoEachWayWithTheirOwnAnimationState) {
-    Engine::Resources::SetRoot(FENDRA_DEFAULT_ASSETS_DIR);
+    Engine::Resources::SetRoot(Engine::Resources::DefaultRoot());
     struct Dodge {
         const char* name;
         DodgeDirection direction;

@@ -3,6 +3,7 @@
 #include "platform/animation/AnimatorHash.h"
 #include "platform/assets/Resources.h"
 #include "platform/log/Debug.h"
+#include "tests/support/SourceTree.h"
 #include "tests/support/TempFolder.h"
 
 #include <cctype>
@@ -22,7 +23,7 @@ using nlohmann::json;
 using ::testing::ElementsAre;
 using ::testing::StartsWith;
 
-const std::filesystem::path kDataFolder = std::filesystem::path(__FILE__).parent_path() / "data";
+const std::filesystem::path kDataFolder = Fendra::Testing::SourceTree() / "tests/platform/animation/data";
 
 json ValidController() {
     return json::parse(R"({

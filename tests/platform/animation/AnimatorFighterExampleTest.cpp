@@ -3,6 +3,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/core/Transform.h"
 #include "tests/platform/animation/AnimatorTestSupport.h"
+#include "tests/support/SourceTree.h"
 
 #include <filesystem>
 #include <gmock/gmock.h>
@@ -16,7 +17,7 @@ using ::testing::IsEmpty;
 class AnimatorFighterExampleTest : public Fendra::Testing::RuntimeFixture {
 protected:
     void SetUp() override {
-        Engine::Resources::SetRoot(std::filesystem::path(__FILE__).parent_path() / "data");
+        Engine::Resources::SetRoot(Fendra::Testing::SourceTree() / "tests/platform/animation/data");
         fighter = Engine::Resources::Load<Engine::AnimatorController>("FighterController");
         ASSERT_NE(fighter, nullptr);
         LoadScene("Arena", [this](Engine::Scene& scene) {

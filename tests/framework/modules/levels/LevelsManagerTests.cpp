@@ -114,7 +114,7 @@ TEST_F(LevelsManagerTest, TheHighestStoredIndexStaysThereInsteadOfOverflowing) {
 
 TEST_F(LevelsManagerTest, TheFrameworkManagerLoadsTheIndicesAfterSettingEveryServiceUp) {
     Vantor::Core::ActionEvent::ResetForTests();
-    Engine::Resources::SetRoot(FENDRA_DEFAULT_ASSETS_DIR);
+    Engine::Resources::SetRoot(Engine::Resources::DefaultRoot());
     store.SetInt(kContinuesKey, 6);
     runtime.reset();
     runtime.emplace();

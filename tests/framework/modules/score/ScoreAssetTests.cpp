@@ -56,7 +56,7 @@ TEST_F(ScoreAssetTest, AFieldOfTheWrongTypeFailsTheLoadNamingFileAndField) {
 }
 
 TEST_F(ScoreAssetTest, TheGamesMainScoreLoads) {
-    Engine::Resources::SetRoot(FENDRA_DEFAULT_ASSETS_DIR);
+    Engine::Resources::SetRoot(Engine::Resources::DefaultRoot());
     const ScoreData* main = Engine::Resources::Load<ScoreData>("MainScore");
     ASSERT_NE(main, nullptr) << FirstError();
     EXPECT_EQ(main->ScoreID(), "MainScore");

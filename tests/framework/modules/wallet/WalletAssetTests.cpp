@@ -69,7 +69,7 @@ TEST_F(WalletAssetTest, AFieldTheWalletCannotTakeFailsTheLoadNamingFileAndField)
 }
 
 TEST_F(WalletAssetTest, TheGamesWalletsLoadWithTheIdentifiersTheInterfaceLooksUp) {
-    Engine::Resources::SetRoot(FENDRA_DEFAULT_ASSETS_DIR);
+    Engine::Resources::SetRoot(Engine::Resources::DefaultRoot());
     for (const char* name : {"Money", "Diamond"}) {
         const Wallet* wallet = Engine::Resources::Load<Wallet>(name);
         ASSERT_NE(wallet, nullptr) << FirstError();

@@ -105,7 +105,7 @@ TEST_F(WalletsManagerTest, ACustomWalletIsRegisteredSetUpAndSavedOnceItsIdentifi
 // Through the framework manager, as the game places it.
 TEST_F(WalletsManagerTest, WhatANewPlayerEarnedIsStoredAtTheNextFocusLoss) {
     Vantor::Core::ActionEvent::ResetForTests();
-    Engine::Resources::SetRoot(FENDRA_DEFAULT_ASSETS_DIR);
+    Engine::Resources::SetRoot(Engine::Resources::DefaultRoot());
     LoadScene("Boot", [&](Engine::Scene& scene) {
         Engine::GameObject& root = scene.CreateGameObject("Vantor");
         root.AddComponent<Vantor::Core::VantorManager>();
