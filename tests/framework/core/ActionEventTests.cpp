@@ -175,6 +175,20 @@ TEST_F(ActionEventTest, ListenerAddedDuringADispatchIsFirstCalledByTheNextOne) {
     EXPECT_EQ(journal, (Journal{"first:StartGame", "first:Pause", "second:Pause"}));
 }
 
+TEST_F(ActionEventTest, ListenerAddedDuringADispatchAtTheAddressOfOneRemovedInItIsNotCalledByIt) {
+    // A screen closing and the next one opening in its place, as a release allocator would have it.
+    first.onTriggered = [&](ActionType) {
+        ActionEvent::RemoveListener(&second);
+        ActionEvent::AddListener(&second);
+    };
+    ActionEvent::AddListener(&first);
+    ActionEvent::AddListener(&second);
+
+    ActionEvent::Trigger(ActionType::StartGame, false);
+
+    EXPECT_EQ(journal, (Journal{"first:StartGame"}));
+}
+
 TEST_F(ActionEventTest, ListenerRemovingItselfDuringADispatchDoesNotStopTheOthers) {
     first.onTriggered = [&](ActionType) { ActionEvent::RemoveListener(&first); };
     ActionEvent::AddListener(&first);
