@@ -1,6 +1,7 @@
 #include "platform/routines/RoutineScheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -8,7 +9,8 @@ namespace {
 // Frame times are sums of float steps; a wait due "at 0.5 s" must not slip a frame to rounding.
 constexpr double kTimeTolerance = 1e-6;
 
-// Entries are only erased between resumes; a failing routine rethrows through this scope.
+// Entries are only erased outside these scopes, so indexes hold through a resume or a walk of the list;
+// a failing routine rethrows through this scope.
 struct ResumeScope {
     explicit ResumeScope(int& depth) : depth(depth) { ++depth; }
     ~ResumeScope() { --depth; }
@@ -18,9 +20,9 @@ struct ResumeScope {
 } // namespace
 
 RoutineScheduler::~RoutineScheduler() {
-    for (auto& entry : _entries) {
-        if (entry.frame) entry.frame.destroy();
-    }
+    // By index: a clean-up may start routines, growing the list; they are ended in turn.
+    const ResumeScope scope(_resumeDepth);
+    for (std::size_t i = 0; i < _entries.size(); ++i) Finish(i);
 }
 
 RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner, const RoutineClock& clock) {
@@ -38,18 +40,25 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner, const R
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
-    for (std::size_t i = 0; i < _entries.size(); ++i) {
-        if (_entries[i].id == handle.id && handle) {
-            Finish(i);
-            break;
+    {
+        const ResumeScope scope(_resumeDepth);
+        for (std::size_t i = 0; i < _entries.size(); ++i) {
+            if (_entries[i].id == handle.id && handle) {
+                Finish(i);
+                break;
+            }
         }
     }
     Compact();
 }
 
 void RoutineScheduler::StopAllOwnedBy(const Component* owner) {
-    for (std::size_t i = 0; i < _entries.size(); ++i) {
-        if (_entries[i].id != 0 && _entries[i].owner == owner) Finish(i);
+    {
+        // Clean-ups may stop other routines: the list keeps its places until the walk is over.
+        const ResumeScope scope(_resumeDepth);
+        for (std::size_t i = 0; i < _entries.size(); ++i) {
+            if (_entries[i].id != 0 && _entries[i].owner == owner) Finish(i);
+        }
     }
     Compact();
 }
@@ -126,9 +135,11 @@ void RoutineScheduler::Finish(std::size_t index) {
         entry.stopRequested = true;
         return;
     }
-    if (entry.frame) entry.frame.destroy();
-    entry.frame = {};
+    // Taken out before it is destroyed: the routine's locals go with it, and their destructors may
+    // start or stop routines, which can move the entries.
+    const Routine::Handle frame = std::exchange(entry.frame, {});
     entry.id = 0;
+    if (frame) frame.destroy();
 }
 
 void RoutineScheduler::Compact() {
