@@ -109,14 +109,15 @@ void Animator::Step(float deltaTime) {
     std::optional<StateTimeSpan> incoming;
     if (_crossFade) {
         incoming = Advance(_crossFade->next, deltaTime);
-        _crossFade->elapsed += deltaTime;
+        // As with a state's own time, NaN and negative steps leave the blend where it is.
+        if (deltaTime > 0.0f) _crossFade->elapsed += deltaTime;
     }
     if (!SendEvents(_crossFade ? _crossFade->next : _current, incoming.value_or(span))) return;
     if (_crossFade && _crossFade->elapsed >= _crossFade->duration) {
         span = *incoming;
         if (!FinishTransition()) return;
     }
-    if (!Tell(AnimatorHookCall::Update, _current)) return;
+    if (!_current.exited && !Tell(AnimatorHookCall::Update, _current)) return;
     if (_crossFade && !Tell(AnimatorHookCall::Update, _crossFade->next)) return;
     if (!_crossFade) CheckTransitions(span);
 }
@@ -221,7 +222,7 @@ void Animator::PlayState(int state, double normalizedTime) {
     _current = {state, normalizedTime, false};
     _crossFade.reset();
     ++_changes;
-    if (left.entered && !Tell(AnimatorHookCall::Exit, left)) return;
+    if (left.ExitOwed() && !Tell(AnimatorHookCall::Exit, left)) return;
     if (cutShort && cutShort->next.entered && !Tell(AnimatorHookCall::Exit, cutShort->next)) return;
     _current.entered = true;
     Tell(AnimatorHookCall::Enter, _current);
@@ -245,6 +246,12 @@ void Animator::StartTransition(int state, float seconds) {
     }
     _crossFade = CrossFadeState{{state, 0.0, true}, 0.0f, seconds};
     ++_changes;
+    // Blending into the state already playing: to the hooks, the outgoing copy ends before the new one
+    // begins, once, or they would hear an exit last while the state plays on.
+    if (state == _current.state && _current.ExitOwed()) {
+        _current.exited = true;
+        if (!Tell(AnimatorHookCall::Exit, _current)) return;
+    }
     Tell(AnimatorHookCall::Enter, _crossFade->next);
 }
 
@@ -253,7 +260,7 @@ bool Animator::FinishTransition() {
     _current = _crossFade->next;
     _crossFade.reset();
     ++_changes;
-    return !left.entered || Tell(AnimatorHookCall::Exit, left);
+    return !left.ExitOwed() || Tell(AnimatorHookCall::Exit, left);
 }
 
 void Animator::EndPlayingStates() {
@@ -263,7 +270,7 @@ void Animator::EndPlayingStates() {
     _current.entered = false;
     _crossFade.reset();
     ++_changes;
-    if (left.entered && !Tell(AnimatorHookCall::Exit, left)) return;
+    if (left.ExitOwed() && !Tell(AnimatorHookCall::Exit, left)) return;
     if (cutShort && cutShort->next.entered) Tell(AnimatorHookCall::Exit, cutShort->next);
 }
 

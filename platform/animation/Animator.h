@@ -134,6 +134,11 @@ private:
         double normalizedTime = 0.0;
         // Whether its OnStateEnter has been told (or is being told), so that its exit is owed.
         bool entered = false;
+        // Whether its exit was told ahead of its end: a cross-fade into the state it plays ends this
+        // copy as the new one enters. Nothing more is told of it.
+        bool exited = false;
+
+        bool ExitOwed() const { return entered && !exited; }
     };
     struct CrossFadeState {
         PlayingState next;

@@ -8,7 +8,9 @@
 //   - switching without a blend (Play, or a transition or cross-fade of duration 0) ends the old state
 //     before the new one enters;
 //   - a blend enters the new state as it starts and ends the old one when it is over; both are updated
-//     while they blend.
+//     while they blend;
+//   - a blend into the state already playing ends the playing copy first, then the new one enters, so
+//     a hook's last word of a state that plays on is never its exit.
 // Nothing more is heard of a state after its exit. The info passed is the state's own, as it was at
 // that moment. A hook may call Play or CrossFade; the switch waits until every hook has been told of
 // the call at hand.

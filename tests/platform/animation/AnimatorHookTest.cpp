@@ -78,6 +78,18 @@ TEST_F(AnimatorHookTest, ABlendEntersTheNewStateAtItsStartAndEndsTheOldAtItsEnd)
                                      "update Punch", "exit Idle", "update Punch"));
 }
 
+TEST_F(AnimatorHookTest, ACrossFadeIntoThePlayingStateEndsTheOutgoingCopyBeforeTheNewOneEnters) {
+    HookEveryState(AddJournal());
+    Advance(kStep);
+    animator->Play("Punch");
+    Advance(kStep);
+    journal.clear();
+    animator->CrossFade("Punch", 0.5f);
+    Advance(3 * kStep);
+    EXPECT_THAT(journal, ElementsAre("exit Punch", "enter Punch", "update Punch", "update Punch", "update Punch"))
+        << "the last word a hook hears of a state that plays on is never its exit";
+}
+
 TEST_F(AnimatorHookTest, APlayThatCutsABlendShortEndsBothStates) {
     HookEveryState(AddJournal(false));
     Advance(kStep);
