@@ -5,8 +5,8 @@
 namespace Vantor::Core {
 
 void VantorTimeManager::SetTimeScale(float value) {
-    _timeScale = value;
-    Engine::Time::SetTimeScale(value);
+    // The engine refuses a scale that is not a number; the service then keeps the one in force.
+    if (Engine::Time::SetTimeScale(value)) _timeScale = value;
 }
 
 void VantorTimeManager::Setup(Core::VantorManager* vantor) {

@@ -3,11 +3,13 @@
 #include "platform/core/Runtime.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 
 void FrameClock::Advance(double realDeltaTime) {
-    const double step = std::clamp(realDeltaTime, 0.0, static_cast<double>(maximumDeltaTime));
+    // NaN and negative frame times count as no time at all.
+    const double step = realDeltaTime > 0.0 ? std::min(realDeltaTime, static_cast<double>(maximumDeltaTime)) : 0.0;
     unscaledDeltaTime = static_cast<float>(step);
     deltaTime = static_cast<float>(step * timeScale);
     unscaledTime += step;
@@ -27,7 +29,11 @@ float Time::DeltaTime() { return Clock().deltaTime; }
 float Time::UnscaledDeltaTime() { return Clock().unscaledDeltaTime; }
 float Time::FixedDeltaTime() { return Clock().fixedDeltaTime; }
 float Time::TimeScale() { return Clock().timeScale; }
-void Time::SetTimeScale(float scale) { Clock().timeScale = std::max(scale, 0.0f); }
+bool Time::SetTimeScale(float scale) {
+    if (!std::isfinite(scale)) return false;
+    Clock().timeScale = std::max(scale, 0.0f);
+    return true;
+}
 std::uint64_t Time::FrameCount() { return Clock().frameCount; }
 
 } // namespace Engine

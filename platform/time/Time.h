@@ -31,8 +31,9 @@ public:
     static float UnscaledDeltaTime();
     static float FixedDeltaTime();
     static float TimeScale();
-    // Negative scales are treated as 0.
-    static void SetTimeScale(float scale);
+    // Negative scales are treated as 0. NaN and infinite scales are refused (false) and change nothing:
+    // one would stop scaled time for good.
+    static bool SetTimeScale(float scale);
     static std::uint64_t FrameCount();
 };
 

@@ -76,7 +76,7 @@ TweenManager::Slot TweenManager::Allocate(const TweenTarget& target, float durat
         .object = target.object,
         .set = target.set,
         .elapsed = 0.0f,
-        .duration = std::max(duration, 0.0f),
+        .duration = detail::StoredTime(duration),
         .flags = static_cast<std::uint16_t>(detail::kWaiting | (shaped ? detail::kShaped : 0) |
                                             (_advancing ? detail::kHeld : 0)),
         .ease = shape == TweenShape::Sequence ? Ease::Linear : kDefaultEase,
@@ -308,7 +308,7 @@ void TweenManager::SetDelay(TweenId id, float seconds) {
     if (slot == kNoSlot || (_hot[slot].flags & (detail::kNested | detail::kWaiting)) != detail::kWaiting) {
         return;
     }
-    _records[slot].delay = std::max(seconds, 0.0f);
+    _records[slot].delay = detail::StoredTime(seconds);
     _hot[slot].elapsed = -_records[slot].delay;
 }
 

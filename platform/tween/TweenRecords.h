@@ -128,6 +128,10 @@ void WithCurrentManager(Action&& action) {
 // Frame times are sums of float steps; a loop due to end "at 0.5 s" must not slip a frame to rounding.
 inline constexpr float kTimeTolerance = 1e-5f;
 
+// A duration, delay or place on a timeline as stored: negative ones are 0, and so are NaN and
+// infinite ones, which would keep a tween's clock from ever reaching an end.
+inline float StoredTime(float seconds) { return std::isfinite(seconds) && seconds > 0.0f ? seconds : 0.0f; }
+
 } // namespace Engine::detail
 
 namespace Engine {

@@ -41,7 +41,7 @@ void TweenManager::Insert(TweenId sequence, float time, TweenId tween) {
     _hot[child].flags = static_cast<std::uint16_t>((_hot[child].flags | detail::kNested) & ~detail::kPaused);
     if (record.loops < 0) record.loops = 1;
     record.sequence = slot;
-    const float start = std::max(time, 0.0f);
+    const float start = detail::StoredTime(time);
     const float span = record.delay + _hot[child].duration * static_cast<float>(record.loops);
     SequenceTimeline& timeline = *_records[slot].timeline;
     timeline.steps.push_back({.start = start, .span = span, .tween = tween, .callback = {}});
@@ -59,7 +59,7 @@ void TweenManager::Join(TweenId sequence, TweenId tween) {
 
 void TweenManager::InsertCallback(TweenId sequence, float time, std::function<void()> callback) {
     if (!CanExtend(sequence) || !callback) return;
-    const float start = std::max(time, 0.0f);
+    const float start = detail::StoredTime(time);
     _records[sequence.index].timeline->steps.push_back(
         {.start = start, .span = 0.0f, .tween = {}, .callback = std::move(callback)});
     _hot[sequence.index].duration = std::max(_hot[sequence.index].duration, start);
@@ -70,7 +70,7 @@ void TweenManager::AppendCallback(TweenId sequence, std::function<void()> callba
 }
 
 void TweenManager::AppendInterval(TweenId sequence, float seconds) {
-    if (CanExtend(sequence)) _hot[sequence.index].duration += std::max(seconds, 0.0f);
+    if (CanExtend(sequence)) _hot[sequence.index].duration += detail::StoredTime(seconds);
 }
 
 float TweenManager::SequenceDuration(TweenId sequence) const {

@@ -63,7 +63,7 @@ void TweenManager::Advance(float scaledDeltaTime, float unscaledDeltaTime) {
         HotTween& tween = _hot[slot];
         if (tween.flags & detail::kNotRunning) continue;
         const float step = (tween.flags & detail::kUnscaled) ? unscaledDeltaTime : scaledDeltaTime;
-        if (step <= 0.0f) continue;
+        if (!(step > 0.0f)) continue; // NaN too
         const float elapsed = tween.elapsed + step;
         // Most tweens are a plain blend within a loop: done here, on the hot record alone.
         if ((tween.flags & detail::kFullStep) == 0 && elapsed + detail::kTimeTolerance < tween.duration) {
@@ -113,7 +113,8 @@ void TweenManager::Run(Slot slot, TweenId id, float elapsed) {
         _hot[slot].elapsed = 0.0f;
         if (!Notify(slot, id, Callback::StepComplete)) return;
         // A frame ending right on a loop's end shows that end; the next loop begins with the next frame.
-        if (elapsed <= detail::kTimeTolerance) return;
+        // Written so that it also ends the walk should the time ever be NaN.
+        if (!(elapsed > detail::kTimeTolerance)) return;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
+#include <limits>
 
 using ::testing::ElementsAre;
 using Vantor::Core::ActionType;
@@ -112,6 +113,17 @@ TEST_F(VantorManagerTest, SetsUpEveryServiceBeneathItBeforeLoadingAnyAndSurvives
     EXPECT_EQ(Engine::Application::TargetFrameRate(), 60);
     ASSERT_NE(manager->GetSettings(), nullptr);
     EXPECT_EQ(manager->GetSettings()->PrivacyPolicy(), "https://fendra.example/privacy");
+}
+
+TEST_F(VantorManagerTest, TheTimeServiceKeepsTheScaleInForceWhenGivenOneThatIsNotANumber) {
+    StartFramework();
+    Vantor::Core::VantorTimeManager& time = *Vantor::Core::VantorTimeManager::Instance();
+    time.SetTimeScale(0.0f);
+    time.SetTimeScale(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(time.TimeScale(), 0.0f);
+    EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
+    time.ResetTimeScale();
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
 }
 
 TEST_F(VantorManagerTest, EveryFocusLossAndTheQuitSaveAllServicesAndRaiseSave) {

@@ -1,7 +1,9 @@
 #include "platform/tween/TransformTweens.h"
 #include "tests/platform/tween/TweenTestSupport.h"
 
+#include <functional>
 #include <gmock/gmock.h>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -157,6 +159,44 @@ TEST(TweenTeardownTest, TweensStillRunningWhenTheRuntimeGoesAreReleasedSafely) {
     EXPECT_EQ(captured.use_count(), 1);
     EXPECT_FALSE(tween.IsActive());
     EXPECT_FLOAT_EQ(outlivesTheRuntime.Value(), 1.0f - 0.75f * 0.75f);
+}
+
+TEST_F(TweenRobustnessTest, NonFiniteTimesAreStoredAsZeroAndNeverHangAFrame) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* what;
+        std::function<Engine::Tween(Gauge&)> make;
+    };
+    const std::vector<Case> cases = {
+        {"NaN duration, endless", [&](Gauge& g) { return TweenGaugeValue(g, 1.0f, nan).SetLoops(-1); }},
+        {"infinite duration", [&](Gauge& g) { return TweenGaugeValue(g, 1.0f, inf); }},
+        {"NaN delay, endless", [&](Gauge& g) { return TweenGaugeValue(g, 1.0f, 0.25f).SetDelay(nan).SetLoops(-1); }},
+        {"NaN places on a timeline", [&](Gauge& g) {
+             return Engine::Tween(runtime.Tweens()
+                                      .CreateSequence(g)
+                                      .AppendInterval(nan)
+                                      .Insert(inf, TweenGaugeValue(g, 1.0f, 0.25f))
+                                      .InsertCallback(nan, [] {}));
+         }},
+    };
+    for (const Case& each : cases) {
+        Gauge& target = AddGauge();
+        const Engine::Tween tween = each.make(target);
+        Advance(0.25);
+        EXPECT_EQ(target.Value(), 1.0f) << each.what << ": played as if its times were 0";
+        tween.Kill();
+    }
+}
+
+TEST_F(TweenRobustnessTest, ANaNFrameStepMovesNoTweenAndTheNextStepCarriesOn) {
+    const Engine::Tween endless = TweenGaugeValue(*gauge, 1.0f, 1.0f).SetEase(Ease::Linear).SetLoops(-1);
+    Advance(0.25);
+    runtime.Tweens().Advance(std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN());
+    EXPECT_FLOAT_EQ(gauge->Value(), 0.25f);
+    Advance(0.25);
+    EXPECT_FLOAT_EQ(gauge->Value(), 0.5f);
+    EXPECT_TRUE(endless.IsActive());
 }
 
 } // namespace
