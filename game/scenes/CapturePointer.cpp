@@ -23,8 +23,8 @@ constexpr float MarkerDiameter = 48.0f;
 constexpr float PointerDiameter = 64.0f;
 constexpr float TipDiameter = 40.0f;
 constexpr glm::vec4 Outline{0.16f, 0.13f, 0.27f, 0.9f};
-// Markers start white and fade out as they grow.
-constexpr glm::vec4 MarkerFadeOut{1.0f, 1.0f, 1.0f, 0.0f};
+// Markers start white and darken as they fade out and grow, which shows on the pale arena and sky alike.
+constexpr glm::vec4 MarkerFadeOut{0.16f, 0.13f, 0.27f, 0.0f};
 
 // A circle placed by its centre from an anchor of its parent: the overlay's bottom-left corner unless told.
 Engine::Image& Disc(Engine::GameObject& parent, std::string name, float diameter, const glm::vec4& colour,

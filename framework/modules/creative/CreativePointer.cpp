@@ -40,10 +40,10 @@ void CreativePointer::Update() {
     const glm::vec3 current = transform.Position();
     transform.SetPosition(current + (goal - current) * StepShare(moveSpeed));
 
-    if (showClicks && primary.pressedThisFrame) ShowClick();
+    if (showClicks && primary.pressedThisFrame) ShowClick(goal);
 }
 
-void CreativePointer::ShowClick() {
+void CreativePointer::ShowClick(const glm::vec3& at) {
     if (clicks.empty()) return;
     // The pool may have shrunk since the last press.
     if (_clickIndex >= static_cast<int>(clicks.size())) _clickIndex = 0;
@@ -54,7 +54,7 @@ void CreativePointer::ShowClick() {
     marker->GetGameObject().SetActive(true);
     Engine::TweenManager::Current().KillTweensOf(*marker);
     Engine::Transform& transform = marker->GetTransform();
-    transform.SetPosition(pointer->GetTransform().Position());
+    transform.SetPosition(at);
     Engine::TweenLocalScale(transform, glm::vec3(clickMaxScale), ClickScaleDuration)
         .From(glm::vec3(0.0f))
         .SetUpdate(true);

@@ -11,6 +11,7 @@
 #include "platform/core/Component.h"
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <vector>
 
@@ -44,7 +45,8 @@ public:
     void OnDisable() override;
 
 private:
-    void ShowClick();
+    // At the press itself: the picture trails the pointer, and a finger lands far from where it last was.
+    void ShowClick(const glm::vec3& at);
 
     int _clickIndex = 0;
     bool _missingPointerReported = false;

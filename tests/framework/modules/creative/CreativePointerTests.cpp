@@ -83,15 +83,17 @@ TEST_F(CreativePointerTest, ThePointerShowsWhileHeldUnlessItAlwaysShows) {
     EXPECT_FLOAT_EQ(capture->pointer->Alpha(), 0.3f);
 }
 
-TEST_F(CreativePointerTest, PressesTakeTheMarkersInTurnAndPlaceThemAtThePointer) {
-    capture->moveSpeed = 100.0f;
-    const std::vector<glm::vec2> presses{{10, 10}, {20, 20}, {30, 30}, {40, 40}};
+TEST_F(CreativePointerTest, PressesTakeTheMarkersInTurnAndPlaceThemWhereThePressIs) {
+    capture->axis = {1.0f, 2.0f};
+    capture->offset = {5.0f, 0.0f};
+    const std::vector<glm::vec2> presses{{10, 10}, {200, 20}, {30, 300}, {400, 40}};
     const std::vector<int> expected{0, 1, 2, 0};
     for (std::size_t i = 0; i < presses.size(); ++i) {
         Tap(presses[i]);
         Engine::Image& marker = Marker(expected[i]);
         EXPECT_TRUE(marker.GetGameObject().ActiveSelf()) << "press " << i;
-        EXPECT_TRUE(Near(marker.GetTransform().Position(), glm::vec3(presses[i], 0.0f))) << "press " << i;
+        EXPECT_TRUE(Near(marker.GetTransform().Position(), glm::vec3(presses[i] * capture->axis + capture->offset, 0.0f)))
+            << "press " << i << ", though the picture still trails behind";
         EXPECT_LT(marker.GetTransform().LocalScale().x, 0.5f) << "press " << i << " starts its marker small";
     }
     EXPECT_GT(Marker(1).GetTransform().LocalScale().x, Marker(0).GetTransform().LocalScale().x);
