@@ -137,10 +137,9 @@ TEST(CommandLine, RejectsBadArgumentsNamingThem) {
 
 TEST(CommandLine, UsageListsEveryFlag) {
     const std::string usage = UsageText();
-    for (const char* flag :
-         {"--headless", "--frames N", "--seconds S", "--frame-time S", "--seed N", "--save-dir DIR",
-          "--script FILE", "--trace FILE", "--assets DIR", "--screenshot FILE", "--at SECONDS",
-          "--capture-pointer", "--help"}) {
+    for (const char* flag : {"--headless", "--frames N", "--seconds S", "--frame-time S", "--seed N",
+                             "--save-dir DIR", "--script FILE", "--trace FILE", "--assets DIR",
+                             "--screenshot FILE", "--at SECONDS", "--capture-pointer", "--help"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -36,10 +37,8 @@ void AnimationObject::SetupParts() {
 template <class Operation>
 void AnimationObject::ForEachEnabledPart(Operation operation) {
     SetupParts();
-    for (AnimationObjectComponent* part : {static_cast<AnimationObjectComponent*>(&move),
-                                           static_cast<AnimationObjectComponent*>(&rotate),
-                                           static_cast<AnimationObjectComponent*>(&scale),
-                                           static_cast<AnimationObjectComponent*>(&fade)}) {
+    for (AnimationObjectComponent* part :
+         std::initializer_list<AnimationObjectComponent*>{&move, &rotate, &scale, &fade}) {
         if (part->IsEnabled()) operation(*part);
     }
 }
@@ -75,7 +74,8 @@ void AnimationObject::AnimationObjectComponent::Clear() {
 }
 
 void AnimationObject::AnimationObjectComponent::Play(bool forwards) {
-    _tween = Build(forwards).SetEase(ease).SetDelay(delay).OnComplete([this] { events.completeEvent.Invoke(); });
+    _tween =
+        Build(forwards).SetEase(ease).SetDelay(delay).OnComplete([this] { events.completeEvent.Invoke(); });
 }
 
 bool AnimationObject::AnimationObjectComponent::HasTarget() {
@@ -142,8 +142,8 @@ Engine::Object* AnimationObject::AnimationObjectFade::TargetObject() const { ret
 
 Engine::Tween AnimationObject::AnimationObjectFade::Build(bool forwards) {
     const auto [start, end] = Ends(forwards, from, to);
-    return Engine::TweenProperty<&Engine::CanvasGroup::Alpha, &Engine::CanvasGroup::SetAlpha>(*canvasGroup, end,
-                                                                                            duration)
+    return Engine::TweenProperty<&Engine::CanvasGroup::Alpha, &Engine::CanvasGroup::SetAlpha>(*canvasGroup,
+                                                                                              end, duration)
         .From(start);
 }
 

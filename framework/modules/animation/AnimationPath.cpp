@@ -18,8 +18,8 @@ void AnimationPath::OnEnable() {
     } catch (const std::invalid_argument& error) {
         if (_badPathReported) return;
         _badPathReported = true;
-        Engine::Debug::LogError("AnimationPath on '" + GetGameObject().Name() + "' has no path to follow: " +
-                                error.what());
+        Engine::Debug::LogError("AnimationPath on '" + GetGameObject().Name() +
+                                "' has no path to follow: " + error.what());
     }
 }
 

@@ -25,7 +25,8 @@ void CreativePointer::Update() {
     if (!pointer) {
         if (!_missingPointerReported) {
             _missingPointerReported = true;
-            Engine::Debug::LogError("CreativePointer on '" + GetGameObject().Name() + "' has no pointer to show");
+            Engine::Debug::LogError("CreativePointer on '" + GetGameObject().Name() +
+                                    "' has no pointer to show");
         }
         return;
     }
@@ -58,7 +59,8 @@ void CreativePointer::ShowClick(const glm::vec3& at) {
     Engine::TweenLocalScale(transform, glm::vec3(clickMaxScale), ClickScaleDuration)
         .From(glm::vec3(0.0f))
         .SetUpdate(true);
-    Engine::TweenProperty<&Engine::Image::Color, &Engine::Image::SetColor>(*marker, fadeOutColor, ClickFadeDuration)
+    Engine::TweenProperty<&Engine::Image::Color, &Engine::Image::SetColor>(*marker, fadeOutColor,
+                                                                           ClickFadeDuration)
         .From(glm::vec4(1.0f))
         .SetUpdate(true);
 }

@@ -30,8 +30,8 @@ Engine::Object* AnimateItemIdle::TargetObject() {
     }
     if (!target && !_missingTargetReported) {
         _missingTargetReported = true;
-        Engine::Debug::LogError("AnimateItemIdle on '" + GetGameObject().Name() + "' cannot animate: it needs " +
-                                needs + " on its object");
+        Engine::Debug::LogError("AnimateItemIdle on '" + GetGameObject().Name() +
+                                "' cannot animate: it needs " + needs + " on its object");
     }
     return target;
 }
@@ -48,9 +48,10 @@ void AnimateItemIdle::Animate() {
         break;
     case AnimateType::AnchorMove: {
         auto& rect = static_cast<Engine::RectTransform&>(GetTransform());
-        tween = Engine::TweenProperty<&Engine::RectTransform::AnchoredPosition,
-                                      &Engine::RectTransform::SetAnchoredPosition>(rect, glm::vec2(to), duration)
-                    .From(glm::vec2(from));
+        tween =
+            Engine::TweenProperty<&Engine::RectTransform::AnchoredPosition,
+                                  &Engine::RectTransform::SetAnchoredPosition>(rect, glm::vec2(to), duration)
+                .From(glm::vec2(from));
         break;
     }
     case AnimateType::Fade:

@@ -8,11 +8,11 @@
 #include "tests/support/GlmAssertions.h"
 #include "tests/support/RuntimeFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-#include <algorithm>
 
 namespace {
 
@@ -51,15 +51,15 @@ TEST_F(AnimationLoopTest, AMoveLoopSwingsEachAxisAroundWhereItStarted) {
     for (int frames : {1, 10, 37, 120}) {
         RunFrames(frames - static_cast<int>(runtime.Clock().frameCount));
         const float wave = std::sin(5.0f * kFrameTime * static_cast<float>(frames));
-        EXPECT_TRUE(Near(Transform().LocalPosition(), {2.0f + wave, wave, wave})) << "after " << frames << " frames";
+        EXPECT_TRUE(Near(Transform().LocalPosition(), {2.0f + wave, wave, wave}))
+            << "after " << frames << " frames";
     }
 }
 
 TEST_F(AnimationLoopTest, LoopsStandStillAtTimeScaleZeroUnlessTheyRunOnRealTime) {
     for (bool timeIndependent : {false, true}) {
-        Build<ScaleAnimationLoop>(glm::vec3(0.0f), [&](ScaleAnimationLoop& loop) {
-            loop.timeIndependent = timeIndependent;
-        });
+        Build<ScaleAnimationLoop>(glm::vec3(0.0f),
+                                  [&](ScaleAnimationLoop& loop) { loop.timeIndependent = timeIndependent; });
         auto& move = object->AddComponent<MoveAnimationLoop>();
         move.timeIndependent = timeIndependent;
         auto& rotate = object->AddComponent<RotateAnimationLoop>();
@@ -111,7 +111,8 @@ TEST_F(AnimationLoopTest, ReEnablingRestartsTheWaveOnlyWhenAskedTo) {
         loop.SetEnabled(false);
         loop.SetEnabled(true);
         RunFrames(1);
-        EXPECT_NEAR(std::asin(Transform().LocalPosition().x), (resetOnEnable ? 0.0f : before) + kFrameTime, 1e-5f)
+        EXPECT_NEAR(std::asin(Transform().LocalPosition().x), (resetOnEnable ? 0.0f : before) + kFrameTime,
+                    1e-5f)
             << "resetOnEnable " << resetOnEnable;
     }
 }

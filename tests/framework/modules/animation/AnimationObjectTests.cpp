@@ -104,7 +104,8 @@ TEST_F(AnimationObjectTest, HidingMidwayStopsThePartWhereItIsAndClearsIt) {
 
 TEST_F(AnimationObjectTest, EnabledPartsPlayInOrderAndEachEndsOnItsValue) {
     AnimationObject& entrance = Build([](AnimationObject& object) {
-        object.move.isEnabled = object.rotate.isEnabled = object.scale.isEnabled = object.fade.isEnabled = true;
+        object.move.isEnabled = object.rotate.isEnabled = object.scale.isEnabled = object.fade.isEnabled =
+            true;
         object.move.to = {40.0f, -20.0f, 0.0f};
         object.rotate.to = {0.0f, 0.0f, 90.0f};
         object.scale.delay = 0.25f;

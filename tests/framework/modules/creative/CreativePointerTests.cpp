@@ -51,8 +51,9 @@ TEST_F(CreativePointerTest, ThePointerCoversAShareOfTheWaySetByTheFixedStep) {
         runtime.Clock().fixedDeltaTime = test.fixedStep;
         PointerTransform().SetPosition({0.0f, 0.0f, 10.0f});
         MoveTo({100.0f, 200.0f});
-        EXPECT_TRUE(Near(PointerTransform().Position(), glm::vec3(100.0f, 200.0f, 0.0f) * test.share +
-                                                           glm::vec3(0.0f, 0.0f, 10.0f) * (1.0f - test.share)))
+        EXPECT_TRUE(
+            Near(PointerTransform().Position(), glm::vec3(100.0f, 200.0f, 0.0f) * test.share +
+                                                    glm::vec3(0.0f, 0.0f, 10.0f) * (1.0f - test.share)))
             << "fixed step " << test.fixedStep;
     }
     runtime.Clock().fixedDeltaTime = 0.02f;
@@ -92,7 +93,8 @@ TEST_F(CreativePointerTest, PressesTakeTheMarkersInTurnAndPlaceThemWhereThePress
         Tap(presses[i]);
         Engine::Image& marker = Marker(expected[i]);
         EXPECT_TRUE(marker.GetGameObject().ActiveSelf()) << "press " << i;
-        EXPECT_TRUE(Near(marker.GetTransform().Position(), glm::vec3(presses[i] * capture->axis + capture->offset, 0.0f)))
+        EXPECT_TRUE(Near(marker.GetTransform().Position(),
+                         glm::vec3(presses[i] * capture->axis + capture->offset, 0.0f)))
             << "press " << i << ", though the picture still trails behind";
         EXPECT_LT(marker.GetTransform().LocalScale().x, 0.5f) << "press " << i << " starts its marker small";
     }

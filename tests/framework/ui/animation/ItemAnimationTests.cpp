@@ -117,7 +117,8 @@ TEST_F(ItemAnimationTest, AnElementWithoutWhatTheTypeNeedsLogsOneErrorAndStaysPu
         element->SetActive(false);
     }
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
-    EXPECT_TRUE(log.Contains("AnimateItemIdle on 'Badge' cannot animate: it needs a canvas group on its object"));
+    EXPECT_TRUE(
+        log.Contains("AnimateItemIdle on 'Badge' cannot animate: it needs a canvas group on its object"));
     EXPECT_EQ(runtime.Tweens().ActiveCount(), 0u);
 }
 
@@ -149,7 +150,8 @@ TEST_F(ButtonAnimationTest, GrowsUnderThePointerAndShrinksBackWhenItLeavesDuring
 TEST_F(ButtonAnimationTest, AClickPunchesTheScaleAroundOne) {
     Transform().SetLocalScale(glm::vec3(1.3f));
     Step({Pointer(Engine::InputEventType::PointerDown, kOver)});
-    Step({Pointer(Engine::InputEventType::PointerUp, kOver), Pointer(Engine::InputEventType::PointerMove, kAway)});
+    Step({Pointer(Engine::InputEventType::PointerUp, kOver),
+          Pointer(Engine::InputEventType::PointerMove, kAway)});
     float largest = 0.0f;
     for (int frame = 0; frame < 16; ++frame) {
         RunFrames(1, 1.0 / 64.0);
