@@ -43,7 +43,7 @@ struct Flag {
     bool (*apply)(std::string_view value, RunOptions& options);
 };
 
-const std::array<Flag, 12> kFlags{{
+const std::array<Flag, 13> kFlags{{
     {"--headless", "", "", "run without a window or audio, each frame a fixed step of game time",
      [](std::string_view, RunOptions& options) {
          options.headless = true;
@@ -109,6 +109,11 @@ const std::array<Flag, 12> kFlags{{
          const auto seconds = ParseSeconds(value);
          if (!seconds) return false;
          options.screenshotAt = seconds;
+         return true;
+     }},
+    {"--capture-pointer", "", "", "show the pointer and mark each press, for screen recordings",
+     [](std::string_view, RunOptions& options) {
+         options.capturePointer = true;
          return true;
      }},
     {"--help", "", "", "print this text and exit",

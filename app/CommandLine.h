@@ -20,6 +20,7 @@ struct RunOptions {
     std::optional<std::filesystem::path> assetsFolder;
     std::optional<std::filesystem::path> screenshotFile;
     std::optional<double> screenshotAt;
+    bool capturePointer = false;
     bool showHelp = false;
 };
 

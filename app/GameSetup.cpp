@@ -1,5 +1,6 @@
 #include "app/GameSetup.h"
 
+#include "game/scenes/CapturePointer.h"
 #include "game/scenes/GameScenes.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Runtime.h"
@@ -19,6 +20,10 @@ std::unique_ptr<Engine::ISaveStore> OpenSaveStore(const RunOptions& options) {
 void LoadGameScenes(Engine::Runtime& runtime) {
     Scenes::AddGameScenes(runtime.Scenes());
     runtime.Scenes().LoadScene(0);
+}
+
+void AddCapturePointer(Engine::Runtime& runtime, const RunOptions& options) {
+    if (options.capturePointer) Scenes::BuildCapturePointer(runtime.Scenes().PersistentScene());
 }
 
 } // namespace Fendra::App

@@ -22,4 +22,7 @@ std::unique_ptr<Engine::ISaveStore> OpenSaveStore(const RunOptions& options);
 // Adds the game's scenes to the runtime and loads the first; it becomes active on the first frame.
 void LoadGameScenes(Engine::Runtime& runtime);
 
+// With --capture-pointer, the pointer overlay for screen recordings, kept through every scene load.
+void AddCapturePointer(Engine::Runtime& runtime, const RunOptions& options);
+
 } // namespace Fendra::App

@@ -91,6 +91,7 @@ HeadlessRunner::HeadlessRunner(const RunOptions& options)
     devices.runTrace = std::make_unique<RunTrace>(*_runtime, *devices.store);
 
     LoadGameScenes(*_runtime);
+    AddCapturePointer(*_runtime, options);
 }
 
 HeadlessRunner::~HeadlessRunner() {

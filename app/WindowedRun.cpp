@@ -76,6 +76,7 @@ int RunWindowed(const RunOptions& options, std::chrono::steady_clock::time_point
     runtime.SetUrlOpener(&urlOpener);
     runtime.SetAudioDevice(audio.get());
     LoadGameScenes(runtime);
+    AddCapturePointer(runtime, options);
 
     const RunLength length = ResolveRunLength(options, std::nullopt);
     Engine::Backend::WindowRunSettings settings;

@@ -28,6 +28,7 @@ TEST(CommandLine, NoArgumentsGiveTheDefaults) {
     EXPECT_EQ(options.seed, 1u);
     EXPECT_FALSE(options.saveFolder || options.scriptFile || options.traceFile || options.assetsFolder ||
                  options.screenshotFile || options.screenshotAt);
+    EXPECT_FALSE(options.capturePointer);
     EXPECT_FALSE(options.showHelp);
 }
 
@@ -52,10 +53,11 @@ TEST(CommandLine, ReadsEveryFlagWithItsValueAfterASpaceOrAnEquals) {
          "shot.png",
          "--at",
          "2.5",
+         "--capture-pointer",
          "--help"},
         {"--headless", "--frames=600", "--frame-time=0.02", "--seed=18446744073709551615", "--save-dir=saves",
          "--script=fight.script", "--trace=out/run.trace", "--assets=assets", "--screenshot=shot.png",
-         "--at=2.5", "--help"},
+         "--at=2.5", "--capture-pointer", "--help"},
     };
     for (const auto& arguments : forms) {
         SCOPED_TRACE(arguments[1]);
@@ -71,6 +73,7 @@ TEST(CommandLine, ReadsEveryFlagWithItsValueAfterASpaceOrAnEquals) {
         EXPECT_EQ(options.assetsFolder, "assets");
         EXPECT_EQ(options.screenshotFile, "shot.png");
         EXPECT_EQ(options.screenshotAt, 2.5);
+        EXPECT_TRUE(options.capturePointer);
         EXPECT_TRUE(options.showHelp);
     }
 }
@@ -101,6 +104,7 @@ TEST(CommandLine, RejectsBadArgumentsNamingThem) {
         {{"headless"}, "unknown argument 'headless'"},
         {{"-h"}, "unknown argument '-h'"},
         {{"--headless=yes"}, "--headless does not take a value, got '--headless=yes'"},
+        {{"--capture-pointer=1"}, "--capture-pointer does not take a value, got '--capture-pointer=1'"},
         {{"--frames", "ten"}, "--frames expects a positive whole number, got 'ten'"},
         {{"--frames=0"}, "--frames expects a positive whole number, got '0'"},
         {{"--frames", "-5"}, "--frames expects a positive whole number, got '-5'"},
@@ -133,9 +137,9 @@ TEST(CommandLine, RejectsBadArgumentsNamingThem) {
 
 TEST(CommandLine, UsageListsEveryFlag) {
     const std::string usage = UsageText();
-    for (const char* flag :
-         {"--headless", "--frames N", "--seconds S", "--frame-time S", "--seed N", "--save-dir DIR",
-          "--script FILE", "--trace FILE", "--assets DIR", "--screenshot FILE", "--at SECONDS", "--help"}) {
+    for (const char* flag : {"--headless", "--frames N", "--seconds S", "--frame-time S", "--seed N",
+                             "--save-dir DIR", "--script FILE", "--trace FILE", "--assets DIR",
+                             "--screenshot FILE", "--at SECONDS", "--capture-pointer", "--help"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }
