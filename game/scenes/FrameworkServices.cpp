@@ -13,6 +13,7 @@
 #include "framework/modules/sound/SoundManager.h"
 #include "framework/modules/wallet/Wallet.h"
 #include "framework/modules/wallet/WalletsManager.h"
+#include "game/scenes/NotificationBanner.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -130,6 +131,7 @@ void BuildFrameworkServices(Engine::GameObject& services) {
     BuildSavedSettings(services, ambient, sfx);
     BuildSound(services, ambient, sfx);
     BuildEconomy(services);
+    BuildNotifications(services);
     BuildSceneLoader(services);
 }
 
