@@ -1,6 +1,6 @@
 #pragma once
 // The framework services that live beneath the framework manager for the whole run: time scale, touch,
-// saved settings, sound, wallets, scores, levels, the debug keys and the scene loader with its
+// saved settings, sound, haptics, wallets, scores, levels, the debug keys and the scene loader with its
 // transition overlay.
 
 namespace Engine {
