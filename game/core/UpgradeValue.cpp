@@ -24,10 +24,13 @@ bool UpgradeValue::Upgrade() {
     return true;
 }
 
-float UpgradeValue::GetValue() const { return startAmount + addAmountPerLevel * static_cast<float>(_currentLevel); }
+float UpgradeValue::GetValue() const {
+    return startAmount + addAmountPerLevel * static_cast<float>(_currentLevel);
+}
 
 int UpgradeValue::GetCost() const {
-    return Vantor::Shared::SaturateToInt(std::int64_t{startCost} + std::int64_t{addCostPerLevel} * _currentLevel);
+    return Vantor::Shared::SaturateToInt(std::int64_t{startCost} +
+                                         std::int64_t{addCostPerLevel} * _currentLevel);
 }
 
 void UpgradeValue::Read(const Engine::AssetReader& reader) {

@@ -4,7 +4,8 @@
 // of the next. Value and price grow linearly from level 0:
 //
 //     {"type": "UpgradeValue", "id": "Player", "upgradeName": "MaxHealth", "startAmount": 100,
-//      "addAmountPerLevel": 20, "hasMaxLevels": true, "maxLevels": 20, "startCost": 10, "addCostPerLevel": 10}
+//      "addAmountPerLevel": 20, "hasMaxLevels": true, "maxLevels": 20, "startCost": 10, "addCostPerLevel":
+//      10}
 //
 // With the cap the level runs from 0 to maxLevels itself. Upgrade charges nothing; the buyer does.
 // A negative price would pay the buyer, so the file may not give one.
