@@ -3,6 +3,7 @@
 #include "framework/modules/notification/NotificationManager.h"
 #include "framework/modules/notification/NotificationPopup.h"
 #include "framework/modules/notification/NotificationPopupAnimation.h"
+#include "game/scenes/InterfaceBuilders.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -10,30 +11,16 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
-#include <glm/vec4.hpp>
-
 namespace Fendra::Scenes {
 namespace {
 
 using namespace Vantor::Modules::NotificationSystem;
 
-constexpr glm::vec4 BannerColor{0.16f, 0.13f, 0.27f, 0.92f};
-constexpr glm::vec4 TextColor{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec2 BannerSize{900.0f, 170.0f};
 constexpr float IconSize = 120.0f;
 // Pinned to the top of the screen: shown a little below its edge, hidden just above it.
 constexpr glm::vec3 ShownPosition{0.0f, -70.0f, 0.0f};
 constexpr glm::vec3 HiddenPosition{0.0f, 260.0f, 0.0f};
-
-Engine::RectTransform& Place(Engine::GameObject& object, glm::vec2 anchor, glm::vec2 position,
-                             glm::vec2 size) {
-    auto& rect = object.UseTransform<Engine::RectTransform>();
-    rect.SetAnchors(anchor, anchor);
-    rect.SetPivot(anchor);
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    return rect;
-}
 
 } // namespace
 
@@ -47,24 +34,18 @@ void BuildNotifications(Engine::GameObject& services) {
     canvas.UseTransform<Engine::RectTransform>();
     canvas.AddComponent<Engine::Canvas>().SetSortingOrder(NotificationSortingOrder);
 
-    Engine::GameObject& banner = canvas.CreateChild("Banner");
-    Engine::RectTransform& rect = Place(banner, {0.5f, 1.0f}, glm::vec2(HiddenPosition), BannerSize);
-    auto& panel = banner.AddComponent<Engine::Image>();
-    panel.SetSprite({"Rounded"});
-    panel.SetColor(BannerColor);
-
+    Engine::GameObject& banner =
+        Element(canvas, "Banner", {0.5f, 1.0f}, glm::vec2(HiddenPosition), BannerSize);
+    Picture(banner, "Rounded", Palette::Shade);
+    auto& rect = dynamic_cast<Engine::RectTransform&>(banner.GetTransform());
     auto& popup = banner.AddComponent<NotificationPopup>();
     popup.container = &rect;
-    Engine::GameObject& icon = banner.CreateChild("Icon");
-    Place(icon, {0.0f, 0.5f}, {30.0f, 0.0f}, glm::vec2(IconSize));
-    popup.iconImage = &icon.AddComponent<Engine::Image>();
-    popup.iconImage->SetRaycastTarget(false);
-    Engine::GameObject& label = banner.CreateChild("Text");
-    Place(label, {1.0f, 0.5f}, {-40.0f, 0.0f}, {BannerSize.x - IconSize - 100.0f, 80.0f});
-    popup.text = &label.AddComponent<Engine::Text>();
-    popup.text->SetFontSize(60.0f);
-    popup.text->SetColor(TextColor);
-    popup.text->SetRaycastTarget(false);
+    popup.iconImage = &Picture(Element(banner, "Icon", {0.0f, 0.5f}, {30.0f, 0.0f}, glm::vec2(IconSize)), "",
+                               Palette::White);
+    popup.text = &Label(
+        Element(banner, "Text", {1.0f, 0.5f}, {-40.0f, 0.0f}, {BannerSize.x - IconSize - 100.0f, 80.0f}),
+        60.0f, {0.5f, 0.5f});
+    popup.text->SetColor(Palette::White);
 
     auto& animation = banner.AddComponent<NotificationPopupAnimation>();
     animation.canvasGroup = &banner.AddComponent<Engine::CanvasGroup>();
