@@ -13,13 +13,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
-
-#include <glm/vec2.hpp>
-#include <glm/vec4.hpp>
-#include <string>
 
 namespace Fendra::Scenes {
 namespace {
