@@ -8,6 +8,7 @@
 #include <climits>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -151,6 +152,37 @@ TEST_F(UpgradeAssetTest, AMalformedUpgradeNamesTheFileAndTheFieldAndLoadsNothing
         EXPECT_NE(LastError().find(name), std::string::npos) << LastError();
         EXPECT_NE(LastError().find(std::string("field \"") + c.field + "\""), std::string::npos)
             << LastError();
+    }
+}
+
+class GameUpgradesTest : public Fendra::Testing::AssetFolderTest {
+protected:
+    void SetUp() override {
+        Engine::Resources::SetRoot(FENDRA_DEFAULT_ASSETS_DIR);
+        runtime.SetSaveStore(&store);
+    }
+
+    Engine::Runtime runtime;
+    Engine::MemorySaveStore store;
+};
+
+TEST_F(GameUpgradesTest, TheGamesFourUpgradesLoadAndEachKeepsItsLevelUnderItsOwnKey) {
+    const std::vector<std::pair<const char*, const char*>> upgrades = {
+        {"Health", "UpgradeValue_Store_KeyHealthPlayerMaxHealth"},
+        {"Power", "UpgradeValue_Store_KeyPowerPlayerPunchPower"},
+        {"Stamina", "UpgradeValue_Store_KeyStaminaPlayerMaxStamina"},
+        {"Reward", "UpgradeValue_Store_KeyRewardPlayerPunchReward"},
+    };
+    for (const auto& [name, key] : upgrades) {
+        UpgradeValue* upgrade = Engine::Resources::Load<UpgradeValue>(name);
+        ASSERT_NE(upgrade, nullptr) << FirstError();
+        upgrade->Setup();
+        EXPECT_EQ(Fendra::Testing::KeysWrittenBy(store, [&] { upgrade->Upgrade(); }),
+                  std::vector<std::string>{key});
+        // Five purchases in, each stat has grown by a clear share of where it started.
+        for (int i = 0; i < 4; ++i) upgrade->Upgrade();
+        EXPECT_GE(upgrade->GetValue(), 1.5f * upgrade->startAmount) << name;
+        EXPECT_TRUE(upgrade->CanUpgrade()) << name << " is not capped by level 5";
     }
 }
 

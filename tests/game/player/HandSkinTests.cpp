@@ -229,4 +229,24 @@ TEST_F(HandSkinAssetTest, AMalformedSkinNamesTheFileAndTheFieldAndLoadsNothing) 
     }
 }
 
+TEST_F(HandSkinAssetTest, TheGamesSeriesOfFiveLoadsWithOnlyTheFirstFreeAndNoTwoGlovesAlike) {
+    Engine::Resources::SetRoot(FENDRA_DEFAULT_ASSETS_DIR);
+    const char* names[] = {"ClassicGlove", "OceanGlove", "JungleGlove", "ChampionGlove", "ShadowGlove"};
+    std::vector<std::string> looks;
+    for (const char* name : names) {
+        const PlayerHandSkin* skin = Engine::Resources::Load<PlayerHandSkin>(name);
+        ASSERT_NE(skin, nullptr) << FirstError();
+        EXPECT_EQ(skin->isFree, looks.empty()) << name;
+        EXPECT_EQ(skin->Sprite().name, "Icon_Glove");
+        std::string look;
+        for (const auto& part : skin->Skin().parts) {
+            look += std::string(Engine::PrimitiveShapeName(part.shape)) +
+                    std::to_string(part.material.color.r) + std::to_string(part.material.color.g) +
+                    std::to_string(part.material.color.b) + ";";
+        }
+        for (const std::string& other : looks) EXPECT_NE(look, other) << name;
+        looks.push_back(look);
+    }
+}
+
 } // namespace
