@@ -4,10 +4,12 @@
 #include "app/HeadlessRunner.h"
 #include "platform/backend/app/SdlUrlOpener.h"
 #include "platform/backend/audio/OpenAlAudioDevice.h"
+#include "platform/backend/haptics/SdlHapticsDevice.h"
 #include "platform/backend/loop/WindowLoop.h"
 #include "platform/backend/render/GlRenderer.h"
 #include "platform/backend/window/SdlWindow.h"
 #include "platform/core/Runtime.h"
+#include "platform/haptics/IHapticsDevice.h"
 #include "platform/log/Debug.h"
 #include "platform/save/ISaveStore.h"
 
@@ -67,6 +69,7 @@ int RunWindowed(const RunOptions& options, std::chrono::steady_clock::time_point
         return 1;
     }
     const std::unique_ptr<Engine::IAudioDevice> audio = OpenAudioDevice();
+    const std::unique_ptr<Engine::IHapticsDevice> haptics = Engine::Backend::OpenSdlHapticsDevice();
     Engine::Backend::SdlUrlOpener urlOpener;
     UseAssetsFolder(options);
     const std::unique_ptr<Engine::ISaveStore> store = OpenSaveStore(options);
@@ -75,6 +78,7 @@ int RunWindowed(const RunOptions& options, std::chrono::steady_clock::time_point
     runtime.SetSaveStore(store.get());
     runtime.SetUrlOpener(&urlOpener);
     runtime.SetAudioDevice(audio.get());
+    runtime.SetHapticsDevice(haptics.get());
     LoadGameScenes(runtime);
     AddCapturePointer(runtime, options);
 

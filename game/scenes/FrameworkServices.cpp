@@ -2,6 +2,7 @@
 
 #include "framework/core/VantorTimeManager.h"
 #include "framework/modules/debug/GameDebugManager.h"
+#include "framework/modules/haptics/HapticsManager.h"
 #include "framework/modules/levels/LevelsManager.h"
 #include "framework/modules/savevalue/SaveValueBool.h"
 #include "framework/modules/savevalue/SaveValueManager.h"
@@ -13,6 +14,7 @@
 #include "framework/modules/sound/SoundManager.h"
 #include "framework/modules/wallet/Wallet.h"
 #include "framework/modules/wallet/WalletsManager.h"
+#include "game/scenes/NotificationBanner.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -24,6 +26,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -48,10 +51,10 @@ T* LoadRequired(const std::string& name, const char* neededFor) {
     return asset;
 }
 
-void BuildSavedSettings(Engine::GameObject& services, SaveValueBool* ambient, SaveValueBool* sfx) {
+void BuildSavedSettings(Engine::GameObject& services, std::initializer_list<SaveValueBool*> settings) {
     auto& manager = services.CreateChild("Saved Settings")
                         .AddComponent<Vantor::Modules::SaveValueSystem::SaveValueManager>();
-    for (SaveValueBool* setting : {ambient, sfx}) {
+    for (SaveValueBool* setting : settings) {
         if (setting) manager.saveValues.push_back(setting);
     }
 }
@@ -127,9 +130,14 @@ void BuildFrameworkServices(Engine::GameObject& services) {
     services.CreateChild("Touch").AddComponent<Engine::TouchInput>();
     auto* ambient = LoadRequired<SaveValueBool>("AmbientSettings", "the music cannot be switched");
     auto* sfx = LoadRequired<SaveValueBool>("SfxSettings", "sound effects cannot be switched");
-    BuildSavedSettings(services, ambient, sfx);
+    auto* vibration = LoadRequired<SaveValueBool>("VibrationSettings", "vibration cannot be switched off");
+    BuildSavedSettings(services, {ambient, sfx, vibration});
     BuildSound(services, ambient, sfx);
+    services.CreateChild("Haptics")
+        .AddComponent<Vantor::Modules::HapticsSystem::HapticsManager>()
+        .vibrationSettings = vibration;
     BuildEconomy(services);
+    BuildNotifications(services);
     BuildSceneLoader(services);
 }
 

@@ -7,52 +7,22 @@
 #include "framework/modules/wallet/WalletsManager.h"
 #include "framework/ui/core/UIManager.h"
 #include "framework/ui/core/WidgetManager.h"
+#include "game/scenes/InterfaceBuilders.h"
+#include "game/scenes/SkinCard.h"
+#include "game/scenes/UpgradeShop.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
-
-#include <glm/vec2.hpp>
-#include <glm/vec4.hpp>
-#include <string>
 
 namespace Fendra::Scenes {
 namespace {
 
-constexpr glm::vec4 Ink{0.16f, 0.13f, 0.27f, 1.0f};
-constexpr glm::vec4 Panel{1.0f, 1.0f, 1.0f, 0.85f};
-constexpr glm::vec4 Gold{1.0f, 0.78f, 0.2f, 1.0f};
-
-// An element pinned to a point of its parent (anchor and pivot alike).
-Engine::GameObject& Element(Engine::GameObject& parent, std::string name, glm::vec2 anchor,
-                            glm::vec2 position, glm::vec2 size) {
-    Engine::GameObject& object = parent.CreateChild(std::move(name));
-    auto& rect = object.UseTransform<Engine::RectTransform>();
-    rect.SetAnchors(anchor, anchor);
-    rect.SetPivot(anchor);
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    return object;
-}
-
-Engine::Text& Label(Engine::GameObject& object, float fontSize, glm::vec2 alignment) {
-    auto& text = object.AddComponent<Engine::Text>();
-    text.SetFontSize(fontSize);
-    text.SetAlignment(alignment);
-    text.SetColor(Ink);
-    return text;
-}
-
 void BuildMoney(Engine::GameObject& canvas) {
     Engine::GameObject& pill = Element(canvas, "Money", {0.0f, 1.0f}, {40.0f, -60.0f}, {300.0f, 100.0f});
-    pill.AddComponent<Engine::Image>().SetSprite({"Rounded"});
-    pill.GetComponent<Engine::Image>()->SetColor(Panel);
+    Picture(pill, "Rounded", Palette::Panel);
     Engine::GameObject& icon = Element(pill, "Coin", {0.0f, 0.5f}, {14.0f, 0.0f}, {72.0f, 72.0f});
-    auto& coin = icon.AddComponent<Engine::Image>();
-    coin.SetSprite({"Circle"});
-    coin.SetColor(Gold);
+    Picture(icon, "Circle", Palette::Gold);
 
     Engine::GameObject& amount = Element(pill, "Amount", {1.0f, 0.5f}, {-24.0f, 0.0f}, {190.0f, 80.0f});
     Label(amount, 56.0f, {1.0f, 0.5f});
@@ -91,6 +61,8 @@ void BuildGameInterface(Engine::Scene& scene) {
     BuildMoney(root);
     BuildLevel(root);
     BuildScore(root);
+    BuildUpgradeShop(root);
+    BuildSkinCard(root);
 }
 
 } // namespace Fendra::Scenes

@@ -1,5 +1,6 @@
 #pragma once
-// The game scene's interface root: the canvas with the widget registry and the value displays.
+// The game scene's interface root: the canvas with the widget registry, the value displays, the upgrade
+// shop and the hand skins' reward card.
 
 namespace Engine {
 class Scene;

@@ -3,6 +3,7 @@
 #include "framework/gameloop/GameManager.h"
 #include "game/scenes/ArenaSet.h"
 #include "game/scenes/GameInterface.h"
+#include "game/scenes/PlayerHands.h"
 #include "platform/core/GameObject.h"
 
 namespace Fendra::Scenes {
@@ -10,6 +11,7 @@ namespace Fendra::Scenes {
 void BuildGameScene(Engine::Scene& scene) {
     scene.CreateGameObject("Game Manager").AddComponent<Vantor::Modules::GameLoop::GameManager>();
     BuildArenaSet(scene);
+    BuildPlayerHands(scene);
     BuildGameInterface(scene);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/core/Component.h"
 #include "platform/audio/IAudioDevice.h"
 #include "platform/core/GameObject.h"
+#include "platform/haptics/IHapticsDevice.h"
 #include "platform/input/InputEvent.h"
 #include "platform/save/MemorySaveStore.h"
 
@@ -46,6 +47,12 @@ IAudioDevice& Runtime::AudioDevice() {
     if (_audioDevice) return *_audioDevice;
     if (!_silentAudio) _silentAudio = std::make_unique<NullAudioDevice>();
     return *_silentAudio;
+}
+
+IHapticsDevice& Runtime::HapticsDevice() {
+    if (_hapticsDevice) return *_hapticsDevice;
+    if (!_silentHaptics) _silentHaptics = std::make_unique<SilentHapticsDevice>();
+    return *_silentHaptics;
 }
 
 void Runtime::Tick(double realDeltaTime) {

@@ -15,7 +15,7 @@
 // Update; fighters move their character controllers in LateUpdate. The backend renders after Tick.
 //
 // Exactly one runtime is current at a time; the static fronts (Time, Input, Random, Application,
-// SaveStore) read the current one.
+// SaveStore, Haptics) read the current one.
 
 #include "platform/core/Object.h"
 #include "platform/core/SceneManager.h"
@@ -38,6 +38,7 @@ namespace Engine {
 class Component;
 class GameObject;
 class IAudioDevice;
+class IHapticsDevice;
 class IInputSource;
 class IUrlOpener;
 class ISaveStore;
@@ -57,6 +58,8 @@ public:
     void SetUrlOpener(IUrlOpener* opener) { _urlOpener = opener; }
     // Without a device, sound plays nowhere.
     void SetAudioDevice(IAudioDevice* device) { _audioDevice = device; }
+    // Without a device, haptic presets play nowhere.
+    void SetHapticsDevice(IHapticsDevice* device) { _hapticsDevice = device; }
     // The store the game saves into; without one, a store in memory is used.
     void SetSaveStore(ISaveStore* store);
 
@@ -73,6 +76,9 @@ public:
     ISaveStore& SaveStore();
     IUrlOpener* UrlOpener() const { return _urlOpener; }
     IAudioDevice& AudioDevice();
+    IHapticsDevice& HapticsDevice();
+    bool HapticsEnabled() const { return _hapticsEnabled; }
+    void SetHapticsEnabled(bool enabled) { _hapticsEnabled = enabled; }
 
     // The size of the screen in pixels; the window reports its size, headless runs keep the phone's.
     glm::ivec2 ScreenSize() const { return _screenSize; }
@@ -129,6 +135,9 @@ private:
     std::unique_ptr<ISaveStore> _fallbackStore;
     IAudioDevice* _audioDevice = nullptr;
     std::unique_ptr<IAudioDevice> _silentAudio;
+    IHapticsDevice* _hapticsDevice = nullptr;
+    std::unique_ptr<IHapticsDevice> _silentHaptics;
+    bool _hapticsEnabled = true;
     glm::ivec2 _screenSize{540, 960};
     int _targetFrameRate = -1;
     bool _focused = true;

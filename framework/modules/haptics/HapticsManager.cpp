@@ -1,0 +1,19 @@
+#include "framework/modules/haptics/HapticsManager.h"
+
+#include "framework/modules/savevalue/SaveValueBool.h"
+#include "platform/haptics/Haptics.h"
+
+namespace Vantor::Modules::HapticsSystem {
+
+void HapticsManager::Setup(Core::VantorManager* vantor) {
+    _vantorManager = vantor;
+    if (!vibrationSettings) return;
+    _vibrationSubscription =
+        vibrationSettings->OnValueChanged.SubscribeScoped([](bool on) { Engine::Haptics::SetEnabled(on); });
+    // Set up after the saved values, it has missed their loading; before them, loading tells it again.
+    Engine::Haptics::SetEnabled(vibrationSettings->CurrentValue());
+}
+
+void HapticsManager::OnDisable() { _vibrationSubscription.Release(); }
+
+} // namespace Vantor::Modules::HapticsSystem

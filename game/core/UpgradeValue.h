@@ -1,0 +1,66 @@
+#pragma once
+// One stat the player can buy levels of (health, power, stamina, reward): its level, saved under
+// "UpgradeValue_Store_Key" + the asset's name + id + upgradeName, the value at that level and the price
+// of the next. Value and price grow linearly from level 0:
+//
+//     {"type": "UpgradeValue", "id": "Player", "upgradeName": "MaxHealth", "startAmount": 100,
+//      "addAmountPerLevel": 20, "hasMaxLevels": true, "maxLevels": 20, "startCost": 10, "addCostPerLevel":
+//      10}
+//
+// With the cap the level runs from 0 to maxLevels itself. Upgrade charges nothing; the buyer does.
+// A negative price would pay the buyer, so the file may not give one.
+// Setup drops every listener of OnLevelChanged, so listeners subscribe after it.
+
+#include "platform/assets/DataAsset.h"
+#include "platform/events/Event.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace Fendra::Core {
+
+class UpgradeValue final : public Engine::DataAsset {
+public:
+    static constexpr std::string_view AssetType = "UpgradeValue";
+
+    UpgradeValue() = default;
+    // For upgrades made in code.
+    explicit UpgradeValue(std::string name) : DataAsset(std::move(name)) {}
+
+    // Raised after a purchase, with the new level.
+    Engine::Event<int> OnLevelChanged;
+
+    std::string id = "CustomId";
+    std::string upgradeName = "Name";
+    float startAmount = 1.0f;
+    float addAmountPerLevel = 1.0f;
+    bool hasMaxLevels = false;
+    int maxLevels = 10;
+    int startCost = 10;
+    int addCostPerLevel = 10;
+
+    int CurrentLevel() const { return _currentLevel; }
+
+    // Loads the level, 0 when none is saved.
+    void Setup();
+    bool CanUpgrade() const;
+    // Refuses at the cap; otherwise raises the level, saves it at once and tells the listeners.
+    bool Upgrade();
+    float GetValue() const;
+    // Made in 64 bits and held to the range of int: a level read from a damaged store must not wrap the
+    // price round to a negative one.
+    int GetCost() const;
+    // The level as the player reads it, counted from 1.
+    int GetLevelNormal() const { return _currentLevel + 1; }
+
+protected:
+    void Read(const Engine::AssetReader& reader) override;
+
+private:
+    std::string GetStoreKey() const { return "UpgradeValue_Store_Key" + Name() + id + upgradeName; }
+
+    int _currentLevel = 0;
+};
+
+} // namespace Fendra::Core

@@ -1,0 +1,29 @@
+#include "game/player/PlayerHandSkin.h"
+
+#include "platform/assets/AssetReader.h"
+#include "platform/save/SaveStore.h"
+#include "platform/trace/Trace.h"
+
+namespace Fendra::Player {
+
+void PlayerHandSkin::Setup() {
+    _currentProgression = isFree ? 1.0f : Engine::SaveStore::GetFloat(GetStoreKey(), 0.0f);
+}
+
+void PlayerHandSkin::AddProgression(float amount) {
+    _currentProgression += amount;
+    Engine::SaveStore::SetFloat(GetStoreKey(), _currentProgression);
+    Engine::SaveStore::Save();
+    Engine::Trace::Record("skin",
+                          {{"skin", Name()}, {"progression", _currentProgression}, {"open", IsOpen()}});
+}
+
+void PlayerHandSkin::Read(const Engine::AssetReader& reader) {
+    isFree = reader.Bool("isFree", isFree);
+    if (!reader.Has("skin")) reader.Fail("skin", "a hand skin needs its hand model");
+    skin = HandSkinTemplate::Read(reader.Object("skin"));
+    sprite.name = reader.String("sprite", sprite.name);
+    spriteColor = reader.Vec3("spriteColor", spriteColor);
+}
+
+} // namespace Fendra::Player

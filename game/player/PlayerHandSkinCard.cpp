@@ -1,0 +1,44 @@
+#include "game/player/PlayerHandSkinCard.h"
+
+#include "game/player/PlayerHandSkin.h"
+#include "game/player/PlayerSkin.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/tween/TweenProperty.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+namespace Fendra::Player {
+
+void PlayerHandSkinCard::OnEnable() {
+    ShowEquipped(false);
+    const PlayerSkin* playerSkin = Engine::FindObjectOfType<PlayerSkin>();
+    if (PlayerHandSkin* next = playerSkin ? playerSkin->NextHandSkin() : nullptr) {
+        Activate(next);
+    } else {
+        GetGameObject().SetActive(false);
+    }
+}
+
+void PlayerHandSkinCard::Activate(PlayerHandSkin* playerHandSkin) {
+    playerHandSkin->AddProgression(ProgressionPerShowing);
+    _handSkin = playerHandSkin;
+    image->SetSprite(playerHandSkin->Sprite());
+    image->SetColor(glm::vec4(playerHandSkin->spriteColor, image->Color().a));
+    // A showing cut short must not show the label of the one before.
+    _fill.Kill();
+    _fill = Engine::TweenProperty<&Engine::Slider::Value, &Engine::Slider::SetValue>(
+                *slider, playerHandSkin->CurrentProgression(), FillDuration)
+                .From(0.0f, Engine::FromValue::Absolute, Engine::ApplyFrom::Now)
+                .SetDelay(FillDelay)
+                .SetEase(Engine::Ease::OutBack)
+                .SetOwner(*this)
+                .OnComplete([this] { ShowEquipped(_handSkin->CurrentProgression() >= 1.0f); });
+}
+
+void PlayerHandSkinCard::ShowEquipped(bool shown) const {
+    if (equippedText) equippedText->GetGameObject().SetActive(shown);
+}
+
+} // namespace Fendra::Player

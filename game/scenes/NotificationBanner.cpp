@@ -1,0 +1,59 @@
+#include "game/scenes/NotificationBanner.h"
+
+#include "framework/modules/notification/NotificationManager.h"
+#include "framework/modules/notification/NotificationPopup.h"
+#include "framework/modules/notification/NotificationPopupAnimation.h"
+#include "game/scenes/InterfaceBuilders.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace Fendra::Scenes {
+namespace {
+
+using namespace Vantor::Modules::NotificationSystem;
+
+constexpr glm::vec2 BannerSize{900.0f, 170.0f};
+constexpr float IconSize = 120.0f;
+// Pinned to the top of the screen: shown a little below its edge, hidden just above it.
+constexpr glm::vec3 ShownPosition{0.0f, -70.0f, 0.0f};
+constexpr glm::vec3 HiddenPosition{0.0f, 260.0f, 0.0f};
+
+} // namespace
+
+void BuildNotifications(Engine::GameObject& services) {
+    Engine::GameObject& object = services.CreateChild("Notifications");
+    auto& manager = object.AddComponent<NotificationManager>();
+    manager.icons = {{NotificationIconType::Idle, {"Icon_Idle"}},
+                     {NotificationIconType::Warning, {"Icon_Warning"}}};
+
+    Engine::GameObject& canvas = object.CreateChild("Notification Canvas");
+    canvas.UseTransform<Engine::RectTransform>();
+    canvas.AddComponent<Engine::Canvas>().SetSortingOrder(NotificationSortingOrder);
+
+    Engine::GameObject& banner =
+        Element(canvas, "Banner", {0.5f, 1.0f}, glm::vec2(HiddenPosition), BannerSize);
+    Picture(banner, "Rounded", Palette::Shade);
+    auto& rect = dynamic_cast<Engine::RectTransform&>(banner.GetTransform());
+    auto& popup = banner.AddComponent<NotificationPopup>();
+    popup.container = &rect;
+    popup.iconImage = &Picture(Element(banner, "Icon", {0.0f, 0.5f}, {30.0f, 0.0f}, glm::vec2(IconSize)), "",
+                               Palette::White);
+    popup.text = &Label(
+        Element(banner, "Text", {1.0f, 0.5f}, {-40.0f, 0.0f}, {BannerSize.x - IconSize - 100.0f, 80.0f}),
+        60.0f, {0.5f, 0.5f});
+    popup.text->SetColor(Palette::White);
+
+    auto& animation = banner.AddComponent<NotificationPopupAnimation>();
+    animation.canvasGroup = &banner.AddComponent<Engine::CanvasGroup>();
+    animation.rectTransform = &rect;
+    animation.from = HiddenPosition;
+    animation.to = ShownPosition;
+    popup.popupAnimation = &animation;
+    manager.notificationPopup = &popup;
+}
+
+} // namespace Fendra::Scenes

@@ -1,0 +1,74 @@
+#include "game/scenes/UpgradeShop.h"
+
+#include "game/core/UpgradeValue.h"
+#include "game/scenes/InterfaceBuilders.h"
+#include "game/ui/UpgradeValueUI.h"
+#include "platform/assets/Resources.h"
+#include "platform/core/GameObject.h"
+#include "platform/log/Debug.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+#include <string>
+
+namespace Fendra::Scenes {
+namespace {
+
+struct ShopItem {
+    const char* asset;
+    const char* title;
+    const char* icon;
+};
+
+constexpr ShopItem Items[] = {
+    {"Health", "HEALTH", "Icon_Health"},
+    {"Power", "POWER", "Icon_Power"},
+    {"Stamina", "STAMINA", "Icon_Stamina"},
+    {"Reward", "REWARD", "Icon_Reward"},
+};
+
+constexpr glm::vec2 ButtonSize{235.0f, 300.0f};
+constexpr float ButtonSpacing = 252.0f;
+constexpr float ShopBottom = 40.0f;
+
+void BuildButton(Engine::GameObject& row, const ShopItem& item, float x, Core::UpgradeValue& upgrade) {
+    Engine::GameObject& object = Element(row, item.title, {0.5f, 0.0f}, {x, 0.0f}, ButtonSize);
+    auto& shop = object.AddComponent<UI::UpgradeValueUI>();
+    shop.upgradeValue = &upgrade;
+    shop.upgradeButton = &object.AddComponent<Engine::Button>();
+    shop.upgradeButton->SetTargetGraphic(&Picture(object, "Rounded", Palette::Panel));
+
+    Picture(Element(object, "Icon", {0.5f, 1.0f}, {0.0f, -18.0f}, {110.0f, 110.0f}), item.icon,
+            Palette::White);
+    Label(Element(object, "Title", {0.5f, 1.0f}, {0.0f, -132.0f}, {220.0f, 44.0f}), 38.0f, {0.5f, 0.5f})
+        .SetText(item.title);
+    shop.levelText =
+        &Label(Element(object, "Level", {0.5f, 1.0f}, {0.0f, -176.0f}, {220.0f, 36.0f}), 30.0f, {0.5f, 0.5f});
+
+    Engine::GameObject& pill = Element(object, "Price", {0.5f, 0.0f}, {0.0f, 14.0f}, {200.0f, 70.0f});
+    Picture(pill, "Rounded", Palette::Gold);
+    shop.costText =
+        &Label(Element(pill, "Cost", {0.5f, 0.5f}, {0.0f, 0.0f}, {190.0f, 60.0f}), 44.0f, {0.5f, 0.5f});
+}
+
+} // namespace
+
+void BuildUpgradeShop(Engine::GameObject& canvas) {
+    Engine::GameObject& row =
+        Element(canvas, "Shop", {0.5f, 0.0f}, {0.0f, ShopBottom}, {ButtonSpacing * 4.0f, ButtonSize.y});
+    float x = -1.5f * ButtonSpacing;
+    for (const ShopItem& item : Items) {
+        Core::UpgradeValue* upgrade = Engine::Resources::Load<Core::UpgradeValue>(item.asset);
+        if (!upgrade) {
+            Engine::Debug::LogError(std::string("No upgrade '") + item.asset +
+                                    "' was found; the shop does not sell it");
+        } else {
+            upgrade->Setup();
+            BuildButton(row, item, x, *upgrade);
+        }
+        x += ButtonSpacing;
+    }
+}
+
+} // namespace Fendra::Scenes

@@ -1,0 +1,78 @@
+#include "game/ui/UpgradeValueUI.h"
+
+#include "framework/modules/notification/NotificationManager.h"
+#include "framework/modules/wallet/Wallet.h"
+#include "framework/modules/wallet/WalletsManager.h"
+#include "game/core/UpgradeValue.h"
+#include "platform/haptics/Haptics.h"
+#include "platform/save/SaveStore.h"
+#include "platform/trace/Trace.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+#include <string>
+
+namespace Fendra::UI {
+namespace {
+
+using Vantor::Modules::NotificationSystem::NotificationIconType;
+using Vantor::Modules::NotificationSystem::NotificationManager;
+
+void Refuse(const std::string& text) {
+    if (NotificationManager* notifications = NotificationManager::Instance()) {
+        notifications->Notify(text, true, UpgradeValueUI::NotificationDuration, NotificationIconType::Idle);
+    }
+    Engine::Haptics::Play(Engine::HapticPreset::Warning);
+}
+
+void RecordTrace(const Core::UpgradeValue& upgrade, int cost, const char* result) {
+    Engine::Trace::Record(
+        "upgrade",
+        {{"asset", upgrade.Name()}, {"level", upgrade.CurrentLevel()}, {"cost", cost}, {"result", result}});
+}
+
+} // namespace
+
+void UpgradeValueUI::Awake() {
+    if (upgradeButton) _clicked = upgradeButton->OnClick.SubscribeScoped([this] { Upgrade(); });
+}
+
+void UpgradeValueUI::OnEnable() {
+    if (!upgradeValue) return;
+    _levelChanged =
+        upgradeValue->OnLevelChanged.SubscribeScoped([this](int level) { OnUpgradeValueChanged(level); });
+    OnUpgradeValueChanged(upgradeValue->CurrentLevel());
+}
+
+void UpgradeValueUI::OnDisable() { _levelChanged = {}; }
+
+void UpgradeValueUI::OnUpgradeValueChanged(int) {
+    costText->SetText(std::to_string(upgradeValue->GetCost()) + "$");
+    if (levelText) levelText->SetText("LEVEL " + std::to_string(upgradeValue->GetLevelNormal()));
+}
+
+void UpgradeValueUI::Upgrade() {
+    auto* wallets = Vantor::Modules::WalletSystem::WalletsManager::Instance();
+    Vantor::Modules::WalletSystem::Wallet* money = wallets ? wallets->Money() : nullptr;
+    if (!money || !upgradeValue) return;
+    const int price = upgradeValue->GetCost();
+    if (!money->Has(price)) {
+        RecordTrace(*upgradeValue, price, "no_money");
+        Refuse("No Enough Money");
+        return;
+    }
+    if (!upgradeValue->Upgrade()) {
+        RecordTrace(*upgradeValue, price, "max");
+        Refuse("Reached Max");
+        return;
+    }
+    money->TryRemove(price, false);
+    // The level is saved already; the coins go to the store right after it, so that a game killed after
+    // the purchase has paid for the level it keeps.
+    money->Save(false);
+    Engine::SaveStore::Save();
+    RecordTrace(*upgradeValue, price, "bought");
+    Engine::Haptics::Play(Engine::HapticPreset::LightImpact);
+}
+
+} // namespace Fendra::UI

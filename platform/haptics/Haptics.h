@@ -1,0 +1,26 @@
+#pragma once
+// Short vibrations of the phone, by preset, on the runtime's haptics device (silent when none is set).
+//
+// The service can be switched off, as the player's vibration setting does; switched off, or on a device
+// that cannot vibrate, a preset plays nothing and writes nothing to the log. Every call is one "haptic"
+// trace line with the preset and whether it played.
+
+#include <string_view>
+
+namespace Engine {
+
+enum class HapticPreset { Warning, LightImpact };
+
+// "Warning" or "LightImpact".
+std::string_view HapticPresetName(HapticPreset preset);
+
+class Haptics {
+public:
+    static void Play(HapticPreset preset);
+
+    // On at the start of every run.
+    static bool IsEnabled();
+    static void SetEnabled(bool enabled);
+};
+
+} // namespace Engine

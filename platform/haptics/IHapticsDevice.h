@@ -1,0 +1,22 @@
+#pragma once
+// The phone's vibration motor as the engine sees it. The real device lives with the backend;
+// SilentHapticsDevice stands in where there is none, and is what the runtime uses when none is set.
+// Main thread only.
+
+#include "platform/haptics/Haptics.h"
+
+namespace Engine {
+
+class IHapticsDevice {
+public:
+    virtual ~IHapticsDevice() = default;
+    // Starts the preset's vibration without waiting for it; false when nothing vibrated.
+    virtual bool Play(HapticPreset preset) = 0;
+};
+
+class SilentHapticsDevice final : public IHapticsDevice {
+public:
+    bool Play(HapticPreset) override { return false; }
+};
+
+} // namespace Engine
