@@ -32,7 +32,7 @@ Engine::Sequence NotificationPopupAnimation::Play(float fromAlpha, float toAlpha
             *rectTransform, glm::vec2(end), moveDuration)
             .From(glm::vec2(start), Engine::FromValue::Absolute, Engine::ApplyFrom::Now)
             .SetEase(ease);
-    _sequence = Engine::TweenManager::Current().CreateSequence().Append(fade).Join(slide).SetUpdate(true);
+    _sequence = Engine::TweenManager::Current().CreateSequence(*this).Append(fade).Join(slide).SetUpdate(true);
     return _sequence;
 }
 

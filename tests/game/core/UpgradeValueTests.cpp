@@ -158,7 +158,7 @@ TEST_F(UpgradeAssetTest, AMalformedUpgradeNamesTheFileAndTheFieldAndLoadsNothing
 class GameUpgradesTest : public Fendra::Testing::AssetFolderTest {
 protected:
     void SetUp() override {
-        Engine::Resources::SetRoot(FENDRA_DEFAULT_ASSETS_DIR);
+        Engine::Resources::SetRoot(Engine::Resources::DefaultRoot());
         runtime.SetSaveStore(&store);
     }
 

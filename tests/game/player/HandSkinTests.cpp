@@ -230,7 +230,7 @@ TEST_F(HandSkinAssetTest, AMalformedSkinNamesTheFileAndTheFieldAndLoadsNothing) 
 }
 
 TEST_F(HandSkinAssetTest, TheGamesSeriesOfFiveLoadsWithOnlyTheFirstFreeAndNoTwoGlovesAlike) {
-    Engine::Resources::SetRoot(FENDRA_DEFAULT_ASSETS_DIR);
+    Engine::Resources::SetRoot(Engine::Resources::DefaultRoot());
     const char* names[] = {"ClassicGlove", "OceanGlove", "JungleGlove", "ChampionGlove", "ShadowGlove"};
     std::vector<std::string> looks;
     for (const char* name : names) {
