@@ -62,6 +62,8 @@ int RunWindowed(const RunOptions& options, std::chrono::steady_clock::time_point
         return 2;
     }
 
+    // The renderer uploads the pictures of the asset folder.
+    UseAssetsFolder(options);
     std::unique_ptr<Engine::Backend::GlRenderer> renderer;
     try {
         renderer = std::make_unique<Engine::Backend::GlRenderer>(FENDRA_DEFAULT_FONT);
@@ -71,7 +73,6 @@ int RunWindowed(const RunOptions& options, std::chrono::steady_clock::time_point
     }
     const std::unique_ptr<Engine::IAudioDevice> audio = OpenAudioDevice();
     Engine::Backend::SdlUrlOpener urlOpener;
-    UseAssetsFolder(options);
     const std::unique_ptr<Engine::ISaveStore> store = OpenSaveStore(options);
 
     Engine::Runtime runtime(options.seed);

@@ -23,7 +23,6 @@ namespace {
 
 constexpr glm::vec4 Ink{0.16f, 0.13f, 0.27f, 1.0f};
 constexpr glm::vec4 Panel{1.0f, 1.0f, 1.0f, 0.85f};
-constexpr glm::vec4 Gold{1.0f, 0.78f, 0.2f, 1.0f};
 
 // An element pinned to a point of its parent (anchor and pivot alike).
 Engine::GameObject& Element(Engine::GameObject& parent, std::string name, glm::vec2 anchor,
@@ -50,9 +49,7 @@ void BuildMoney(Engine::GameObject& canvas) {
     pill.AddComponent<Engine::Image>().SetSprite({"Rounded"});
     pill.GetComponent<Engine::Image>()->SetColor(Panel);
     Engine::GameObject& icon = Element(pill, "Coin", {0.0f, 0.5f}, {14.0f, 0.0f}, {72.0f, 72.0f});
-    auto& coin = icon.AddComponent<Engine::Image>();
-    coin.SetSprite({"Circle"});
-    coin.SetColor(Gold);
+    icon.AddComponent<Engine::Image>().SetSprite({"Icon_Coin"});
 
     Engine::GameObject& amount = Element(pill, "Amount", {1.0f, 0.5f}, {-24.0f, 0.0f}, {190.0f, 80.0f});
     Label(amount, 56.0f, {1.0f, 0.5f});
