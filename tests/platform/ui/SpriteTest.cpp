@@ -1,9 +1,10 @@
 // Sprites as the core knows them: names of built-in shapes or of pictures in the sprites folder, whose
 // sizes come from their files' headers.
 
+#include "platform/ui/Sprite.h"
+
 #include "platform/assets/Resources.h"
 #include "platform/log/Debug.h"
-#include "platform/ui/Sprite.h"
 #include "tests/platform/ui/InterfaceFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -73,10 +74,11 @@ TEST_F(SpriteTest, PicturesAreThePngFilesBelowTheSpritesFolderSizedByTheirHeader
     EXPECT_EQ(Engine::SpriteNativeSize("Circle"), std::nullopt) << "a shape has no size of its own";
     EXPECT_EQ(Engine::SpriteNativeSize("Icon_Missing"), std::nullopt);
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
-    EXPECT_THAT(Engine::UnknownSpriteMessage("Icon_Missing"),
-                HasSubstr("no sprite \"Icon_Missing\": it is not a built-in shape (Circle, Rounded) and there is "
-                          "no picture " +
-                          (assets.Path() / "sprites" / "Icon_Missing.png").string()));
+    EXPECT_THAT(
+        Engine::UnknownSpriteMessage("Icon_Missing"),
+        HasSubstr("no sprite \"Icon_Missing\": it is not a built-in shape (Circle, Rounded) and there is "
+                  "no picture " +
+                  (assets.Path() / "sprites" / "Icon_Missing.png").string()));
 }
 
 TEST_F(SpriteTest, DamagedOrSharedPictureFilesHaveNoSizeAndTheErrorNamesThem) {
