@@ -15,6 +15,7 @@
 #include <vector>
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 namespace {
 
@@ -60,6 +61,8 @@ TEST(WindowedRun, AScreenshotOfTheFirstSceneShowsTheArenaAtTheWindowsSize) {
                                       shot.string() + " --at 2");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_THAT(run.output, HasSubstr("Window run: "));
+    EXPECT_THAT(run.output, HasSubstr(" pictures decoded and uploaded in "));
+    EXPECT_THAT(run.output, Not(HasSubstr("no sprite"))) << "every picture the game names exists";
     EXPECT_TRUE(std::filesystem::exists(folder / "save" / "save.db")) << "the run saved on its way out";
 
     const auto picture = ReadPicture(shot);
