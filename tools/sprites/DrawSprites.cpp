@@ -142,7 +142,7 @@ void DrawCoin(Picture& picture) {
 
 void DrawGlove(Picture& picture) {
     const Shape mitt = Union({Ellipse({70, 46}, {40, 36}), Box({66, 70}, {34, 16}, 14)});
-    const Shape thumb = Capsule({32, 50}, {40, 76}, 13);
+    const Shape thumb = Capsule({32, 50}, {40, 72}, 13);
     const Shape cuff = Box({62, 101}, {29, 15}, 5);
     const Shape seams = Union({Capsule({44, 50}, {52, 76}, 2), Capsule({28, 87}, {96, 87}, 2)});
     picture.Fill(Subtract(Union({mitt, thumb, cuff}), seams), Paint(kWhite));
