@@ -1,16 +1,11 @@
 #include "app/HeadlessRunner.h"
 
 #include "app/GameSetup.h"
-#include "app/RunTrace.h"
-#include "app/ScriptCommands.h"
+#include "app/ScriptAndTrace.h"
 #include "platform/app/Application.h"
 #include "platform/core/Runtime.h"
-#include "platform/input/InputScript.h"
-#include "platform/input/ScriptedInputSource.h"
 #include "platform/log/Debug.h"
 #include "platform/save/ISaveStore.h"
-#include "platform/trace/Trace.h"
-#include "platform/trace/TraceLogSink.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -29,21 +24,14 @@ public:
 // Declaration order is teardown order in reverse: the trace outlives the runtime's last log lines.
 struct HeadlessRunner::Devices {
     Engine::ConsoleLogSink console;
-    std::unique_ptr<Engine::TraceWriter> traceWriter;
-    std::unique_ptr<Engine::TraceLogSink> traceLog;
+    std::unique_ptr<ScriptAndTrace> scriptAndTrace;
     std::unique_ptr<Engine::ISaveStore> store;
-    std::unique_ptr<Engine::ScriptedInputSource> script;
-    std::unique_ptr<TracedInputSource> tracedInput;
-    std::unique_ptr<ScriptCommands> scriptCommands;
     LoggingUrlOpener urlOpener;
-    std::unique_ptr<RunTrace> runTrace;
-    std::optional<double> scriptEnd;
     RunLength length;
     int frame = 0;
 
     ~Devices() {
-        runTrace.reset();
-        if (traceWriter) Engine::Trace::Uninstall();
+        scriptAndTrace.reset();
         Engine::Debug::RemoveSink(&console);
     }
 };
@@ -53,26 +41,12 @@ HeadlessRunner::HeadlessRunner(const RunOptions& options)
     Devices& devices = *_devices;
     Engine::Debug::AddSink(&devices.console);
 
-    if (options.traceFile) {
-        Engine::TraceOpenResult opened = Engine::TraceWriter::Open(*options.traceFile);
-        if (!opened.writer) {
-            _error = *opened.error;
-            return;
-        }
-        devices.traceWriter = std::move(opened.writer);
-        Engine::Trace::Install(devices.traceWriter.get());
-        devices.traceLog = std::make_unique<Engine::TraceLogSink>();
+    devices.scriptAndTrace = std::make_unique<ScriptAndTrace>(options, false);
+    if (!devices.scriptAndTrace->Error().empty()) {
+        _error = devices.scriptAndTrace->Error();
+        return;
     }
-    if (options.scriptFile) {
-        Engine::ScriptParseResult parsed = Engine::LoadInputScript(*options.scriptFile);
-        if (parsed.error) {
-            _error = Engine::FormatScriptError(options.scriptFile->string(), *parsed.error);
-            return;
-        }
-        devices.script = std::make_unique<Engine::ScriptedInputSource>(std::move(parsed.entries));
-        devices.scriptEnd = devices.script->EndTime();
-    }
-    devices.length = ResolveRunLength(options, devices.scriptEnd);
+    devices.length = ResolveRunLength(options, devices.scriptAndTrace->ScriptEnd());
 
     UseAssetsFolder(options);
     devices.store = OpenSaveStore(options);
@@ -83,12 +57,7 @@ HeadlessRunner::HeadlessRunner(const RunOptions& options)
         std::max(_runtime->Clock().maximumDeltaTime, static_cast<float>(options.frameTime));
     _runtime->SetSaveStore(devices.store.get());
     _runtime->SetUrlOpener(&devices.urlOpener);
-    if (devices.script) {
-        devices.tracedInput = std::make_unique<TracedInputSource>(*devices.script);
-        devices.scriptCommands = std::make_unique<ScriptCommands>(*devices.tracedInput);
-        _runtime->SetInputSource(devices.scriptCommands.get());
-    }
-    devices.runTrace = std::make_unique<RunTrace>(*_runtime, *devices.store);
+    devices.scriptAndTrace->Connect(*_runtime, *devices.store, nullptr);
 
     LoadGameScenes(*_runtime);
     AddCapturePointer(*_runtime, options);
@@ -104,9 +73,8 @@ bool HeadlessRunner::Step() {
     if (!_runtime || _runtime->QuitRequested()) return false;
     Devices& devices = *_devices;
     const auto& clock = _runtime->Clock();
-    if (devices.traceWriter)
-        devices.traceWriter->SetClock(static_cast<std::int64_t>(clock.frameCount) + 1,
-                                      clock.unscaledTime + _options.frameTime);
+    devices.scriptAndTrace->SetClock(static_cast<std::int64_t>(clock.frameCount) + 1,
+                                     clock.unscaledTime + _options.frameTime);
     _runtime->Tick(_options.frameTime);
     ++devices.frame;
     return !_runtime->QuitRequested();

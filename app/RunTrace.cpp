@@ -19,6 +19,7 @@ std::string Joined(const std::vector<std::string>& keys) {
 void TracedInputSource::Poll(double time, std::vector<Engine::InputEvent>& events) {
     const std::size_t first = events.size();
     _inner.Poll(time, events);
+    if (!Engine::Trace::Enabled()) return;
     for (std::size_t i = first; i < events.size(); ++i) {
         const Engine::InputEvent& event = events[i];
         Engine::Trace::Record("input", {{"event", Engine::InputEventTypeName(event.type)},

@@ -26,7 +26,10 @@ void ScriptCommands::Poll(double time, std::vector<Engine::InputEvent>& events) 
     const std::size_t first = events.size();
     _inner.Poll(time, events);
     for (std::size_t i = first; i < events.size(); ++i) {
-        if (events[i].type == Engine::InputEventType::Command && events[i].command == "reload") Reload();
+        const Engine::InputEvent& event = events[i];
+        if (event.type != Engine::InputEventType::Command) continue;
+        if (event.command == "reload") Reload();
+        if (event.command == "screenshot" && _takeScreenshot) _takeScreenshot(event.argument);
     }
 }
 

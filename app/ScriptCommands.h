@@ -4,15 +4,24 @@
 
 #include "platform/input/InputEvent.h"
 
+#include <filesystem>
+#include <functional>
+#include <utility>
+
 namespace Fendra::App {
 
 class ScriptCommands final : public Engine::IInputSource {
 public:
-    explicit ScriptCommands(Engine::IInputSource& inner) : _inner(inner) {}
+    // Saves the frame being drawn into the file; runs without frames have none.
+    using ScreenshotTaker = std::function<void(const std::filesystem::path& file)>;
+
+    ScriptCommands(Engine::IInputSource& inner, ScreenshotTaker takeScreenshot)
+        : _inner(inner), _takeScreenshot(std::move(takeScreenshot)) {}
     void Poll(double time, std::vector<Engine::InputEvent>& events) override;
 
 private:
     Engine::IInputSource& _inner;
+    ScreenshotTaker _takeScreenshot;
 };
 
 } // namespace Fendra::App

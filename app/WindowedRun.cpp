@@ -2,6 +2,7 @@
 
 #include "app/GameSetup.h"
 #include "app/HeadlessRunner.h"
+#include "app/ScriptAndTrace.h"
 #include "platform/backend/app/SdlUrlOpener.h"
 #include "platform/backend/audio/OpenAlAudioDevice.h"
 #include "platform/backend/haptics/SdlHapticsDevice.h"
@@ -36,10 +37,6 @@ int RunHeadlessDemo(const RunOptions& options) {
 } // namespace
 
 int RunWindowed(const RunOptions& options, std::chrono::steady_clock::time_point startedAt) {
-    if (options.scriptFile || options.traceFile) {
-        std::fputs("fendra: --script and --trace are for headless runs; add --headless\n", stderr);
-        return 2;
-    }
     Engine::Backend::WindowOpenResult opened = Engine::Backend::SdlWindow::Open();
     if (!opened.window) {
         if (options.screenshotFile) {
@@ -61,6 +58,14 @@ int RunWindowed(const RunOptions& options, std::chrono::steady_clock::time_point
         ~SinkRemoval() { Engine::Debug::RemoveSink(sink); }
     } removeSink{&console};
 
+    ScriptAndTrace scriptAndTrace(options, true);
+    if (!scriptAndTrace.Error().empty()) {
+        std::fprintf(stderr, "fendra: %s\n", scriptAndTrace.Error().c_str());
+        return 2;
+    }
+
+    // The renderer uploads the pictures of the asset folder.
+    UseAssetsFolder(options);
     std::unique_ptr<Engine::Backend::GlRenderer> renderer;
     try {
         renderer = std::make_unique<Engine::Backend::GlRenderer>(FENDRA_DEFAULT_FONT);
@@ -71,7 +76,6 @@ int RunWindowed(const RunOptions& options, std::chrono::steady_clock::time_point
     const std::unique_ptr<Engine::IAudioDevice> audio = OpenAudioDevice();
     const std::unique_ptr<Engine::IHapticsDevice> haptics = Engine::Backend::OpenSdlHapticsDevice();
     Engine::Backend::SdlUrlOpener urlOpener;
-    UseAssetsFolder(options);
     const std::unique_ptr<Engine::ISaveStore> store = OpenSaveStore(options);
 
     Engine::Runtime runtime(options.seed);
@@ -79,26 +83,28 @@ int RunWindowed(const RunOptions& options, std::chrono::steady_clock::time_point
     runtime.SetUrlOpener(&urlOpener);
     runtime.SetAudioDevice(audio.get());
     runtime.SetHapticsDevice(haptics.get());
-    LoadGameScenes(runtime);
-    AddCapturePointer(runtime, options);
 
-    const RunLength length = ResolveRunLength(options, std::nullopt);
+    const RunLength length = ResolveRunLength(options, scriptAndTrace.ScriptEnd());
     Engine::Backend::WindowRunSettings settings;
     settings.frames = length.frames;
     settings.seconds = length.seconds;
     settings.screenshotFile = options.screenshotFile;
     settings.screenshotAt = options.screenshotAt;
     settings.startedAt = startedAt;
+    settings.frameStarting = [&](std::int64_t frame, double time) { scriptAndTrace.SetClock(frame, time); };
     Engine::Backend::WindowLoop loop(runtime, window, *renderer, settings);
+    scriptAndTrace.Connect(runtime, *store, &loop.WindowInput(),
+                           [&](const std::filesystem::path& file) { loop.RequestScreenshot(file); });
+    LoadGameScenes(runtime);
+    AddCapturePointer(runtime, options);
     loop.Run();
     Engine::Debug::Log(loop.StatsLine());
 
-    if (!options.screenshotFile) return 0;
     if (loop.ScreenshotError()) {
         std::fprintf(stderr, "fendra: %s\n", loop.ScreenshotError()->c_str());
         return 1;
     }
-    if (!loop.ScreenshotTaken()) {
+    if (options.screenshotFile && !loop.ScreenshotTaken()) {
         std::fprintf(stderr, "fendra: the game ended after %.2f s, before the screenshot at %.2f s\n",
                      runtime.Clock().unscaledTime, options.screenshotAt.value_or(0.0));
         return 1;

@@ -22,7 +22,7 @@ void BuildMoney(Engine::GameObject& canvas) {
     Engine::GameObject& pill = Element(canvas, "Money", {0.0f, 1.0f}, {40.0f, -60.0f}, {300.0f, 100.0f});
     Picture(pill, "Rounded", Palette::Panel);
     Engine::GameObject& icon = Element(pill, "Coin", {0.0f, 0.5f}, {14.0f, 0.0f}, {72.0f, 72.0f});
-    Picture(icon, "Circle", Palette::Gold);
+    Picture(icon, "Icon_Coin", Palette::White);
 
     Engine::GameObject& amount = Element(pill, "Amount", {1.0f, 0.5f}, {-24.0f, 0.0f}, {190.0f, 80.0f});
     Label(amount, 56.0f, {1.0f, 0.5f});

@@ -20,10 +20,13 @@ struct LoadedAsset {
     std::string type;
 };
 
+using FileIndex = std::map<std::string, std::vector<fs::path>, std::less<>>;
+
 struct ResourceState {
     fs::path root;
     bool indexed = false;
-    std::map<std::string, std::vector<fs::path>, std::less<>> files;
+    FileIndex files;
+    FileIndex sprites;
     std::map<fs::path, LoadedAsset> loaded;
     // Files whose Read is running, so an asset that (through others) loads itself fails instead of
     // recursing until the stack runs out.
@@ -35,24 +38,55 @@ ResourceState& State() {
     return state;
 }
 
+// Every file below `folder` whose name ends in `extension`, by name without it.
+FileIndex IndexFiles(const fs::path& folder, std::string_view extension) {
+    FileIndex index;
+    std::error_code error;
+    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, error);
+    for (; !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+        const fs::path& file = it->path();
+        std::error_code typeError;
+        if (file.extension() != extension || !it->is_regular_file(typeError)) continue;
+        index[file.stem().string()].push_back(file);
+    }
+    if (error) Debug::LogWarning("Resources: indexing " + folder.string() + " stopped: " + error.message());
+    // Directory order varies between file systems; sorting keeps duplicate reports stable.
+    for (auto& [name, paths] : index) std::sort(paths.begin(), paths.end());
+    return index;
+}
+
 void Index(ResourceState& state, const fs::path& root) {
     state.files.clear();
+    state.sprites.clear();
     state.indexed = true;
     std::error_code error;
     if (!fs::is_directory(root, error)) {
         Debug::LogWarning("Resources: the asset folder " + root.string() + " does not exist");
         return;
     }
-    fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, error);
-    for (; !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
-        const fs::path& file = it->path();
-        std::error_code typeError;
-        if (file.extension() != ".json" || !it->is_regular_file(typeError)) continue;
-        state.files[file.stem().string()].push_back(file);
+    state.files = IndexFiles(root, ".json");
+    const fs::path sprites = root / Resources::SpriteFolder;
+    if (fs::is_directory(sprites, error)) state.sprites = IndexFiles(sprites, ".png");
+}
+
+ResourceState& IndexedState() {
+    ResourceState& state = State();
+    if (!state.indexed) Index(state, Resources::Root());
+    return state;
+}
+
+std::optional<fs::path> OnlyPathOf(const FileIndex& index, std::string_view name) {
+    const auto found = index.find(name);
+    if (found == index.end()) return std::nullopt;
+    const std::vector<fs::path>& paths = found->second;
+    if (paths.size() > 1) {
+        std::string list;
+        for (const fs::path& path : paths) list += (list.empty() ? "" : ", ") + path.string();
+        Debug::LogError("Resources: the name \"" + std::string(name) +
+                        "\" is used by several files: " + list);
+        return std::nullopt;
     }
-    if (error) Debug::LogWarning("Resources: indexing " + root.string() + " stopped: " + error.message());
-    // Directory order varies between file systems; sorting keeps duplicate reports stable.
-    for (auto& [name, paths] : state.files) std::sort(paths.begin(), paths.end());
+    return paths.front();
 }
 
 void CheckType(const AssetReader& reader, std::string_view type) {
@@ -101,19 +135,17 @@ const fs::path& Resources::Root() {
 void Resources::UnloadAll() { State().loaded.clear(); }
 
 std::optional<fs::path> Resources::PathOf(std::string_view name) {
-    ResourceState& state = State();
-    if (!state.indexed) Index(state, Root());
-    const auto found = state.files.find(name);
-    if (found == state.files.end()) return std::nullopt;
-    const std::vector<fs::path>& paths = found->second;
-    if (paths.size() > 1) {
-        std::string list;
-        for (const fs::path& path : paths) list += (list.empty() ? "" : ", ") + path.string();
-        Debug::LogError("Resources: the name \"" + std::string(name) +
-                        "\" is used by several files: " + list);
-        return std::nullopt;
-    }
-    return paths.front();
+    return OnlyPathOf(IndexedState().files, name);
+}
+
+std::optional<fs::path> Resources::SpritePathOf(std::string_view name) {
+    return OnlyPathOf(IndexedState().sprites, name);
+}
+
+std::vector<std::string> Resources::SpriteNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, paths] : IndexedState().sprites) names.push_back(name);
+    return names;
 }
 
 DataAsset* Resources::LoadAsset(std::string_view name, std::string_view type, Factory make) {

@@ -10,6 +10,9 @@
 // caller to decide whether that matters. Any fault of the file returns nullptr after one error line
 // naming it; failures are not remembered, so a fixed file loads on the next attempt.
 //
+// Pictures for the interface are PNG files below the root's "sprites" folder, known by their file
+// name without ".png" in a namespace of their own; the same index finds them.
+//
 // Main thread only.
 
 #include "platform/assets/DataAsset.h"
@@ -17,8 +20,10 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace Engine {
 
@@ -45,6 +50,13 @@ public:
     // The file holding `name`, for loaders of other formats. A name two files share logs an error
     // naming both and has no path.
     static std::optional<std::filesystem::path> PathOf(std::string_view name);
+
+    // The name of the folder below the root that holds the pictures.
+    static constexpr std::string_view SpriteFolder = "sprites";
+    // The PNG file of the picture `name`; as PathOf, a name two files share has none.
+    static std::optional<std::filesystem::path> SpritePathOf(std::string_view name);
+    // Every picture's name, sorted.
+    static std::vector<std::string> SpriteNames();
 
 private:
     using Factory = std::unique_ptr<DataAsset> (*)();

@@ -33,8 +33,9 @@ struct InputEvent {
     // 0 is the mouse's primary button or the first finger.
     int pointerId = 0;
     glm::vec2 position{0.0f};
-    // The instruction of a Command event.
+    // The instruction of a Command event, and what it applies to (the file of a screenshot).
     std::string command{};
+    std::string argument{};
 };
 
 // A device or a script. Poll hands over every event due by `time` (unscaled seconds since start).

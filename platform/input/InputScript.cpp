@@ -240,10 +240,16 @@ void ParseReload(Words&, ScriptEntry& entry) {
     entry.event = {.type = InputEventType::Command, .command = "reload"};
 }
 
+void ParseScreenshot(Words& words, ScriptEntry& entry) {
+    const auto file = words.Take("a file name");
+    if (!file) return;
+    entry.event = {.type = InputEventType::Command, .command = "screenshot", .argument = std::string(*file)};
+}
+
 // A command reads its own words after the command word and fills in the entry, or fails the words.
 using CommandParser = void (*)(Words&, ScriptEntry&);
 
-constexpr std::array<Choice<CommandParser>, 7> kCommands{{
+constexpr std::array<Choice<CommandParser>, 8> kCommands{{
     {"key", ParseKey},
     {"press", ParsePress},
     {"pointer", ParsePointer},
@@ -251,6 +257,7 @@ constexpr std::array<Choice<CommandParser>, 7> kCommands{{
     {"focus", ParseFocus},
     {"quit", ParseQuit},
     {"reload", ParseReload},
+    {"screenshot", ParseScreenshot},
 }};
 
 std::optional<CommandParser> FindCommand(std::string_view word) {

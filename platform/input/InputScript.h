@@ -9,6 +9,7 @@
 //   1.2 tap 200 300
 //   3   focus lost
 //   5   reload                   # the running program reloads the current scene
+//   6   screenshot menu.png      # a windowed run saves the frame it draws
 //   9   quit
 //
 // press and tap stand for a down at their time and the matching up on the following poll.

@@ -1,10 +1,23 @@
 #include "platform/ui/Image.h"
 
+#include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
+
 #include <algorithm>
 
 namespace Engine {
 
 void Image::SetFillAmount(float amount) { _fillAmount = std::clamp(amount, 0.0f, 1.0f); }
+
+bool Image::SetNativeSize() {
+    auto* rect = dynamic_cast<RectTransform*>(&GetTransform());
+    if (!rect) return false;
+    const std::optional<glm::ivec2> size = SpriteNativeSize(_sprite.name);
+    if (!size) return false;
+    rect->SetAnchorMax(rect->AnchorMin());
+    rect->SetSizeDelta(glm::vec2(*size));
+    return true;
+}
 
 bool Image::Describe(CanvasDrawItem& item, float) const {
     item.kind = CanvasDrawItem::Kind::Image;

@@ -1,7 +1,7 @@
 #pragma once
-// A sprite, or a plain rectangle without one, stretched over the element's rectangle; optionally
-// filled only up to an amount (a health bar, a cooldown ring). The fill does not change what the pointer
-// hits.
+// A sprite, or a plain rectangle without one, stretched over the element's rectangle and tinted by the
+// graphic's colour; optionally filled only up to an amount (a health bar, a cooldown ring). The fill does
+// not change what the pointer hits.
 
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Sprite.h"
@@ -19,6 +19,11 @@ public:
     float FillAmount() const { return _fillAmount; }
     // Clamped to 0..1.
     void SetFillAmount(float amount);
+
+    // Sizes the element to its picture's own size, a canvas unit a pixel, pinning its anchors together
+    // at their lower corner as a fixed size needs. False, and the element unchanged, when the sprite is
+    // a built-in shape or has no readable picture, or the object is not an interface element.
+    bool SetNativeSize();
 
     bool Describe(CanvasDrawItem& item, float pixelsPerUnit) const override;
 

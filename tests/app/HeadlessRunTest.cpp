@@ -106,6 +106,7 @@ TEST_F(HeadlessRunTest, MissingOrMalformedSettingsAreReportedAndTheRunGoesOn) {
 
 TEST_F(HeadlessRunTest, BadArgumentsAndScriptLinesAreNamedAndExitNonZero) {
     const auto script = folder.Write("bad.script", "0.1 tap 10 20\n0.2 key down Shift\n");
+    const auto shots = folder.Write("shots.script", "0.1 tap 10 20\n\n0.5 screenshot menu.png\n");
     struct Case {
         std::string arguments;
         std::string expected;
@@ -115,6 +116,9 @@ TEST_F(HeadlessRunTest, BadArgumentsAndScriptLinesAreNamedAndExitNonZero) {
         {"--headless --fast", "unknown argument '--fast'"},
         {"--headless --script " + script.string(), script.string() + ":2: unknown key 'Shift'"},
         {"--headless --script " + (folder / "absent.script").string(), "absent.script"},
+        {"--headless --script " + shots.string(),
+         shots.string() + ":3: a headless run draws no frames, so it cannot take the screenshot \"menu.png\" "
+                          "(run without --headless)"},
         {"--headless --trace " + (folder / "no" / "such" / "dir" / "t.jsonl").string(), "t.jsonl"},
     };
     for (const Case& test : cases) {

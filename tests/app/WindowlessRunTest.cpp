@@ -47,9 +47,11 @@ TEST_F(WindowlessRunTest, WhatOnlyAWindowCanDoIsRefusedWithTheReason) {
     EXPECT_THAT(shot.output, Not(HasSubstr("headless demo")));
     EXPECT_FALSE(std::filesystem::exists(folder / "a.png"));
 
-    const RunResult scripted = RunWithoutDisplay(SaveDir() + " --script " + (folder / "any.script").string());
+    const auto script = folder.Write("shot.script", "0.5 screenshot " + (folder / "b.png").string() + "\n");
+    const RunResult scripted = RunWithoutDisplay(SaveDir() + " --script " + script.string());
     EXPECT_EQ(scripted.exitCode, 2);
-    EXPECT_THAT(scripted.output, HasSubstr("--script and --trace are for headless runs; add --headless"));
+    EXPECT_THAT(scripted.output, HasSubstr("shot.script:1: a headless run draws no frames"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "b.png"));
 }
 
 } // namespace

@@ -5,7 +5,7 @@ namespace Vantor::Modules::SaveValueSystem {
 void BaseSaveValue::Read(const Engine::AssetReader& reader) {
     itemID = reader.String("itemID", itemID);
     itemName = reader.String("itemName", itemName);
-    itemSprite.name = reader.String("itemSprite", itemSprite.name);
+    itemSprite = Engine::ReadSprite(reader, "itemSprite", itemSprite);
 }
 
 } // namespace Vantor::Modules::SaveValueSystem

@@ -86,7 +86,7 @@ void ScoreData::RecordTrace(ModifyOperation operation, int amount) const {
 void ScoreData::Read(const Engine::AssetReader& reader) {
     scoreID = reader.String("scoreID", scoreID);
     scoreName = reader.String("scoreName", scoreName);
-    scoreSprite.name = reader.String("scoreSprite", scoreSprite.name);
+    scoreSprite = Engine::ReadSprite(reader, "scoreSprite", scoreSprite);
     startAmount = reader.Int("startAmount", startAmount);
     allowBelow0 = reader.Bool("allowBelow0", allowBelow0);
 }

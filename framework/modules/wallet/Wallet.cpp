@@ -97,7 +97,7 @@ void Wallet::Read(const Engine::AssetReader& reader) {
     walletID = reader.String("walletID", walletID);
     walletName = reader.String("walletName", walletName);
     walletDescription = reader.String("walletDescription", walletDescription);
-    walletSprite.name = reader.String("walletSprite", walletSprite.name);
+    walletSprite = Engine::ReadSprite(reader, "walletSprite", walletSprite);
     if (const std::string soundName = reader.String("collectSound", ""); !soundName.empty()) {
         collectSound = Engine::Resources::Load<SoundSystem::SoundData>(soundName);
         if (!collectSound) reader.Fail("collectSound", "no sound named '" + soundName + "' could be loaded");

@@ -4,7 +4,9 @@
 #include "platform/backend/render/Screenshot.h"
 #include "platform/backend/window/SdlWindow.h"
 #include "platform/core/Runtime.h"
+#include "platform/trace/Trace.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <thread>
 
@@ -55,23 +57,28 @@ bool WindowLoop::Step() {
     // A minimised window has no pixels; the game keeps the size it last had.
     const bool visible = size.x > 0 && size.y > 0;
     if (visible) _runtime.SetScreenSize(size);
+    FrameClock& clock = _runtime.Clock();
+    if (_settings.frameStarting) {
+        const double step = std::min(realDelta, static_cast<double>(clock.maximumDeltaTime));
+        _settings.frameStarting(static_cast<std::int64_t>(clock.frameCount) + 1, clock.unscaledTime + step);
+    }
     _runtime.Tick(realDelta);
     ++_stats.frames;
 
     bool over = _runtime.QuitRequested() || LengthReached();
     const bool shoot =
         _settings.screenshotFile && !_screenshotTaken &&
-        (_settings.screenshotAt ? _runtime.Clock().unscaledTime + kTimeRounding >= *_settings.screenshotAt
-                                : over);
+        (_settings.screenshotAt ? clock.unscaledTime + kTimeRounding >= *_settings.screenshotAt : over);
     if (visible) {
         GatherRenderView(_runtime.Scenes(), _view);
         BuildCanvasDrawList(_runtime.Scenes(), size, _interface);
         _renderer.Render(_view, _interface, size);
         if (shoot) {
-            _screenshotError = SavePng(CaptureFrame(size), *_settings.screenshotFile);
+            _requestedScreenshots.push_back(*_settings.screenshotFile);
             _screenshotTaken = true;
             over = true;
         }
+        SaveRequestedScreenshots(size);
         _window.SwapBuffers();
     }
     const Clock::time_point frameEnd = Clock::now();
@@ -82,6 +89,21 @@ bool WindowLoop::Step() {
     if (!over) WaitForNextFrame(frameStart);
     _stats.seconds = SecondsBetween(*_firstFrameStart, Clock::now());
     return !over;
+}
+
+void WindowLoop::RequestScreenshot(std::filesystem::path file) {
+    _requestedScreenshots.push_back(std::move(file));
+}
+
+void WindowLoop::SaveRequestedScreenshots(glm::ivec2 size) {
+    if (_requestedScreenshots.empty()) return;
+    const Image frame = CaptureFrame(size);
+    for (const std::filesystem::path& file : _requestedScreenshots) {
+        const std::optional<std::string> error = SavePng(frame, file);
+        Trace::Record("screenshot", {{"file", file.string()}, {"saved", !error}});
+        if (error && !_screenshotError) _screenshotError = error;
+    }
+    _requestedScreenshots.clear();
 }
 
 void WindowLoop::WaitForNextFrame(Clock::time_point frameStart) {

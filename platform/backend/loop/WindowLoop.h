@@ -3,7 +3,8 @@
 //   1. the frame's real time is measured and the window's size in pixels becomes the screen size
 //   2. the runtime ticks; its input step takes the window's events (keys, pointers, focus, closing)
 //   3. the main camera's view of the loaded scenes and the interface's draw list are drawn
-//   4. a screenshot due this frame is read back before the frame is presented
+//   4. the screenshots due this frame (the run's own, and those asked for while it ran) are read back
+//      before the frame is presented
 //   5. the frame is presented, then the loop waits out the rest of the frame when presenting did not
 //      (the target frame rate, 60 when the game sets none)
 // A run ends when the game quits, when its length is reached, or once the screenshot is taken.
@@ -13,7 +14,9 @@
 #include "platform/ui/CanvasDrawList.h"
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +40,8 @@ struct WindowRunSettings {
     std::optional<double> screenshotAt;
     // When the program started, for the time it took to show the first frame.
     std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
+    // Told each frame's number and unscaled time before the frame runs (a trace stamps its lines so).
+    std::function<void(std::int64_t frame, double time)> frameStarting;
 };
 
 struct FrameStats {
@@ -56,7 +61,8 @@ struct FrameStats {
 
 class WindowLoop {
 public:
-    // Becomes the runtime's input source until destroyed.
+    // Becomes the runtime's input source until destroyed; whoever wants more input than the window's
+    // can put a source of its own in front of WindowInput().
     WindowLoop(Runtime& runtime, SdlWindow& window, GlRenderer& renderer, WindowRunSettings settings = {});
     ~WindowLoop();
     WindowLoop(const WindowLoop&) = delete;
@@ -68,11 +74,18 @@ public:
     // leaving would, which saves.
     void Run();
 
+    IInputSource& WindowInput() { return _input; }
+
+    // Saves the frame being drawn into `file` once it is drawn (this frame, when asked during the
+    // runtime's tick), without ending the run. The outcome goes to the trace as a "screenshot" line.
+    void RequestScreenshot(std::filesystem::path file);
+
     const FrameStats& Stats() const { return _stats; }
     // One line: frames, frame rate, the cost of a frame and the time to the first frame.
     std::string StatsLine() const;
+    // Whether the run's own screenshot (WindowRunSettings::screenshotFile) has been taken.
     bool ScreenshotTaken() const { return _screenshotTaken; }
-    // Why the screenshot could not be saved, naming the file.
+    // Why a screenshot could not be saved (the first that failed), naming the file.
     const std::optional<std::string>& ScreenshotError() const { return _screenshotError; }
 
 private:
@@ -81,6 +94,7 @@ private:
     bool LengthReached() const;
     double FramePeriod() const;
     void WaitForNextFrame(Clock::time_point frameStart);
+    void SaveRequestedScreenshots(glm::ivec2 size);
 
     Runtime& _runtime;
     SdlWindow& _window;
@@ -93,6 +107,7 @@ private:
     std::optional<Clock::time_point> _firstFrameStart;
     Clock::time_point _lastFrameStart;
     Clock::time_point _nextDeadline;
+    std::vector<std::filesystem::path> _requestedScreenshots;
     bool _screenshotTaken = false;
     std::optional<std::string> _screenshotError;
 };

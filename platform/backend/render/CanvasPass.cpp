@@ -1,6 +1,8 @@
 #include "platform/backend/render/CanvasPass.h"
 
+#include "platform/backend/render/TextureLevels.h"
 #include "platform/log/Debug.h"
+#include "platform/ui/Sprite.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,6 +41,7 @@ in vec4 vColor;
 flat in vec4 vShape;
 flat in vec2 vSize;
 uniform sampler2D uAtlas;
+uniform sampler2D uSprite;
 out vec4 fragColor;
 
 // Coverage of a pixel whose centre is `distance` pixels outside an edge (negative inside).
@@ -60,8 +63,14 @@ float FillCoverage(float method, float amount) {
 
 void main() {
     float kind = vShape.x;
+    vec3 color = vColor.rgb;
     float alpha;
-    if (kind > 2.5) {
+    if (kind > 3.5) {
+        // Pictures are premultiplied; the tint multiplies their own colour.
+        vec4 texel = texture(uSprite, vTexCoord);
+        alpha = texel.a * FillCoverage(vShape.y, vShape.z);
+        if (texel.a > 0.0) color *= texel.rgb / texel.a;
+    } else if (kind > 2.5) {
         alpha = texture(uAtlas, vTexCoord).r;
     } else {
         vec2 halfSize = 0.5 * vSize;
@@ -80,7 +89,7 @@ void main() {
     }
     alpha *= vColor.a;
     if (alpha <= 0.0) discard;
-    fragColor = vec4(vColor.rgb, alpha);
+    fragColor = vec4(color, alpha);
 }
 )";
 
@@ -88,25 +97,12 @@ constexpr float kRectangle = 0.0f;
 constexpr float kCircle = 1.0f;
 constexpr float kRounded = 2.0f;
 constexpr float kGlyph = 3.0f;
+constexpr float kPicture = 4.0f;
+// The texture units of the font atlas and of the picture a batch draws.
+constexpr GLint kAtlasUnit = 0;
+constexpr GLint kSpriteUnit = 1;
 // The corners of "Rounded" are a fifth of the shorter side, so a button and a badge look alike.
 constexpr float kCornerShare = 0.2f;
-
-// Halves a one-byte-a-pixel bitmap by averaging each two by two block.
-std::vector<unsigned char> Halve(const std::vector<unsigned char>& pixels, glm::ivec2 size) {
-    const glm::ivec2 half = size / 2;
-    std::vector<unsigned char> smaller(static_cast<std::size_t>(half.x * half.y));
-    const auto at = [&](int x, int y) {
-        return static_cast<int>(pixels[static_cast<std::size_t>(y * size.x + x)]);
-    };
-    for (int y = 0; y < half.y; ++y) {
-        for (int x = 0; x < half.x; ++x) {
-            const int sum =
-                at(2 * x, 2 * y) + at(2 * x + 1, 2 * y) + at(2 * x, 2 * y + 1) + at(2 * x + 1, 2 * y + 1);
-            smaller[static_cast<std::size_t>(y * half.x + x)] = static_cast<unsigned char>((sum + 2) / 4);
-        }
-    }
-    return smaller;
-}
 
 float FillMethodCode(ImageFillMethod method) {
     switch (method) {
@@ -124,8 +120,8 @@ float FillMethodCode(ImageFillMethod method) {
 
 } // namespace
 
-CanvasPass::CanvasPass(const TextAtlas* atlas)
-    : _atlas(atlas), _shader("canvas", kVertexShader, kFragmentShader),
+CanvasPass::CanvasPass(const TextAtlas* atlas, const SpriteTextures* sprites)
+    : _atlas(atlas), _sprites(sprites), _shader("canvas", kVertexShader, kFragmentShader),
       _screenSize(_shader.Uniform("uScreenSize")) {
     glBindVertexArray(_vertexArray.Name());
     glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
@@ -144,41 +140,28 @@ CanvasPass::CanvasPass(const TextAtlas* atlas)
     glBindVertexArray(0);
 
     _shader.Use();
-    glUniform1i(_shader.Uniform("uAtlas"), 0);
+    glUniform1i(_shader.Uniform("uAtlas"), kAtlasUnit);
+    glUniform1i(_shader.Uniform("uSprite"), kSpriteUnit);
     glBindTexture(GL_TEXTURE_2D, _atlasTexture.Name());
-    if (_atlas) UploadAtlas();
+    // Text is mostly drawn smaller than baked; the smaller copies keep it from shimmering.
+    constexpr int kSmallestAtlasSide = 32;
+    if (_atlas)
+        UploadWithSmallerLevels(SingleChannel, _atlas->Bitmap(), _atlas->BitmapSize(), kSmallestAtlasSide);
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
-void CanvasPass::UploadAtlas() {
-    // Text is mostly drawn smaller than baked; the smaller copies keep it from shimmering. They are
-    // made here because glGenerateMipmap costs a software rasteriser a tenth of a second or more.
-    constexpr int kSmallestLevel = 32;
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glm::ivec2 size = _atlas->BitmapSize();
-    std::vector<unsigned char> level = _atlas->Bitmap();
-    int index = 0;
-    for (;; ++index) {
-        glTexImage2D(GL_TEXTURE_2D, index, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE, level.data());
-        if (size.x <= kSmallestLevel || size.y <= kSmallestLevel) break;
-        level = Halve(level, size);
-        size /= 2;
-    }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, index);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-}
-
-float CanvasPass::ShapeOf(std::string_view sprite) {
+float CanvasPass::ShapeOf(std::string_view sprite, GLuint& texture) {
+    texture = 0;
     if (sprite.empty()) return kRectangle;
-    if (sprite == "Circle") return kCircle;
-    if (sprite == "Rounded") return kRounded;
-    if (_unknownSprites.find(sprite) == _unknownSprites.end()) {
+    if (sprite == CircleShape) return kCircle;
+    if (sprite == RoundedShape) return kRounded;
+    texture = _sprites ? _sprites->Find(sprite) : 0;
+    if (texture != 0) return kPicture;
+    // A picture that failed to decode was reported when it was loaded.
+    const bool reported = _sprites && _sprites->IsBroken(sprite);
+    if (!reported && _unknownSprites.find(sprite) == _unknownSprites.end()) {
         _unknownSprites.emplace(sprite);
-        Debug::LogWarning("No texture for the sprite '" + std::string(sprite) +
-                          "'; it is drawn as a rectangle");
+        Debug::LogError("Sprites: " + UnknownSpriteMessage(sprite) + "; it is drawn as a plain rectangle");
     }
     return kRectangle;
 }
@@ -204,10 +187,19 @@ void CanvasPass::AddQuad(const CanvasDrawItem& item, glm::vec2 min, glm::vec2 ma
 void CanvasPass::AddImage(const CanvasDrawItem& item) {
     const glm::vec2 size = item.max - item.min;
     if (size.x <= 0.0f || size.y <= 0.0f) return;
-    const float shape = ShapeOf(item.sprite);
+    GLuint texture = 0;
+    const float shape = ShapeOf(item.sprite, texture);
+    if (texture != 0) UseSpriteTexture(texture);
     const float corner = kCornerShare * std::min(size.x, size.y);
-    AddQuad(item, item.min, item.max, {0, 0}, {0, 0},
+    AddQuad(item, item.min, item.max, {0, 0}, {1, 1},
             {shape, FillMethodCode(item.fillMethod), std::clamp(item.fillAmount, 0.0f, 1.0f), corner});
+}
+
+void CanvasPass::UseSpriteTexture(GLuint texture) {
+    if (_batches.back().spriteTexture == texture) return;
+    // A batch that has drawn no picture yet can take this one's texture.
+    if (_batches.back().spriteTexture != 0) _batches.push_back({_indexData.size(), 0});
+    _batches.back().spriteTexture = texture;
 }
 
 void CanvasPass::AddText(const CanvasDrawItem& item) {
@@ -222,6 +214,7 @@ void CanvasPass::AddText(const CanvasDrawItem& item) {
 void CanvasPass::Draw(const std::vector<CanvasDrawItem>& items, glm::ivec2 screenSize) {
     _vertexData.clear();
     _indexData.clear();
+    _batches.assign(1, {0, 0});
     for (const CanvasDrawItem& item : items) {
         if (item.color.a <= 0.0f) continue;
         if (item.kind == CanvasDrawItem::Kind::Text)
@@ -233,7 +226,7 @@ void CanvasPass::Draw(const std::vector<CanvasDrawItem>& items, glm::ivec2 scree
 
     _shader.Use();
     glUniform2f(_screenSize, static_cast<float>(screenSize.x), static_cast<float>(screenSize.y));
-    glActiveTexture(GL_TEXTURE0);
+    glActiveTexture(GL_TEXTURE0 + kAtlasUnit);
     glBindTexture(GL_TEXTURE_2D, _atlasTexture.Name());
     glBindVertexArray(_vertexArray.Name());
     glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
@@ -245,7 +238,17 @@ void CanvasPass::Draw(const std::vector<CanvasDrawItem>& items, glm::ivec2 scree
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_indexData.size()), GL_UNSIGNED_INT, nullptr);
+    glActiveTexture(GL_TEXTURE0 + kSpriteUnit);
+    for (std::size_t i = 0; i < _batches.size(); ++i) {
+        const std::size_t first = _batches[i].firstIndex;
+        const std::size_t end = i + 1 < _batches.size() ? _batches[i + 1].firstIndex : _indexData.size();
+        if (end == first) continue;
+        glBindTexture(GL_TEXTURE_2D, _batches[i].spriteTexture);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0 + kAtlasUnit);
     glBindVertexArray(0);
     glBindTexture(GL_TEXTURE_2D, 0);
     glDisable(GL_BLEND);

@@ -4,6 +4,7 @@
 #include "platform/backend/render/DiscPass.h"
 #include "platform/backend/render/MeshPass.h"
 #include "platform/backend/render/SceneLighting.h"
+#include "platform/backend/render/SpriteTextures.h"
 #include "platform/backend/render/TextAtlas.h"
 #include "platform/log/Debug.h"
 #include "platform/render/Camera.h"
@@ -25,7 +26,8 @@ GlRenderer::GlRenderer(const std::filesystem::path& fontFile) {
     _atlas = std::move(loaded.atlas);
     _meshes = std::make_unique<MeshPass>();
     _discs = std::make_unique<DiscPass>();
-    _canvas = std::make_unique<CanvasPass>(_atlas.get());
+    _sprites = std::make_unique<SpriteTextures>();
+    _canvas = std::make_unique<CanvasPass>(_atlas.get(), _sprites.get());
 }
 
 GlRenderer::~GlRenderer() = default;

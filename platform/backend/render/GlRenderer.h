@@ -18,24 +18,28 @@ namespace Engine::Backend {
 class CanvasPass;
 class DiscPass;
 class MeshPass;
+class SpriteTextures;
 class TextAtlas;
 
 class GlRenderer {
 public:
-    // Compiles the shaders and bakes the font. A font that cannot be used is reported on the log,
-    // naming the file, and text is then left out; a shader the driver refuses throws.
+    // Compiles the shaders, bakes the font and uploads the pictures of the current asset root's sprites
+    // folder. A font or picture that cannot be used is reported on the log, naming the file, and is
+    // then left out; a shader the driver refuses throws.
     explicit GlRenderer(const std::filesystem::path& fontFile);
     ~GlRenderer();
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
     bool HasText() const { return _atlas != nullptr; }
+    const SpriteTextures& Sprites() const { return *_sprites; }
 
     // Without a camera, only the interface is drawn, over a plain background.
     void Render(const RenderView& view, const std::vector<CanvasDrawItem>& interface, glm::ivec2 screenSize);
 
 private:
     std::unique_ptr<TextAtlas> _atlas;
+    std::unique_ptr<SpriteTextures> _sprites;
     std::unique_ptr<MeshPass> _meshes;
     std::unique_ptr<DiscPass> _discs;
     std::unique_ptr<CanvasPass> _canvas;

@@ -17,6 +17,7 @@ void ExpectEvent(const InputEvent& actual, const InputEvent& expected) {
     EXPECT_EQ(actual.position.x, expected.position.x);
     EXPECT_EQ(actual.position.y, expected.position.y);
     EXPECT_EQ(actual.command, expected.command);
+    EXPECT_EQ(actual.argument, expected.argument);
 }
 
 struct GoodLine {
@@ -50,6 +51,9 @@ TEST(InputScript, EveryCommandBecomesItsEvents) {
         {"0 focus gained", {.type = T::FocusGained}, std::nullopt},
         {"0 quit", {.type = T::Quit}, std::nullopt},
         {"0 reload", {.type = T::Command, .command = "reload"}, std::nullopt},
+        {"0 screenshot shots/menu#1.png",
+         {.type = T::Command, .command = "screenshot", .argument = "shots/menu#1.png"},
+         std::nullopt},
     };
     for (const GoodLine& line : cases) {
         SCOPED_TRACE(line.text);
@@ -95,10 +99,10 @@ struct BadScript {
 
 TEST(InputScript, RejectsBadLinesNamingLineAndWhatWasExpected) {
     const BadScript cases[] = {
-        {"0 quit\n\n1 jump",
-         "line 3: unknown command 'jump' (expected key, press, pointer, tap, focus, quit or reload)"},
-        {"2",
-         "line 1: missing command after time 2 (expected key, press, pointer, tap, focus, quit or reload)"},
+        {"0 quit\n\n1 jump", "line 3: unknown command 'jump' (expected key, press, pointer, tap, focus, "
+                             "quit, reload or screenshot)"},
+        {"2", "line 1: missing command after time 2 (expected key, press, pointer, tap, focus, quit, reload "
+              "or screenshot)"},
         {"quit", "line 1: expected a time in seconds (0 or more) at the start of the line, got 'quit'"},
         {"-1 quit", "line 1: expected a time in seconds (0 or more) at the start of the line, got '-1'"},
         {"-0 quit", "line 1: expected a time in seconds (0 or more) at the start of the line, got '-0'"},
@@ -128,6 +132,8 @@ TEST(InputScript, RejectsBadLinesNamingLineAndWhatWasExpected) {
         {"0 pointer down 1 2 thumb 1", "line 1: unexpected 'thumb' after \"pointer down 1 2\""},
         {"0 tap 1", "line 1: expected a number for y after \"tap 1\""},
         {"0 tap 1 2 finger 1 extra", "line 1: unexpected 'extra' after \"tap 1 2 finger 1\""},
+        {"0 screenshot", "line 1: expected a file name after \"screenshot\""},
+        {"0 screenshot a.png b.png", "line 1: unexpected 'b.png' after \"screenshot a.png\""},
         {"0 focus", "line 1: expected lost or gained after \"focus\""},
         {"0 focus away", "line 1: expected lost or gained after \"focus\", got 'away'"},
         {"0 quit now", "line 1: unexpected 'now' after \"quit\""},
@@ -172,8 +178,8 @@ TEST_F(InputScriptFile, ErrorsInAFileReadAsFileColonLine) {
     const ScriptParseResult result = LoadInputScript(file);
     ASSERT_TRUE(result.error);
     EXPECT_EQ(FormatScriptError(file, *result.error),
-              file.string() +
-                  ":2: unknown command 'jump' (expected key, press, pointer, tap, focus, quit or reload)");
+              file.string() + ":2: unknown command 'jump' (expected key, press, pointer, tap, focus, quit, "
+                              "reload or screenshot)");
 }
 
 TEST_F(InputScriptFile, UnreadableFilesAreErrorsNamingTheFile) {

@@ -204,4 +204,20 @@ TEST_F(WindowLoopTest, TheScreenshotIsTheFrameAtItsTimeOrTheLastOneAndAFailureIs
     EXPECT_THAT(*second.ScreenshotError(), ::testing::HasSubstr("last.png"));
 }
 
+TEST_F(WindowLoopTest, ScreenshotsAskedForDuringARunAreSavedAfterTheirFrameAndTheRunGoesOn) {
+    Fendra::Testing::TempFolder folder;
+    WindowLoop loop(runtime, *window, *renderer);
+    loop.RequestScreenshot(folder / "one.png");
+    loop.RequestScreenshot(folder / "none" / "two.png");
+    EXPECT_TRUE(loop.Step()) << "asked-for screenshots do not end the run";
+    EXPECT_TRUE(std::filesystem::exists(folder / "one.png"));
+    ASSERT_TRUE(loop.ScreenshotError());
+    EXPECT_THAT(*loop.ScreenshotError(), ::testing::HasSubstr("two.png"));
+    EXPECT_FALSE(loop.ScreenshotTaken()) << "the run's own screenshot is another matter";
+
+    std::filesystem::remove(folder / "one.png");
+    EXPECT_TRUE(loop.Step());
+    EXPECT_FALSE(std::filesystem::exists(folder / "one.png")) << "each is taken once";
+}
+
 } // namespace
