@@ -107,25 +107,26 @@ TEST_F(FlowNodesTest, AClipReportsItsOwnEventWhenEnteredByALink) {
     EXPECT_EQ(Lines("inner complete"), 1);
 }
 
-TEST_F(FlowNodesTest, DelaysHoldAtTimeScaleZeroUnlessTimeIndependent) {
-    for (const bool timeIndependent : {false, true}) {
-        SCOPED_TRACE(timeIndependent);
-        Load([&] {
-            auto& delay = player->AddNode<DelayNode>(0.5f);
-            delay.timeIndependent = timeIndependent;
-            Link(player->AddNode<AnimationGroupNode>("Play").enterPort, delay);
-            Link(delay.enterPort, Log("waited"));
-        });
-        log.Clear();
-        Engine::Time::SetTimeScale(0.0f);
-        player->Play("Play");
-        Step(3);
-        EXPECT_EQ(Lines("waited"), timeIndependent ? 1 : 0);
-        Engine::Time::SetTimeScale(1.0f);
-        Step(3);
-        EXPECT_EQ(Lines("waited"), 1);
-    }
+class DelayTimeTest : public FlowNodesTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(DelayTimeTest, DelaysHoldAtTimeScaleZeroUnlessTimeIndependent) {
+    const bool timeIndependent = GetParam();
+    Load([&] {
+        auto& delay = player->AddNode<DelayNode>(0.5f);
+        delay.timeIndependent = timeIndependent;
+        Link(player->AddNode<AnimationGroupNode>("Play").enterPort, delay);
+        Link(delay.enterPort, Log("waited"));
+    });
+    Engine::Time::SetTimeScale(0.0f);
+    player->Play("Play");
+    Step(3);
+    EXPECT_EQ(Lines("waited"), timeIndependent ? 1 : 0);
+    Engine::Time::SetTimeScale(1.0f);
+    Step(3);
+    EXPECT_EQ(Lines("waited"), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(RealAndScaledTime, DelayTimeTest, testing::Bool());
 
 TEST_F(FlowNodesTest, ATriggerStopsTheFlowThatReachedItAndDropsItsCallback) {
     Load([&] {
