@@ -59,13 +59,13 @@ inline constexpr std::string_view GraphAssetType = "AnimationGraph";
 // are appended to `problems`.
 AnimationGraph ReadGraph(const nlohmann::json& document, const std::string& file,
                          std::vector<std::string>& problems);
-nlohmann::json WriteGraph(bool setAutoActiveOnPlay, const std::string& currentSelectedID,
-                          const std::vector<std::unique_ptr<Core::BaseNode>>& nodes);
-inline nlohmann::json WriteGraph(const AnimationGraph& graph) {
+nlohmann::ordered_json WriteGraph(bool setAutoActiveOnPlay, const std::string& currentSelectedID,
+                                  const std::vector<std::unique_ptr<Core::BaseNode>>& nodes);
+inline nlohmann::ordered_json WriteGraph(const AnimationGraph& graph) {
     return WriteGraph(graph.setAutoActiveOnPlay, graph.currentSelectedID, graph.nodes);
 }
 // The text graph files are kept in.
-std::string GraphText(const nlohmann::json& document);
+std::string GraphText(const nlohmann::ordered_json& document);
 
 struct LoadedGraph {
     std::string file;

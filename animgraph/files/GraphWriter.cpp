@@ -7,7 +7,8 @@
 namespace Kinetra::Files {
 namespace {
 
-using nlohmann::json;
+// Fields keep the order each kind walks them in, so that a file reads like the node's declaration.
+using json = nlohmann::ordered_json;
 
 // Numbers as their shortest float text, so that 0.2f is written 0.2 and reads back as the same float.
 json Number(float value) { return std::strtod(Core::FloatText(value).c_str(), nullptr); }
@@ -60,7 +61,7 @@ private:
 
 } // namespace
 
-json WriteGraph(bool setAutoActiveOnPlay, const std::string& currentSelectedID,
+nlohmann::ordered_json WriteGraph(bool setAutoActiveOnPlay, const std::string& currentSelectedID,
                 const std::vector<std::unique_ptr<Core::BaseNode>>& nodes) {
     json list = json::array();
     for (const auto& node : nodes) {
@@ -77,6 +78,6 @@ json WriteGraph(bool setAutoActiveOnPlay, const std::string& currentSelectedID,
     };
 }
 
-std::string GraphText(const json& document) { return document.dump(2) + "\n"; }
+std::string GraphText(const nlohmann::ordered_json& document) { return document.dump(2) + "\n"; }
 
 } // namespace Kinetra::Files
