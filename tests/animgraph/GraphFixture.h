@@ -22,7 +22,8 @@ class GraphFixture : public RuntimeFixture {
 protected:
     static constexpr double kStep = 0.25;
 
-    // Builds the scene, lets `buildGraph` add nodes, and runs the first frame.
+    // Builds the scene, lets `buildGraph` add nodes, and runs the first frame. Once per test: a scene
+    // loaded later only activates at the end of its frame.
     void Load(const std::function<void()>& buildGraph = {}) {
         LoadScene("Graph", [&](Engine::Scene& scene) {
             menu = &scene.CreateGameObject("Menu");

@@ -279,3 +279,41 @@ TEST(GraphCheckToolTest, ChecksFilesWithTheLoadersErrorsAndPrintsDot) {
 }
 
 } // namespace
+
+namespace {
+
+// Inputs the graph reader's fuzz target once failed on: each is refused or plays without fault.
+std::vector<std::filesystem::path> FuzzRegressions() {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(FENDRA_DEFAULT_ASSETS_DIR "/../fuzz/regressions/graph_reader")) {
+        files.push_back(entry.path());
+    }
+    return files;
+}
+
+class FuzzRegressionTest : public Fendra::Testing::GraphFixture,
+                           public testing::WithParamInterface<std::filesystem::path> {};
+
+TEST_P(FuzzRegressionTest, IsRefusedOrPlays) {
+    std::optional<Kinetra::Files::LoadedGraph> loaded = Kinetra::Files::LoadGraphFile(GetParam());
+    if (!loaded) return;
+    std::vector<std::string> events;
+    Load([&] {
+        for (auto& node : loaded->graph.nodes) {
+            if (const auto* clip = dynamic_cast<const Kinetra::Nodes::AnimationGroupNode*>(node.get())) {
+                events.push_back(clip->eventName);
+            }
+            player->TryAddNode(std::move(node));
+        }
+    });
+    for (const std::string& event : events) player->Play(event);
+    Step(8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kept, FuzzRegressionTest, testing::ValuesIn(FuzzRegressions()),
+                         [](const testing::TestParamInfo<std::filesystem::path>& info) {
+                             return info.param.stem().string();
+                         });
+
+} // namespace
