@@ -8,7 +8,7 @@
 
 #include <cmath>
 #include <limits>
-#include <set>
+#include <algorithm>
 #include <unordered_map>
 
 namespace Kinetra::Files {
@@ -41,7 +41,7 @@ public:
     const json& Get(std::string_view field) {
         const auto found = _object.find(field);
         if (found == _object.end()) Fail(field, "missing");
-        if (!_read.emplace(field).second) Fail(field, "read twice");
+        _read.push_back(&found.key());
         return *found;
     }
 
@@ -110,8 +110,9 @@ public:
 
     // Everything the object holds must have been read.
     void RefuseLeftovers(std::string_view except = {}) const {
-        for (const auto& [key, value] : _object.items()) {
-            if (key != except && !_read.contains(key)) Fail(key, "unknown field");
+        for (auto field = _object.begin(); field != _object.end(); ++field) {
+            const bool read = std::find(_read.begin(), _read.end(), &field.key()) != _read.end();
+            if (!read && field.key() != except) Fail(field.key(), "unknown field");
         }
     }
 
@@ -126,7 +127,8 @@ private:
     const json& _object;
     std::string _where;
     std::string _prefix;
-    std::set<std::string, std::less<>> _read;
+    // The keys of the fields read, as the document holds them.
+    std::vector<const std::string*> _read;
 };
 
 class NodeReader final : public Core::NodeFieldVisitor {
