@@ -44,6 +44,7 @@ void AnimationPlayer::OnEventCompleted(const std::string& eventName) {
 }
 
 void AnimationPlayer::ClearAnimation() {
+    ++_clearCount;
     for (const auto& node : nodes) node->ClearNode();
 }
 

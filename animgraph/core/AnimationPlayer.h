@@ -30,6 +30,7 @@
 #include "platform/core/Component.h"
 #include "platform/events/Event.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -71,6 +72,10 @@ public:
     template <class T, class... Args>
     T& AddNode(Args&&... args);
 
+    // How often the graph has been cleared. A flow that sees it change while it runs was cancelled
+    // (by a trigger's Play, or by a callback disabling the player) and goes no further.
+    std::uint64_t ClearCount() const { return _clearCount; }
+
     const std::string& CurrentSelectedID() const { return currentSelectedID; }
     void SetCurrentSelectedID(std::string selectedId);
     bool Initialized() const { return _initialized; }
@@ -89,6 +94,7 @@ private:
     ClipCallback _onClipCompletedCallback;
     std::unordered_map<std::string, BaseNode*> _dictionary;
     std::string _graphFile;
+    std::uint64_t _clearCount = 0;
     bool _initialized = false;
     bool _graphLoaded = false;
     int _playDepth = 0;

@@ -55,9 +55,10 @@ void BaseNode::CollectTweens(std::vector<TweenData*>& allTweens, std::vector<con
 void BaseNode::PerformOutputPort(const NodePortOutput& portOutput) {
     if (!_player) return;
     // By index: an entered node may change the graph's links (an editor callback) without
-    // invalidating this walk.
+    // invalidating this walk. A node that clears the graph (a trigger) ends the flow that reached it.
+    const std::uint64_t clears = _player->ClearCount();
     const std::vector<std::string>& links = portOutput.ConnectionData();
-    for (std::size_t i = 0; i < links.size(); ++i) {
+    for (std::size_t i = 0; i < links.size() && _player->ClearCount() == clears; ++i) {
         BaseNode* node = nullptr;
         if (_player->GetNodeByID(links[i], node)) node->EnterNode(portOutput.portName);
     }

@@ -32,8 +32,12 @@ void TweenData::EnterNode(const std::string& /*name*/) {
 void TweenData::ClearAnimation() { _tween.Kill(); }
 
 void TweenData::OnAnimationCompleted() {
+    const std::uint64_t clears = Player() ? Player()->ClearCount() : 0;
     PerformOutputPort(completePort);
-    if (_parentGroupNode) _parentGroupNode->CompletePlayTweenNode(*this);
+    // A trigger reached through "Complete" cancelled this run of the clip; it never reports.
+    if (_parentGroupNode && (!Player() || Player()->ClearCount() == clears)) {
+        _parentGroupNode->CompletePlayTweenNode(*this);
+    }
 }
 
 void TweenData::VisitFields(NodeFieldVisitor& fields) {

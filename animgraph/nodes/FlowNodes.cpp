@@ -37,6 +37,7 @@ void EventCallbackNode::EnterNode(const std::string& /*name*/) {
 void EventCallbackNode::VisitFields(Core::NodeFieldVisitor& fields) {
     BaseNode::VisitFields(fields);
     fields.Port("enterPort", enterPort, {"Enter", kNormalName, kMulti});
+    // Only a reader changes the messages; setting them drops the functions bound in code.
     std::vector<std::string> messages = onEnterEvent.Messages();
     fields.Field("onEnterEvent", messages);
     if (messages != onEnterEvent.Messages()) onEnterEvent.SetMessages(messages);

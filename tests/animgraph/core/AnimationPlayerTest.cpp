@@ -191,8 +191,9 @@ TEST_F(AnimationPlayerTest, NodeListChangesAreAnnouncedAndLateNodesAreNotRegiste
 
     RecordingNode stranger(journal, "stranger", 0);
     EXPECT_FALSE(player->TryRemoveNode(stranger));
+    const std::string removedId = first.ID();
     EXPECT_TRUE(player->TryRemoveNode(first));
-    EXPECT_FALSE(player->GetNodeByID(first.ID(), found));
+    EXPECT_FALSE(player->GetNodeByID(removedId, found));
     EXPECT_EQ(player->GetNodes().size(), 1u);
     EXPECT_EQ(changes, 4);
 }

@@ -148,6 +148,28 @@ TEST_F(FlowNodesTest, ATriggerStopsTheFlowThatReachedItAndDropsItsCallback) {
     EXPECT_FLOAT_EQ(group->Alpha(), 0.0f) << "left where the trigger stopped it";
 }
 
+TEST_F(FlowNodesTest, NothingOfTheCancelledFlowRunsAfterATrigger) {
+    Load([&] {
+        auto& play = player->AddNode<AnimationGroupNode>("Play");
+        auto& first = Scale(0.25f);
+        Link(play.enterPort, player->AddNode<TriggerPlayEvent>("Other"));
+        Link(play.enterPort, Log("after the trigger"));
+        Link(play.enterPort, first);
+        auto& other = player->AddNode<AnimationGroupNode>("Other");
+        auto& fade = Fade(0.25f);
+        Link(other.enterPort, fade);
+        Link(fade.completePort, player->AddNode<TriggerPlayEvent>("Last"));
+        Link(player->AddNode<AnimationGroupNode>("Last").enterPort, Log("last"));
+    });
+    RecordCompletions();
+    player->Play("Play");
+    EXPECT_EQ(Lines("after the trigger"), 0);
+    EXPECT_EQ(runtime.Tweens().ActiveCount(), 1u) << "only the fade of \"Other\"";
+    Step(2);
+    EXPECT_EQ(Lines("last"), 1);
+    EXPECT_TRUE(completions.empty()) << "the trigger behind the fade cancelled its clip";
+}
+
 TEST_F(FlowNodesTest, AutoStartRunsOnTheFirstFrameAfterEveryClipHasGatheredItsTweens) {
     Load([&] {
         auto& autoStart = player->AddNode<AutoPlayNode>();
