@@ -25,7 +25,8 @@
 //
 // A graph is refused (GraphError, naming the file and the node) for: malformed JSON, an unknown node
 // kind, a missing, unknown or wrongly typed field, an empty or duplicate ID, a port not named as its
-// kind declares, a Single port holding more than one link, a target of the wrong component kind, and
+// kind declares, a port linking one node twice or a Single port holding more than one link, a target
+// of the wrong component kind, and
 // a loop of main-output links reachable from a group's "Enter" output (the error lists the loop).
 // Links to IDs no node has are played past at run time; reading reports them as problems.
 
