@@ -27,6 +27,7 @@ public:
     std::string GetNodeTitle() const override { return "Canvas Group Fade"; }
     std::string GetIconPath() const override { return std::string(IconsPath) + "Fade.png"; }
     std::string_view Kind() const override { return "CanvasGroupFadeTween"; }
+    std::string_view InspectorHeader() const override { return "Fade Tween"; }
     void VisitFields(Core::NodeFieldVisitor& fields) override;
 };
 
@@ -42,6 +43,7 @@ public:
     std::string GetNodeTitle() const override { return "Graphic Color"; }
     std::string GetIconPath() const override { return std::string(IconsPath) + "Color.png"; }
     std::string_view Kind() const override { return "GraphicColorTween"; }
+    std::string_view InspectorHeader() const override { return "Graphic Color Tween"; }
     void VisitFields(Core::NodeFieldVisitor& fields) override;
 };
 
@@ -59,6 +61,7 @@ public:
     std::string GetNodeTitle() const override { return "Sprite Color"; }
     std::string GetIconPath() const override { return std::string(IconsPath) + "Color.png"; }
     std::string_view Kind() const override { return "SpriteRendererColorTween"; }
+    std::string_view InspectorHeader() const override { return "SpriteRenderer Color Tween"; }
     void VisitFields(Core::NodeFieldVisitor& fields) override;
 };
 

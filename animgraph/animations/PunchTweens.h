@@ -33,6 +33,7 @@ public:
     std::string GetNodeTitle() const override { return "Punch Position"; }
     std::string GetIconPath() const override { return std::string(IconsPath) + "Move.png"; }
     std::string_view Kind() const override { return "PunchPositionTween"; }
+    std::string_view InspectorHeader() const override { return "Punch Position Tween"; }
 };
 
 class PunchRotationTween final : public PunchTween {
@@ -41,6 +42,7 @@ public:
     std::string GetNodeTitle() const override { return "Punch Rotation"; }
     std::string GetIconPath() const override { return std::string(IconsPath) + "Rotate.png"; }
     std::string_view Kind() const override { return "PunchRotationTween"; }
+    std::string_view InspectorHeader() const override { return "Punch Rotation Tween"; }
 };
 
 class PunchScaleTween final : public PunchTween {
@@ -54,6 +56,7 @@ public:
     std::string GetNodeTitle() const override { return "Punch Scale"; }
     std::string GetIconPath() const override { return std::string(IconsPath) + "Scale.png"; }
     std::string_view Kind() const override { return "PunchScaleTween"; }
+    std::string_view InspectorHeader() const override { return "Punch Scale Tween"; }
 };
 
 } // namespace Kinetra::Animations

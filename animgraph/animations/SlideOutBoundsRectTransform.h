@@ -34,6 +34,7 @@ public:
     std::string GetNodeTitle() const override { return "Slide"; }
     std::string GetIconPath() const override { return std::string(IconsPath) + "Move.png"; }
     std::string_view Kind() const override { return "SlideOutBoundsRectTransform"; }
+    std::string_view InspectorHeader() const override { return "Slide out Tween"; }
     void VisitFields(Core::NodeFieldVisitor& fields) override;
 
 private:

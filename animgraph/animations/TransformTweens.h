@@ -38,6 +38,7 @@ public:
     std::string GetTitleExtra() const override { return local ? " Local" : ""; }
     std::string GetIconPath() const override { return std::string(IconsPath) + "Move.png"; }
     std::string_view Kind() const override { return "MoveTween"; }
+    std::string_view InspectorHeader() const override { return "Move Tween"; }
     void VisitFields(Core::NodeFieldVisitor& fields) override;
 
 private:
@@ -56,6 +57,7 @@ public:
     std::string GetNodeTitle() const override { return "Rect Move"; }
     std::string GetIconPath() const override { return std::string(IconsPath) + "Move.png"; }
     std::string_view Kind() const override { return "RectMoveTween"; }
+    std::string_view InspectorHeader() const override { return "Rect Move Tween"; }
     void VisitFields(Core::NodeFieldVisitor& fields) override;
 };
 
@@ -75,6 +77,7 @@ public:
     std::string GetTitleExtra() const override { return local ? " Local" : ""; }
     std::string GetIconPath() const override { return std::string(IconsPath) + "Rotate.png"; }
     std::string_view Kind() const override { return "RotateTween"; }
+    std::string_view InspectorHeader() const override { return "Rotate Tween"; }
     void VisitFields(Core::NodeFieldVisitor& fields) override;
 };
 
@@ -90,6 +93,7 @@ public:
     std::string GetNodeTitle() const override { return "Scale"; }
     std::string GetIconPath() const override { return std::string(IconsPath) + "Scale.png"; }
     std::string_view Kind() const override { return "ScaleTween"; }
+    std::string_view InspectorHeader() const override { return "Scale Tween"; }
     void VisitFields(Core::NodeFieldVisitor& fields) override;
 };
 

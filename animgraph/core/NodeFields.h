@@ -29,6 +29,8 @@ class NodeFieldVisitor {
 public:
     virtual ~NodeFieldVisitor() = default;
 
+    // The inspector's section header above the fields that follow; only editors care.
+    virtual void Header(std::string_view /*title*/) {}
     virtual void Port(std::string_view field, NodePort& port, const NodePortAttribute& declared) = 0;
     virtual void Target(std::string_view field, NodeTargetBase& target, CheckForNullAttribute required) = 0;
     virtual void Field(std::string_view field, std::string& value) = 0;

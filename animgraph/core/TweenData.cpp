@@ -45,15 +45,18 @@ void TweenData::VisitFields(NodeFieldVisitor& fields) {
     BaseNode::VisitFields(fields);
     fields.Port("enterPort", enterPort, {"", NameType::NormalName, NodePortCapacity::Multi});
     fields.Port("completePort", completePort, {"Complete", NameType::NormalName, NodePortCapacity::Multi});
-    fields.Target("target", Target(), CheckForNullAttribute{});
+    fields.Header("Settings");
     fields.Field("duration", duration);
     fields.Field("delay", delay);
     fields.Field("ease", ease);
     fields.Field("timeIndependent", timeIndependent);
     fields.Field("setFromImmediately", setFromImmediately);
     fields.Field("setFromOnPlay", setFromOnPlay);
+    fields.Header("Loop");
     fields.Field("loopCount", loopCount);
     fields.Field("loopType", loopType);
+    fields.Header(InspectorHeader());
+    fields.Target("target", Target(), CheckForNullAttribute{});
 }
 
 bool TweenData::GetTimeIndependent() const {

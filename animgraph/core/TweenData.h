@@ -54,6 +54,8 @@ public:
     virtual void OnStartPlay() {}
     // The scene object this node animates.
     virtual NodeTargetBase& Target() = 0;
+    // The inspector's header above the kind's own fields, its target first.
+    virtual std::string_view InspectorHeader() const = 0;
 
     void Initialize(AnimationPlayer& player) override;
     float GetLength() const override { return delay + duration; }

@@ -1,6 +1,8 @@
 #include "animgraph/animations/ColorTweens.h"
 #include "animgraph/animations/TransformTweens.h"
 #include "animgraph/core/BaseNode.h"
+#include "animgraph/core/NodeFields.h"
+#include "animgraph/core/TweenData.h"
 #include "animgraph/files/NodeKinds.h"
 #include "animgraph/nodes/DelayNode.h"
 
@@ -71,6 +73,48 @@ TEST(NodeLengthTest, TweensLastTheirDelayAndDurationAndDelaysTheirDuration) {
     EXPECT_FLOAT_EQ(fade.GetLength(), 0.7f);
     EXPECT_FLOAT_EQ(Kinetra::Nodes::DelayNode(0.3f).GetLength(), 0.3f);
     EXPECT_FLOAT_EQ(Kinetra::Files::CreateNode("AnimationGroupNode")->GetLength(), 0.0f);
+}
+
+} // namespace
+
+namespace {
+
+// Notes the inspector's headers and the fields below each.
+class HeaderRecorder final : public Kinetra::Core::NodePortVisitor {
+public:
+    std::vector<std::string> layout;
+
+    void Header(std::string_view title) override { layout.push_back("[" + std::string(title) + "]"); }
+    void Port(std::string_view, Kinetra::Core::NodePort&, const Kinetra::Core::NodePortAttribute&) override {}
+    void Target(std::string_view field, Kinetra::Core::NodeTargetBase&, Kinetra::Core::CheckForNullAttribute) override {
+        layout.emplace_back(field);
+    }
+    void Field(std::string_view field, float&) override { layout.emplace_back(field); }
+    void Field(std::string_view field, Engine::Ease&) override { layout.emplace_back(field); }
+    void Field(std::string_view field, int&) override { layout.emplace_back(field); }
+    void Choice(std::string_view field, int&, std::span<const std::string_view>) override { layout.emplace_back(field); }
+    using NodePortVisitor::Field;
+};
+
+TEST(EditorStringsTest, TweenFieldsSitUnderTheSettingsLoopAndKindHeaders) {
+    Kinetra::Animations::CanvasGroupFadeTween fade;
+    HeaderRecorder recorder;
+    fade.VisitFields(recorder);
+    EXPECT_EQ(recorder.layout, (std::vector<std::string>{"[Settings]", "duration", "delay", "ease", "[Loop]",
+                                                         "loopCount", "loopType", "[Fade Tween]", "target", "from",
+                                                         "to"}));
+    const std::pair<std::string_view, std::string_view> kinds[] = {
+        {"GraphicColorTween", "Graphic Color Tween"},   {"MoveTween", "Move Tween"},
+        {"PunchPositionTween", "Punch Position Tween"}, {"PunchRotationTween", "Punch Rotation Tween"},
+        {"PunchScaleTween", "Punch Scale Tween"},       {"RectMoveTween", "Rect Move Tween"},
+        {"RotateTween", "Rotate Tween"},                {"ScaleTween", "Scale Tween"},
+        {"SlideOutBoundsRectTransform", "Slide out Tween"},
+        {"SpriteRendererColorTween", "SpriteRenderer Color Tween"},
+    };
+    for (const auto& [kind, header] : kinds) {
+        const auto node = Kinetra::Files::CreateNode(kind);
+        EXPECT_EQ(static_cast<const Kinetra::Core::TweenData&>(*node).InspectorHeader(), header);
+    }
 }
 
 } // namespace
