@@ -286,7 +286,7 @@ namespace {
 std::vector<std::filesystem::path> FuzzRegressions() {
     std::vector<std::filesystem::path> files;
     for (const auto& entry :
-         std::filesystem::directory_iterator(FENDRA_DEFAULT_ASSETS_DIR "/../fuzz/regressions/graph_reader")) {
+         std::filesystem::directory_iterator(FENDRA_SOURCE_DIR "/fuzz/regressions/graph_reader")) {
         files.push_back(entry.path());
     }
     return files;
