@@ -55,7 +55,8 @@ struct Players {
 
 // What a fade node asks of the tweens, made by hand.
 Engine::Tween Fade(Engine::CanvasGroup& group, bool endless) {
-    return Engine::TweenProperty<&Engine::CanvasGroup::Alpha, &Engine::CanvasGroup::SetAlpha>(group, 1.0f, 0.5f)
+    return Engine::TweenProperty<&Engine::CanvasGroup::Alpha, &Engine::CanvasGroup::SetAlpha>(group, 1.0f,
+                                                                                              0.5f)
         .From(0.0f, Engine::FromValue::Absolute, Engine::ApplyFrom::OnStart)
         .SetEase(Engine::Ease::InOutSine)
         .SetDelay(0.0f)
@@ -65,8 +66,8 @@ Engine::Tween Fade(Engine::CanvasGroup& group, bool endless) {
 }
 
 void ReportPerPlay(benchmark::State& state) {
-    state.counters["per_play"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_play"] = benchmark::Counter(
+        static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // Each Play clears the clip's tweens of the Play before and starts ten new ones.

@@ -2,7 +2,8 @@
 // text, and must play without fault: every clip's event is played on a player in a small scene and the
 // scene runs for a few frames, then goes.
 //
-//   build/fuzz/fuzz/graph_reader_fuzz -max_total_time=30 NEW_CORPUS assets/graphs fuzz/regressions/graph_reader
+//   build/fuzz/fuzz/graph_reader_fuzz -max_total_time=30 NEW_CORPUS assets/graphs
+//   fuzz/regressions/graph_reader
 //
 // Inputs that once failed are kept in fuzz/regressions/graph_reader; the graph file tests read them too.
 

@@ -18,7 +18,8 @@ void SetMeshColor(Engine::MeshRenderer& renderer, const glm::vec4& color) {
 
 Engine::Tween CanvasGroupFadeTween::Animate() {
     return WithCommonSettings(
-        Engine::TweenProperty<&Engine::CanvasGroup::Alpha, &Engine::CanvasGroup::SetAlpha>(*target, to, duration),
+        Engine::TweenProperty<&Engine::CanvasGroup::Alpha, &Engine::CanvasGroup::SetAlpha>(*target, to,
+                                                                                           duration),
         from);
 }
 
@@ -34,7 +35,8 @@ void CanvasGroupFadeTween::VisitFields(Core::NodeFieldVisitor& fields) {
 
 Engine::Tween GraphicColorTween::Animate() {
     return WithCommonSettings(
-        Engine::TweenProperty<&Engine::Graphic::Color, &Engine::Graphic::SetColor>(*target, to, duration), from);
+        Engine::TweenProperty<&Engine::Graphic::Color, &Engine::Graphic::SetColor>(*target, to, duration),
+        from);
 }
 
 void GraphicColorTween::OnStartPlay() {

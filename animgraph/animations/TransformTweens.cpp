@@ -17,7 +17,8 @@ void MoveTween::Initialize(Core::AnimationPlayer& player) {
 
 Engine::Tween MoveTween::Animate() {
     // An interface rectangle's anchored position is its local position.
-    if (_rectTransform) return WithCommonSettings(Engine::TweenLocalPosition(*_rectTransform, to, duration), from);
+    if (_rectTransform)
+        return WithCommonSettings(Engine::TweenLocalPosition(*_rectTransform, to, duration), from);
     if (local) return WithCommonSettings(Engine::TweenLocalPosition(*target, to, duration), from);
     return WithCommonSettings(Engine::TweenPosition(*target, to, duration), from);
 }
@@ -55,7 +56,8 @@ Engine::Tween RotateTween::Animate() {
         return WithCommonSettings(
             Engine::TweenLocalEulerAngles(*target, to, duration, Engine::RotateMode::Shortest), start);
     }
-    return WithCommonSettings(Engine::TweenEulerAngles(*target, to, duration, Engine::RotateMode::Shortest), start);
+    return WithCommonSettings(Engine::TweenEulerAngles(*target, to, duration, Engine::RotateMode::Shortest),
+                              start);
 }
 
 void RotateTween::OnStartPlay() {

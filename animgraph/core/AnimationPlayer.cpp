@@ -67,7 +67,8 @@ bool AnimationPlayer::TryAddNode(std::unique_ptr<BaseNode> node) {
 }
 
 bool AnimationPlayer::TryRemoveNode(BaseNode& node) {
-    const auto found = std::find_if(nodes.begin(), nodes.end(), [&](const auto& held) { return held.get() == &node; });
+    const auto found =
+        std::find_if(nodes.begin(), nodes.end(), [&](const auto& held) { return held.get() == &node; });
     if (found == nodes.end()) return false;
     node.ClearNode();
     std::erase_if(_dictionary, [&](const auto& entry) { return entry.second == &node; });
@@ -106,13 +107,15 @@ void AnimationPlayer::Initialize() {
     std::vector<BaseNode*> ordered;
     ordered.reserve(nodes.size());
     for (const auto& node : nodes) ordered.push_back(node.get());
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const BaseNode* a, const BaseNode* b) { return a->GetPriority() > b->GetPriority(); });
+    std::stable_sort(ordered.begin(), ordered.end(), [](const BaseNode* a, const BaseNode* b) {
+        return a->GetPriority() > b->GetPriority();
+    });
     for (BaseNode* node : ordered) {
         node->Initialize(*this);
         // Graph files with a duplicate ID are refused; in a graph built in code links reach the first.
         if (!_dictionary.emplace(node->ID(), node).second) {
-            Engine::Debug::LogError(GraphFile() + ": " + NodeLabel(*node) + ": another node already has this ID");
+            Engine::Debug::LogError(GraphFile() + ": " + NodeLabel(*node) +
+                                    ": another node already has this ID");
         }
     }
     for (BaseNode* node : ordered) node->OnInitializeCompleted();

@@ -17,7 +17,7 @@ std::string NewGuid() {
         if (digit == 8 || digit == 12 || digit == 16 || digit == 20) text.push_back('-');
         const std::uint64_t half = digit < 16 ? high : low;
         unsigned nibble = static_cast<unsigned>((half >> (4 * (15 - digit % 16))) & 0xf);
-        if (digit == 12) nibble = 4;                   // version 4: random
+        if (digit == 12) nibble = 4;                    // version 4: random
         if (digit == 16) nibble = 0x8 | (nibble & 0x3); // the RFC 4122 variant
         text.push_back(kHex[nibble]);
     }

@@ -12,7 +12,8 @@ NodePort::NodePort(std::string name, NodePortCapacity portCapacity)
 }
 
 bool NodePort::TryAddConnection(const std::string& newNodeData) {
-    const bool held = std::find(connectedData.begin(), connectedData.end(), newNodeData) != connectedData.end();
+    const bool held =
+        std::find(connectedData.begin(), connectedData.end(), newNodeData) != connectedData.end();
     switch (capacity) {
     case NodePortCapacity::Single:
         if (held) return false;

@@ -17,7 +17,8 @@ void TweenData::Initialize(AnimationPlayer& player) {
     if (!first) return;
     NodeTargetBase& target = Target();
     if (!target.Resolve(player.GetGameObject())) {
-        Engine::Debug::LogError(player.GraphFile() + ": " + NodeLabel(*this) + ": " + target.ResolveError(player.GetGameObject()) + "; the node is skipped");
+        Engine::Debug::LogError(player.GraphFile() + ": " + NodeLabel(*this) + ": " +
+                                target.ResolveError(player.GetGameObject()) + "; the node is skipped");
     }
 }
 

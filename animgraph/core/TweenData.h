@@ -70,8 +70,9 @@ protected:
     // The settings shared by the kinds with an end value: ease, start value, delay and time.
     template <class Value>
     Engine::Tween WithCommonSettings(Engine::Tween tween, const Value& from) const {
-        return WithTiming(tween.From(from, Engine::FromValue::Absolute,
-                                     setFromImmediately ? Engine::ApplyFrom::Now : Engine::ApplyFrom::OnStart));
+        return WithTiming(
+            tween.From(from, Engine::FromValue::Absolute,
+                       setFromImmediately ? Engine::ApplyFrom::Now : Engine::ApplyFrom::OnStart));
     }
     // Ease, delay and time alone, for the punches.
     Engine::Tween WithTiming(Engine::Tween tween) const;

@@ -38,7 +38,8 @@ public:
 } // namespace
 
 std::string GraphToDot(const AnimationGraph& graph, const std::string& name) {
-    std::string dot = "digraph \"" + Escaped(name) + "\" {\n  rankdir=LR;\n  node [shape=box, style=rounded];\n";
+    std::string dot =
+        "digraph \"" + Escaped(name) + "\" {\n  rankdir=LR;\n  node [shape=box, style=rounded];\n";
     std::set<std::string> known;
     for (const auto& node : graph.nodes) {
         known.insert(node->ID());

@@ -8,8 +8,8 @@
 //       "nodes": [
 //         {"kind": "AnimationGroupNode", "id": "5f0c...", "nodeName": "Enter", "nodePosition": [0.0, 0.0],
 //          "eventName": "Enter", "timeIndependent": true,
-//          "enterPort": {"portName": "Enter", "id": "9a1e...", "capacity": "Multi", "connectedData": ["c3d4..."]},
-//          "completePort": {...}, "input": {...}},
+//          "enterPort": {"portName": "Enter", "id": "9a1e...", "capacity": "Multi", "connectedData":
+//          ["c3d4..."]}, "completePort": {...}, "input": {...}},
 //         {"kind": "CanvasGroupFadeTween", "id": "c3d4...", ...,
 //          "target": {"path": "Panel", "component": "CanvasGroup"}, "duration": 0.3, "ease": "OutQuad", ...}
 //       ]

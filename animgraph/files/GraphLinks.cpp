@@ -89,7 +89,8 @@ void CheckLinks(const std::vector<std::unique_ptr<Core::BaseNode>>& nodes, const
             const std::vector<Core::BaseNode*> loop = finder.From(*next->second);
             if (loop.empty()) continue;
             std::string listed;
-            for (const Core::BaseNode* member : loop) listed += (listed.empty() ? "" : " -> ") + Core::NodeLabel(*member);
+            for (const Core::BaseNode* member : loop)
+                listed += (listed.empty() ? "" : " -> ") + Core::NodeLabel(*member);
             throw GraphError(file + ": " + Core::NodeLabel(*group) +
                              ": its \"Enter\" output reaches a loop of main-output links: " + listed);
         }

@@ -6,9 +6,9 @@
 #include "platform/assets/Resources.h"
 #include "platform/log/Debug.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
-#include <algorithm>
 #include <unordered_map>
 
 namespace Kinetra::Files {
@@ -35,7 +35,8 @@ public:
         : _object(object), _where(std::move(where)), _prefix(std::move(prefix)) {}
 
     [[noreturn]] void Fail(std::string_view field, std::string_view message) const {
-        throw GraphError(_where + ": field \"" + _prefix + std::string(field) + "\": " + std::string(message));
+        throw GraphError(_where + ": field \"" + _prefix + std::string(field) +
+                         "\": " + std::string(message));
     }
 
     const json& Get(std::string_view field) {
@@ -135,11 +136,13 @@ class NodeReader final : public Core::NodeFieldVisitor {
 public:
     explicit NodeReader(ObjectReader& fields) : _fields(fields) {}
 
-    void Port(std::string_view field, Core::NodePort& port, const Core::NodePortAttribute& declared) override {
+    void Port(std::string_view field, Core::NodePort& port,
+              const Core::NodePortAttribute& declared) override {
         ObjectReader reader = _fields.Object(field);
         port.portName = reader.String("portName");
         if (port.portName != declared.MainName) {
-            reader.Fail("portName", "this port is named " + Quoted(declared.MainName) + ", not " + Quoted(port.portName));
+            reader.Fail("portName",
+                        "this port is named " + Quoted(declared.MainName) + ", not " + Quoted(port.portName));
         }
         port.id = reader.NonEmptyString("id");
         static constexpr std::string_view kCapacities[] = {"Multi", "Single"};
@@ -162,15 +165,17 @@ public:
         target.path = reader.String("path");
         const std::string component = reader.String("component");
         if (component != target.ComponentKind()) {
-            reader.Fail("component", "this node animates a " + std::string(target.ComponentKind()) + ", not " +
-                                         Quoted(component));
+            reader.Fail("component", "this node animates a " + std::string(target.ComponentKind()) +
+                                         ", not " + Quoted(component));
         }
         reader.RefuseLeftovers();
     }
     void Field(std::string_view field, std::string& value) override {
         value = field == "id" ? _fields.NonEmptyString(field) : _fields.String(field);
     }
-    void Field(std::string_view field, std::vector<std::string>& value) override { value = _fields.Strings(field); }
+    void Field(std::string_view field, std::vector<std::string>& value) override {
+        value = _fields.Strings(field);
+    }
     void Field(std::string_view field, bool& value) override { value = _fields.Bool(field); }
     void Field(std::string_view field, int& value) override { value = _fields.Int(field); }
     void Field(std::string_view field, float& value) override { value = _fields.Float(field); }

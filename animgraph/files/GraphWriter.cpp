@@ -35,7 +35,8 @@ public:
         };
     }
     void Target(std::string_view field, Core::NodeTargetBase& target, Core::CheckForNullAttribute) override {
-        _object[std::string(field)] = {{"path", target.path}, {"component", std::string(target.ComponentKind())}};
+        _object[std::string(field)] = {{"path", target.path},
+                                       {"component", std::string(target.ComponentKind())}};
     }
     void Field(std::string_view field, std::string& value) override { _object[std::string(field)] = value; }
     void Field(std::string_view field, std::vector<std::string>& value) override {
@@ -44,9 +45,15 @@ public:
     void Field(std::string_view field, bool& value) override { _object[std::string(field)] = value; }
     void Field(std::string_view field, int& value) override { _object[std::string(field)] = value; }
     void Field(std::string_view field, float& value) override { _object[std::string(field)] = Number(value); }
-    void Field(std::string_view field, glm::vec2& value) override { _object[std::string(field)] = Numbers(value); }
-    void Field(std::string_view field, glm::vec3& value) override { _object[std::string(field)] = Numbers(value); }
-    void Field(std::string_view field, glm::vec4& value) override { _object[std::string(field)] = Numbers(value); }
+    void Field(std::string_view field, glm::vec2& value) override {
+        _object[std::string(field)] = Numbers(value);
+    }
+    void Field(std::string_view field, glm::vec3& value) override {
+        _object[std::string(field)] = Numbers(value);
+    }
+    void Field(std::string_view field, glm::vec4& value) override {
+        _object[std::string(field)] = Numbers(value);
+    }
     void Field(std::string_view field, Engine::Ease& value) override {
         _object[std::string(field)] = std::string(Engine::EaseName(value));
     }
@@ -62,7 +69,7 @@ private:
 } // namespace
 
 nlohmann::ordered_json WriteGraph(bool setAutoActiveOnPlay, const std::string& currentSelectedID,
-                const std::vector<std::unique_ptr<Core::BaseNode>>& nodes) {
+                                  const std::vector<std::unique_ptr<Core::BaseNode>>& nodes) {
     json list = json::array();
     for (const auto& node : nodes) {
         json object = {{"kind", std::string(node->Kind())}};

@@ -58,7 +58,8 @@ constexpr auto kNames = [] {
 } // namespace
 
 std::unique_ptr<Core::BaseNode> CreateNode(std::string_view kind) {
-    const auto found = std::find_if(kKinds.begin(), kKinds.end(), [&](const NodeKind& entry) { return entry.name == kind; });
+    const auto found =
+        std::find_if(kKinds.begin(), kKinds.end(), [&](const NodeKind& entry) { return entry.name == kind; });
     return found == kKinds.end() ? nullptr : found->make();
 }
 

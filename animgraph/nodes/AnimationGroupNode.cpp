@@ -51,7 +51,8 @@ void AnimationGroupNode::VisitFields(Core::NodeFieldVisitor& fields) {
     using Core::NodePortAttribute;
     using Core::NodePortCapacity;
     BaseNode::VisitFields(fields);
-    fields.Port("enterPort", enterPort, {"Enter", NodePortAttribute::NameType::NormalName, NodePortCapacity::Multi});
+    fields.Port("enterPort", enterPort,
+                {"Enter", NodePortAttribute::NameType::NormalName, NodePortCapacity::Multi});
     fields.Port("completePort", completePort,
                 {"Complete", NodePortAttribute::NameType::NormalName, NodePortCapacity::Multi});
     fields.Port("input", input, {"", NodePortAttribute::NameType::NormalName, NodePortCapacity::Multi});

@@ -135,8 +135,10 @@ TEST_P(TweenTimeTest, TheClipsTimeSettingOverridesItsTweensAndLoneTweensKeepThei
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TweenTimeTest,
-                         testing::Values(TimeCase{true, true, false, true}, TimeCase{false, true, true, false},
-                                         TimeCase{false, false, true, true}, TimeCase{false, false, false, false}));
+                         testing::Values(TimeCase{true, true, false, true},
+                                         TimeCase{false, true, true, false},
+                                         TimeCase{false, false, true, true},
+                                         TimeCase{false, false, false, false}));
 
 TEST_F(TweenNodesTest, AClearedTweenStaysWhereItWasWithoutCompleting) {
     Load([&] { Link(FadeInClip().completePort, player->AddNode<Kinetra::Nodes::DebugNode>()); });
@@ -235,7 +237,8 @@ TEST_F(TweenNodesTest, PunchesSwingAwayAndComeBackToTheirStart) {
         auto& scale = player->AddNode<PunchScaleTween>();
         scale.target.component = thing;
         scale.setFromOnPlay = false;
-        for (Kinetra::Core::TweenData* node : std::initializer_list<Kinetra::Core::TweenData*>{&position, &rotation, &scale})
+        for (Kinetra::Core::TweenData* node :
+             std::initializer_list<Kinetra::Core::TweenData*>{&position, &rotation, &scale})
             Link(clipNode.enterPort, *node);
     });
     thing->SetLocalScale(glm::vec3(3.0f));

@@ -1,5 +1,6 @@
-#include "animgraph/animations/ColorTweens.h"
 #include "animgraph/core/AnimationPlayer.h"
+
+#include "animgraph/animations/ColorTweens.h"
 #include "animgraph/nodes/AnimationGroupNode.h"
 #include "animgraph/nodes/DelayNode.h"
 #include "animgraph/nodes/TriggerPlayEvent.h"
@@ -29,7 +30,9 @@ public:
     void OnInitializeCompleted() override { _journal.push_back("completed " + _label); }
     int GetPriority() const override { return _priority; }
     Kinetra::Core::NodePortOutput* GetMainOutput() override { return &output; }
-    void EnterNode(const std::string& name) override { _journal.push_back("enter " + _label + " via " + name); }
+    void EnterNode(const std::string& name) override {
+        _journal.push_back("enter " + _label + " via " + name);
+    }
     std::string_view Kind() const override { return "RecordingNode"; }
 
 private:
@@ -105,9 +108,7 @@ TEST_F(AnimationPlayerTest, TheCallbackIsCalledByTheFirstClipToCompleteWhateverI
 
 TEST_F(AnimationPlayerTest, APlayMadeByTheCallbackKeepsItsOwnCallback) {
     Load([&] { FadeClip(); });
-    player->Play("Play", [this](const std::string&) {
-        PlayRecorded("Play");
-    });
+    player->Play("Play", [this](const std::string&) { PlayRecorded("Play"); });
     Step(2);
     EXPECT_TRUE(callbacks.empty());
     Step(3);
@@ -121,7 +122,8 @@ TEST_F(AnimationPlayerTest, PlayActivatesAnInactiveObjectOnlyWhenAskedTo) {
         menu->SetActive(false);
         player->setAutoActiveOnPlay = autoActive;
         std::vector<std::string> raised;
-        const auto handle = player->OnPlayEvent.Subscribe([&](const std::string& name) { raised.push_back(name); });
+        const auto handle =
+            player->OnPlayEvent.Subscribe([&](const std::string& name) { raised.push_back(name); });
         player->Play("Enter");
         EXPECT_EQ(menu->ActiveSelf(), autoActive);
         EXPECT_EQ(raised, std::vector<std::string>{"Enter"});
@@ -132,7 +134,8 @@ TEST_F(AnimationPlayerTest, PlayActivatesAnInactiveObjectOnlyWhenAskedTo) {
 TEST_F(AnimationPlayerTest, DisablingMidClipLeavesNoTweenOrWaitRunning) {
     Load([&] {
         FadeClip();
-        Link(player->AddNode<AnimationGroupNode>("Play").enterPort, player->AddNode<Kinetra::Nodes::DelayNode>());
+        Link(player->AddNode<AnimationGroupNode>("Play").enterPort,
+             player->AddNode<Kinetra::Nodes::DelayNode>());
     });
     player->Play("Play");
     ASSERT_EQ(runtime.Tweens().ActiveCount(), 1u);
@@ -145,7 +148,8 @@ TEST_F(AnimationPlayerTest, DisablingMidClipLeavesNoTweenOrWaitRunning) {
 TEST_F(AnimationPlayerTest, DestroyingThePlayerMidClipLeavesNothingThatTouchesIt) {
     Load([&] {
         FadeClip();
-        Link(player->AddNode<AnimationGroupNode>("Play").enterPort, player->AddNode<Kinetra::Nodes::DelayNode>());
+        Link(player->AddNode<AnimationGroupNode>("Play").enterPort,
+             player->AddNode<Kinetra::Nodes::DelayNode>());
     });
     PlayRecorded("Play");
     Engine::Destroy(*player);

@@ -86,13 +86,16 @@ public:
 
     void Header(std::string_view title) override { layout.push_back("[" + std::string(title) + "]"); }
     void Port(std::string_view, Kinetra::Core::NodePort&, const Kinetra::Core::NodePortAttribute&) override {}
-    void Target(std::string_view field, Kinetra::Core::NodeTargetBase&, Kinetra::Core::CheckForNullAttribute) override {
+    void Target(std::string_view field, Kinetra::Core::NodeTargetBase&,
+                Kinetra::Core::CheckForNullAttribute) override {
         layout.emplace_back(field);
     }
     void Field(std::string_view field, float&) override { layout.emplace_back(field); }
     void Field(std::string_view field, Engine::Ease&) override { layout.emplace_back(field); }
     void Field(std::string_view field, int&) override { layout.emplace_back(field); }
-    void Choice(std::string_view field, int&, std::span<const std::string_view>) override { layout.emplace_back(field); }
+    void Choice(std::string_view field, int&, std::span<const std::string_view>) override {
+        layout.emplace_back(field);
+    }
     using NodePortVisitor::Field;
 };
 
@@ -100,14 +103,18 @@ TEST(EditorStringsTest, TweenFieldsSitUnderTheSettingsLoopAndKindHeaders) {
     Kinetra::Animations::CanvasGroupFadeTween fade;
     HeaderRecorder recorder;
     fade.VisitFields(recorder);
-    EXPECT_EQ(recorder.layout, (std::vector<std::string>{"[Settings]", "duration", "delay", "ease", "[Loop]",
-                                                         "loopCount", "loopType", "[Fade Tween]", "target", "from",
-                                                         "to"}));
+    EXPECT_EQ(recorder.layout,
+              (std::vector<std::string>{"[Settings]", "duration", "delay", "ease", "[Loop]", "loopCount",
+                                        "loopType", "[Fade Tween]", "target", "from", "to"}));
     const std::pair<std::string_view, std::string_view> kinds[] = {
-        {"GraphicColorTween", "Graphic Color Tween"},   {"MoveTween", "Move Tween"},
-        {"PunchPositionTween", "Punch Position Tween"}, {"PunchRotationTween", "Punch Rotation Tween"},
-        {"PunchScaleTween", "Punch Scale Tween"},       {"RectMoveTween", "Rect Move Tween"},
-        {"RotateTween", "Rotate Tween"},                {"ScaleTween", "Scale Tween"},
+        {"GraphicColorTween", "Graphic Color Tween"},
+        {"MoveTween", "Move Tween"},
+        {"PunchPositionTween", "Punch Position Tween"},
+        {"PunchRotationTween", "Punch Rotation Tween"},
+        {"PunchScaleTween", "Punch Scale Tween"},
+        {"RectMoveTween", "Rect Move Tween"},
+        {"RotateTween", "Rotate Tween"},
+        {"ScaleTween", "Scale Tween"},
         {"SlideOutBoundsRectTransform", "Slide out Tween"},
         {"SpriteRendererColorTween", "SpriteRenderer Color Tween"},
     };

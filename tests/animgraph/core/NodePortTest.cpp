@@ -1,4 +1,5 @@
 #include "animgraph/core/NodePort.h"
+
 #include "animgraph/nodes/DebugNode.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,10 @@
+#include "animgraph/files/GraphFile.h"
+
 #include "animgraph/animations/ColorTweens.h"
 #include "animgraph/animations/PunchTweens.h"
 #include "animgraph/animations/SlideOutBoundsRectTransform.h"
 #include "animgraph/animations/TransformTweens.h"
 #include "animgraph/files/GraphDot.h"
-#include "animgraph/files/GraphFile.h"
 #include "animgraph/files/NodeKinds.h"
 #include "animgraph/nodes/DelayNode.h"
 #include "animgraph/nodes/EventCallbackNode.h"
@@ -59,7 +60,8 @@ TEST(GraphFileTest, EveryKindKeepsEveryFieldThroughAFile) {
     slide.loopCount = -1;
     static_cast<Nodes::DelayNode&>(*graph.nodes[2]).duration = 0.2f;
     static_cast<Nodes::EventCallbackNode&>(*graph.nodes[4]).onEnterEvent.AddMessage("OnShown");
-    static_cast<Animations::MoveTween&>(*graph.nodes[8]).transformType = Animations::MoveTween::TransformType::RectTransform;
+    static_cast<Animations::MoveTween&>(*graph.nodes[8]).transformType =
+        Animations::MoveTween::TransformType::RectTransform;
     graph.nodes[0]->GetMainOutput()->TryAddConnection(graph.nodes[6]->ID());
     graph.currentSelectedID = graph.nodes[3]->ID();
 
@@ -69,13 +71,15 @@ TEST(GraphFileTest, EveryKindKeepsEveryFieldThroughAFile) {
     EXPECT_EQ(Files::GraphText(Files::WriteGraph(read)), written);
     EXPECT_TRUE(problems.empty());
     ASSERT_EQ(read.nodes.size(), graph.nodes.size());
-    for (std::size_t i = 0; i < read.nodes.size(); ++i) EXPECT_EQ(read.nodes[i]->Kind(), graph.nodes[i]->Kind());
+    for (std::size_t i = 0; i < read.nodes.size(); ++i)
+        EXPECT_EQ(read.nodes[i]->Kind(), graph.nodes[i]->Kind());
     const auto& readSlide = static_cast<const Animations::SlideOutBoundsRectTransform&>(*read.nodes[15]);
     EXPECT_EQ(readSlide.direction, glm::vec2(-1.0f, 0.25f));
     EXPECT_EQ(readSlide.ID(), slide.ID());
     EXPECT_EQ(readSlide.completePort.id, slide.completePort.id);
     EXPECT_EQ(static_cast<const Nodes::DelayNode&>(*read.nodes[2]).duration, 0.2f);
-    EXPECT_NE(written.find("\"duration\": 0.2\n"), std::string::npos) << "floats are written as people write them";
+    EXPECT_NE(written.find("\"duration\": 0.2\n"), std::string::npos)
+        << "floats are written as people write them";
     EXPECT_FALSE(read.setAutoActiveOnPlay);
 }
 
@@ -121,28 +125,36 @@ const BadGraph kBadGraphs[] = {
     {"unknown ease", [](json& g) { g["nodes"][2]["ease"] = "Wobbly"; },
      "bad.json: node \"scale\" (Scale): field \"ease\": no ease is named \"Wobbly\""},
     {"unknown loop type", [](json& g) { g["nodes"][2]["loopType"] = "PingPong"; },
-     "bad.json: node \"scale\" (Scale): field \"loopType\": expected \"Restart\", \"Yoyo\" or \"Incremental\", got "
+     "bad.json: node \"scale\" (Scale): field \"loopType\": expected \"Restart\", \"Yoyo\" or "
+     "\"Incremental\", got "
      "\"PingPong\""},
-    {"empty ID", [](json& g) { g["nodes"][2]["id"] = ""; }, "bad.json: node \"\" (Scale): field \"id\": is empty"},
+    {"empty ID", [](json& g) { g["nodes"][2]["id"] = ""; },
+     "bad.json: node \"\" (Scale): field \"id\": is empty"},
     {"duplicate ID", [](json& g) { g["nodes"][2]["id"] = "fade"; },
      "bad.json: node \"fade\" (Scale): its ID is already used by node \"fade\" (Canvas Group Fade)"},
     {"renamed port", [](json& g) { g["nodes"][0]["enterPort"]["portName"] = "Go"; },
-     "bad.json: node \"clip\" (Animation Clip): field \"enterPort.portName\": this port is named \"Enter\", not "
+     "bad.json: node \"clip\" (Animation Clip): field \"enterPort.portName\": this port is named \"Enter\", "
+     "not "
      "\"Go\""},
-    {"crowded single port", [](json& g) {
+    {"crowded single port",
+     [](json& g) {
          auto& port = g["nodes"][0]["enterPort"];
          port["capacity"] = "Single";
          port["connectedData"].push_back("scale");
      },
-     "bad.json: node \"clip\" (Animation Clip): field \"enterPort.connectedData\": a Single port holds one link at "
+     "bad.json: node \"clip\" (Animation Clip): field \"enterPort.connectedData\": a Single port holds one "
+     "link at "
      "most"},
     {"wrong component", [](json& g) { g["nodes"][1]["target"]["component"] = "Graphic"; },
-     "bad.json: node \"fade\" (Canvas Group Fade): field \"target.component\": this node animates a CanvasGroup, "
+     "bad.json: node \"fade\" (Canvas Group Fade): field \"target.component\": this node animates a "
+     "CanvasGroup, "
      "not \"Graphic\""},
     {"missing target", [](json& g) { g["nodes"][1].erase("target"); },
      "bad.json: node \"fade\" (Canvas Group Fade): field \"target\": missing"},
-    {"loop of main outputs", [](json& g) { g["nodes"][2]["completePort"]["connectedData"].push_back("fade"); },
-     "bad.json: node \"clip\" (Animation Clip): its \"Enter\" output reaches a loop of main-output links: node "
+    {"loop of main outputs",
+     [](json& g) { g["nodes"][2]["completePort"]["connectedData"].push_back("fade"); },
+     "bad.json: node \"clip\" (Animation Clip): its \"Enter\" output reaches a loop of main-output links: "
+     "node "
      "\"fade\" (Canvas Group Fade) -> node \"scale\" (Scale) -> node \"fade\" (Canvas Group Fade)"},
 };
 
@@ -175,7 +187,8 @@ TEST(GraphFileProblemsTest, MalformedJsonAndUnknownLinksAreReported) {
     Engine::CaptureLogSink log;
     EXPECT_FALSE(Files::LoadGraphFile(folder.Write("broken.json", "{\"type\": ")));
     ASSERT_EQ(log.Count(Engine::LogLevel::Error), 1u);
-    EXPECT_NE(log.Lines()[0].text.find("broken.json: parse error at line 1"), std::string::npos) << log.Lines()[0].text;
+    EXPECT_NE(log.Lines()[0].text.find("broken.json: parse error at line 1"), std::string::npos)
+        << log.Lines()[0].text;
 
     log.Clear();
     json graph = SmallGraph();
@@ -184,8 +197,8 @@ TEST(GraphFileProblemsTest, MalformedJsonAndUnknownLinksAreReported) {
     EXPECT_TRUE(Files::LoadGraphFile(file)) << "playing passes unknown links by";
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].level, Engine::LogLevel::Warning);
-    EXPECT_EQ(log.Lines()[0].text,
-              file.string() + ": node \"fade\" (Canvas Group Fade): field \"completePort\" links to \"gone\", which no node has");
+    EXPECT_EQ(log.Lines()[0].text, file.string() + ": node \"fade\" (Canvas Group Fade): field "
+                                                   "\"completePort\" links to \"gone\", which no node has");
 }
 
 TEST(GraphDotTest, ShowsNodesByTitleAndLinksByPortName) {
@@ -223,7 +236,8 @@ TEST_F(GraphAssetTest, APlayerPlaysItsAssetAndSkipsTargetsItCannotFind) {
     Load([&] { player->graphAsset = "TestMenu"; });
     EXPECT_EQ(player->GetNodes().size(), 3u);
     EXPECT_EQ(log.Lines().at(0).text,
-              file.string() + ": node \"scale\" (Scale): target \"Panel/Title\" finds no object; the node is skipped");
+              file.string() +
+                  ": node \"scale\" (Scale): target \"Panel/Title\" finds no object; the node is skipped");
 
     PlayRecorded("Enter");
     EXPECT_FLOAT_EQ(group->Alpha(), 0.0f);
@@ -238,8 +252,9 @@ TEST_F(GraphAssetTest, ATargetWithoutTheComponentIsNamedAndAMissingAssetIsAnErro
     folder.Write("graphs/NoGroup.json", graph.dump());
     Load([&] { player->graphAsset = "NoGroup"; });
     ASSERT_FALSE(log.Lines().empty());
-    EXPECT_NE(log.Lines()[0].text.find("NoGroup.json: node \"fade\" (Canvas Group Fade): target \"\" has no CanvasGroup; "
-                                       "the node is skipped"),
+    EXPECT_NE(log.Lines()[0].text.find(
+                  "NoGroup.json: node \"fade\" (Canvas Group Fade): target \"\" has no CanvasGroup; "
+                  "the node is skipped"),
               std::string::npos)
         << log.Lines()[0].text;
 
@@ -266,7 +281,8 @@ TEST(GraphCheckToolTest, ChecksFilesWithTheLoadersErrorsAndPrintsDot) {
 
     const auto failed = RunCommand(tool + " check " + good.string() + " " + bad.string());
     EXPECT_EQ(failed.exitCode, 1);
-    EXPECT_NE(failed.output.find(bad.string() + ": nodes[1]: field \"kind\": no node kind is named \"WobbleTween\""),
+    EXPECT_NE(failed.output.find(bad.string() +
+                                 ": nodes[1]: field \"kind\": no node kind is named \"WobbleTween\""),
               std::string::npos)
         << failed.output;
 

@@ -22,7 +22,8 @@ using nlohmann::json;
 using ::testing::ElementsAre;
 using ::testing::StartsWith;
 
-const std::filesystem::path kDataFolder = std::filesystem::path(FENDRA_SOURCE_DIR) / "tests/platform/animation/data";
+const std::filesystem::path kDataFolder =
+    std::filesystem::path(FENDRA_SOURCE_DIR) / "tests/platform/animation/data";
 
 json ValidController() {
     return json::parse(R"({

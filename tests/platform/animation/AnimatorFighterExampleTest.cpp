@@ -16,7 +16,8 @@ using ::testing::IsEmpty;
 class AnimatorFighterExampleTest : public Fendra::Testing::RuntimeFixture {
 protected:
     void SetUp() override {
-        Engine::Resources::SetRoot(std::filesystem::path(FENDRA_SOURCE_DIR) / "tests/platform/animation/data");
+        Engine::Resources::SetRoot(std::filesystem::path(FENDRA_SOURCE_DIR) /
+                                   "tests/platform/animation/data");
         fighter = Engine::Resources::Load<Engine::AnimatorController>("FighterController");
         ASSERT_NE(fighter, nullptr);
         LoadScene("Arena", [this](Engine::Scene& scene) {
