@@ -36,6 +36,12 @@ void AnimationPlayer::Play(const std::string& eventName, ClipCallback callback) 
     --_playDepth;
 }
 
+Engine::detail::WaitAwaiter AnimationPlayer::PlayAndWait(const std::string& eventName) {
+    auto completed = std::make_shared<bool>(false);
+    Play(eventName, [completed](const std::string&) { *completed = true; });
+    return Engine::WaitUntil([completed] { return *completed; });
+}
+
 void AnimationPlayer::OnEventCompleted(const std::string& eventName) {
     // Taken out first, so that a Play made by a listener or by the callback itself keeps its own.
     ClipCallback callback = std::exchange(_onClipCompletedCallback, nullptr);

@@ -9,6 +9,7 @@
 //     player.graphAsset = "WinMenu";                 // assets/graphs/WinMenu.json
 //     player.Play("Enter", [](const std::string& clip) { /* the "Enter" clip has finished */ });
 //     player.OnClipCompleted.Subscribe([](const std::string& clip) { ... });   // every completion
+//     co_await player.PlayAndWait("Exit");           // in a routine: on once "Exit" has finished
 //
 // The graph comes from the asset `graphAsset` names, read when the player first needs it (its Awake
 // or its first Play), or from nodes added in code (AddNode, TryAddNode). A graph that cannot be read
@@ -29,6 +30,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/events/Event.h"
+#include "platform/routines/Routine.h"
 
 #include <cstdint>
 #include <functional>
@@ -61,6 +63,10 @@ public:
     std::vector<std::unique_ptr<BaseNode>> nodes;
 
     void Play(const std::string& eventName, ClipCallback callback = nullptr);
+    // Plays the event and gives a routine the wait for its callback: the routine goes on the frame after
+    // the clip completes, and never if another Play cancels it first. The wait may be dropped (the
+    // routine stopped) at any time; the callback left behind touches nothing of it.
+    Engine::detail::WaitAwaiter PlayAndWait(const std::string& eventName);
     // Called by a group node when its clip has completed.
     void OnEventCompleted(const std::string& eventName);
     void ClearAnimation();

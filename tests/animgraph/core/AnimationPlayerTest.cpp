@@ -115,6 +115,26 @@ TEST_F(AnimationPlayerTest, APlayMadeByTheCallbackKeepsItsOwnCallback) {
     EXPECT_EQ(callbacks, std::vector<std::string>{"Play"});
 }
 
+Engine::Routine ShowThenHide(Kinetra::Core::AnimationPlayer& player, std::vector<std::string>& journal) {
+    co_await player.PlayAndWait("Play");
+    journal.push_back("shown");
+    co_await player.PlayAndWait("Missing");
+    journal.push_back("never");
+}
+
+TEST_F(AnimationPlayerTest, ARoutineWaitsForAClipAndMayBeStoppedWhileItWaits) {
+    Load([&] { FadeClip(); });
+    const Engine::RoutineHandle routine = player->StartRoutine(ShowThenHide(*player, journal));
+    Step(2);
+    EXPECT_TRUE(journal.empty());
+    Step();
+    EXPECT_EQ(journal, std::vector<std::string>{"shown"});
+    player->StopRoutine(routine);
+    player->OnPlayEvent.Invoke("Play");
+    Step(4);
+    EXPECT_EQ(journal, std::vector<std::string>{"shown"}) << "the stopped wait's callback ran harmlessly";
+}
+
 TEST_F(AnimationPlayerTest, PlayActivatesAnInactiveObjectOnlyWhenAskedTo) {
     Load();
     for (const bool autoActive : {true, false}) {
