@@ -1,0 +1,72 @@
+#include "animgraph/core/TweenData.h"
+
+#include "animgraph/core/AnimationPlayer.h"
+#include "animgraph/core/NodeFields.h"
+#include "animgraph/core/NodeTarget.h"
+#include "animgraph/nodes/AnimationGroupNode.h"
+#include "platform/core/GameObject.h"
+#include "platform/log/Debug.h"
+
+namespace Kinetra::Core {
+
+TweenData::~TweenData() { _tween.Kill(); }
+
+void TweenData::Initialize(AnimationPlayer& player) {
+    const bool first = !IsInitialized();
+    BaseNode::Initialize(player);
+    if (!first) return;
+    NodeTargetBase& target = Target();
+    if (!target.Resolve(player.GetGameObject())) {
+        Engine::Debug::LogError(player.GraphFile() + ": " + NodeLabel(*this) + ": " +
+                                target.ResolveError(player.GetGameObject()) + "; the node is skipped");
+    }
+}
+
+void TweenData::EnterNode(const std::string& /*name*/) {
+    if (!Target().IsAssigned()) {
+        OnAnimationCompleted();
+        return;
+    }
+    _tween = Animate().SetLoops(loopCount, loopType).OnComplete([this] { OnAnimationCompleted(); });
+}
+
+void TweenData::ClearAnimation() { _tween.Kill(); }
+
+void TweenData::OnAnimationCompleted() {
+    const std::uint64_t clears = Player() ? Player()->ClearCount() : 0;
+    PerformOutputPort(completePort);
+    // A trigger reached through "Complete" cancelled this run of the clip; it never reports.
+    if (_parentGroupNode && (!Player() || Player()->ClearCount() == clears)) {
+        _parentGroupNode->CompletePlayTweenNode(*this);
+    }
+}
+
+void TweenData::VisitFields(NodeFieldVisitor& fields) {
+    using NameType = NodePortAttribute::NameType;
+    BaseNode::VisitFields(fields);
+    fields.Port("enterPort", enterPort, {"", NameType::NormalName, NodePortCapacity::Multi});
+    fields.Port("completePort", completePort, {"Complete", NameType::NormalName, NodePortCapacity::Multi});
+    fields.Header("Settings");
+    fields.Field("duration", duration);
+    fields.Field("delay", delay);
+    fields.Field("ease", ease);
+    fields.Field("timeIndependent", timeIndependent);
+    fields.Field("setFromImmediately", setFromImmediately);
+    fields.Field("setFromOnPlay", setFromOnPlay);
+    fields.Header("Loop");
+    fields.Field("loopCount", loopCount);
+    fields.Field("loopType", loopType);
+    fields.Header(InspectorHeader());
+    fields.Target("target", Target(), CheckForNullAttribute{});
+}
+
+bool TweenData::GetTimeIndependent() const {
+    if (_parentGroupNode && _parentGroupNode->IsInitialized()) return _parentGroupNode->TimeIndependent();
+    return timeIndependent;
+}
+
+Engine::Tween TweenData::WithTiming(Engine::Tween tween) const {
+    return tween.SetEase(ease).SetDelay(delay).SetUpdate(GetTimeIndependent());
+}
+
+} // namespace Kinetra::Core

@@ -1,0 +1,264 @@
+#include "animgraph/core/NodeFields.h"
+#include "animgraph/files/GraphFile.h"
+#include "animgraph/files/GraphLinks.h"
+#include "animgraph/files/NodeKinds.h"
+#include "platform/assets/JsonFile.h"
+#include "platform/assets/Resources.h"
+#include "platform/log/Debug.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <unordered_map>
+
+namespace Kinetra::Files {
+namespace {
+
+using nlohmann::json;
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::string TypeName(const json& value) {
+    if (value.is_null()) return "null";
+    if (value.is_boolean()) return "a bool";
+    if (value.is_number()) return "a number";
+    if (value.is_string()) return "a string";
+    if (value.is_array()) return "an array";
+    return "an object";
+}
+
+// Reads one JSON object's fields, each exactly once, and refuses what is missing, of the wrong shape
+// or left over. `where` opens every error: the file and, inside a node, the node.
+class ObjectReader {
+public:
+    ObjectReader(const json& object, std::string where, std::string prefix = {})
+        : _object(object), _where(std::move(where)), _prefix(std::move(prefix)) {}
+
+    [[noreturn]] void Fail(std::string_view field, std::string_view message) const {
+        throw GraphError(_where + ": field \"" + _prefix + std::string(field) +
+                         "\": " + std::string(message));
+    }
+
+    const json& Get(std::string_view field) {
+        const auto found = _object.find(field);
+        if (found == _object.end()) Fail(field, "missing");
+        _read.push_back(&found.key());
+        return *found;
+    }
+
+    std::string String(std::string_view field) {
+        const json& value = Get(field);
+        if (!value.is_string()) Fail(field, "expected a string, got " + TypeName(value));
+        return value.get<std::string>();
+    }
+    std::string NonEmptyString(std::string_view field) {
+        std::string text = String(field);
+        if (text.empty()) Fail(field, "is empty");
+        return text;
+    }
+    bool Bool(std::string_view field) {
+        const json& value = Get(field);
+        if (!value.is_boolean()) Fail(field, "expected true or false, got " + TypeName(value));
+        return value.get<bool>();
+    }
+    int Int(std::string_view field) {
+        const json& value = Get(field);
+        if (!value.is_number()) Fail(field, "expected a whole number, got " + TypeName(value));
+        const double number = value.get<double>();
+        if (std::trunc(number) != number || number < std::numeric_limits<int>::min() ||
+            number > std::numeric_limits<int>::max()) {
+            Fail(field, "expected a whole number, got " + value.dump());
+        }
+        return static_cast<int>(number);
+    }
+    float Float(std::string_view field) { return FloatAt(Get(field), field); }
+    template <int N>
+    glm::vec<N, float> Vector(std::string_view field) {
+        const json& value = Get(field);
+        if (!value.is_array() || value.size() != N) {
+            Fail(field, "expected an array of " + std::to_string(N) + " numbers, got " + TypeName(value));
+        }
+        glm::vec<N, float> vector{};
+        for (int i = 0; i < N; ++i) vector[i] = FloatAt(value[static_cast<std::size_t>(i)], field);
+        return vector;
+    }
+    std::vector<std::string> Strings(std::string_view field) {
+        const json& value = Get(field);
+        if (!value.is_array()) Fail(field, "expected an array of strings, got " + TypeName(value));
+        std::vector<std::string> strings;
+        for (const json& item : value) {
+            if (!item.is_string()) Fail(field, "expected an array of strings, holding " + TypeName(item));
+            strings.push_back(item.get<std::string>());
+        }
+        return strings;
+    }
+    ObjectReader Object(std::string_view field) {
+        const json& value = Get(field);
+        if (!value.is_object()) Fail(field, "expected an object, got " + TypeName(value));
+        return ObjectReader(value, _where, _prefix + std::string(field) + ".");
+    }
+    int Choice(std::string_view field, std::span<const std::string_view> names) {
+        const std::string name = String(field);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (names[i] == name) return static_cast<int>(i);
+        }
+        std::string expected;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            expected += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + Quoted(names[i]);
+        }
+        Fail(field, "expected " + expected + ", got " + Quoted(name));
+    }
+
+    // Everything the object holds must have been read.
+    void RefuseLeftovers(std::string_view except = {}) const {
+        for (auto field = _object.begin(); field != _object.end(); ++field) {
+            const bool read = std::find(_read.begin(), _read.end(), &field.key()) != _read.end();
+            if (!read && field.key() != except) Fail(field.key(), "unknown field");
+        }
+    }
+
+private:
+    float FloatAt(const json& value, std::string_view field) const {
+        if (!value.is_number()) Fail(field, "expected a number, got " + TypeName(value));
+        const double number = value.get<double>();
+        if (!(std::abs(number) <= std::numeric_limits<float>::max())) Fail(field, "is too large for a float");
+        return static_cast<float>(number);
+    }
+
+    const json& _object;
+    std::string _where;
+    std::string _prefix;
+    // The keys of the fields read, as the document holds them.
+    std::vector<const std::string*> _read;
+};
+
+class NodeReader final : public Core::NodeFieldVisitor {
+public:
+    explicit NodeReader(ObjectReader& fields) : _fields(fields) {}
+
+    void Port(std::string_view field, Core::NodePort& port,
+              const Core::NodePortAttribute& declared) override {
+        ObjectReader reader = _fields.Object(field);
+        port.portName = reader.String("portName");
+        if (port.portName != declared.MainName) {
+            reader.Fail("portName",
+                        "this port is named " + Quoted(declared.MainName) + ", not " + Quoted(port.portName));
+        }
+        port.id = reader.NonEmptyString("id");
+        static constexpr std::string_view kCapacities[] = {"Multi", "Single"};
+        port.capacity = static_cast<Core::NodePortCapacity>(reader.Choice("capacity", kCapacities));
+        port.connectedData = reader.Strings("connectedData");
+        if (port.capacity == Core::NodePortCapacity::Single && port.connectedData.size() > 1) {
+            reader.Fail("connectedData", "a Single port holds one link at most");
+        }
+        for (std::size_t i = 0; i < port.connectedData.size(); ++i) {
+            for (std::size_t j = 0; j < i; ++j) {
+                if (port.connectedData[i] == port.connectedData[j]) {
+                    reader.Fail("connectedData", "links " + Quoted(port.connectedData[i]) + " twice");
+                }
+            }
+        }
+        reader.RefuseLeftovers();
+    }
+    void Target(std::string_view field, Core::NodeTargetBase& target, Core::CheckForNullAttribute) override {
+        ObjectReader reader = _fields.Object(field);
+        target.path = reader.String("path");
+        const std::string component = reader.String("component");
+        if (component != target.ComponentKind()) {
+            reader.Fail("component", "this node animates a " + std::string(target.ComponentKind()) +
+                                         ", not " + Quoted(component));
+        }
+        reader.RefuseLeftovers();
+    }
+    void Field(std::string_view field, std::string& value) override {
+        value = field == "id" ? _fields.NonEmptyString(field) : _fields.String(field);
+    }
+    void Field(std::string_view field, std::vector<std::string>& value) override {
+        value = _fields.Strings(field);
+    }
+    void Field(std::string_view field, bool& value) override { value = _fields.Bool(field); }
+    void Field(std::string_view field, int& value) override { value = _fields.Int(field); }
+    void Field(std::string_view field, float& value) override { value = _fields.Float(field); }
+    void Field(std::string_view field, glm::vec2& value) override { value = _fields.Vector<2>(field); }
+    void Field(std::string_view field, glm::vec3& value) override { value = _fields.Vector<3>(field); }
+    void Field(std::string_view field, glm::vec4& value) override { value = _fields.Vector<4>(field); }
+    void Field(std::string_view field, Engine::Ease& value) override {
+        const std::string name = _fields.String(field);
+        const std::optional<Engine::Ease> ease = Engine::EaseFromName(name);
+        if (!ease) _fields.Fail(field, "no ease is named " + Quoted(name));
+        value = *ease;
+    }
+    void Choice(std::string_view field, int& value, std::span<const std::string_view> names) override {
+        value = _fields.Choice(field, names);
+    }
+
+private:
+    ObjectReader& _fields;
+};
+
+std::unique_ptr<Core::BaseNode> ReadNode(const json& entry, const std::string& file, std::size_t index) {
+    const std::string position = file + ": nodes[" + std::to_string(index) + "]";
+    if (!entry.is_object()) throw GraphError(position + ": expected an object, got " + TypeName(entry));
+    ObjectReader header(entry, position);
+    const std::string kind = header.String("kind");
+    std::unique_ptr<Core::BaseNode> node = CreateNode(kind);
+    if (!node) header.Fail("kind", "no node kind is named " + Quoted(kind));
+    // Errors name the node by its ID once it is known to be a string; before, by its place in the list.
+    const auto id = entry.find("id");
+    std::string where = position;
+    if (id != entry.end() && id->is_string()) {
+        node->id = id->get<std::string>();
+        where = file + ": " + Core::NodeLabel(*node);
+    }
+    ObjectReader fields(entry, where);
+    NodeReader reader(fields);
+    node->VisitFields(reader);
+    fields.RefuseLeftovers("kind");
+    return node;
+}
+
+} // namespace
+
+AnimationGraph ReadGraph(const json& document, const std::string& file, std::vector<std::string>& problems) {
+    if (!document.is_object()) throw GraphError(file + ": expected a JSON object, got " + TypeName(document));
+    ObjectReader top(document, file);
+    if (const std::string type = top.String("type"); type != GraphAssetType) {
+        top.Fail("type", "expected " + Quoted(GraphAssetType) + ", got " + Quoted(type));
+    }
+    AnimationGraph graph;
+    graph.setAutoActiveOnPlay = top.Bool("setAutoActiveOnPlay");
+    graph.currentSelectedID = top.String("currentSelectedID");
+    const json& nodes = top.Get("nodes");
+    if (!nodes.is_array()) top.Fail("nodes", "expected an array, got " + TypeName(nodes));
+    top.RefuseLeftovers();
+    for (std::size_t i = 0; i < nodes.size(); ++i) graph.nodes.push_back(ReadNode(nodes[i], file, i));
+    CheckLinks(graph.nodes, file, problems);
+    return graph;
+}
+
+std::optional<LoadedGraph> LoadGraphFile(const std::filesystem::path& path) {
+    json document;
+    if (!Engine::ReadJsonFile(path, document)) return std::nullopt;
+    LoadedGraph loaded{path.string(), {}};
+    std::vector<std::string> problems;
+    try {
+        loaded.graph = ReadGraph(document, loaded.file, problems);
+    } catch (const GraphError& error) {
+        Engine::Debug::LogError(error.what());
+        return std::nullopt;
+    }
+    for (const std::string& problem : problems) Engine::Debug::LogWarning(problem);
+    return loaded;
+}
+
+std::optional<LoadedGraph> LoadGraphAsset(std::string_view name) {
+    const std::optional<std::filesystem::path> path = Engine::Resources::PathOf(name);
+    if (!path) {
+        Engine::Debug::LogError("graph " + Quoted(name) + ": no file " + std::string(name) + ".json under " +
+                                Engine::Resources::Root().string());
+        return std::nullopt;
+    }
+    return LoadGraphFile(*path);
+}
+
+} // namespace Kinetra::Files

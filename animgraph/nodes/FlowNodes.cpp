@@ -1,0 +1,54 @@
+// The small flow nodes: auto start, trigger, event callback and log.
+
+#include "animgraph/core/AnimationPlayer.h"
+#include "animgraph/core/NodeFields.h"
+#include "animgraph/nodes/AutoPlayNode.h"
+#include "animgraph/nodes/DebugNode.h"
+#include "animgraph/nodes/EventCallbackNode.h"
+#include "animgraph/nodes/TriggerPlayEvent.h"
+#include "platform/log/Debug.h"
+
+namespace Kinetra::Nodes {
+namespace {
+using Core::NodePortAttribute;
+constexpr auto kNormalName = NodePortAttribute::NameType::NormalName;
+constexpr auto kMulti = Core::NodePortCapacity::Multi;
+} // namespace
+
+void AutoPlayNode::VisitFields(Core::NodeFieldVisitor& fields) {
+    BaseNode::VisitFields(fields);
+    fields.Port("enterPort", enterPort, {"Enter", kNormalName, kMulti});
+}
+
+void TriggerPlayEvent::EnterNode(const std::string& /*name*/) {
+    if (Player()) Player()->Play(eventName);
+}
+
+void TriggerPlayEvent::VisitFields(Core::NodeFieldVisitor& fields) {
+    BaseNode::VisitFields(fields);
+    fields.Port("enterPort", enterPort, {"Enter", kNormalName, kMulti});
+    fields.Field("eventName", eventName);
+}
+
+void EventCallbackNode::EnterNode(const std::string& /*name*/) {
+    if (Player()) onEnterEvent.Invoke(Player()->GetGameObject());
+}
+
+void EventCallbackNode::VisitFields(Core::NodeFieldVisitor& fields) {
+    BaseNode::VisitFields(fields);
+    fields.Port("enterPort", enterPort, {"Enter", kNormalName, kMulti});
+    // Only a reader changes the messages; setting them drops the functions bound in code.
+    std::vector<std::string> messages = onEnterEvent.Messages();
+    fields.Field("onEnterEvent", messages);
+    if (messages != onEnterEvent.Messages()) onEnterEvent.SetMessages(messages);
+}
+
+void DebugNode::EnterNode(const std::string& /*name*/) { Engine::Debug::Log(value); }
+
+void DebugNode::VisitFields(Core::NodeFieldVisitor& fields) {
+    BaseNode::VisitFields(fields);
+    fields.Port("enterPort", enterPort, {"", kNormalName, kMulti});
+    fields.Field("value", value);
+}
+
+} // namespace Kinetra::Nodes
