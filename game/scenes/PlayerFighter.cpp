@@ -43,14 +43,16 @@ constexpr const char* HandSkins[] = {"ClassicGlove", "OceanGlove", "JungleGlove"
 // The rest pose of the bones, as the idle animation starts it, in the player's own space.
 constexpr glm::vec3 TorsoRest{0.0f, 1.05f, 0.0f};
 constexpr glm::vec3 HeadRest{0.0f, 1.72f, 0.0f};
-constexpr glm::vec3 RightHandRest{0.32f, 1.38f, 0.32f};
-constexpr glm::vec3 LeftHandRest{-0.32f, 1.38f, 0.32f};
+constexpr glm::vec3 RightHandRest{0.22f, 1.56f, 0.36f};
+constexpr glm::vec3 LeftHandRest{-0.22f, 1.56f, 0.36f};
 
 // Behind and above the head, looking down a little over the gloves; it rides on the head, so a dodge
 // sways the view with the body.
-constexpr glm::vec3 CameraOffset{0.0f, 0.3f, -0.55f};
-constexpr float CameraPitch = 12.0f;
+constexpr glm::vec3 CameraOffset{0.0f, 0.07f, -0.16f};
+constexpr float CameraPitch = 5.0f;
 constexpr float CameraFieldOfView = 70.0f;
+// The gloves' models are made to be seen from farther off than the player's own eyes.
+constexpr float GloveScale = 0.6f;
 
 constexpr glm::vec3 kShirt{0.22f, 0.42f, 0.78f};
 constexpr glm::vec3 kSkin{0.96f, 0.76f, 0.6f};
@@ -61,8 +63,9 @@ Engine::GameObject& Bone(Engine::GameObject& player, const char* name, const glm
     return bone;
 }
 
-void AddMesh(Engine::GameObject& bone, PrimitiveShape shape, const glm::vec3& scale, const glm::vec3& color) {
+void AddBodyMesh(Engine::GameObject& bone, PrimitiveShape shape, const glm::vec3& scale, const glm::vec3& color) {
     Engine::GameObject& object = bone.CreateChild("Mesh");
+    object.SetLayer(OwnBodyLayer);
     object.GetTransform().SetLocalScale(scale);
     Engine::Material material;
     material.color = color;
@@ -78,6 +81,7 @@ void AddCamera(Engine::GameObject& head) {
     camera.SetFieldOfView(CameraFieldOfView);
     camera.SetClipPlanes(0.05f, 200.0f);
     camera.SetClearColor(glm::vec4(SkyColor, 1.0f));
+    camera.SetCullingMask(Engine::LayerMask::AllBut({OwnBodyLayer}));
 }
 
 // A glove on its bone: the skin's model goes under a holder of its own, which the hit swells.
@@ -85,6 +89,7 @@ Player::PlayerHand& AddHand(Engine::GameObject& player, const char* name, const 
                             const ArenaEffects& effects) {
     Engine::GameObject& bone = Bone(player, name, rest);
     Engine::GameObject& glove = bone.CreateChild("Glove");
+    glove.GetTransform().SetLocalScale(glm::vec3(GloveScale));
     auto& hand = bone.AddComponent<Player::PlayerHand>();
     hand.container = &glove.GetTransform();
     auto& hit = bone.AddComponent<Engine::FeedbackPlayer>();
@@ -99,9 +104,9 @@ Player::PlayerHand& AddHand(Engine::GameObject& player, const char* name, const 
 }
 
 void BuildBody(Engine::GameObject& player, Player::PlayerController& controller, const ArenaEffects& effects) {
-    AddMesh(Bone(player, "Torso", TorsoRest), PrimitiveShape::Capsule, {0.46f, 0.34f, 0.28f}, kShirt);
+    AddBodyMesh(Bone(player, "Torso", TorsoRest), PrimitiveShape::Capsule, {0.46f, 0.34f, 0.28f}, kShirt);
     Engine::GameObject& head = Bone(player, "Head", HeadRest);
-    AddMesh(head, PrimitiveShape::Sphere, glm::vec3(0.26f), kSkin);
+    AddBodyMesh(head, PrimitiveShape::Sphere, glm::vec3(0.26f), kSkin);
     AddCamera(head);
     controller.rightHand = &AddHand(player, "HandRight", RightHandRest, effects);
     controller.leftHand = &AddHand(player, "HandLeft", LeftHandRest, effects);

@@ -22,6 +22,8 @@ struct ArenaEffects;
 // The layers of the fighters' bodies; the player's punches look for the enemy's.
 inline constexpr int EnemyLayer = 9;
 inline constexpr int PlayerLayer = 10;
+// The player's own head and torso, which its camera, sitting just behind them, does not draw.
+inline constexpr int OwnBodyLayer = 11;
 
 Player::PlayerController& BuildPlayer(Engine::Scene& scene, FightingSystem::FightingManager& fight,
                                       const ArenaEffects& effects);

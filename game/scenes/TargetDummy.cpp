@@ -85,10 +85,10 @@ TargetDummy& BuildTargetDummy(Engine::Scene& scene, FightingSystem::FightingMana
     AddMesh(object, "Base", PrimitiveShape::Cylinder, {0.0f, 0.06f, 0.0f}, {0.7f, 0.06f, 0.7f}, kBase);
     Engine::GameObject& body = object.CreateChild("Body");
     AddMesh(body, "Post", PrimitiveShape::Cylinder, {0.0f, 0.35f, 0.0f}, {0.12f, 0.3f, 0.12f}, kPost);
-    AddMesh(body, "Bag", PrimitiveShape::Capsule, {0.0f, 1.1f, 0.0f}, {0.62f, 0.48f, 0.5f}, kBag);
-    AddMesh(body, "Belt", PrimitiveShape::Cylinder, {0.0f, 0.95f, 0.0f}, {0.64f, 0.05f, 0.52f}, kBelt);
-    AddMesh(body, "Head", PrimitiveShape::Sphere, {0.0f, 1.75f, 0.0f}, glm::vec3(0.36f), kBag);
-    AddMesh(body, "Face", PrimitiveShape::Sphere, {0.0f, 1.76f, 0.11f}, {0.24f, 0.2f, 0.16f}, kFace);
+    AddMesh(body, "Bag", PrimitiveShape::Capsule, {0.0f, 1.08f, 0.0f}, {0.5f, 0.42f, 0.4f}, kBag);
+    AddMesh(body, "Belt", PrimitiveShape::Cylinder, {0.0f, 0.9f, 0.0f}, {0.52f, 0.04f, 0.42f}, kBelt);
+    AddMesh(body, "Head", PrimitiveShape::Sphere, {0.0f, 1.66f, 0.0f}, glm::vec3(0.3f), kBag);
+    AddMesh(body, "Face", PrimitiveShape::Sphere, {0.0f, 1.67f, 0.09f}, {0.2f, 0.16f, 0.14f}, kFace);
     dummy.body = &body.GetTransform();
 
     fight.enemy = &dummy;
