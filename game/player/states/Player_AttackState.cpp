@@ -102,8 +102,9 @@ void Player_AttackState::PunchHit(Hand hand) {
                                                {"actual", 0.0}, {"reward", 0}});
         return;
     }
+    const Core::UpgradeValue* power = _playerController->PowerUpgradeValue();
     FightingSystem::DamageData hit;
-    hit.DamageAmount = _playerController->PowerUpgradeValue()->GetValue();
+    hit.DamageAmount = power ? power->GetValue() : 0.0f;
     hit.Source = &handTransform;
     hit.DamagePoint = handPosition;
     hit.Stun = _forceStun;
@@ -112,12 +113,11 @@ void Player_AttackState::PunchHit(Hand hand) {
     int reward = 0;
     if (result.ActualDamageAmount > 0.0f) {
         playerHand->DamageTime();
-        reward = static_cast<int>(_playerController->RewardUpgradeValue()->GetValue());
+        const Core::UpgradeValue* rewardValue = _playerController->RewardUpgradeValue();
         auto* wallets = Vantor::Modules::WalletSystem::WalletsManager::Instance();
-        if (wallets && wallets->Money()) {
+        if (rewardValue && wallets && wallets->Money()) {
+            reward = static_cast<int>(rewardValue->GetValue());
             wallets->Money()->Add(reward);
-        } else {
-            reward = 0;
         }
     }
     Engine::Trace::Record("punch_impact", {{"hand", handName},
