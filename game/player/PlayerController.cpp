@@ -92,17 +92,10 @@ void PlayerController::StartListeningForSuperPunch(std::function<void(bool)> con
                                                    Engine::Transform& hand) {
     _isListening = true;
     ChangeState(IdleState());
-    auto answer = [this, continueSuperPunch = std::move(continueSuperPunch)](bool success) {
+    UI::PerfectClick::ActivateOrMiss(hand, [this, continueSuperPunch = std::move(continueSuperPunch)](bool success) {
         OnSuperPunchAnswered(success);
         if (continueSuperPunch) continueSuperPunch(false);
-    };
-    UI::PerfectClick* timingBar = UI::PerfectClick::Instance();
-    // A bar still showing an earlier attempt would ignore this one and never answer it.
-    if (timingBar && !timingBar->IsActive()) {
-        timingBar->Activate(hand, std::move(answer));
-    } else {
-        answer(false);
-    }
+    });
 }
 
 void PlayerController::OnSuperPunchAnswered(bool success) {

@@ -1,4 +1,5 @@
 #include "game/scenes/ArenaSet.h"
+#include "game/scenes/MeshBuilders.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/physics/PlaneCollider.h"
@@ -23,16 +24,6 @@ constexpr glm::vec3 kRingLine{0.99f, 0.90f, 0.72f};
 constexpr glm::vec3 kPillar{0.96f, 0.93f, 0.88f};
 constexpr glm::vec3 kLantern{1.0f, 0.82f, 0.42f};
 constexpr glm::vec3 kCloud{1.0f, 1.0f, 1.0f};
-
-Engine::MeshRenderer& AddMesh(Engine::GameObject& parent, const char* name, PrimitiveShape shape,
-                              const glm::vec3& position, const glm::vec3& scale, const glm::vec3& color) {
-    Engine::GameObject& object = parent.CreateChild(name);
-    object.GetTransform().SetLocalPosition(position);
-    object.GetTransform().SetLocalScale(scale);
-    Engine::Material material;
-    material.color = color;
-    return object.AddComponent<Engine::MeshRenderer>(shape, material);
-}
 
 void AddSun(Engine::Scene& scene) {
     Engine::GameObject& object = scene.CreateGameObject("Sun");

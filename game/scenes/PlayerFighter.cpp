@@ -17,6 +17,7 @@
 #include "game/player/states/Player_EnemyListener.h"
 #include "game/player/states/Player_IdleState.h"
 #include "game/scenes/ArenaSet.h"
+#include "game/scenes/MeshBuilders.h"
 #include "game/scenes/SceneAssets.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
@@ -64,12 +65,7 @@ Engine::GameObject& Bone(Engine::GameObject& player, const char* name, const glm
 }
 
 void AddBodyMesh(Engine::GameObject& bone, PrimitiveShape shape, const glm::vec3& scale, const glm::vec3& color) {
-    Engine::GameObject& object = bone.CreateChild("Mesh");
-    object.SetLayer(OwnBodyLayer);
-    object.GetTransform().SetLocalScale(scale);
-    Engine::Material material;
-    material.color = color;
-    object.AddComponent<Engine::MeshRenderer>(shape, material);
+    AddMesh(bone, "Mesh", shape, glm::vec3(0.0f), scale, color).GetGameObject().SetLayer(OwnBodyLayer);
 }
 
 void AddCamera(Engine::GameObject& head) {

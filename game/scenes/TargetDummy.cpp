@@ -3,12 +3,12 @@
 #include "game/fighting/FightingManager.h"
 #include "game/fighting/Health.h"
 #include "game/scenes/ArenaSet.h"
+#include "game/scenes/MeshBuilders.h"
 #include "game/scenes/PlayerFighter.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/render/DamageNumbers.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/tween/TransformTweens.h"
 
 #include <cmath>
@@ -29,16 +29,6 @@ constexpr glm::vec3 RockPunch{-14.0f, 0.0f, 0.0f};
 constexpr float RockDuration = 0.45f;
 constexpr glm::vec3 ToppledTurn{-80.0f, 0.0f, 0.0f};
 constexpr float ToppleDuration = 0.6f;
-
-void AddMesh(Engine::GameObject& parent, const char* name, PrimitiveShape shape, const glm::vec3& position,
-             const glm::vec3& scale, const glm::vec3& color) {
-    Engine::GameObject& object = parent.CreateChild(name);
-    object.GetTransform().SetLocalPosition(position);
-    object.GetTransform().SetLocalScale(scale);
-    Engine::Material material;
-    material.color = color;
-    object.AddComponent<Engine::MeshRenderer>(shape, material);
-}
 
 } // namespace
 

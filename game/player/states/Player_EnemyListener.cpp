@@ -18,17 +18,10 @@ void Player_EnemyListener::OnStateEnter(BaseState* fromState) {
 void Player_EnemyListener::StartListen(std::function<void(bool)> continueSuperPunch, Engine::Transform& hand) {
     if (Fighter()) Fighter()->ChangeState(this);
     _currentState = State::Listen;
-    auto answer = [continueSuperPunch = std::move(continueSuperPunch)](bool /*success*/) {
+    UI::PerfectClick::ActivateOrMiss(hand, [continueSuperPunch = std::move(continueSuperPunch)](bool) {
         Engine::Debug::Log("Complete");
         if (continueSuperPunch) continueSuperPunch(false);
-    };
-    UI::PerfectClick* timingBar = UI::PerfectClick::Instance();
-    // A bar still showing an earlier attempt would ignore this one and never answer it.
-    if (timingBar && !timingBar->IsActive()) {
-        timingBar->Activate(hand, std::move(answer));
-    } else {
-        answer(false);
-    }
+    });
 }
 
 } // namespace Fendra::Player::States
