@@ -10,7 +10,6 @@
 #include "platform/trace/Trace.h"
 
 #include <algorithm>
-
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -28,12 +27,12 @@ constexpr float kSamePlace = 1e-5f;
 
 Fighter::Fighter() {
     // The machine is a member: the subscription ends with the fighter.
-    _stateMachine.OnStateChanged.Subscribe([this](States::Fighter_BaseState* current,
-                                                  States::Fighter_BaseState* last) {
-        Engine::Trace::Record("fighter_state", {{"fighter", FighterName()},
-                                                {"state", States::StateClassNameOf(current)},
-                                                {"previous", States::StateClassNameOf(last)}});
-    });
+    _stateMachine.OnStateChanged.Subscribe(
+        [this](States::Fighter_BaseState* current, States::Fighter_BaseState* last) {
+            Engine::Trace::Record("fighter_state", {{"fighter", FighterName()},
+                                                    {"state", States::StateClassNameOf(current)},
+                                                    {"previous", States::StateClassNameOf(last)}});
+        });
 }
 
 void Fighter::Awake() {

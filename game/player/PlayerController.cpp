@@ -21,8 +21,8 @@
 namespace Fendra::Player {
 
 void PlayerController::Awake() {
-    for (Core::UpgradeValue* upgrade : {healthUpgradeValue, powerUpgradeValue, staminaUpgradeValue,
-                                        rewardUpgradeValue}) {
+    for (Core::UpgradeValue* upgrade :
+         {healthUpgradeValue, powerUpgradeValue, staminaUpgradeValue, rewardUpgradeValue}) {
         if (upgrade) upgrade->Setup();
     }
     if (playerSkin) {
@@ -92,10 +92,11 @@ void PlayerController::StartListeningForSuperPunch(std::function<void(bool)> con
                                                    Engine::Transform& hand) {
     _isListening = true;
     ChangeState(IdleState());
-    UI::PerfectClick::ActivateOrMiss(hand, [this, continueSuperPunch = std::move(continueSuperPunch)](bool success) {
-        OnSuperPunchAnswered(success);
-        if (continueSuperPunch) continueSuperPunch(false);
-    });
+    UI::PerfectClick::ActivateOrMiss(
+        hand, [this, continueSuperPunch = std::move(continueSuperPunch)](bool success) {
+            OnSuperPunchAnswered(success);
+            if (continueSuperPunch) continueSuperPunch(false);
+        });
 }
 
 void PlayerController::OnSuperPunchAnswered(bool success) {

@@ -38,8 +38,8 @@ void PlayerInputs::Bind(DodgeButton& binding, Engine::Button* button, DodgeActio
     binding.clicked = button->OnClick.SubscribeScoped(std::move(dodge));
     if (!action) return;
     button->SetInteractable(action->CanPerform());
-    binding.readiness =
-        action->OnCanPerformChanged.SubscribeScoped([button](bool canPerform) { button->SetInteractable(canPerform); });
+    binding.readiness = action->OnCanPerformChanged.SubscribeScoped(
+        [button](bool canPerform) { button->SetInteractable(canPerform); });
 }
 
 void PlayerInputs::OnFingerTap(const Engine::FingerTap& tap) {
@@ -48,7 +48,8 @@ void PlayerInputs::OnFingerTap(const Engine::FingerTap& tap) {
         _gameStarted = true;
         if (auto* gameManager = Vantor::Modules::GameLoop::GameManager::Instance()) gameManager->StartGame();
     }
-    if (_playerController && _attackState && !_playerController->IsListening()) _attackState->AttackAuto(false);
+    if (_playerController && _attackState && !_playerController->IsListening())
+        _attackState->AttackAuto(false);
 }
 
 } // namespace Fendra::Player

@@ -1,6 +1,6 @@
 #include "game/scenes/ArenaSet.h"
-#include "game/scenes/MeshBuilders.h"
 
+#include "game/scenes/MeshBuilders.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/PlaneCollider.h"
 #include "platform/render/DamageNumbers.h"

@@ -64,7 +64,8 @@ Engine::GameObject& Bone(Engine::GameObject& player, const char* name, const glm
     return bone;
 }
 
-void AddBodyMesh(Engine::GameObject& bone, PrimitiveShape shape, const glm::vec3& scale, const glm::vec3& color) {
+void AddBodyMesh(Engine::GameObject& bone, PrimitiveShape shape, const glm::vec3& scale,
+                 const glm::vec3& color) {
     AddMesh(bone, "Mesh", shape, glm::vec3(0.0f), scale, color).GetGameObject().SetLayer(OwnBodyLayer);
 }
 
@@ -89,17 +90,19 @@ Player::PlayerHand& AddHand(Engine::GameObject& player, const char* name, const 
     auto& hand = bone.AddComponent<Player::PlayerHand>();
     hand.container = &glove.GetTransform();
     auto& hit = bone.AddComponent<Engine::FeedbackPlayer>();
-    hit.Add<Engine::ScalePunch>(Engine::ScalePunchSettings{.target = &glove, .punch = glm::vec3(0.25f),
-                                                           .duration = 0.25f});
-    hit.Add<Engine::CameraShake>(Engine::CameraShakeSettings{.amplitude = {0.03f, 0.03f, 0.0f},
-                                                             .duration = 0.15f});
+    hit.Add<Engine::ScalePunch>(
+        Engine::ScalePunchSettings{.target = &glove, .punch = glm::vec3(0.25f), .duration = 0.25f});
+    hit.Add<Engine::CameraShake>(
+        Engine::CameraShakeSettings{.amplitude = {0.03f, 0.03f, 0.0f}, .duration = 0.15f});
     hit.Add<Engine::ParticleEffect>(Engine::ParticleEffectSettings{
-        .system = &effects.particles, .burst = {.count = 12, .speed = 3.0f, .lifetime = 0.35f, .size = 0.06f}});
+        .system = &effects.particles,
+        .burst = {.count = 12, .speed = 3.0f, .lifetime = 0.35f, .size = 0.06f}});
     hand.hitFeedbacks = &hit;
     return hand;
 }
 
-void BuildBody(Engine::GameObject& player, Player::PlayerController& controller, const ArenaEffects& effects) {
+void BuildBody(Engine::GameObject& player, Player::PlayerController& controller,
+               const ArenaEffects& effects) {
     AddBodyMesh(Bone(player, "Torso", TorsoRest), PrimitiveShape::Capsule, {0.46f, 0.34f, 0.28f}, kShirt);
     Engine::GameObject& head = Bone(player, "Head", HeadRest);
     AddBodyMesh(head, PrimitiveShape::Sphere, glm::vec3(0.26f), kSkin);
@@ -121,8 +124,10 @@ void AddStates(Engine::GameObject& player, Player::PlayerController& controller)
     controller.idleState = &player.AddComponent<Player::States::Player_IdleState>();
     auto& attack = player.AddComponent<Player::States::Player_AttackState>();
     attack.hitLayer = Engine::LayerMask::Of({EnemyLayer});
-    attack.rightHandCombo = LoadRequired<Player::AttackComboAction>("Right Hand Combo", "the right hand cannot punch");
-    attack.leftHandCombo = LoadRequired<Player::AttackComboAction>("Left Hand Combo", "the left hand cannot punch");
+    attack.rightHandCombo =
+        LoadRequired<Player::AttackComboAction>("Right Hand Combo", "the right hand cannot punch");
+    attack.leftHandCombo =
+        LoadRequired<Player::AttackComboAction>("Left Hand Combo", "the left hand cannot punch");
     attack.rightHand = controller.rightHand;
     attack.leftHand = controller.leftHand;
     controller.attackState = &attack;
@@ -139,9 +144,11 @@ void AddStates(Engine::GameObject& player, Player::PlayerController& controller)
 }
 
 void AddUpgrades(Player::PlayerController& controller) {
-    controller.healthUpgradeValue = LoadRequired<Core::UpgradeValue>("Health", "the player's health stays as it is");
+    controller.healthUpgradeValue =
+        LoadRequired<Core::UpgradeValue>("Health", "the player's health stays as it is");
     controller.powerUpgradeValue = LoadRequired<Core::UpgradeValue>("Power", "punches deal no damage");
-    controller.staminaUpgradeValue = LoadRequired<Core::UpgradeValue>("Stamina", "the stamina stays as it is");
+    controller.staminaUpgradeValue =
+        LoadRequired<Core::UpgradeValue>("Stamina", "the stamina stays as it is");
     controller.rewardUpgradeValue = LoadRequired<Core::UpgradeValue>("Reward", "punches earn nothing");
 }
 

@@ -32,8 +32,8 @@ TEST_F(FightRunTest, ATapStartsTheGameAndAConnectingPunchPaysCoinsThatTheNextSav
     // The middle of the headless screen (540×960) is the fight: no interface lies there.
     const auto script = folder.Write("fight.script", "1.0 tap 270 600\n2.0 focus lost\n2.5 quit\n");
     const Fendra::Testing::RunResult run = Fendra::Testing::RunCommand(
-        std::string(FENDRA_EXECUTABLE) + " --headless --save-dir " + (folder / "save").string() + " --trace " +
-        (folder / "trace.jsonl").string() + " --script " + script.string());
+        std::string(FENDRA_EXECUTABLE) + " --headless --save-dir " + (folder / "save").string() +
+        " --trace " + (folder / "trace.jsonl").string() + " --script " + script.string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     const auto states = Trace("game_state");
@@ -60,7 +60,8 @@ TEST_F(FightRunTest, ATapStartsTheGameAndAConnectingPunchPaysCoinsThatTheNextSav
     bool savedAfterThePunch = false;
     for (const auto& save : Trace("save")) {
         const std::string written = save["written"];
-        if (save["frame"] > impacts[0]["frame"] && written.find("CurrentWalletValueMoney") != std::string::npos)
+        if (save["frame"] > impacts[0]["frame"] &&
+            written.find("CurrentWalletValueMoney") != std::string::npos)
             savedAfterThePunch = true;
     }
     EXPECT_TRUE(savedAfterThePunch);

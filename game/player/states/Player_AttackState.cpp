@@ -55,8 +55,9 @@ bool Player_AttackState::CanAttack() {
     Engine::Animator* animator = _playerController->Animator();
     if (!animator) return false;
     // While the punch still blends in, the animator's current state is the one it leaves.
-    const Engine::AnimatorStateInfo punch = animator->IsInTransition(0) ? animator->GetNextAnimatorStateInfo(0)
-                                                                        : animator->GetCurrentAnimatorStateInfo(0);
+    const Engine::AnimatorStateInfo punch = animator->IsInTransition(0)
+                                                ? animator->GetNextAnimatorStateInfo(0)
+                                                : animator->GetCurrentAnimatorStateInfo(0);
     return punch.normalizedTime >= minAttackDurationNormalized;
 }
 
@@ -98,8 +99,9 @@ void Player_AttackState::PunchHit(Hand hand) {
     const glm::vec3 handPosition = handTransform.Position();
     FightingSystem::Fighter* opponent = _playerController->GetMyEnemy();
     if (!opponent || !Engine::Physics::CheckSphere(handPosition, HitRadius, hitLayer)) {
-        Engine::Trace::Record("punch_impact", {{"hand", handName}, {"connected", false}, {"damage", 0.0},
-                                               {"actual", 0.0}, {"reward", 0}});
+        Engine::Trace::Record(
+            "punch_impact",
+            {{"hand", handName}, {"connected", false}, {"damage", 0.0}, {"actual", 0.0}, {"reward", 0}});
         return;
     }
     const Core::UpgradeValue* power = _playerController->PowerUpgradeValue();

@@ -22,14 +22,15 @@ void Player_DodgeState::DodgeRight(bool force) { Dodge(dodgeRight, force); }
 void Player_DodgeState::Dodge(Player::DodgeAction* action, bool force) {
     if (!_playerController || !action) return;
     if (!force && _playerController->AttackState()->IsActive()) return;
-    if (_playerController->ChangeState(this) != FightingSystem::Fighter::SetStateResultType::Successful) return;
+    if (_playerController->ChangeState(this) != FightingSystem::Fighter::SetStateResultType::Successful)
+        return;
     if (Engine::Animator* animator = _playerController->Animator()) {
         animator->SetFloat(DodgeSpeed, _speed);
         animator->Play(action->ClipName());
     }
     action->Perform();
-    Engine::Trace::Record("dodge", {{"direction", Player::DodgeDirectionName(action->GetDodgeDirection())},
-                                    {"forced", force}});
+    Engine::Trace::Record(
+        "dodge", {{"direction", Player::DodgeDirectionName(action->GetDodgeDirection())}, {"forced", force}});
 }
 
 void Player_DodgeState::RandomDodge(std::function<void()> callback) {

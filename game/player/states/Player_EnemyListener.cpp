@@ -15,7 +15,8 @@ void Player_EnemyListener::OnStateEnter(BaseState* fromState) {
     _currentState = State::Listen;
 }
 
-void Player_EnemyListener::StartListen(std::function<void(bool)> continueSuperPunch, Engine::Transform& hand) {
+void Player_EnemyListener::StartListen(std::function<void(bool)> continueSuperPunch,
+                                       Engine::Transform& hand) {
     if (Fighter()) Fighter()->ChangeState(this);
     _currentState = State::Listen;
     UI::PerfectClick::ActivateOrMiss(hand, [continueSuperPunch = std::move(continueSuperPunch)](bool) {

@@ -134,7 +134,8 @@ TEST_F(PlayerControllerTest, AKillingHitDuringTheDamageReactionTakesEffectWhenTh
 TEST_F(PlayerControllerTest, WithoutATimingBarASuperPunchIsAnsweredAsAMissAtOnce) {
     Build();
     std::vector<bool> continued;
-    player->StartListeningForSuperPunch([&](bool value) { continued.push_back(value); }, target->GetTransform());
+    player->StartListeningForSuperPunch([&](bool value) { continued.push_back(value); },
+                                        target->GetTransform());
     EXPECT_FALSE(player->IsListening());
     EXPECT_EQ(continued, std::vector<bool>{false});
 }

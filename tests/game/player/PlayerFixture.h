@@ -68,9 +68,11 @@ protected:
     }
 
     // `extra` adds to the scene after the fighters.
-    void Build(const std::function<void(Engine::Scene&)>& extra = {}, const std::string& sceneName = "Fight") {
+    void Build(const std::function<void(Engine::Scene&)>& extra = {},
+               const std::string& sceneName = "Fight") {
         LoadScene(sceneName, [&](Engine::Scene& scene) {
-            game = &scene.CreateGameObject("Game Manager").AddComponent<Vantor::Modules::GameLoop::GameManager>();
+            game = &scene.CreateGameObject("Game Manager")
+                        .AddComponent<Vantor::Modules::GameLoop::GameManager>();
             scene.CreateGameObject("Touch").AddComponent<Engine::TouchInput>();
             auto& wallets = scene.CreateGameObject("Wallets")
                                 .AddComponent<Vantor::Modules::WalletSystem::WalletsManager>();

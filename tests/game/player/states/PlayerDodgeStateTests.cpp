@@ -53,13 +53,15 @@ TEST_F(PlayerDodgeStateTest, AnEscapeDodgeRunsItsCallbackOnceWhenItEndsAndTheCou
     // The game's controller blends out of a dodge, which tells the idle animation's entry before the
     // dodge's exit; a controller that switches at once tells them the other way round.
     nlohmann::json switching;
-    ASSERT_TRUE(Engine::ReadJsonFile(Engine::Resources::DefaultRoot() / "animation/PlayerAnimator.json", switching));
+    ASSERT_TRUE(
+        Engine::ReadJsonFile(Engine::Resources::DefaultRoot() / "animation/PlayerAnimator.json", switching));
     for (nlohmann::json& transition : switching["transitions"]) transition["duration"] = 0;
     const std::unique_ptr<Engine::AnimatorController> switchingController =
         Engine::AnimatorController::FromJson("Switching", switching);
 
     for (const Engine::AnimatorController* controller :
-         {PlayerAnimator().Controller(), static_cast<const Engine::AnimatorController*>(switchingController.get())}) {
+         {PlayerAnimator().Controller(),
+          static_cast<const Engine::AnimatorController*>(switchingController.get())}) {
         SCOPED_TRACE(controller->Name());
         PlayerAnimator().SetController(controller);
         RunToIdle();
