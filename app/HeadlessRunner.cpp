@@ -75,7 +75,8 @@ HeadlessRunner::HeadlessRunner(const RunOptions& options)
     devices.length = ResolveRunLength(options, devices.scriptEnd);
 
     UseAssetsFolder(options);
-    devices.store = OpenSaveStore(options);
+    devices.store = OpenSaveStore(options, _error);
+    if (!devices.store) return;
 
     _runtime = std::make_unique<Engine::Runtime>(options.seed);
     // The stall guard is for real clocks; a fixed headless step is taken whole, however long.

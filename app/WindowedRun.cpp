@@ -72,7 +72,12 @@ int RunWindowed(const RunOptions& options, std::chrono::steady_clock::time_point
     const std::unique_ptr<Engine::IHapticsDevice> haptics = Engine::Backend::OpenSdlHapticsDevice();
     Engine::Backend::SdlUrlOpener urlOpener;
     UseAssetsFolder(options);
-    const std::unique_ptr<Engine::ISaveStore> store = OpenSaveStore(options);
+    std::string saveError;
+    const std::unique_ptr<Engine::ISaveStore> store = OpenSaveStore(options, saveError);
+    if (!store) {
+        std::fprintf(stderr, "fendra: %s\n", saveError.c_str());
+        return 1;
+    }
 
     Engine::Runtime runtime(options.seed);
     runtime.SetSaveStore(store.get());

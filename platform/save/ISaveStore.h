@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -44,6 +45,16 @@ public:
 
     // Raised after each successful Save() that wrote something.
     Event<const SaveCommit&> OnCommitted;
+
+    // What the player should be told about their saves (progress cannot be saved, a damaged save was
+    // restored), each message once: taking them empties the list.
+    std::vector<std::string> TakePlayerNotices() { return std::exchange(_playerNotices, {}); }
+
+protected:
+    void AddPlayerNotice(std::string text) { _playerNotices.push_back(std::move(text)); }
+
+private:
+    std::vector<std::string> _playerNotices;
 };
 
 } // namespace Engine
