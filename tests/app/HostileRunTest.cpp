@@ -119,3 +119,16 @@ TEST_F(HostileRunTest, ATraceThatCannotBeWrittenFailsTheRun) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(GameAssets, HoldNoUnknownFieldsNorValuesOutOfRange) {
+    Fendra::Testing::TempFolder folder;
+    const auto run = Fendra::Testing::RunCommand(std::string(FENDRA_EXECUTABLE) + " --headless --seconds 15 --save-dir " +
+                                                 (folder / "save").string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output, ::testing::Not(HasSubstr("unknown field")));
+    EXPECT_THAT(run.output, ::testing::Not(HasSubstr(" is outside ")));
+}
+
+} // namespace
