@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the developer build, then the AddressSanitizer + UBSan build.
+# Builds and runs every test: the developer build, then the AddressSanitizer + UBSan build, then the
+# libFuzzer targets for a bounded time (scripts/fuzz.sh; FENDRA_FUZZ_SECONDS each, 20 by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,3 +19,6 @@ for preset in dev asan; do
   echo "== $preset tests"
   ctest --preset "$preset" -j "$jobs"
 done
+
+echo "== fuzz targets"
+scripts/fuzz.sh

@@ -1,5 +1,10 @@
 #include "platform/save/SqliteFileCheck.h"
 
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -12,6 +17,34 @@ bool Fail(OpenProblem& problem, int code, std::string reason) {
     problem.damaged = IsDamage(code);
     problem.reason = std::move(reason);
     return false;
+}
+
+// A header that names file format versions SQLite 3 never wrote (only 1 and 2 exist), or a schema format
+// beyond 4, is refused by SQLite with a plain error, the same code as for a locked file; for a save file
+// it means a damaged header.
+bool CheckHeader(const fs::path& file, OpenProblem& problem) {
+    std::ifstream in(file, std::ios::binary);
+    std::array<unsigned char, 100> header{};
+    in.read(reinterpret_cast<char*>(header.data()), static_cast<std::streamsize>(header.size()));
+    constexpr std::string_view magic("SQLite format 3\0", 16);
+    if (in.gcount() != static_cast<std::streamsize>(header.size()) ||
+        std::memcmp(header.data(), magic.data(), magic.size()) != 0) {
+        return true; // too short or not SQLite at all: SQLite itself says so
+    }
+    const int writeVersion = header[18];
+    const int readVersion = header[19];
+    if (writeVersion < 1 || writeVersion > 2 || readVersion < 1 || readVersion > 2) {
+        return Fail(problem, SQLITE_CORRUPT,
+                    "its header names file format versions " + std::to_string(writeVersion) + " and " +
+                        std::to_string(readVersion) + ", which SQLite 3 cannot read");
+    }
+    const std::uint32_t schemaFormat = (std::uint32_t{header[44]} << 24) | (std::uint32_t{header[45]} << 16) |
+                                       (std::uint32_t{header[46]} << 8) | std::uint32_t{header[47]};
+    if (schemaFormat > 4) {
+        return Fail(problem, SQLITE_CORRUPT,
+                    "its header names schema format " + std::to_string(schemaFormat) + ", which SQLite 3 cannot read");
+    }
+    return true;
 }
 
 // SQLite reads a file cut short as if the missing bytes were zeros, which can pass every check of the
@@ -72,7 +105,7 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
 }
 
 bool CheckSaveFile(sqlite3* db, const fs::path& file, bool walHasFrames, OpenProblem& problem) {
-    if (!CheckSize(db, file, walHasFrames, problem)) return false;
+    if (!CheckHeader(file, problem) || !CheckSize(db, file, walHasFrames, problem)) return false;
 
     std::string message;
     std::string check;

@@ -25,7 +25,7 @@ int Run(sqlite3* db, const char* sql, std::string* message,
 
 std::string ColumnText(sqlite3_stmt* statement, int column);
 
-// True when the file behind db can be used: its size is a whole number of pages (and, with no write-ahead
+// True when the file behind db can be used: its header names a file format SQLite 3 reads, its size is a whole number of pages (and, with no write-ahead
 // log to add to it, exactly the pages it declares), it passes PRAGMA integrity_check, and it holds the
 // save table or nothing at all. `walHasFrames` says whether a non-empty -wal lay beside it before it was
 // opened.

@@ -518,6 +518,30 @@ TEST_F(SqliteSaveStoreTest, AFileCutByABytesOrTwoIsDamaged) {
     }
 }
 
+// SQLite answers these with a plain error, as it does a locked file, so they used to leave the game unable
+// to save for good.
+TEST_F(SqliteSaveStoreTest, AHeaderNamingAnUnknownFormatIsDamage) {
+    const struct {
+        std::size_t offset;
+        char byte;
+        const char* reason;
+    } cases[] = {
+        {18, '\x53', "(its header names file format versions 83 and 2, which SQLite 3 cannot read)"},
+        {44, '\x98', "(its header names schema format 2550136836, which SQLite 3 cannot read)"},
+    };
+    for (const auto& damage : cases) {
+        SCOPED_TRACE(damage.reason);
+        fs::remove_all(folder.Path());
+        fs::create_directories(folder.Path());
+        WriteRealSave(10);
+        std::string bytes = ReadBytes(file);
+        bytes[damage.offset] = damage.byte;
+        WriteBytes(file, bytes);
+        ExpectMovedAside(bytes);
+        EXPECT_NE(log.Lines()[0].text.find(damage.reason), std::string::npos) << log.Lines()[0].text;
+    }
+}
+
 TEST_F(SqliteSaveStoreTest, ADamagedFileGivesWayToTheLastGoodCopy) {
     WriteRealSave(3000, true);
     const fs::path backup = SqliteSaveStore::BackupFileOf(file);
