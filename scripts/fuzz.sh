@@ -66,10 +66,15 @@ run_target() {
     cp "$work/crashes/$target-"* "$regressions/" 2>/dev/null || true
     return 1
   fi
+  touch "$work/$target.passed"
   echo "$target: $(grep -m1 -o 'stat::number_of_executed_units: [0-9]*' "$work/$target.log" | grep -o '[0-9]*$') runs in ${seconds} s, no crash"
 }
 export -f run_target
 export bin work seconds
 
 echo "== fuzzing ${#targets[@]} targets for ${seconds} s each, $(nproc) at a time"
-printf '%s\n' "${targets[@]}" | xargs -P "$(nproc)" -I{} bash -c 'run_target {}'
+status=0
+printf '%s\n' "${targets[@]}" | xargs -P "$(nproc)" -I{} bash -c 'run_target {}' || status=1
+passed=$(find "$work" -maxdepth 1 -name '*.passed' | wc -l)
+echo "fuzz: $passed passed, $((${#targets[@]} - passed)) failed"
+exit $status
