@@ -27,9 +27,10 @@ bool CheckHeader(const fs::path& file, OpenProblem& problem) {
     std::array<unsigned char, 100> header{};
     in.read(reinterpret_cast<char*>(header.data()), static_cast<std::streamsize>(header.size()));
     constexpr std::string_view magic("SQLite format 3\0", 16);
-    if (in.gcount() != static_cast<std::streamsize>(header.size()) ||
+    // Not SQLite at all: SQLite itself says so. A header cut short reads as if it went on with zeros.
+    if (in.gcount() < static_cast<std::streamsize>(magic.size()) ||
         std::memcmp(header.data(), magic.data(), magic.size()) != 0) {
-        return true; // too short or not SQLite at all: SQLite itself says so
+        return true;
     }
     const int writeVersion = header[18];
     const int readVersion = header[19];

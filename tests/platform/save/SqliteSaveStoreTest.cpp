@@ -524,17 +524,19 @@ TEST_F(SqliteSaveStoreTest, AHeaderNamingAnUnknownFormatIsDamage) {
     const struct {
         std::size_t offset;
         char byte;
+        std::size_t keep; // bytes of the file kept
         const char* reason;
     } cases[] = {
-        {18, '\x53', "(its header names file format versions 83 and 2, which SQLite 3 cannot read)"},
-        {44, '\x98', "(its header names schema format 2550136836, which SQLite 3 cannot read)"},
+        {18, '\x53', std::string::npos, "(its header names file format versions 83 and 2, which SQLite 3 cannot read)"},
+        {44, '\x98', std::string::npos, "(its header names schema format 2550136836, which SQLite 3 cannot read)"},
+        {47, '\x31', 74, "(its header names schema format 49, which SQLite 3 cannot read)"},
     };
     for (const auto& damage : cases) {
         SCOPED_TRACE(damage.reason);
         fs::remove_all(folder.Path());
         fs::create_directories(folder.Path());
         WriteRealSave(10);
-        std::string bytes = ReadBytes(file);
+        std::string bytes = ReadBytes(file).substr(0, damage.keep);
         bytes[damage.offset] = damage.byte;
         WriteBytes(file, bytes);
         ExpectMovedAside(bytes);
