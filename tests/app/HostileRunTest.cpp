@@ -110,6 +110,20 @@ TEST_F(HostileRunTest, ASecondCopyOnTheSameSaveFolderSaysSoAndExits) {
     EXPECT_EQ(first.Wait(), 0);
 }
 
+TEST_F(HostileRunTest, ASaveThatCannotBeWrittenIsReadAndThePlayerIsToldOnce) {
+    const std::string common = std::string(FENDRA_EXECUTABLE) + " --headless --save-dir " + (folder / "save").string();
+    ASSERT_EQ(Fendra::Testing::RunCommand(common + " --frames 5").exitCode, 0);
+    fs::create_directories(folder / "save" / "save.db-wal"); // in the way, as a read-only folder would be
+    const auto run = Fendra::Testing::RunCommand(common + " --seconds 8 --trace " + (folder / "trace.jsonl").string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("for writing ("));
+    const std::string trace = ReadAll(folder / "trace.jsonl");
+    const std::string shown = R"("text":"Progress cannot be saved right now","icon":"Warning","forced":false,"result":"shown")";
+    const auto first = trace.find(shown);
+    EXPECT_NE(first, std::string::npos) << trace.substr(0, 2000);
+    EXPECT_EQ(trace.find(shown, first + 1), std::string::npos) << "once";
+}
+
 TEST_F(HostileRunTest, ATraceThatCannotBeWrittenFailsTheRun) {
     const auto run = Fendra::Testing::RunCommand(std::string(FENDRA_EXECUTABLE) +
                                                  " --headless --frames 2 --trace /dev/full --save-dir " +
