@@ -40,7 +40,8 @@ public:
     virtual void DeleteKey(std::string_view key) = 0;
 
     // Writes the pending changes in one transaction. True on success, and when nothing was pending (then
-    // nothing is written). On failure logs one error line and keeps the changes pending for the next Save.
+    // nothing is written). On failure keeps the changes pending for the next Save, after one error line (a
+    // store that has already said it cannot write, and told the player, stays quiet while that lasts).
     virtual bool Save() = 0;
 
     // Raised after each successful Save() that wrote something.

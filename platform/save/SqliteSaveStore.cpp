@@ -1,7 +1,6 @@
 #include "platform/save/SqliteSaveStore.h"
 
 #include "platform/log/Debug.h"
-
 #include "platform/save/SqliteFileCheck.h"
 
 #include <cctype>
