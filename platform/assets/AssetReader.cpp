@@ -242,6 +242,16 @@ float AssetReader::FloatInRange(std::string_view field, float fallback, float lo
     return used;
 }
 
+int AssetReader::IntInRange(std::string_view field, int fallback, int low, int high) const {
+    const int value = Int(field, fallback);
+    const int used = std::clamp(value, low, high);
+    if (used != value) {
+        Warn(field, std::to_string(value) + " is outside " + std::to_string(low) + " to " + std::to_string(high) +
+                        "; using " + std::to_string(used));
+    }
+    return used;
+}
+
 std::vector<UnknownAssetKey> AssetReader::UnknownKeys() const {
     std::vector<UnknownAssetKey> unknown;
     for (const auto& [object, node] : _usage->nodes) {

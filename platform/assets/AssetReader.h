@@ -48,6 +48,7 @@ public:
     // A value outside low..high is a slip, not a fault: a warning names the field and the value used, the
     // nearer bound.
     float FloatInRange(std::string_view field, float fallback, float low, float high) const;
+    int IntInRange(std::string_view field, int fallback, int low, int high) const;
     bool Bool(std::string_view field, bool fallback) const;
     // Arrays of exactly 2 and 3 numbers.
     glm::vec2 Vec2(std::string_view field, glm::vec2 fallback) const;
