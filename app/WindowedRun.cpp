@@ -61,6 +61,14 @@ int RunWindowed(const RunOptions& options, std::chrono::steady_clock::time_point
         ~SinkRemoval() { Engine::Debug::RemoveSink(sink); }
     } removeSink{&console};
 
+    // Before any device speaks: a second copy of the game on this save folder stops here, in one line.
+    std::string saveError;
+    const std::unique_ptr<Engine::ISaveStore> store = OpenSaveStore(options, saveError);
+    if (!store) {
+        std::fprintf(stderr, "fendra: %s\n", saveError.c_str());
+        return 1;
+    }
+
     std::unique_ptr<Engine::Backend::GlRenderer> renderer;
     try {
         renderer = std::make_unique<Engine::Backend::GlRenderer>(FENDRA_DEFAULT_FONT);
@@ -72,12 +80,6 @@ int RunWindowed(const RunOptions& options, std::chrono::steady_clock::time_point
     const std::unique_ptr<Engine::IHapticsDevice> haptics = Engine::Backend::OpenSdlHapticsDevice();
     Engine::Backend::SdlUrlOpener urlOpener;
     UseAssetsFolder(options);
-    std::string saveError;
-    const std::unique_ptr<Engine::ISaveStore> store = OpenSaveStore(options, saveError);
-    if (!store) {
-        std::fprintf(stderr, "fendra: %s\n", saveError.c_str());
-        return 1;
-    }
 
     Engine::Runtime runtime(options.seed);
     runtime.SetSaveStore(store.get());
