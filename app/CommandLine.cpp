@@ -104,7 +104,8 @@ const std::array<Flag, 13> kFlags{{
          options.screenshotFile = std::filesystem::path(value);
          return true;
      }},
-    {"--at", "SECONDS", "a number of seconds from 0 to 86400 (24 hours)", "take the --screenshot at SECONDS of game time",
+    {"--at", "SECONDS", "a number of seconds from 0 to 86400 (24 hours)",
+     "take the --screenshot at SECONDS of game time",
      [](std::string_view value, RunOptions& options) {
          const auto seconds = ParseSeconds(value);
          if (!seconds || *seconds > LongestRunSeconds) return false;
@@ -157,10 +158,11 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     }
     if (options.frames && options.seconds) return Failure("--frames and --seconds cannot be given together");
     if (options.screenshotAt && !options.screenshotFile) return Failure("--at needs --screenshot");
-    if (options.screenshotFile && options.headless) return Failure("--screenshot needs a window; it cannot be given with --headless");
+    if (options.screenshotFile && options.headless)
+        return Failure("--screenshot needs a window; it cannot be given with --headless");
     if (options.frames && options.headless && *options.frames * options.frameTime > LongestRunSeconds) {
-        return Failure("--frames " + std::to_string(*options.frames) + " at this frame time runs longer than " +
-                       "86400 seconds (24 hours) of game time");
+        return Failure("--frames " + std::to_string(*options.frames) +
+                       " at this frame time runs longer than " + "86400 seconds (24 hours) of game time");
     }
     return {std::move(options), std::nullopt};
 }

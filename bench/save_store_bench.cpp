@@ -7,9 +7,9 @@
 #include "platform/save/SqliteSaveStore.h"
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 #include <cstdint>
 #include <filesystem>
+#include <sqlite3.h>
 #include <string>
 #include <system_error>
 #include <unistd.h>

@@ -6,6 +6,7 @@
 #include "game/player/DodgeAction.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Fendra::Fuzzing::LoadAs<Fendra::Player::AttackAction, Fendra::Player::AttackComboAction, Fendra::Player::DodgeAction>(data, size);
+    Fendra::Fuzzing::LoadAs<Fendra::Player::AttackAction, Fendra::Player::AttackComboAction,
+                            Fendra::Player::DodgeAction>(data, size);
     return 0;
 }

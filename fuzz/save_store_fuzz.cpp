@@ -28,11 +28,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     namespace fs = std::filesystem;
     for (const auto& entry : fs::directory_iterator(Folder())) fs::remove_all(entry.path());
     const fs::path file = Folder() / "save.db";
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
     {
         auto store = Engine::SqliteSaveStore::Open(file);
-        store->SetInt("CurrentContinuesLevelIndexStoreKey", store->GetInt("CurrentContinuesLevelIndexStoreKey") + 1);
+        store->SetInt("CurrentContinuesLevelIndexStoreKey",
+                      store->GetInt("CurrentContinuesLevelIndexStoreKey") + 1);
         store->Save();
     }
     auto reopened = Engine::SqliteSaveStore::Open(file);

@@ -1,7 +1,7 @@
 // Sounds and synthesised clips from an arbitrary data file.
 
-#include "fuzz/support/AssetFuzzing.h"
 #include "framework/modules/sound/SoundData.h"
+#include "fuzz/support/AssetFuzzing.h"
 #include "platform/audio/AudioClip.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -236,8 +236,8 @@ float AssetReader::FloatInRange(std::string_view field, float fallback, float lo
     const float value = Float(field, fallback);
     const float used = std::clamp(value, low, high);
     if (used != value) {
-        Warn(field, NumberText(value) + " is outside " + NumberText(low) + " to " + NumberText(high) + "; using " +
-                        NumberText(used));
+        Warn(field, NumberText(value) + " is outside " + NumberText(low) + " to " + NumberText(high) +
+                        "; using " + NumberText(used));
     }
     return used;
 }
@@ -246,8 +246,8 @@ int AssetReader::IntInRange(std::string_view field, int fallback, int low, int h
     const int value = Int(field, fallback);
     const int used = std::clamp(value, low, high);
     if (used != value) {
-        Warn(field, std::to_string(value) + " is outside " + std::to_string(low) + " to " + std::to_string(high) +
-                        "; using " + std::to_string(used));
+        Warn(field, std::to_string(value) + " is outside " + std::to_string(low) + " to " +
+                        std::to_string(high) + "; using " + std::to_string(used));
     }
     return used;
 }

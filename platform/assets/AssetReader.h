@@ -16,8 +16,8 @@
 #include "platform/assets/AssetError.h"
 
 #include <glm/vec2.hpp>
-#include <memory>
 #include <glm/vec3.hpp>
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>

@@ -338,8 +338,9 @@ ScriptParseResult LoadInputScript(const std::filesystem::path& file) {
     stream.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<std::size_t>(stream.gcount()));
     if (text.size() > LargestScriptBytes) {
-        return {{}, ScriptError{0, "input script " + Quoted(file.string()) + " is larger than " +
-                                       std::to_string(LargestScriptBytes >> 20) + " MB"}};
+        return {{},
+                ScriptError{0, "input script " + Quoted(file.string()) + " is larger than " +
+                                   std::to_string(LargestScriptBytes >> 20) + " MB"}};
     }
     return ParseInputScript(text);
 }

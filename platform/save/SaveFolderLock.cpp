@@ -9,9 +9,11 @@
 
 namespace Engine {
 
-std::unique_ptr<SaveFolderLock> SaveFolderLock::Acquire(const std::filesystem::path& saveFile, std::string& error) {
+std::unique_ptr<SaveFolderLock> SaveFolderLock::Acquire(const std::filesystem::path& saveFile,
+                                                        std::string& error) {
     std::error_code ec;
-    if (const auto folder = saveFile.parent_path(); !folder.empty()) std::filesystem::create_directories(folder, ec);
+    if (const auto folder = saveFile.parent_path(); !folder.empty())
+        std::filesystem::create_directories(folder, ec);
     const std::string lockFile = saveFile.string() + ".lock";
     int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) fd = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);

@@ -43,7 +43,8 @@ bool CheckHeader(const fs::path& file, OpenProblem& problem) {
                                        (std::uint32_t{header[46]} << 8) | std::uint32_t{header[47]};
     if (schemaFormat > 4) {
         return Fail(problem, SQLITE_CORRUPT,
-                    "its header names schema format " + std::to_string(schemaFormat) + ", which SQLite 3 cannot read");
+                    "its header names schema format " + std::to_string(schemaFormat) +
+                        ", which SQLite 3 cannot read");
     }
     return true;
 }
@@ -54,9 +55,11 @@ bool CheckSize(sqlite3* db, const fs::path& file, bool walHasFrames, OpenProblem
     std::string message;
     long long pageSize = 0;
     long long pageCount = 0;
-    int rc = Run(db, "PRAGMA page_size", &message, [&](sqlite3_stmt* row) { pageSize = sqlite3_column_int64(row, 0); });
+    int rc = Run(db, "PRAGMA page_size", &message,
+                 [&](sqlite3_stmt* row) { pageSize = sqlite3_column_int64(row, 0); });
     if (rc == SQLITE_OK)
-        rc = Run(db, "PRAGMA page_count", &message, [&](sqlite3_stmt* row) { pageCount = sqlite3_column_int64(row, 0); });
+        rc = Run(db, "PRAGMA page_count", &message,
+                 [&](sqlite3_stmt* row) { pageCount = sqlite3_column_int64(row, 0); });
     if (rc != SQLITE_OK) return Fail(problem, rc, message);
 
     std::error_code ec;
@@ -71,8 +74,8 @@ bool CheckSize(sqlite3* db, const fs::path& file, bool walHasFrames, OpenProblem
     // With frames in the log, the file holds only the pages checkpointed so far.
     if (!walHasFrames && size != pageSize * pageCount) {
         return Fail(problem, SQLITE_CORRUPT,
-                    "its size, " + sizeText + ", does not match its " + std::to_string(pageCount) + " pages of " +
-                        std::to_string(pageSize) + " bytes");
+                    "its size, " + sizeText + ", does not match its " + std::to_string(pageCount) +
+                        " pages of " + std::to_string(pageSize) + " bytes");
     }
     return true;
 }

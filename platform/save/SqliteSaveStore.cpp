@@ -115,7 +115,8 @@ bool MoveAside(const fs::path& file, const fs::path& target, const std::vector<b
 std::string FileUri(const fs::path& file, std::string_view parameters) {
     std::string uri = "file:";
     for (const unsigned char c : file.string()) {
-        if (std::isalnum(c) != 0 || std::string_view("/-._~").find(static_cast<char>(c)) != std::string_view::npos) {
+        if (std::isalnum(c) != 0 ||
+            std::string_view("/-._~").find(static_cast<char>(c)) != std::string_view::npos) {
             uri += static_cast<char>(c);
         } else {
             constexpr char hex[] = "0123456789ABCDEF";
@@ -157,7 +158,8 @@ struct Database {
     Database& operator=(const Database&) = delete;
     ~Database() { sqlite3_close_v2(db); }
     int Open(const fs::path& file) {
-        const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        const int rc =
+            sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         sqlite3_busy_timeout(db, SqliteSaveStore::BusyTimeoutMs);
         return rc;
     }
@@ -388,12 +390,12 @@ void SqliteSaveStore::Connect() {
                               moved.string() + " and restored the last good copy " + backupName);
             AddPlayerNotice(std::string(RestoredNotice));
         } else {
-            Debug::LogWarning("Save file " + name + " is damaged (" + problem.reason + "); moved it to " +
-                              moved.string() +
-                              (backupProblem.empty() ? ""
-                                                     : ", could not use the last good copy " + backupName + " (" +
-                                                           backupProblem + ")") +
-                              " and started with defaults");
+            Debug::LogWarning(
+                "Save file " + name + " is damaged (" + problem.reason + "); moved it to " + moved.string() +
+                (backupProblem.empty()
+                     ? ""
+                     : ", could not use the last good copy " + backupName + " (" + backupProblem + ")") +
+                " and started with defaults");
             AddPlayerNotice(std::string(LostNotice));
         }
         cache = SaveCache();
@@ -482,8 +484,8 @@ void SqliteSaveStore::RefreshBackup(bool closing) {
         return;
     }
     // Until it works, the next save tries again.
-    Debug::LogWarning("Could not refresh the last good copy " + BackupFileOf(_file).string() + " of save file " +
-                      _file.string() + " (" + error + ")");
+    Debug::LogWarning("Could not refresh the last good copy " + BackupFileOf(_file).string() +
+                      " of save file " + _file.string() + " (" + error + ")");
 }
 
 bool SqliteSaveStore::ReadyToWrite() {
@@ -500,7 +502,8 @@ bool SqliteSaveStore::ReadyToWrite() {
     const std::vector<std::string> dropped = Cache().Rebase(storage);
     std::string message = "Save file " + _file.string() + " can be written again";
     if (!dropped.empty()) {
-        message += "; kept its newer values of " + std::to_string(dropped.size()) + " keys over this session's (";
+        message +=
+            "; kept its newer values of " + std::to_string(dropped.size()) + " keys over this session's (";
         for (std::size_t i = 0; i < dropped.size(); ++i) message += (i == 0 ? "" : ", ") + dropped[i];
         message += ")";
     }

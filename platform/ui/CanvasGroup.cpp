@@ -2,7 +2,6 @@
 
 #include "platform/core/Runtime.h"
 
-
 namespace Engine {
 
 void CanvasGroup::SetInteractable(bool interactable) {

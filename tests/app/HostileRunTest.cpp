@@ -73,7 +73,12 @@ bool WaitFor(const fs::path& file, const std::string& text) {
 class HostileRunTest : public ::testing::Test {
 protected:
     std::vector<std::string> LongRun() const {
-        return {"--headless", "--seconds", "80000", "--save-dir", (folder / "save").string(), "--trace",
+        return {"--headless",
+                "--seconds",
+                "80000",
+                "--save-dir",
+                (folder / "save").string(),
+                "--trace",
                 (folder / "trace.jsonl").string()};
     }
 
@@ -89,7 +94,8 @@ TEST_F(HostileRunTest, SigintAndSigtermQuitWithTheQuitSave) {
         run.Signal(signal);
         EXPECT_EQ(run.Wait(), 0);
         const std::string output = ReadAll(folder / "out.txt");
-        EXPECT_THAT(output, HasSubstr(signal == SIGINT ? "SIGINT received; quitting" : "SIGTERM received; quitting"));
+        EXPECT_THAT(output,
+                    HasSubstr(signal == SIGINT ? "SIGINT received; quitting" : "SIGTERM received; quitting"));
         EXPECT_THAT(output, HasSubstr("Headless run ended after"));
         const std::string trace = ReadAll(folder / "trace.jsonl");
         const auto quitting = trace.find("received; quitting");
@@ -101,24 +107,27 @@ TEST_F(HostileRunTest, SigintAndSigtermQuitWithTheQuitSave) {
 TEST_F(HostileRunTest, ASecondCopyOnTheSameSaveFolderSaysSoAndExits) {
     BackgroundRun first(LongRun(), folder / "out.txt");
     ASSERT_TRUE(WaitFor(folder / "trace.jsonl", "\"scene_loaded\""));
-    const auto second = Fendra::Testing::RunCommand(std::string(FENDRA_EXECUTABLE) + " --headless --frames 2 --save-dir " +
-                                                    (folder / "save").string());
+    const auto second = Fendra::Testing::RunCommand(
+        std::string(FENDRA_EXECUTABLE) + " --headless --frames 2 --save-dir " + (folder / "save").string());
     EXPECT_NE(second.exitCode, 0);
-    EXPECT_EQ(second.output,
-              "fendra: another copy of the game is using the save folder " + (folder / "save").string() + "\n");
+    EXPECT_EQ(second.output, "fendra: another copy of the game is using the save folder " +
+                                 (folder / "save").string() + "\n");
     first.Signal(SIGTERM);
     EXPECT_EQ(first.Wait(), 0);
 }
 
 TEST_F(HostileRunTest, ASaveThatCannotBeWrittenIsReadAndThePlayerIsToldOnce) {
-    const std::string common = std::string(FENDRA_EXECUTABLE) + " --headless --save-dir " + (folder / "save").string();
+    const std::string common =
+        std::string(FENDRA_EXECUTABLE) + " --headless --save-dir " + (folder / "save").string();
     ASSERT_EQ(Fendra::Testing::RunCommand(common + " --frames 5").exitCode, 0);
     fs::create_directories(folder / "save" / "save.db-wal"); // in the way, as a read-only folder would be
-    const auto run = Fendra::Testing::RunCommand(common + " --seconds 8 --trace " + (folder / "trace.jsonl").string());
+    const auto run =
+        Fendra::Testing::RunCommand(common + " --seconds 8 --trace " + (folder / "trace.jsonl").string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_THAT(run.output, HasSubstr("for writing ("));
     const std::string trace = ReadAll(folder / "trace.jsonl");
-    const std::string shown = R"("text":"Progress cannot be saved right now","icon":"Warning","forced":false,"result":"shown")";
+    const std::string shown =
+        R"("text":"Progress cannot be saved right now","icon":"Warning","forced":false,"result":"shown")";
     const auto first = trace.find(shown);
     EXPECT_NE(first, std::string::npos) << trace.substr(0, 2000);
     EXPECT_EQ(trace.find(shown, first + 1), std::string::npos) << "once";
@@ -138,8 +147,8 @@ namespace {
 
 TEST(GameAssets, HoldNoUnknownFieldsNorValuesOutOfRange) {
     Fendra::Testing::TempFolder folder;
-    const auto run = Fendra::Testing::RunCommand(std::string(FENDRA_EXECUTABLE) + " --headless --seconds 15 --save-dir " +
-                                                 (folder / "save").string());
+    const auto run = Fendra::Testing::RunCommand(
+        std::string(FENDRA_EXECUTABLE) + " --headless --seconds 15 --save-dir " + (folder / "save").string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_THAT(run.output, ::testing::Not(HasSubstr("unknown field")));
     EXPECT_THAT(run.output, ::testing::Not(HasSubstr(" is outside ")));

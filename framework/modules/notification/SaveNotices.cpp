@@ -7,7 +7,8 @@
 namespace Vantor::Modules::NotificationSystem {
 
 void SaveNotices::Update() {
-    for (std::string& notice : Engine::SaveStore::Store().TakePlayerNotices()) _waiting.push_back(std::move(notice));
+    for (std::string& notice : Engine::SaveStore::Store().TakePlayerNotices())
+        _waiting.push_back(std::move(notice));
     NotificationManager* manager = NotificationManager::Instance();
     if (_waiting.empty() || manager == nullptr || manager->IsNotifying()) return;
     manager->Notify(_waiting.front(), false, duration, NotificationIconType::Warning);

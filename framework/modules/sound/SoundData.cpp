@@ -26,7 +26,8 @@ void SoundData::Read(const Engine::AssetReader& reader) {
     }
     volume = reader.FloatInRange("volume", volume, 0.0f, 1.0f);
     // The pitch swings from 1 - pitchOffset to 1 + pitchOffset, and a source's pitch is never below 0.1.
-    pitchOffset = reader.FloatInRange("pitchOffset", pitchOffset, 0.0f, 1.0f - Engine::AudioSource::LowestPitch);
+    pitchOffset =
+        reader.FloatInRange("pitchOffset", pitchOffset, 0.0f, 1.0f - Engine::AudioSource::LowestPitch);
     randomPitch = reader.Bool("randomPitch", randomPitch);
     isActive = reader.Bool("isActive", isActive);
 }

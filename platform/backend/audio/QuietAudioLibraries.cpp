@@ -20,7 +20,8 @@ void QuietAlsa() {
     using SetHandler = int (*)(Handler);
     void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
     if (alsa == nullptr) return;
-    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(IgnoreAlsaError);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(IgnoreAlsaError);
     // Kept loaded: the handler must outlive every ALSA call OpenAL makes.
 }
 #else

@@ -10,8 +10,8 @@
 TEST(WindowedRunWithoutSound, PrintsOnlyTheGamesOwnLineAboutIt) {
     Fendra::Testing::TempFolder folder;
     const auto run = Fendra::Testing::RunCommand("env -u ALSOFT_LOGLEVEL SDL_VIDEODRIVER=offscreen " +
-                                                 std::string(FENDRA_EXECUTABLE) + " --seconds 0.3 --save-dir " +
-                                                 (folder / "save").string());
+                                                 std::string(FENDRA_EXECUTABLE) +
+                                                 " --seconds 0.3 --save-dir " + (folder / "save").string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     if (run.output.find("No audio device found") == std::string::npos) {
         GTEST_SKIP() << "this machine has a sound card";

@@ -47,7 +47,8 @@ bool ReadGeneration(int fd, int& generation) {
 void ExpectWholeGeneration(const std::filesystem::path& path, const char* which, int round) {
     TestSupport::RawDatabase db(path);
     EXPECT_EQ(db.QueryText("PRAGMA integrity_check"), "ok") << which << ", round " << round;
-    EXPECT_LE(db.QueryInt("SELECT count(DISTINCT value) FROM save_values"), 1) << which << ", round " << round;
+    EXPECT_LE(db.QueryInt("SELECT count(DISTINCT value) FROM save_values"), 1)
+        << which << ", round " << round;
 }
 
 TEST(SqliteSaveStoreKill, AKillDuringSavesLeavesWholeGenerations) {

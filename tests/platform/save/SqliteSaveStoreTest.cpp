@@ -446,7 +446,8 @@ TEST_F(UnwritableSaveTest, ValuesAreReadAndChangesWaitUntilTheFileCanBeWritten) 
     EXPECT_EQ(store->GetInt("level"), 7) << "the player's progress, not defaults";
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].level, LogLevel::Warning);
-    EXPECT_TRUE(log.Lines()[0].text.starts_with("Could not open save file " + file.string() + " for writing ("))
+    EXPECT_TRUE(
+        log.Lines()[0].text.starts_with("Could not open save file " + file.string() + " for writing ("))
         << log.Lines()[0].text;
     EXPECT_EQ(store->TakePlayerNotices(), std::vector<std::string>{std::string(CannotSaveNotice)});
 
@@ -468,7 +469,7 @@ TEST_F(UnwritableSaveTest, ValuesAreReadAndChangesWaitUntilTheFileCanBeWritten) 
 TEST_F(UnwritableSaveTest, ValuesChangedInTheFileMeanwhileAreNotWrittenOver) {
     auto store = Open();
     ASSERT_TRUE(store->IsReadOnly());
-    store->SetInt("wins", 31);  // changed in the file too, later: the file's value stays
+    store->SetInt("wins", 31);   // changed in the file too, later: the file's value stays
     store->SetInt("coins", 150); // changed here only: written
     fs::remove(wal);
     {
@@ -514,7 +515,8 @@ TEST_F(SqliteSaveStoreTest, AFileCutByABytesOrTwoIsDamaged) {
         WriteRealSave(3000);
         fs::resize_file(file, fs::file_size(file) - static_cast<std::uintmax_t>(cut));
         ExpectMovedAside(ReadBytes(file));
-        EXPECT_NE(log.Lines()[0].text.find("is not a whole number of"), std::string::npos) << log.Lines()[0].text;
+        EXPECT_NE(log.Lines()[0].text.find("is not a whole number of"), std::string::npos)
+            << log.Lines()[0].text;
     }
 }
 
@@ -527,8 +529,10 @@ TEST_F(SqliteSaveStoreTest, AHeaderNamingAnUnknownFormatIsDamage) {
         std::size_t keep; // bytes of the file kept
         const char* reason;
     } cases[] = {
-        {18, '\x53', std::string::npos, "(its header names file format versions 83 and 2, which SQLite 3 cannot read)"},
-        {44, '\x98', std::string::npos, "(its header names schema format 2550136836, which SQLite 3 cannot read)"},
+        {18, '\x53', std::string::npos,
+         "(its header names file format versions 83 and 2, which SQLite 3 cannot read)"},
+        {44, '\x98', std::string::npos,
+         "(its header names schema format 2550136836, which SQLite 3 cannot read)"},
         {47, '\x31', 74, "(its header names schema format 49, which SQLite 3 cannot read)"},
     };
     for (const auto& damage : cases) {

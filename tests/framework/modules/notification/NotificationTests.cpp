@@ -3,8 +3,8 @@
 #include "framework/modules/notification/NotificationPopup.h"
 #include "framework/modules/notification/NotificationPopupAnimation.h"
 #include "framework/modules/notification/SaveNotices.h"
-#include "platform/save/CachedSaveStore.h"
 #include "platform/log/Debug.h"
+#include "platform/save/CachedSaveStore.h"
 #include "platform/time/Time.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
@@ -219,10 +219,10 @@ TEST_F(NotificationTest, TheSaveStoresNoticesAreShownOnceEachOneAfterAnother) {
     RunUntilHidden();
     RunFrames(30);
     EXPECT_FALSE(BannerShown());
-    EXPECT_EQ(Results(), (std::vector<std::string>{"No Enough Money:shown", "Progress cannot be saved right now:shown",
-                                                   "Second:shown"}));
+    EXPECT_EQ(Results(),
+              (std::vector<std::string>{"No Enough Money:shown", "Progress cannot be saved right now:shown",
+                                        "Second:shown"}));
     runtime.SetSaveStore(nullptr);
 }
 
 } // namespace
-

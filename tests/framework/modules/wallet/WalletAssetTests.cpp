@@ -87,9 +87,11 @@ using Vantor::Modules::SoundSystem::SoundData;
 // Slips a reader can live with load, with a warning that says what was read instead.
 TEST_F(WalletAssetTest, MisspelledKeysAndOutOfRangeValuesAreWarnedOf) {
     const auto wallet = folder.Write("Gems.json", R"({"type": "Wallet", "walletId": "Diamond"})");
-    const auto sound = folder.Write("Click.json", R"({"type": "SoundData", "cli": "x", "volume": -3, "pitchOffset": 5})");
+    const auto sound =
+        folder.Write("Click.json", R"({"type": "SoundData", "cli": "x", "volume": -3, "pitchOffset": 5})");
     const auto loud = folder.Write("Loud.json", R"({"type": "SoundData", "volume": 100000})");
-    const auto capped = folder.Write("Capped.json", R"({"type": "Wallet", "startAmount": 500, "hasMax": true, "max": 99})");
+    const auto capped =
+        folder.Write("Capped.json", R"({"type": "Wallet", "startAmount": 500, "hasMax": true, "max": 99})");
 
     ASSERT_NE(Engine::Resources::Load<Wallet>("Gems"), nullptr);
     const SoundData* click = Engine::Resources::Load<SoundData>("Click");
