@@ -483,7 +483,8 @@ void SqliteSaveStore::RefreshBackup(bool closing) {
         _writtenSinceBackup = false;
         return;
     }
-    // Until it works, the next save tries again.
+    // Tried again a minute on, and when the store closes.
+    _lastBackup = now;
     Debug::LogWarning("Could not refresh the last good copy " + BackupFileOf(_file).string() +
                       " of save file " + _file.string() + " (" + error + ")");
 }
@@ -502,10 +503,8 @@ bool SqliteSaveStore::ReadyToWrite() {
     const std::vector<std::string> dropped = Cache().Rebase(storage);
     std::string message = "Save file " + _file.string() + " can be written again";
     if (!dropped.empty()) {
-        message +=
-            "; kept its newer values of " + std::to_string(dropped.size()) + " keys over this session's (";
-        for (std::size_t i = 0; i < dropped.size(); ++i) message += (i == 0 ? "" : ", ") + dropped[i];
-        message += ")";
+        message += "; the file changed meanwhile, so its newer values stay for";
+        for (std::size_t i = 0; i < dropped.size(); ++i) message += (i == 0 ? " " : ", ") + dropped[i];
     }
     Debug::Log(message);
     _connection = std::move(connection);

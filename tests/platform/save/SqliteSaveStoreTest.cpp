@@ -481,8 +481,8 @@ TEST_F(UnwritableSaveTest, ValuesChangedInTheFileMeanwhileAreNotWrittenOver) {
     EXPECT_EQ(store->GetInt("wins"), 40);
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].text, "Save file " + file.string() +
-                                       " can be written again; kept its newer values of 1 keys over this "
-                                       "session's (wins)");
+                                       " can be written again; the file changed meanwhile, so its newer "
+                                       "values stay for wins");
     store.reset();
     auto reopened = Open();
     EXPECT_EQ(reopened->GetInt("wins"), 40);
