@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build needs, only those that are missing (as root or via sudo).
+# Installs the Debian 12 packages the build needs, and any named as arguments, only those that are
+# missing (as root or via sudo).
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,7 @@ packages=(
   libsdl2-dev libgles-dev libegl-dev libopenal-dev libstb-dev fonts-dejavu-core
   xvfb xauth
 )
+packages+=("$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -2,7 +2,7 @@
 
 #include "platform/core/Runtime.h"
 
-#include <ranges>
+#include <iterator>
 
 namespace Engine {
 
@@ -48,8 +48,9 @@ GroupState EffectiveGroupState(const GameObject& object) {
     // that Combine describes, which ends at the same group that ignores its parents.
     GroupState state;
     for (const GameObject* node = &object; node; node = node->Parent()) {
-        for (const auto& component : std::views::reverse(node->Components())) {
-            const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+        const auto components = node->Components();
+        for (auto component = components.rbegin(); component != components.rend(); ++component) {
+            const auto* group = dynamic_cast<const CanvasGroup*>(component->get());
             if (!group || !group->IsActiveAndEnabled()) continue;
             state.alpha *= group->Alpha();
             state.interactable = state.interactable && group->Interactable();

@@ -5,7 +5,7 @@
 //   3. the main camera's view of the loaded scenes and the interface's draw list are drawn
 //   4. a screenshot due this frame is read back before the frame is presented
 //   5. the frame is presented, then the loop waits out the rest of the frame when presenting did not
-//      (the target frame rate, 60 when the game sets none)
+//      (the target frame rate, 60 when the game sets none), unless its caller paces the frames
 // A run ends when the game quits, when its length is reached, or once the screenshot is taken.
 
 #include "platform/backend/input/SdlInputSource.h"
@@ -37,6 +37,9 @@ struct WindowRunSettings {
     std::optional<double> screenshotAt;
     // When the program started, for the time it took to show the first frame.
     std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
+    // False when the caller steps the loop from a frame callback of its own (a browser's), which
+    // paces the frames; a wait inside a frame would only hold up the page.
+    bool paceFrames = true;
 };
 
 struct FrameStats {

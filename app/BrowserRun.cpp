@@ -1,0 +1,146 @@
+#include "app/BrowserRun.h"
+
+#include "app/GameSetup.h"
+#include "app/RunTrace.h"
+#include "platform/backend/app/SdlUrlOpener.h"
+#include "platform/backend/audio/OpenAlAudioDevice.h"
+#include "platform/backend/loop/WindowLoop.h"
+#include "platform/backend/render/GlRenderer.h"
+#include "platform/backend/web/BrowserPage.h"
+#include "platform/backend/web/IdbfsFolder.h"
+#include "platform/backend/window/SdlWindow.h"
+#include "platform/core/Runtime.h"
+#include "platform/log/Debug.h"
+#include "platform/save/SaveFlushQueue.h"
+#include "platform/save/SqliteSaveStore.h"
+#include "platform/trace/Trace.h"
+#include "platform/trace/TraceLogSink.h"
+
+#include <cstdio>
+#include <emscripten.h>
+#include <memory>
+#include <stdexcept>
+
+namespace Fendra::App {
+namespace {
+
+// Everything of a run. It lives as long as the page: a page is never told it is closed in time to
+// tear a game down, and it saves on being hidden and left instead.
+struct BrowserRun {
+    RunOptions options;
+    Engine::ConsoleLogSink console;
+    std::unique_ptr<Engine::TraceWriter> traceWriter;
+    std::unique_ptr<Engine::TraceLogSink> traceLog;
+    std::unique_ptr<Engine::Backend::SdlWindow> window;
+    std::unique_ptr<Engine::Backend::GlRenderer> renderer;
+    std::unique_ptr<Engine::IAudioDevice> audio;
+    Engine::Backend::SdlUrlOpener urlOpener;
+    std::unique_ptr<Engine::Backend::IdbfsFolder> saveFolder;
+    Engine::SaveFlushQueue flushes{"IndexedDB", &Engine::Backend::IdbfsFolder::Flush};
+    std::unique_ptr<Engine::ISaveStore> store;
+    Engine::Subscription committed;
+    std::unique_ptr<Engine::Runtime> runtime;
+    std::unique_ptr<RunTrace> runTrace;
+    std::unique_ptr<Engine::Backend::WindowLoop> loop;
+    Engine::Backend::BrowserPage page;
+
+    // Once the stored saves are in their folder: the store, the game's scenes and the loop.
+    void Start() {
+        store = OpenSaveStore(options);
+        committed =
+            store->OnCommitted.SubscribeScoped([this](const Engine::SaveCommit&) { flushes.Request(); });
+        runtime = std::make_unique<Engine::Runtime>(options.seed);
+        runtime->SetSaveStore(store.get());
+        runtime->SetUrlOpener(&urlOpener);
+        runtime->SetAudioDevice(audio.get());
+        runTrace = std::make_unique<RunTrace>(*runtime, *store);
+        LoadGameScenes(*runtime);
+
+        const RunLength length = ResolveRunLength(options, std::nullopt);
+        Engine::Backend::WindowRunSettings settings;
+        settings.frames = length.frames;
+        settings.seconds = length.seconds;
+        settings.paceFrames = false;
+        loop = std::make_unique<Engine::Backend::WindowLoop>(*runtime, *window, *renderer, settings);
+
+        page.onVisibilityChanged = [this](bool visible) {
+            // The page's frames stop while it is hidden, so the game hears of it at once.
+            runtime->NotifyFocus(visible);
+            if (!visible) {
+                Engine::Debug::Log(loop->StatsLine());
+                flushes.Request();
+            }
+        };
+        page.onLeaving = [this] { flushes.Request(); };
+    }
+
+    void Frame() {
+        if (!loop) {
+            if (!saveFolder->Loaded()) return;
+            Start();
+        }
+        if (traceWriter) {
+            const Engine::FrameClock& clock = runtime->Clock();
+            traceWriter->SetClock(static_cast<std::int64_t>(clock.frameCount) + 1, clock.unscaledTime);
+        }
+        const bool goesOn = loop->Step();
+        if (loop->Stats().frames == 1) {
+            // The page's clock starts when it began loading.
+            std::printf("fendra: first frame %.0f ms after the page began loading\n", emscripten_get_now());
+            std::fflush(stdout);
+        }
+        if (goesOn) return;
+        runtime->NotifyQuit();
+        Engine::Debug::Log(loop->StatsLine());
+        flushes.Request();
+        emscripten_cancel_main_loop();
+    }
+};
+
+void StepFrame(void* run) { static_cast<BrowserRun*>(run)->Frame(); }
+
+} // namespace
+
+int RunInBrowser(const RunOptions& options) {
+    if (options.scriptFile || options.screenshotFile) {
+        std::fputs("fendra: --script and --screenshot are for runs outside the browser\n", stderr);
+        return 2;
+    }
+    auto run = std::make_unique<BrowserRun>();
+    run->options = options;
+    Engine::Debug::AddSink(&run->console);
+    if (options.traceFile) {
+        Engine::TraceOpenResult opened = Engine::TraceWriter::Open(*options.traceFile);
+        if (!opened.writer) {
+            std::fprintf(stderr, "fendra: %s\n", opened.error->c_str());
+            return 2;
+        }
+        run->traceWriter = std::move(opened.writer);
+        Engine::Trace::Install(run->traceWriter.get());
+        run->traceLog = std::make_unique<Engine::TraceLogSink>();
+    }
+
+    Engine::Backend::WindowOpenResult opened = Engine::Backend::SdlWindow::Open();
+    if (!opened.window) {
+        std::fprintf(stderr, "fendra: %s\n", opened.error->c_str());
+        return 1;
+    }
+    run->window = std::move(opened.window);
+    try {
+        run->renderer = std::make_unique<Engine::Backend::GlRenderer>(FENDRA_DEFAULT_FONT);
+    } catch (const std::runtime_error& error) {
+        std::fprintf(stderr, "fendra: the browser cannot draw the game: %s\n", error.what());
+        return 1;
+    }
+    run->audio = Engine::Backend::OpenAlAudioDevice::Open();
+    if (!run->audio) Engine::Debug::LogWarning(Engine::Backend::NoAudioDeviceMessage);
+    UseAssetsFolder(options);
+    run->saveFolder = std::make_unique<Engine::Backend::IdbfsFolder>(
+        options.saveFolder.value_or(Engine::DefaultSaveFolder()));
+
+    // The page lives on after main() returns, and the run with it.
+    emscripten_set_main_loop_arg(StepFrame, run.release(), 0, false);
+    return 0;
+}
+
+} // namespace Fendra::App
