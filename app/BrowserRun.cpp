@@ -41,6 +41,7 @@ struct BrowserRun {
     Engine::Subscription committed;
     std::unique_ptr<Engine::Runtime> runtime;
     std::unique_ptr<RunTrace> runTrace;
+    std::unique_ptr<TracedInputSource> tracedInput;
     std::unique_ptr<Engine::Backend::WindowLoop> loop;
     Engine::Backend::BrowserPage page;
 
@@ -62,6 +63,10 @@ struct BrowserRun {
         settings.seconds = length.seconds;
         settings.paceFrames = false;
         loop = std::make_unique<Engine::Backend::WindowLoop>(*runtime, *window, *renderer, settings);
+        if (traceWriter) {
+            tracedInput = std::make_unique<TracedInputSource>(loop->Input());
+            runtime->SetInputSource(tracedInput.get());
+        }
 
         page.onVisibilityChanged = [this](bool visible) {
             // The page's frames stop while it is hidden, so the game hears of it at once.
@@ -86,8 +91,10 @@ struct BrowserRun {
         const bool goesOn = loop->Step();
         if (loop->Stats().frames == 1) {
             // The page's clock starts when it began loading.
-            std::printf("fendra: first frame %.0f ms after the page began loading\n", emscripten_get_now());
-            std::fflush(stdout);
+            char line[96];
+            std::snprintf(line, sizeof line, "First frame %.0f ms after the page began loading",
+                          emscripten_get_now());
+            Engine::Debug::Log(line);
         }
         if (goesOn) return;
         runtime->NotifyQuit();
@@ -96,6 +103,9 @@ struct BrowserRun {
         emscripten_cancel_main_loop();
     }
 };
+
+// The page's one run.
+BrowserRun* current = nullptr;
 
 void StepFrame(void* run) { static_cast<BrowserRun*>(run)->Frame(); }
 
@@ -139,8 +149,16 @@ int RunInBrowser(const RunOptions& options) {
         options.saveFolder.value_or(Engine::DefaultSaveFolder()));
 
     // The page lives on after main() returns, and the run with it.
-    emscripten_set_main_loop_arg(StepFrame, run.release(), 0, false);
+    current = run.release();
+    emscripten_set_main_loop_arg(StepFrame, current, 0, false);
     return 0;
 }
 
 } // namespace Fendra::App
+
+// For the page's tests, which look at what a reload finds: the whole number saved under `key`, or
+// `fallback` when there is none (or the game has not yet opened its saves).
+extern "C" EMSCRIPTEN_KEEPALIVE int fendra_saved_int(const char* key, int fallback) {
+    using Fendra::App::current;
+    return current && current->store ? current->store->GetInt(key, fallback) : fallback;
+}

@@ -72,6 +72,9 @@ public:
     void Run();
 
     const FrameStats& Stats() const { return _stats; }
+    // The window's events, which the runtime takes while the loop lives (a caller may pass them
+    // through a source of its own).
+    IInputSource& Input() { return _input; }
     // One line: frames, frame rate, the cost of a frame and the time to the first frame.
     std::string StatsLine() const;
     bool ScreenshotTaken() const { return _screenshotTaken; }

@@ -4,19 +4,20 @@
 
 namespace {
 
+// clang-format off (the scripts are JavaScript, which it would take apart as C++)
 // The sound of the page is emscripten's OpenAL, one Web Audio context per OpenAL context. Chromium
 // counts a pointer release, a touch's end, a click or a key as the gesture that may start sound (not a
 // touch's start).
 EM_JS(void, fendra_page_listen, (void* page), {
     const contexts = function() {
-        return typeof AL == = "undefined" ? [] : Object.values(AL.contexts).map(function(context) {
-            return context.audioCtx;
-        });
+        return typeof AL == "undefined"
+                   ? []
+                   : Object.values(AL.contexts).map(function(context) { return context.audioCtx; });
     };
     const unlock = function() {
         if (document.hidden) return;
         contexts().forEach(function(audio) {
-            if (audio.state != = "running") audio.resume();
+            if (audio.state != "running") audio.resume();
         });
     };
     const visibility = function() {
@@ -44,6 +45,8 @@ EM_JS(void, fendra_page_stop_listening, (), {
     if (Module.fendraPageListeners) Module.fendraPageListeners();
     delete Module.fendraPageListeners;
 });
+
+// clang-format on
 
 } // namespace
 

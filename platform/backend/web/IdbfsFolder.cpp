@@ -8,6 +8,7 @@
 
 namespace {
 
+// clang-format off (the scripts are JavaScript, which it would take apart as C++)
 // Each calls back into the functions below with the error's text, or null when all went well.
 EM_JS(void, fendra_idbfs_mount, (const char* path, void* folder), {
     const mountPoint = UTF8ToString(path);
@@ -29,6 +30,8 @@ EM_JS(void, fendra_idbfs_flush, (void* finish), {
             if (text) _free(text);
         });
 });
+
+// clang-format on
 
 } // namespace
 
