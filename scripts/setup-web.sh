@@ -5,7 +5,8 @@
 # fresh clone reuses what an earlier one made. Prints nothing more once the cache is warm.
 #
 # The cache folder is $FENDRA_WEB_CACHE, or $XDG_CACHE_HOME/fendra/web, or ~/.cache/fendra/web.
-# Afterwards configure with: cmake --preset web -DFENDRA_WEB_DEPS="$(scripts/setup-web.sh --deps)"
+# scripts/play-web.sh runs it, then configures with: cmake --preset web -DFENDRA_WEB_DEPS="$(scripts/setup-web.sh --deps)"
+# --deps prints those folders and --node-modules the browser tests' packages, once set up.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -95,4 +96,6 @@ install_node_modules() {
 if [ ! -f "$sdl_prefix/lib/libSDL2.a" ]; then build_sdl2; fi
 if [ ! -f "$sqlite_prefix/lib/libsqlite3.a" ]; then build_sqlite; fi
 if [ ! -d "$node_modules/playwright-core" ]; then install_node_modules; fi
+# The tests import their packages from beside them; the link is git-ignored.
+ln -sfn "$node_modules" tests/web/node_modules
 rm -rf "$work"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the developer build, then the AddressSanitizer + UBSan build.
+# Builds and runs every test: the developer build, then the AddressSanitizer + UBSan build, then the
+# web build, whose engine and framework suites run under node and the game in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,3 +19,9 @@ for preset in dev asan; do
   echo "== $preset tests"
   ctest --preset "$preset" -j "$jobs"
 done
+
+echo "== web build"
+scripts/play-web.sh --build
+echo "== web tests"
+ctest --preset web -j "$jobs"
+(cd tests/web && FENDRA_WEB_BUILD="$PWD/../../build/web" node --test game.test.mjs)

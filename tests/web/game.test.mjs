@@ -1,10 +1,10 @@
 // The web build in headless Chromium: the page served on 127.0.0.1 reaches its first frame without an
 // error, draws the game, hears touches and keys, and keeps a won level across a reload.
-// Run by scripts/test-web.sh: FENDRA_WEB_BUILD names the built page's folder.
+// Run by scripts/test.sh; FENDRA_WEB_BUILD names the folder of the built page.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import { chromium } from "playwright-core";
-import { serve } from "./serve.mjs";
+import { serve } from "../../scripts/serve-web.mjs";
 
 const viewport = { width: 540, height: 960 };
 let server;

@@ -1,5 +1,5 @@
-// Serves a folder on 127.0.0.1 for the browser: `node serve.mjs FOLDER [PORT]` prints the address.
-// Port 0 (the default) takes a free one. Only files inside the folder are served.
+// Serves a folder on 127.0.0.1 for the browser: `node scripts/serve-web.mjs FOLDER [PORT]` prints the
+// address. Port 0 (the default) takes a free one. Only files inside the folder are served.
 import { createServer } from "node:http";
 import { readFile } from "node:fs/promises";
 import { extname, join, normalize, resolve, sep } from "node:path";
