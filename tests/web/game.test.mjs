@@ -37,7 +37,7 @@ async function openGame(context, { scaleFactor } = {}) {
   });
   page.on("pageerror", (error) => run.errors.push(String(error)));
   await page.goto(address + "?trace=/dev/stdout");
-  await waitFor(run, (line) => line.startsWith("First frame "));
+  run.firstFrame = await waitFor(run, (line) => line.startsWith("First frame "));
   return run;
 }
 
@@ -92,6 +92,7 @@ test("the page shows the game, hears touches and keys, and a won level survives 
   const run = await openGame(context);
   const { page } = run;
 
+  console.log(`# ${run.firstFrame}`);
   const colours = await coloursIn(page, await page.screenshot());
   assert.ok(colours > 8, `the screenshot looks blank (${colours} colours)`);
 
