@@ -78,6 +78,11 @@ async function coloursIn(page, png) {
   }, png.toString("base64"));
 }
 
+// The state of the game's Web Audio context: "suspended" until a gesture lets it play.
+function soundState(page) {
+  return page.evaluate(() => AL.currentCtx.audioCtx.state);
+}
+
 // Makes the page hidden, as switching tabs or apps would, or visible again.
 async function setHidden(page, hidden) {
   await page.evaluate((hidden) => {
@@ -87,7 +92,7 @@ async function setHidden(page, hidden) {
   }, hidden);
 }
 
-test("the page shows the game, hears touches and keys, and a won level survives a reload", async () => {
+test("the page shows the game, hears touches and keys, starts sound on a touch, and a won level survives a reload", async () => {
   const context = await browser.newContext({ viewport, hasTouch: true });
   const run = await openGame(context);
   const { page } = run;
@@ -96,9 +101,11 @@ test("the page shows the game, hears touches and keys, and a won level survives 
   const colours = await coloursIn(page, await page.screenshot());
   assert.ok(colours > 8, `the screenshot looks blank (${colours} colours)`);
 
+  assert.notEqual(await soundState(page), "running", "sound before any gesture");
   await page.touchscreen.tap(270, 480);
   await waitForTrace(run, (line) => line.type === "input" && line.event === "pointer_down" && line.pointer >= 1);
   await waitForTrace(run, (line) => line.type === "input" && line.event === "pointer_up");
+  await page.waitForFunction(() => AL.currentCtx.audioCtx.state === "running");
 
   await page.keyboard.down("Shift");
   await page.waitForTimeout(100);
@@ -121,7 +128,7 @@ test("the page shows the game, hears touches and keys, and a won level survives 
   await context.close();
 });
 
-test("a hidden page is focus lost: the game saves, flushes and reports its frames", async () => {
+test("a hidden page is focus lost: the game saves, flushes, falls silent and reports its frames", async () => {
   const context = await browser.newContext({ viewport, hasTouch: true });
   const run = await openGame(context);
   await run.page.waitForTimeout(3000);
@@ -130,6 +137,7 @@ test("a hidden page is focus lost: the game saves, flushes and reports its frame
   const stats = await waitFor(run, (line) => line.startsWith("Window run: "));
   await waitForTrace(run, (line) => line.type === "save_flush" && run.trace.filter((l) => l.type === "save_flush").length > flushesBefore);
   console.log(`# ${stats}`);
+  await run.page.waitForFunction(() => AL.currentCtx.audioCtx.state === "suspended");
   await setHidden(run.page, false);
   assert.deepEqual(run.errors, []);
   await context.close();
