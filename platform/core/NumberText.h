@@ -13,7 +13,8 @@ namespace Engine {
 std::string FormatShortest(double value);
 
 // The whole text as a finite number: an optional minus, then digits with an optional point and
-// exponent. Blanks, a plus sign, hexadecimal, infinities, NaN and numbers out of range are refused.
+// exponent. Blanks, a plus sign, hexadecimal, infinities, NaN and numbers out of range (too large, or
+// so small they read as zero) are refused.
 std::optional<double> ParseFiniteNumber(std::string_view text);
 
 } // namespace Engine
