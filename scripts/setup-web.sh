@@ -5,8 +5,9 @@
 # fresh clone reuses what an earlier one made. Prints nothing more once the cache is warm.
 #
 # The cache folder is $FENDRA_WEB_CACHE, or $XDG_CACHE_HOME/fendra/web, or ~/.cache/fendra/web.
-# scripts/play-web.sh runs it, then configures with: cmake --preset web -DFENDRA_WEB_DEPS="$(scripts/setup-web.sh --deps)"
-# --deps prints those folders and --node-modules the browser tests' packages, once set up.
+# scripts/play-web.sh runs it, then configures with
+#   cmake --preset web -DFENDRA_WEB_DEPS="$(scripts/setup-web.sh --deps)"
+# --deps prints the folders of SDL2 and SQLite, --node-modules those of the browser tests' packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
