@@ -2,6 +2,7 @@
 
 #include "platform/save/SaveFolderLock.h"
 
+#include "tests/support/SystemAbilities.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@ namespace Engine {
 namespace {
 
 TEST(SaveFolderLock, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
+    if (!Fendra::Testing::FileLocksHold()) GTEST_SKIP() << "this system's file locks lock nothing (WebAssembly)";
     Fendra::Testing::TempFolder folder;
     const auto file = folder / "save.db";
     std::string error;
@@ -26,6 +28,7 @@ TEST(SaveFolderLock, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
 }
 
 TEST(SaveFolderLock, AKilledHolderLeavesTheFolderFree) {
+    if (!Fendra::Testing::FileLocksHold()) GTEST_SKIP() << "this system's file locks lock nothing (WebAssembly)";
     Fendra::Testing::TempFolder folder;
     const auto file = folder / "save.db";
     int ready[2];

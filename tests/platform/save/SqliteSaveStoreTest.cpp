@@ -4,6 +4,7 @@
 
 #include "platform/log/Debug.h"
 #include "tests/platform/save/SaveTestSupport.h"
+#include "tests/support/SystemAbilities.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -491,6 +492,7 @@ TEST_F(UnwritableSaveTest, ValuesChangedInTheFileMeanwhileAreNotWrittenOver) {
 }
 
 TEST_F(SqliteSaveStoreTest, ASaveWaitsForAnotherHolderOfTheFile) {
+    if (!Fendra::Testing::ThreadsRun()) GTEST_SKIP() << "this system runs one thread (WebAssembly)";
     auto store = Open();
     store->SetInt("coins", 1);
     ASSERT_TRUE(store->Save());
