@@ -1,6 +1,7 @@
 // One frame of a fight, headless: fighters on a floor with their character controllers, animators and
 // states, facing their opponents, and ten interface tweens running. Measured for the two fighters of a
-// level and for crowds of 10 and 100, to show how the cost grows.
+// level and for crowds of up to 200; the cost per fighter stays flat when the collision tests only
+// look at the colliders near each fighter.
 
 #include "game/fighting/Fighter.h"
 #include "game/fighting/Health.h"
@@ -75,7 +76,7 @@ void FightFrame(benchmark::State& state) {
         fighters, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-BENCHMARK(FightFrame)->Arg(2)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FightFrame)->Arg(2)->Arg(10)->Arg(20)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
