@@ -43,8 +43,8 @@ using Engine::PrimitiveShape;
 // player).
 constexpr glm::vec3 TorsoRest{0.0f, 1.05f, 0.0f};
 constexpr glm::vec3 HeadRest{0.0f, 1.72f, 0.0f};
-constexpr glm::vec3 RightHandRest{0.32f, 1.38f, 0.32f};
-constexpr glm::vec3 LeftHandRest{-0.32f, 1.38f, 0.32f};
+constexpr glm::vec3 RightHandRest{0.24f, 1.6f, 0.2f};
+constexpr glm::vec3 LeftHandRest{-0.24f, 1.6f, 0.2f};
 constexpr glm::vec3 DamagePopupSpot{0.0f, 2.05f, 0.0f};
 
 constexpr glm::vec3 kSkin{0.93f, 0.72f, 0.56f};
@@ -72,7 +72,7 @@ Engine::Material Unlit(const glm::vec3& color) {
 // A glow around the fist, hidden until the warning plays.
 Engine::GameObject& AddWarningGlow(Engine::GameObject& hand) {
     Engine::MeshRenderer& glow = AddMesh(hand, "Warning Glow", PrimitiveShape::Sphere, glm::vec3(0.0f),
-                                         glm::vec3(0.42f), kWarning);
+                                         glm::vec3(0.3f), kWarning);
     glow.SetMaterial(Unlit(kWarning));
     glow.SetCastsShadow(false);
     return glow.GetGameObject();
