@@ -12,6 +12,7 @@
 #include "platform/trace/Trace.h"
 
 #include <glm/geometric.hpp>
+#include <string>
 
 namespace Fendra::EnemySystem {
 
@@ -32,7 +33,11 @@ void Enemy_AttackState::Initialize(Machine* vantorStateMachine, FightingSystem::
 }
 
 void Enemy_AttackState::Awake() {
-    RegisterMessage(HitTimeMessage, [this](const std::any&) { HitTimeAnimationEvent(); });
+    RegisterMessage(HitTimeMessage, [this](const std::any& hand) {
+        // An animation may name the punching hand (the super punch throws the right one).
+        if (const auto* name = std::any_cast<std::string>(&hand)) _rightPunch = *name == "Right";
+        HitTimeAnimationEvent();
+    });
     RegisterMessage(FightingSystem::Health::DieMessage, [this](const std::any&) {
         if (warningParticle) warningParticle->Stop();
     });

@@ -11,7 +11,8 @@
 // Every other attack is prepared as a super punch once its cool-down has passed, so at least one normal
 // punch lies between two super punches; the warning never shows before a super punch.
 //
-// The punch lands in HitTimeAnimationEvent, sent by the punch animations: it misses a player 1 unit or
+// The punch lands in HitTimeAnimationEvent, sent by the punch animations (with "Right" or "Left" as its
+// argument when the animation names the hand): it misses a player 1 unit or
 // farther away (horizontally) or dodging. Trace lines: "enemy_attack" for each phase, "enemy_punch" for
 // each impact.
 
