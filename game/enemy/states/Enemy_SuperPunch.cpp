@@ -19,7 +19,12 @@ void Enemy_SuperPunch::OnStateEnter(BaseState* fromState) {
     Fighter_BaseState::OnStateEnter(fromState);
     Engine::Trace::Record("super_punch", {{"phase", "start"}});
     FightingSystem::Fighter* fighter = Fighter();
-    if (fighter && fighter->Animator()) fighter->Animator()->SetBool(SuperPunchParameter, true);
+    if (fighter && fighter->Animator()) {
+        fighter->Animator()->SetBool(SuperPunchParameter, true);
+        // Played at once, not left to the parameter: an answer in this same frame must still find the
+        // wind-up, whose end is what lets the punch go on.
+        fighter->Animator()->CrossFade(WindupState, WindupBlend);
+    }
     _isAttacking = true;
     auto* player = fighter ? dynamic_cast<Player::PlayerController*>(fighter->GetMyEnemy()) : nullptr;
     Engine::Transform& hand = rightHand ? rightHand->GetTransform() : GetTransform();

@@ -21,6 +21,8 @@ class Enemy_SuperPunch final : public FightingSystem::States::Fighter_BaseState 
 public:
     static constexpr std::uint32_t SuperPunchParameter = Engine::Animator::StringToHash("SuperPunch");
     static constexpr const char* CompleteMessage = "CompleteSuperPunch";
+    static constexpr const char* WindupState = "SuperPunch Windup";
+    static constexpr float WindupBlend = 0.25f;
 
     float coolDown = 3.0f;
     EnemyHand* rightHand = nullptr;
