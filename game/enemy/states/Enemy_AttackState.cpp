@@ -114,7 +114,10 @@ void Enemy_AttackState::HitTimeAnimationEvent() {
 void Enemy_AttackState::OnAnimationCompleted() {
     _attackTimer = 0.0f;
     SetCurrentAttackState(AttackState::Idle);
-    if (_enemy) _enemy->ChangeState(_enemy->IdleState());
+    if (!_enemy) return;
+    // Only a punch still under way ends with its animation: a stun or block that has taken over stays.
+    const auto* current = _enemy->StateMachine().CurrentState();
+    if (current == this || current == _enemy->SuperPunch()) _enemy->ChangeState(_enemy->IdleState());
 }
 
 void Enemy_AttackState::Reset() {

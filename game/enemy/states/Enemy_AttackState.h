@@ -56,6 +56,7 @@ public:
     void Attack();
     void HitTimeAnimationEvent();
     void OnAnimationStarted() { _attackTimer = 0.0f; }
+    // Back to the start of the cycle, and to idle unless another state has taken over from the punch.
     void OnAnimationCompleted();
     // Back to the start of the cycle; also what the end of a super punch does.
     void Reset();
