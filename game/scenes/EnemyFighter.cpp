@@ -17,6 +17,7 @@
 #include "game/fighting/Health.h"
 #include "game/player/PlayerController.h"
 #include "game/scenes/ArenaSet.h"
+#include "game/scenes/FallenEnemyView.h"
 #include "game/scenes/MeshBuilders.h"
 #include "game/scenes/PlayerFighter.h"
 #include "game/scenes/SceneAssets.h"
@@ -30,6 +31,7 @@
 #include "platform/feedback/ParticleEffect.h"
 #include "platform/feedback/ScalePunch.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/render/Camera.h"
 #include "platform/ragdoll/Ragdoll.h"
 #include "platform/ragdoll/RagdollProfile.h"
 #include "platform/render/MeshRenderer.h"
@@ -45,7 +47,7 @@ constexpr glm::vec3 TorsoRest{0.0f, 1.05f, 0.0f};
 constexpr glm::vec3 HeadRest{0.0f, 1.72f, 0.0f};
 constexpr glm::vec3 RightHandRest{0.24f, 1.6f, 0.2f};
 constexpr glm::vec3 LeftHandRest{-0.24f, 1.6f, 0.2f};
-constexpr glm::vec3 DamagePopupSpot{0.0f, 2.05f, 0.0f};
+constexpr glm::vec3 DamagePopupSpot{-0.2f, 1.45f, 0.1f};
 
 constexpr glm::vec3 kSkin{0.93f, 0.72f, 0.56f};
 constexpr glm::vec3 kEyes{0.1f, 0.08f, 0.12f};
@@ -158,6 +160,13 @@ void AddDeath(Engine::GameObject& enemy, EnemySystem::Enemy& fighter, Player::Pl
     aim.bone = FindBone(enemy, "Head");
     aim.target = FindBone(player.GetGameObject(), "Head");
     fighter.dieState->aimRig = &aim;
+
+    if (Engine::Transform* head = FindBone(player.GetGameObject(), "Head")) {
+        for (std::size_t child = 0; child < head->GetGameObject().ChildCount(); ++child) {
+            Engine::GameObject& camera = head->GetGameObject().GetChild(child);
+            if (camera.GetComponent<Engine::Camera>()) camera.AddComponent<FallenEnemyView>().enemy = &fighter;
+        }
+    }
 
     auto& die = enemy.CreateChild("Die Feedbacks").AddComponent<Engine::FeedbackPlayer>();
     die.Add<Engine::CameraShake>(Engine::CameraShakeSettings{.amplitude = {0.1f, 0.1f, 0.0f}, .duration = 0.3f});
