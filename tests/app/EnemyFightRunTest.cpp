@@ -179,4 +179,26 @@ TEST_F(EnemyFightRunTest, LaterLevelsBringAStrongerEnemyThatPatrolsEveryThirdLev
     }
 }
 
+TEST_F(EnemyFightRunTest, ReloadingTheLevelDuringASuperPunchOrTheFallLeavesNothingBehind) {
+    struct Case {
+        std::string script;
+        double reloadAt;
+    };
+    std::ostringstream taps;
+    for (double at = 1.0; at < 29.5; at += 0.5) taps << at << " tap " << Fight << "\n";
+    // The steady taps win at 29.1 s: the reload comes while the body falls.
+    for (const Case& c : {Case{StartAndTapAt(SuperPunchStart + 0.3), SuperPunchStart + 0.5},
+                          Case{taps.str(), 29.6}}) {
+        std::ostringstream script;
+        script << c.script << c.reloadAt << " reload\n" << c.reloadAt + 2.0 << " tap " << Fight << "\n";
+        Run(script.str(), c.reloadAt + 8.0);
+        std::size_t gameScenes = 0;
+        for (const auto& scene : Trace("scene_loaded")) gameScenes += scene["scene"] == "Game";
+        EXPECT_EQ(gameScenes, 2u) << c.reloadAt;
+        bool attacksAfter = false;
+        for (const auto& phase : Trace("enemy_attack")) attacksAfter |= phase["time"] > c.reloadAt + 1.0;
+        EXPECT_TRUE(attacksAfter) << "the fresh enemy fights " << c.reloadAt;
+    }
+}
+
 } // namespace
