@@ -23,7 +23,8 @@ void Enemy::Awake() {
     if (auto* levels = Vantor::Modules::LevelsSystem::LevelsManager::Instance())
         _currentLevelIndex = levels->CurrentContinuesLevelIndex();
     if (!health) health = GetComponent<FightingSystem::Health>();
-    if (health) health->SetMaxHealth(static_cast<float>(startHealth + _currentLevelIndex * addHealthPerLevel));
+    if (health)
+        health->SetMaxHealth(static_cast<float>(startHealth + _currentLevelIndex * addHealthPerLevel));
     ApplyBodySkin();
 
     Fighter::Awake();
@@ -70,8 +71,8 @@ FightingSystem::DamageResultData Enemy::Damage(const FightingSystem::DamageData&
     } else {
         if (blockState && !(stunState && stunState->IsActive())) blockState->TryBlock();
         if (damagePopup) {
-            const glm::vec3 at = damagePopupSpawnPoint ? damagePopupSpawnPoint->Position()
-                                                       : GetTransform().Position();
+            const glm::vec3 at =
+                damagePopupSpawnPoint ? damagePopupSpawnPoint->Position() : GetTransform().Position();
             damagePopup->Spawn(at, static_cast<int>(std::ceil(result.ActualDamageAmount)));
         }
     }

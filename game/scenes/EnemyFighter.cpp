@@ -31,9 +31,9 @@
 #include "platform/feedback/ParticleEffect.h"
 #include "platform/feedback/ScalePunch.h"
 #include "platform/physics/CharacterController.h"
-#include "platform/render/Camera.h"
 #include "platform/ragdoll/Ragdoll.h"
 #include "platform/ragdoll/RagdollProfile.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace Fendra::Scenes {
@@ -73,8 +73,8 @@ Engine::Material Unlit(const glm::vec3& color) {
 
 // A glow around the fist, hidden until the warning plays.
 Engine::GameObject& AddWarningGlow(Engine::GameObject& hand) {
-    Engine::MeshRenderer& glow = AddMesh(hand, "Warning Glow", PrimitiveShape::Sphere, glm::vec3(0.0f),
-                                         glm::vec3(0.3f), kWarning);
+    Engine::MeshRenderer& glow =
+        AddMesh(hand, "Warning Glow", PrimitiveShape::Sphere, glm::vec3(0.0f), glm::vec3(0.3f), kWarning);
     glow.SetMaterial(Unlit(kWarning));
     glow.SetCastsShadow(false);
     return glow.GetGameObject();
@@ -83,13 +83,15 @@ Engine::GameObject& AddWarningGlow(Engine::GameObject& hand) {
 EnemySystem::EnemyHand& AddHand(Engine::GameObject& enemy, const char* name, const glm::vec3& rest,
                                 EnemySystem::EnemyBodyRenderer& body, const ArenaEffects& effects) {
     Engine::GameObject& bone = Bone(enemy, name, rest);
-    body.fists.push_back(&AddMesh(bone, "Fist", PrimitiveShape::Sphere, glm::vec3(0.0f), glm::vec3(0.22f), kSkin));
+    body.fists.push_back(
+        &AddMesh(bone, "Fist", PrimitiveShape::Sphere, glm::vec3(0.0f), glm::vec3(0.22f), kSkin));
     auto& hand = bone.AddComponent<EnemySystem::EnemyHand>();
     auto& hit = bone.AddComponent<Engine::FeedbackPlayer>();
     hit.Add<Engine::ScalePunch>(
         Engine::ScalePunchSettings{.target = &bone, .punch = glm::vec3(0.3f), .duration = 0.25f});
     hit.Add<Engine::ParticleEffect>(Engine::ParticleEffectSettings{
-        .system = &effects.particles, .burst = {.count = 14, .speed = 3.0f, .lifetime = 0.4f, .size = 0.07f}});
+        .system = &effects.particles,
+        .burst = {.count = 14, .speed = 3.0f, .lifetime = 0.4f, .size = 0.07f}});
     hand.hitFeedbacks = &hit;
     return hand;
 }
@@ -97,13 +99,14 @@ EnemySystem::EnemyHand& AddHand(Engine::GameObject& enemy, const char* name, con
 EnemySystem::EnemyBodyRenderer& BuildBody(Engine::GameObject& enemy) {
     auto& body = enemy.AddComponent<EnemySystem::EnemyBodyRenderer>();
     Engine::GameObject& torso = Bone(enemy, "Torso", TorsoRest);
-    body.torso = &AddMesh(torso, "Body", PrimitiveShape::Capsule, glm::vec3(0.0f), {0.5f, 0.36f, 0.32f}, kSkin);
+    body.torso =
+        &AddMesh(torso, "Body", PrimitiveShape::Capsule, glm::vec3(0.0f), {0.5f, 0.36f, 0.32f}, kSkin);
     body.trim.push_back(
         &AddMesh(torso, "Belt", PrimitiveShape::Cylinder, {0.0f, -0.2f, 0.0f}, {0.54f, 0.05f, 0.36f}, kSkin));
     Engine::GameObject& head = Bone(enemy, "Head", HeadRest);
     body.head = &AddMesh(head, "Face", PrimitiveShape::Sphere, glm::vec3(0.0f), glm::vec3(0.3f), kSkin);
-    body.trim.push_back(
-        &AddMesh(head, "Headband", PrimitiveShape::Cylinder, {0.0f, 0.07f, 0.0f}, {0.31f, 0.03f, 0.31f}, kSkin));
+    body.trim.push_back(&AddMesh(head, "Headband", PrimitiveShape::Cylinder, {0.0f, 0.07f, 0.0f},
+                                 {0.31f, 0.03f, 0.31f}, kSkin));
     for (const float side : {-0.06f, 0.06f})
         AddMesh(head, "Eye", PrimitiveShape::Sphere, {side, 0.02f, 0.13f}, glm::vec3(0.05f), kEyes);
     return body;
@@ -164,12 +167,14 @@ void AddDeath(Engine::GameObject& enemy, EnemySystem::Enemy& fighter, Player::Pl
     if (Engine::Transform* head = FindBone(player.GetGameObject(), "Head")) {
         for (std::size_t child = 0; child < head->GetGameObject().ChildCount(); ++child) {
             Engine::GameObject& camera = head->GetGameObject().GetChild(child);
-            if (camera.GetComponent<Engine::Camera>()) camera.AddComponent<FallenEnemyView>().enemy = &fighter;
+            if (camera.GetComponent<Engine::Camera>())
+                camera.AddComponent<FallenEnemyView>().enemy = &fighter;
         }
     }
 
     auto& die = enemy.CreateChild("Die Feedbacks").AddComponent<Engine::FeedbackPlayer>();
-    die.Add<Engine::CameraShake>(Engine::CameraShakeSettings{.amplitude = {0.1f, 0.1f, 0.0f}, .duration = 0.3f});
+    die.Add<Engine::CameraShake>(
+        Engine::CameraShakeSettings{.amplitude = {0.1f, 0.1f, 0.0f}, .duration = 0.3f});
     fighter.dieState->dieFeedbacks = &die;
 }
 
@@ -198,7 +203,8 @@ EnemySystem::Enemy& BuildEnemy(Engine::Scene& scene, FightingSystem::FightingMan
 
     EnemySystem::EnemyBodyRenderer& body = BuildBody(enemy);
     fighter.skinnedMeshRenderer = &body;
-    for (const EnemySystem::EnemyBodySkin& skin : EnemySystem::EnemyBodySkins()) fighter.bodySkins.push_back(&skin);
+    for (const EnemySystem::EnemyBodySkin& skin : EnemySystem::EnemyBodySkins())
+        fighter.bodySkins.push_back(&skin);
     auto& rightHand = AddHand(enemy, "HandRight", RightHandRest, body, effects);
     auto& leftHand = AddHand(enemy, "HandLeft", LeftHandRest, body, effects);
 

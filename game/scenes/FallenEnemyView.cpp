@@ -12,7 +12,8 @@ void FallenEnemyView::OnEnable() {
     FightingSystem::Health* health = enemy ? enemy->GetHealth() : nullptr;
     if (!health) return;
     _died = health->OnDie.SubscribeScoped([this] {
-        Engine::TweenLocalEulerAngles(GetTransform(), {pitch, 0.0f, 0.0f}, duration).SetEase(Engine::Ease::InOutSine);
+        Engine::TweenLocalEulerAngles(GetTransform(), {pitch, 0.0f, 0.0f}, duration)
+            .SetEase(Engine::Ease::InOutSine);
     });
 }
 

@@ -2,9 +2,9 @@
 
 #include "game/player/DodgeAction.h"
 #include "game/player/PlayerInputs.h"
+#include "game/scenes/InterfaceBuilders.h"
 #include "game/scenes/SceneAssets.h"
 #include "game/ui/PlayerActionUISlot.h"
-#include "game/scenes/InterfaceBuilders.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -25,8 +25,8 @@ Engine::Button& DodgeButton(Engine::GameObject& canvas, const char* name, glm::v
     Engine::GameObject& object = Element(canvas, name, corner, {x, ButtonsBottom}, ButtonSize);
     auto& button = object.AddComponent<Engine::Button>();
     button.SetTargetGraphic(&Picture(object, "Circle", Palette::Panel));
-    Engine::Image& fill = Picture(Element(object, "Cool-down", {0.5f, 0.5f}, {0.0f, 0.0f}, ButtonSize), "Circle",
-                                  CoolDownFill);
+    Engine::Image& fill =
+        Picture(Element(object, "Cool-down", {0.5f, 0.5f}, {0.0f, 0.0f}, ButtonSize), "Circle", CoolDownFill);
     fill.SetFillMethod(Engine::ImageFillMethod::Radial360);
     fill.SetRaycastTarget(false);
     auto& slot = object.AddComponent<UI::PlayerActionUISlot>();

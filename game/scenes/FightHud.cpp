@@ -43,8 +43,8 @@ Engine::Image& FilledBar(Engine::GameObject& frame, const glm::vec4& color) {
     return image;
 }
 
-void HealthBar(Engine::GameObject& hud, const char* name, glm::vec2 corner, float x, FightingSystem::Fighter& fighter,
-               const glm::vec4& color) {
+void HealthBar(Engine::GameObject& hud, const char* name, glm::vec2 corner, float x,
+               FightingSystem::Fighter& fighter, const glm::vec4& color) {
     Engine::GameObject& frame = Element(hud, name, corner, {x, HealthBarsTop}, HealthBarSize);
     Picture(frame, "Rounded", Palette::Shade);
     auto& slider = frame.AddComponent<Engine::Slider>();
@@ -56,15 +56,16 @@ void HealthBar(Engine::GameObject& hud, const char* name, glm::vec2 corner, floa
 }
 
 void StaminaGauge(Engine::GameObject& hud, Player::PlayerController& player) {
-    Engine::GameObject& display = Element(hud, "Player Display", {0.5f, 0.0f}, {0.0f, StaminaGaugeBottom},
-                                          StaminaGaugeSize);
+    Engine::GameObject& display =
+        Element(hud, "Player Display", {0.5f, 0.0f}, {0.0f, StaminaGaugeBottom}, StaminaGaugeSize);
     Engine::GameObject& frame = Element(display, "Stamina", {0.5f, 0.5f}, {0.0f, 0.0f}, StaminaGaugeSize);
     auto& ui = hud.AddComponent<Player::PlayerUI>();
     ui.playerController = &player;
     ui.canvas = &display;
     ui.staminaSliderContainer = &Picture(frame, "Rounded", Palette::Shade);
     ui.staminaSlider = &FilledBar(frame, kStamina);
-    Picture(Element(frame, "Icon", {0.0f, 0.5f}, {-64.0f, 0.0f}, {60.0f, 60.0f}), "Icon_Stamina", Palette::White);
+    Picture(Element(frame, "Icon", {0.0f, 0.5f}, {-64.0f, 0.0f}, {60.0f, 60.0f}), "Icon_Stamina",
+            Palette::White);
     Engine::GameObject& overheat = Element(frame, "Overheat", {1.0f, 0.5f}, {64.0f, 0.0f}, {60.0f, 60.0f});
     ui.overheatImage = &Picture(overheat, "Icon_Warning", kOverheat);
     overheat.SetActive(false);
@@ -80,8 +81,8 @@ void TimingBar(Engine::GameObject& hud) {
     bar.area = &area.UseTransform<Engine::RectTransform>();
     bar.fillImage = &Picture(Element(area, "Fill", {0.5f, 0.5f}, {0.0f, 0.0f}, {220.0f, 220.0f}), "Circle",
                              Palette::White);
-    bar.borderImage = &Picture(Element(area, "Border", {0.5f, 0.5f}, {0.0f, 0.0f}, {220.0f, 220.0f}), "Circle",
-                               Palette::White);
+    bar.borderImage = &Picture(Element(area, "Border", {0.5f, 0.5f}, {0.0f, 0.0f}, {220.0f, 220.0f}),
+                               "Circle", Palette::White);
     bar.center = &Picture(Element(area, "Center", {0.5f, 0.5f}, {0.0f, 0.0f}, {56.0f, 56.0f}), "Circle",
                           Palette::Gold);
     bar.borderColor = {1.0f, 1.0f, 1.0f, 0.35f};
@@ -90,8 +91,8 @@ void TimingBar(Engine::GameObject& hud) {
 
 } // namespace
 
-void BuildFightHud(Engine::Scene& scene, FightingSystem::FightingManager& fight, Player::PlayerController& player,
-                   EnemySystem::Enemy& enemy) {
+void BuildFightHud(Engine::Scene& scene, FightingSystem::FightingManager& fight,
+                   Player::PlayerController& player, EnemySystem::Enemy& enemy) {
     Engine::GameObject& hud = scene.CreateGameObject("Fight HUD");
     hud.UseTransform<Engine::RectTransform>();
     hud.AddComponent<Engine::Canvas>();

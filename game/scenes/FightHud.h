@@ -21,7 +21,7 @@ class PlayerController;
 
 namespace Fendra::Scenes {
 
-void BuildFightHud(Engine::Scene& scene, FightingSystem::FightingManager& fight, Player::PlayerController& player,
-                   EnemySystem::Enemy& enemy);
+void BuildFightHud(Engine::Scene& scene, FightingSystem::FightingManager& fight,
+                   Player::PlayerController& player, EnemySystem::Enemy& enemy);
 
 } // namespace Fendra::Scenes

@@ -20,7 +20,7 @@ void FighterUI::OnEnable() {
     _healthChanged = health->OnCurrentHealthChanged.SubscribeScoped([this](float) {
         Engine::TweenManager::Current().KillTweensOf(*healthSlider);
         Engine::TweenProperty<&Engine::Slider::Value, &Engine::Slider::SetValue>(*healthSlider, HealthRatio(),
-                                                                                  TweenDuration)
+                                                                                 TweenDuration)
             .SetEase(Engine::Ease::OutBack);
     });
     healthSlider->SetValue(HealthRatio());

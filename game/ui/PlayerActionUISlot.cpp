@@ -21,8 +21,8 @@ constexpr float kPunchDuration = 0.2f;
 void PlayerActionUISlot::OnEnable() {
     if (!playerAction) return;
     _perform = playerAction->OnPerform.SubscribeScoped([this] { OnPerform(); });
-    _canPerformChanged =
-        playerAction->OnCanPerformChanged.SubscribeScoped([this](bool canPerform) { OnCanPerformChanged(canPerform); });
+    _canPerformChanged = playerAction->OnCanPerformChanged.SubscribeScoped(
+        [this](bool canPerform) { OnCanPerformChanged(canPerform); });
 }
 
 void PlayerActionUISlot::OnDisable() {

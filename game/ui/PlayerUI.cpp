@@ -21,7 +21,8 @@ void PlayerUI::OnEnable() {
     if (!stamina) return;
     _failedToUse = stamina->OnFailedToUse.SubscribeScoped([this] { OnFailedToUse(); });
     _stateChanged = stamina->OnStateChanged.SubscribeScoped([this](PlayerStamina::State state) {
-        if (overheatImage) overheatImage->GetGameObject().SetActive(state == PlayerStamina::State::Overheated);
+        if (overheatImage)
+            overheatImage->GetGameObject().SetActive(state == PlayerStamina::State::Overheated);
     });
 }
 

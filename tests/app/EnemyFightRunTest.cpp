@@ -28,8 +28,9 @@ protected:
     void Run(const std::string& script, double seconds) {
         const auto file = folder.Write("fight.script", script);
         const Fendra::Testing::RunResult run = Fendra::Testing::RunCommand(
-            std::string(FENDRA_EXECUTABLE) + " --headless --save-dir " + (folder / "save").string() + " --trace " +
-            (folder / "trace.jsonl").string() + " --script " + file.string() + " --seconds " + std::to_string(seconds));
+            std::string(FENDRA_EXECUTABLE) + " --headless --save-dir " + (folder / "save").string() +
+            " --trace " + (folder / "trace.jsonl").string() + " --script " + file.string() + " --seconds " +
+            std::to_string(seconds));
         ASSERT_EQ(run.exitCode, 0) << run.output;
     }
     std::vector<nlohmann::json> Trace(const std::string& type) const {
@@ -100,7 +101,8 @@ TEST_F(EnemyFightRunTest, APlayerWhoKeepsTappingAtASteadyPaceWinsLevelOneAndTheE
     EXPECT_EQ(deaths[0]["phase"], "killed");
     EXPECT_EQ(deaths[1]["phase"], "died");
     bool enemyDied = false, enemyInDieState = false;
-    for (const auto& hit : Trace("damage_taken")) enemyDied |= hit["fighter"] == "Enemy" && hit["dead"] == true;
+    for (const auto& hit : Trace("damage_taken"))
+        enemyDied |= hit["fighter"] == "Enemy" && hit["dead"] == true;
     for (const auto& state : Trace("fighter_state"))
         enemyInDieState |= state["fighter"] == "Enemy" && state["state"] == "Enemy_DieState";
     EXPECT_TRUE(enemyDied);
@@ -158,9 +160,12 @@ TEST_F(EnemyFightRunTest, LaterLevelsBringAStrongerEnemyThatPatrolsEveryThirdLev
             std::filesystem::create_directories(folder / "save");
             auto store = Engine::SqliteSaveStore::Open(folder / "save" / Engine::SaveFileName);
             ASSERT_TRUE(store);
-            store->SetInt(std::string(Vantor::Modules::LevelsSystem::LevelsManager::CurrentLevelIndexStoreKey), c.level);
-            store->SetInt(std::string(Vantor::Modules::LevelsSystem::LevelsManager::CurrentContinuesLevelIndexStoreKey),
-                          c.level);
+            store->SetInt(
+                std::string(Vantor::Modules::LevelsSystem::LevelsManager::CurrentLevelIndexStoreKey),
+                c.level);
+            store->SetInt(
+                std::string(Vantor::Modules::LevelsSystem::LevelsManager::CurrentContinuesLevelIndexStoreKey),
+                c.level);
             store->Save();
         }
         Run(std::string("1.0 tap ") + Fight + "\n", 12.0);
@@ -187,8 +192,8 @@ TEST_F(EnemyFightRunTest, ReloadingTheLevelDuringASuperPunchOrTheFallLeavesNothi
     std::ostringstream taps;
     for (double at = 1.0; at < 29.5; at += 0.5) taps << at << " tap " << Fight << "\n";
     // The steady taps win at 29.1 s: the reload comes while the body falls.
-    for (const Case& c : {Case{StartAndTapAt(SuperPunchStart + 0.3), SuperPunchStart + 0.5},
-                          Case{taps.str(), 29.6}}) {
+    for (const Case& c :
+         {Case{StartAndTapAt(SuperPunchStart + 0.3), SuperPunchStart + 0.5}, Case{taps.str(), 29.6}}) {
         std::ostringstream script;
         script << c.script << c.reloadAt << " reload\n" << c.reloadAt + 2.0 << " tap " << Fight << "\n";
         Run(script.str(), c.reloadAt + 8.0);

@@ -18,9 +18,12 @@ namespace Fendra::EnemySystem {
 
 std::string_view AttackStateName(Enemy_AttackState::AttackState state) {
     switch (state) {
-    case Enemy_AttackState::AttackState::Idle: return "Idle";
-    case Enemy_AttackState::AttackState::Alarm: return "Alarm";
-    case Enemy_AttackState::AttackState::IsAttacking: return "IsAttacking";
+    case Enemy_AttackState::AttackState::Idle:
+        return "Idle";
+    case Enemy_AttackState::AttackState::Alarm:
+        return "Alarm";
+    case Enemy_AttackState::AttackState::IsAttacking:
+        return "IsAttacking";
     }
     return "Idle";
 }
@@ -67,7 +70,8 @@ void Enemy_AttackState::Update() {
         _attackTimer += Engine::Time::DeltaTime();
         if (_attackTimer > attackRate - alarmDuration) SetCurrentAttackState(AttackState::Alarm);
         break;
-    case AttackState::IsAttacking: break;
+    case AttackState::IsAttacking:
+        break;
     }
 }
 

@@ -11,7 +11,8 @@ void Enemy_BlockState::TryBlock() {
 }
 
 void Enemy_BlockState::StartBlock(std::function<void()> completeCallback) {
-    if (!Fighter() || Fighter()->ChangeState(this) != FightingSystem::Fighter::SetStateResultType::Successful) return;
+    if (!Fighter() || Fighter()->ChangeState(this) != FightingSystem::Fighter::SetStateResultType::Successful)
+        return;
     _completeCallback = std::move(completeCallback);
 }
 

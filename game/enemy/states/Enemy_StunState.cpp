@@ -10,7 +10,8 @@ bool Enemy_StunState::Stun(float duration, std::function<void()> completeCallbac
     _completeCallback = std::move(completeCallback);
     _isForever = duration <= 0.0f;
     _stunDuration = duration;
-    return Fighter() && Fighter()->ChangeState(this) == FightingSystem::Fighter::SetStateResultType::Successful;
+    return Fighter() &&
+           Fighter()->ChangeState(this) == FightingSystem::Fighter::SetStateResultType::Successful;
 }
 
 void Enemy_StunState::StopStun() {

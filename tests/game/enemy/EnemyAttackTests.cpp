@@ -42,7 +42,8 @@ TEST_F(EnemyAttackTest, TheCycleWarnsForHalfASecondThenPunchesAndAPunchInReachHu
     ASSERT_TRUE(RunUntil([&] { return EnemyAttack().CurrentAttackState() == AttackPhase::Alarm; }, 200));
     EXPECT_TRUE(warning->IsPlaying());
     int frames = 0;
-    ASSERT_TRUE(RunUntil([&] { return ++frames, EnemyAttack().CurrentAttackState() != AttackPhase::Alarm; }, 60));
+    ASSERT_TRUE(
+        RunUntil([&] { return ++frames, EnemyAttack().CurrentAttackState() != AttackPhase::Alarm; }, 60));
     EXPECT_NEAR(frames, 30, 2);
     EXPECT_EQ(EnemyAttack().CurrentAttackState(), AttackPhase::IsAttacking);
     EXPECT_FALSE(warning->IsPlaying());
@@ -61,7 +62,8 @@ TEST_F(EnemyAttackTest, APunchMissesAPlayerOneUnitAwayOrDodging) {
         bool dodge;
         const char* reason;
     };
-    for (const Case& c : {Case{1.0f, false, "distance"}, Case{1.4f, false, "distance"}, Case{0.6f, true, "dodging"}}) {
+    for (const Case& c :
+         {Case{1.0f, false, "distance"}, Case{1.4f, false, "distance"}, Case{0.6f, true, "dodging"}}) {
         const std::size_t before = trace.Lines("enemy_punch").size();
         const float health = player->GetHealth()->CurrentHealth();
         ASSERT_TRUE(RunUntil([&] { return EnemyAttack().CurrentAttackState() == AttackPhase::Alarm; }, 400));
@@ -124,7 +126,8 @@ TEST_F(EnemyAttackTest, SuperPunchesComeEveryOtherAttackWithoutTheWarningAndALat
     }
     EXPECT_GE(superPunches, 2u);
     bool rightHandHit = false;
-    for (const auto& punch : trace.Lines("enemy_punch")) rightHandHit |= punch["hand"] == "Right" && punch["hit"] == true;
+    for (const auto& punch : trace.Lines("enemy_punch"))
+        rightHandHit |= punch["hand"] == "Right" && punch["hit"] == true;
     EXPECT_TRUE(rightHandHit);
     EXPECT_FALSE(player->IsListening());
 }

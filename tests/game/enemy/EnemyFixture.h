@@ -23,7 +23,9 @@ protected:
         damageNumbers = &effects.damageNumbers;
     }
 
-    FightingSystem::States::Fighter_BaseState* EnemyState() const { return enemy->StateMachine().CurrentState(); }
+    FightingSystem::States::Fighter_BaseState* EnemyState() const {
+        return enemy->StateMachine().CurrentState();
+    }
     EnemySystem::Enemy_AttackState& EnemyAttack() const { return *enemy->AttackState(); }
     // A hit from the player's right glove.
     FightingSystem::DamageResultData Hit(float amount, bool stun = false) {

@@ -17,8 +17,8 @@ protected:
         Build([this](Engine::Scene& scene) {
             Engine::GameObject& object = scene.CreateGameObject("Path");
             path = &object.AddComponent<Fendra::EnemySystem::EnemyPatrolPath>();
-            for (const glm::vec3 at : {glm::vec3(-0.5f, 0.0f, 0.6f), glm::vec3(0.5f, 0.0f, 0.6f),
-                                       glm::vec3(0.0f, 0.0f, 1.0f)}) {
+            for (const glm::vec3 at :
+                 {glm::vec3(-0.5f, 0.0f, 0.6f), glm::vec3(0.5f, 0.0f, 0.6f), glm::vec3(0.0f, 0.0f, 1.0f)}) {
                 Engine::GameObject& point = object.CreateChild("Point");
                 point.GetTransform().SetPosition(at);
                 path->points.push_back(&point.GetTransform());

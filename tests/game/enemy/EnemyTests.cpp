@@ -13,8 +13,6 @@
 
 namespace {
 
-using Fendra::EnemySystem::Enemy;
-
 class EnemyTest : public Fendra::Testing::EnemyFixture {
 protected:
     void SetUp() override {
@@ -29,18 +27,12 @@ protected:
     }
 };
 
-TEST_F(EnemyTest, HealthAndPunchesGrowWithTheLevelInWholeNumbers) {
-    struct Case {
-        int level, health, damage;
-    };
-    Enemy sample;
-    for (const Case& c : {Case{0, 20, 3}, Case{1, 25, 6}, Case{4, 40, 15}}) {
-        EXPECT_EQ(sample.startHealth + c.level * sample.addHealthPerLevel, c.health) << c.level;
-    }
-    EXPECT_FLOAT_EQ(enemy->GetHealth()->maxHealth, 20.0f) << "no levels manager: level index 0";
+// Levels 1, 3 and 4 are played by the end-to-end fights; here there is no levels manager.
+TEST_F(EnemyTest, WithoutALevelTheEnemyHasTheStartHealthAndDamage) {
+    EXPECT_EQ(enemy->CurrentLevelIndex(), 0);
+    EXPECT_FLOAT_EQ(enemy->GetHealth()->maxHealth, 20.0f);
+    EXPECT_FLOAT_EQ(enemy->GetHealth()->CurrentHealth(), 20.0f);
     EXPECT_EQ(enemy->GetDamageAmount(), 3);
-    enemy->addDamageAmountPerLevel = -5;
-    EXPECT_EQ(enemy->GetDamageAmount(), 3) << "index 0 adds nothing";
 }
 
 TEST_F(EnemyTest, AHitTakesHealthShowsItsNumberAndABlockedOneTakesAndShowsNothing) {
@@ -106,15 +98,18 @@ TEST_F(EnemyTest, TheKillingHitShowsItsNumberLaysTheBodyDownAndWinsOnce) {
     const auto head = enemy->Ragdoll()->Muscles(Engine::MuscleGroup::Head);
     ASSERT_FALSE(head.empty());
     const glm::vec3 thrown = head[0].Rigidbody().Velocity();
-    EXPECT_GT(glm::dot(thrown, -enemy->GetTransform().Forward()), 5.0f) << "thrown back, away from the player";
+    EXPECT_GT(glm::dot(thrown, -enemy->GetTransform().Forward()), 5.0f)
+        << "thrown back, away from the player";
     EXPECT_EQ(Wins(), 1u);
     EXPECT_EQ(trace.Lines("ragdoll").size(), 2u);
 }
 
 TEST_F(EnemyTest, ADeathDuringASuperPunchEntersTheDieStateAsSoonAsThePunchEnds) {
     ASSERT_TRUE(game->StartGame());
-    ASSERT_EQ(enemy->ChangeState(enemy->AttackState()), Fendra::FightingSystem::Fighter::SetStateResultType::Successful);
-    ASSERT_EQ(enemy->ChangeState(enemy->SuperPunch()), Fendra::FightingSystem::Fighter::SetStateResultType::Successful);
+    ASSERT_EQ(enemy->ChangeState(enemy->AttackState()),
+              Fendra::FightingSystem::Fighter::SetStateResultType::Successful);
+    ASSERT_EQ(enemy->ChangeState(enemy->SuperPunch()),
+              Fendra::FightingSystem::Fighter::SetStateResultType::Successful);
     Hit(100.0f);
     EXPECT_EQ(EnemyState(), enemy->SuperPunch()) << "the super punch cannot be left";
     EXPECT_EQ(Wins(), 0u);

@@ -200,7 +200,8 @@ TEST_F(SuperPunchAnswerTest, TapsWhileListeningServeOnlyTheBar) {
     EXPECT_EQ(Current(), player->IdleState());
 }
 
-TEST_F(SuperPunchAnswerTest, AMissedTimingEndsTheListeningAtOnceAndABarStillFadingOutShowsTheNextAttemptAfterIt) {
+TEST_F(SuperPunchAnswerTest,
+       AMissedTimingEndsTheListeningAtOnceAndABarStillFadingOutShowsTheNextAttemptAfterIt) {
     ASSERT_TRUE(game->StartGame());
     Listen();
     ASSERT_TRUE(RunUntil([&] { return !timingBar->IsWaiting(); }));

@@ -1,9 +1,9 @@
 // The fight's interface in the game's own build: health bars, the stamina gauge and its overheat mark,
 // the player's display following the game, and the dodge buttons' cool-down.
 
-#include "game/player/PlayerStamina.h"
 #include "game/player/DodgeAction.h"
 #include "game/player/PlayerInputs.h"
+#include "game/player/PlayerStamina.h"
 #include "game/scenes/FightHud.h"
 #include "game/ui/FighterUI.h"
 #include "game/ui/PlayerActionUISlot.h"
@@ -22,7 +22,8 @@ class FightHudTest : public Fendra::Testing::EnemyFixture {
 protected:
     void SetUp() override {
         EnemyFixture::SetUp();
-        Build([this](Engine::Scene& scene) { Fendra::Scenes::BuildFightHud(scene, *fight, *player, *enemy); });
+        Build(
+            [this](Engine::Scene& scene) { Fendra::Scenes::BuildFightHud(scene, *fight, *player, *enemy); });
         Step();
         Engine::GameObject& hud = Engine::FindObjectOfType<Fendra::UI::GameUI>()->GetGameObject();
         for (auto* bar : hud.GetComponentsInChildren<Fendra::UI::FighterUI>()) {
@@ -86,7 +87,8 @@ TEST_F(FightHudTest, ThePlayersDisplayFollowsTheGameAndTheGaugeFillsAsStaminaIsS
 
 TEST_F(FightHudTest, ADodgeButtonIsRefusedWhileItsActionCoolsDown) {
     const std::vector<Fendra::UI::PlayerActionUISlot*> slots =
-        Engine::FindObjectOfType<Fendra::Player::PlayerInputs>()->GetGameObject()
+        Engine::FindObjectOfType<Fendra::Player::PlayerInputs>()
+            ->GetGameObject()
             .GetComponentsInChildren<Fendra::UI::PlayerActionUISlot>();
     ASSERT_EQ(slots.size(), 2u);
     Fendra::UI::PlayerActionUISlot& slot = *slots[0];
