@@ -1,8 +1,9 @@
 // One frame of a fight, headless: fighters on a floor with their character controllers, animators and
 // states, facing their opponents, and ten interface tweens running. Measured for the two fighters of a
-// level and for crowds of 10 and 100, to show how the cost grows; and one frame of the game's own
-// scene, its player punching every third of a second, with the framework's services, the arena and the
-// interface.
+// level and for crowds of up to 200 (the cost per fighter stays flat when the collision tests only
+// look at the colliders near each fighter); and one frame of the game's own scene, its player punching
+// every third of a second at the enemy, which fights back, with the framework's services, the arena, the
+// fight HUD and the timing bar.
 
 #include "framework/gameloop/GameManager.h"
 #include "game/fighting/Fighter.h"
@@ -83,7 +84,7 @@ void FightFrame(benchmark::State& state) {
         fighters, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-BENCHMARK(FightFrame)->Arg(2)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FightFrame)->Arg(2)->Arg(10)->Arg(20)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 void GameSceneFrame(benchmark::State& state) {
     constexpr int kFramesBetweenPunches = 20;
@@ -105,17 +106,21 @@ void GameSceneFrame(benchmark::State& state) {
         state.SkipWithError("the game scene did not start");
         return;
     }
-    // The fight must last the whole measurement.
+    // The fight must last the whole measurement: neither fighter may die.
     Fendra::FightingSystem::Health& opponent = *player->GetMyEnemy()->GetHealth();
     opponent.SetMaxHealth(1e6f);
+    Fendra::FightingSystem::Health& own = *player->GetHealth();
+    own.SetMaxHealth(1e6f);
 
     int frame = 0;
     for (auto _ : state) {
         if (++frame % kFramesBetweenPunches == 0) player->AttackState()->AttackAuto(false);
         runtime.Tick(kFrame);
     }
-    // Each punch lands on the dummy: the frames measured were the fight's.
+    // Punches land both ways (the enemy's attack cycle and super punches with the timing bar run too):
+    // the frames measured were the fight's.
     state.counters["health_taken"] = 1e6 - opponent.CurrentHealth();
+    state.counters["health_lost"] = 1e6 - own.CurrentHealth();
 }
 
 BENCHMARK(GameSceneFrame)->Unit(benchmark::kMicrosecond);

@@ -15,6 +15,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/log/Debug.h"
 #include "platform/time/Time.h"
+#include "platform/trace/Trace.h"
 
 #include <utility>
 
@@ -92,7 +93,7 @@ void PlayerController::StartListeningForSuperPunch(std::function<void(bool)> con
                                                    Engine::Transform& hand) {
     _isListening = true;
     ChangeState(IdleState());
-    UI::PerfectClick::ActivateOrMiss(
+    UI::PerfectClick::ActivateWhenFree(
         hand, [this, continueSuperPunch = std::move(continueSuperPunch)](bool success) {
             OnSuperPunchAnswered(success);
             if (continueSuperPunch) continueSuperPunch(false);
@@ -101,6 +102,7 @@ void PlayerController::StartListeningForSuperPunch(std::function<void(bool)> con
 
 void PlayerController::OnSuperPunchAnswered(bool success) {
     Engine::Debug::Log("Complete");
+    Engine::Trace::Record("super_punch", {{"phase", "answer"}, {"success", success}});
     if (!success || !dodgeState) {
         _isListening = false;
         return;

@@ -1,7 +1,6 @@
 #include "game/player/PlayerInputs.h"
 
 #include "framework/gameloop/GameManager.h"
-#include "game/player/DodgeAction.h"
 #include "game/player/PlayerController.h"
 #include "game/player/states/Player_AttackState.h"
 #include "game/player/states/Player_DodgeState.h"
@@ -20,26 +19,18 @@ void PlayerInputs::OnEnable() {
     if (auto* touch = Engine::TouchInput::Instance())
         _tap = touch->OnFingerTap.SubscribeScoped([this](const Engine::FingerTap& tap) { OnFingerTap(tap); });
     if (!_dodgeState) return;
-    Bind(_dodgeLeft, dodgeLeftButton, _dodgeState->dodgeLeft, [this] { _dodgeState->DodgeLeft(false); });
-    Bind(_dodgeRight, dodgeRightButton, _dodgeState->dodgeRight, [this] { _dodgeState->DodgeRight(false); });
+    Bind(_dodgeLeft, dodgeLeftButton, [this] { _dodgeState->DodgeLeft(false); });
+    Bind(_dodgeRight, dodgeRightButton, [this] { _dodgeState->DodgeRight(false); });
 }
 
 void PlayerInputs::OnDisable() {
     _tap.Release();
-    for (DodgeButton* binding : {&_dodgeLeft, &_dodgeRight}) {
-        binding->clicked.Release();
-        binding->readiness.Release();
-    }
+    _dodgeLeft.Release();
+    _dodgeRight.Release();
 }
 
-void PlayerInputs::Bind(DodgeButton& binding, Engine::Button* button, DodgeAction* action,
-                        std::function<void()> dodge) {
-    if (!button) return;
-    binding.clicked = button->OnClick.SubscribeScoped(std::move(dodge));
-    if (!action) return;
-    button->SetInteractable(action->CanPerform());
-    binding.readiness = action->OnCanPerformChanged.SubscribeScoped(
-        [button](bool canPerform) { button->SetInteractable(canPerform); });
+void PlayerInputs::Bind(Engine::Subscription& clicked, Engine::Button* button, std::function<void()> dodge) {
+    if (button) clicked = button->OnClick.SubscribeScoped(std::move(dodge));
 }
 
 void PlayerInputs::OnFingerTap(const Engine::FingerTap& tap) {

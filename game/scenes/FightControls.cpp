@@ -1,7 +1,10 @@
 #include "game/scenes/FightControls.h"
 
+#include "game/player/DodgeAction.h"
 #include "game/player/PlayerInputs.h"
 #include "game/scenes/InterfaceBuilders.h"
+#include "game/scenes/SceneAssets.h"
+#include "game/ui/PlayerActionUISlot.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -14,12 +17,22 @@ constexpr glm::vec2 ButtonSize{230.0f, 230.0f};
 // Clear of the shop's row along the bottom.
 constexpr float ButtonsBottom = 380.0f;
 constexpr float ButtonsInset = 36.0f;
+constexpr glm::vec4 CoolDownFill{1.0f, 0.78f, 0.2f, 0.45f};
 
+// A dodge button, with its action's cool-down filling round it.
 Engine::Button& DodgeButton(Engine::GameObject& canvas, const char* name, glm::vec2 corner, float x,
                             const char* arrow) {
     Engine::GameObject& object = Element(canvas, name, corner, {x, ButtonsBottom}, ButtonSize);
     auto& button = object.AddComponent<Engine::Button>();
     button.SetTargetGraphic(&Picture(object, "Circle", Palette::Panel));
+    Engine::Image& fill =
+        Picture(Element(object, "Cool-down", {0.5f, 0.5f}, {0.0f, 0.0f}, ButtonSize), "Circle", CoolDownFill);
+    fill.SetFillMethod(Engine::ImageFillMethod::Radial360);
+    fill.SetRaycastTarget(false);
+    auto& slot = object.AddComponent<UI::PlayerActionUISlot>();
+    slot.playerAction = LoadRequired<Player::DodgeAction>(name, "its button shows no cool-down");
+    slot.button = &button;
+    slot.fillImage = &fill;
     Label(Element(object, "Arrow", {0.5f, 0.5f}, {0.0f, 18.0f}, {200.0f, 120.0f}), 110.0f, {0.5f, 0.5f})
         .SetText(arrow);
     Label(Element(object, "Title", {0.5f, 0.0f}, {0.0f, 34.0f}, {200.0f, 44.0f}), 36.0f, {0.5f, 0.5f})

@@ -1,11 +1,13 @@
 #include "game/scenes/GameScene.h"
 
 #include "framework/gameloop/GameManager.h"
+#include "game/enemy/Enemy.h"
 #include "game/fighting/FightingManager.h"
 #include "game/scenes/ArenaSet.h"
+#include "game/scenes/EnemyFighter.h"
+#include "game/scenes/FightHud.h"
 #include "game/scenes/GameInterface.h"
 #include "game/scenes/PlayerFighter.h"
-#include "game/scenes/TargetDummy.h"
 #include "platform/core/GameObject.h"
 
 namespace Fendra::Scenes {
@@ -14,9 +16,10 @@ void BuildGameScene(Engine::Scene& scene) {
     scene.CreateGameObject("Game Manager").AddComponent<Vantor::Modules::GameLoop::GameManager>();
     const ArenaEffects effects = BuildArenaSet(scene);
     auto& fight = scene.CreateGameObject("Fight").AddComponent<FightingSystem::FightingManager>();
-    BuildPlayer(scene, fight, effects);
-    BuildTargetDummy(scene, fight, effects);
+    Player::PlayerController& player = BuildPlayer(scene, fight, effects);
+    EnemySystem::Enemy& enemy = BuildEnemy(scene, fight, player, effects);
     BuildGameInterface(scene);
+    BuildFightHud(scene, fight, player, enemy);
 }
 
 } // namespace Fendra::Scenes

@@ -47,12 +47,27 @@ void PerfectClick::OnEnable() {
 
 void PerfectClick::OnDisable() { _tap.Release(); }
 
-void PerfectClick::ActivateOrMiss(Engine::Transform& target, std::function<void(bool)> completeCallback) {
+void PerfectClick::ActivateWhenFree(Engine::Transform& target, std::function<void(bool)> completeCallback) {
     PerfectClick* bar = Instance();
     if (bar && !bar->IsActive()) {
         bar->Activate(target, std::move(completeCallback));
+    } else if (bar && !bar->_isWaiting && !bar->_waitingCallback) {
+        bar->_waitingTarget = &target.GetGameObject();
+        bar->_waitingCallback = std::move(completeCallback);
     } else if (completeCallback) {
         completeCallback(false);
+    }
+}
+
+void PerfectClick::Hide() {
+    GetGameObject().SetActive(false);
+    _isActive = false;
+    if (!_waitingCallback) return;
+    std::function<void(bool)> waiting = std::exchange(_waitingCallback, nullptr);
+    if (Engine::GameObject* target = std::exchange(_waitingTarget, {}).Get()) {
+        Activate(target->GetTransform(), std::move(waiting));
+    } else {
+        waiting(false);
     }
 }
 
@@ -120,10 +135,7 @@ bool PerfectClick::Click() {
     _isWaiting = false;
     if (Engine::FeedbackPlayer* feedback = result ? correctFeedbacks : incorrectFeedbacks) feedback->Play();
 
-    FadeGroup(*canvasGroup, 0.0f, fadeOutDuration).OnComplete([this] {
-        GetGameObject().SetActive(false);
-        _isActive = false;
-    });
+    FadeGroup(*canvasGroup, 0.0f, fadeOutDuration).OnComplete([this] { Hide(); });
     Engine::TweenLocalScale(GetTransform(), glm::vec3(kDisappearScale), fadeOutDuration);
     borderImage->SetColor(result ? kCorrectBorder : kMissedBorder);
 

@@ -56,9 +56,11 @@ public:
 
     // Ignored while a bar is shown, fading out included; its running attempt keeps its callback.
     void Activate(Engine::Transform& target, std::function<void(bool)> completeCallback);
-    // Shows the scene's bar over `target`. Without a bar, or while it still shows an earlier attempt
-    // (which would ignore this one), the answer is a miss at once: the callback runs once either way.
-    static void ActivateOrMiss(Engine::Transform& target, std::function<void(bool)> completeCallback);
+    // Shows the scene's bar over `target`: at once when it is hidden, or, while it still fades out an
+    // earlier attempt, as soon as that is over. The callback runs once either way: without a bar, for a
+    // second attempt waiting behind one already waiting, or when the target is gone by the time the bar
+    // is free, the answer is a miss at once.
+    static void ActivateWhenFree(Engine::Transform& target, std::function<void(bool)> completeCallback);
     bool Click();
     bool IsCorrect() const;
     // 0 at the smallest fill, 1 at the largest.
@@ -73,6 +75,7 @@ public:
 private:
     void OnFingerTap(const Engine::FingerTap& tap);
     void FollowTarget();
+    void Hide();
     float FillScale() const;
 
     inline static Engine::WeakRef<PerfectClick> _instance;
@@ -85,6 +88,8 @@ private:
     Engine::Camera* _camera = nullptr;
     Engine::WeakRef<Engine::GameObject> _followTarget;
     std::function<void(bool)> _completeCallback;
+    Engine::WeakRef<Engine::GameObject> _waitingTarget;
+    std::function<void(bool)> _waitingCallback;
     Engine::Subscription _tap;
 };
 

@@ -93,6 +93,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         const glm::vec3 parentScale = parent ? parent->_transform->LossyScale() : glm::vec3(1.0f);
         _transform->SetLocalScale(scale / parentScale);
     }
+    _transform->NotifyChanged();
     Runtime::Current().OnActiveChanged(*this);
 }
 

@@ -19,7 +19,7 @@ void Player_EnemyListener::StartListen(std::function<void(bool)> continueSuperPu
                                        Engine::Transform& hand) {
     if (Fighter()) Fighter()->ChangeState(this);
     _currentState = State::Listen;
-    UI::PerfectClick::ActivateOrMiss(hand, [continueSuperPunch = std::move(continueSuperPunch)](bool) {
+    UI::PerfectClick::ActivateWhenFree(hand, [continueSuperPunch = std::move(continueSuperPunch)](bool) {
         Engine::Debug::Log("Complete");
         if (continueSuperPunch) continueSuperPunch(false);
     });

@@ -200,7 +200,8 @@ TEST_F(SuperPunchAnswerTest, TapsWhileListeningServeOnlyTheBar) {
     EXPECT_EQ(Current(), player->IdleState());
 }
 
-TEST_F(SuperPunchAnswerTest, AMissedTimingEndsTheListeningAtOnceAndABarStillShowingCountsAsAMiss) {
+TEST_F(SuperPunchAnswerTest,
+       AMissedTimingEndsTheListeningAtOnceAndABarStillFadingOutShowsTheNextAttemptAfterIt) {
     ASSERT_TRUE(game->StartGame());
     Listen();
     ASSERT_TRUE(RunUntil([&] { return !timingBar->IsWaiting(); }));
@@ -209,8 +210,13 @@ TEST_F(SuperPunchAnswerTest, AMissedTimingEndsTheListeningAtOnceAndABarStillShow
     EXPECT_EQ(continued, std::vector<bool>{false});
 
     Listen();
-    EXPECT_FALSE(player->IsListening()) << "a bar still fading out cannot take a new attempt";
-    EXPECT_EQ(continued, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(player->IsListening()) << "the attempt waits for the bar";
+    EXPECT_FALSE(timingBar->IsWaiting());
+    ASSERT_TRUE(RunUntil([&] { return timingBar->IsWaiting(); })) << "shown once the fade-out is over";
+    EXPECT_EQ(continued, std::vector<bool>{false});
+    ASSERT_TRUE(RunUntil([&] { return !timingBar->IsWaiting(); }));
+    EXPECT_FALSE(player->IsListening());
+    EXPECT_EQ(continued, (std::vector<bool>{false, false})) << "one answer for each attempt";
 }
 
 } // namespace

@@ -87,10 +87,15 @@ protected:
                                              effects.AddComponent<Engine::DamageNumbers>()};
             fight = &scene.CreateGameObject("Fight").AddComponent<FightingSystem::FightingManager>();
             player = &Scenes::BuildPlayer(scene, *fight, arena);
-            target = &AddTarget(scene);
+            AddOpponent(scene, arena);
             Scenes::BuildFightControls(AddCanvas(scene).GetGameObject());
             if (extra) extra(scene);
         });
+    }
+
+    // The target fighter, unless a fixture puts another opponent there.
+    virtual void AddOpponent(Engine::Scene& scene, const Scenes::ArenaEffects& /*effects*/) {
+        target = &AddTarget(scene);
     }
 
     TargetFighter& AddTarget(Engine::Scene& scene) {

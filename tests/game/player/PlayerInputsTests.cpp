@@ -70,14 +70,12 @@ TEST_F(PlayerInputsTest, TheButtonsDodgeAndCanBeClickedOnlyWhileTheirDodgeIsRead
     EXPECT_EQ(Punches(), 0u) << "a click is no punch";
 }
 
-TEST_F(PlayerInputsTest, ADisabledInputHearsNoTapsOrClicksAndFollowsNoCoolDown) {
+TEST_F(PlayerInputsTest, ADisabledInputHearsNoTapsOrClicks) {
     inputs->SetEnabled(false);
     Tap(OpenGround);
     Tap(DodgeLeftButton);
     EXPECT_EQ(GameState(), GameStateType::PreGame);
     EXPECT_EQ(Current(), player->IdleState());
-    Dodge().DodgeLeft(false);
-    EXPECT_TRUE(inputs->dodgeLeftButton->Interactable());
 }
 
 } // namespace

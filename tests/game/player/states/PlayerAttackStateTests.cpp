@@ -89,17 +89,17 @@ TEST_F(PlayerAttackStateTest, AConnectingPunchDealsThePowerAndPaysTheRewardOnce)
     RunToIdle();
 
     ASSERT_EQ(target->hits.size(), 1u);
-    EXPECT_FLOAT_EQ(target->hits[0].DamageAmount, 3.0f);
+    EXPECT_FLOAT_EQ(target->hits[0].DamageAmount, 2.5f);
     EXPECT_EQ(target->hits[0].Source, &player->leftHand->GetTransform());
     EXPECT_FALSE(target->hits[0].Stun);
-    EXPECT_FLOAT_EQ(target->GetHealth()->CurrentHealth(), 97.0f);
+    EXPECT_FLOAT_EQ(target->GetHealth()->CurrentHealth(), 97.5f);
     EXPECT_EQ(coins.CurrentAmount(), 3) << "the reward, cut to a whole number";
     const auto impacts = trace.Lines("punch_impact");
     ASSERT_EQ(impacts.size(), 1u);
     EXPECT_EQ(impacts[0]["hand"], "Left");
     EXPECT_EQ(impacts[0]["connected"], true);
-    EXPECT_EQ(impacts[0]["damage"], 3.0);
-    EXPECT_EQ(impacts[0]["actual"], 3.0);
+    EXPECT_EQ(impacts[0]["damage"], 2.5);
+    EXPECT_EQ(impacts[0]["actual"], 2.5);
     EXPECT_EQ(impacts[0]["reward"], 3);
     EXPECT_EQ(trace.Lines("feedback").front()["object"], "HandLeft");
 }

@@ -1,0 +1,40 @@
+#include "game/enemy/states/Enemy_StunState.h"
+
+#include "game/fighting/Fighter.h"
+#include "platform/feedback/FeedbackPlayer.h"
+#include "platform/trace/Trace.h"
+
+namespace Fendra::EnemySystem {
+
+bool Enemy_StunState::Stun(float duration, std::function<void()> completeCallback) {
+    _completeCallback = std::move(completeCallback);
+    _isForever = duration <= 0.0f;
+    _stunDuration = duration;
+    return Fighter() &&
+           Fighter()->ChangeState(this) == FightingSystem::Fighter::SetStateResultType::Successful;
+}
+
+void Enemy_StunState::StopStun() {
+    if (Fighter()) Fighter()->ChangeState(Fighter()->IdleState());
+    if (_completeCallback) _completeCallback();
+}
+
+void Enemy_StunState::OnStateEnter(BaseState* fromState) {
+    Fighter_BaseState::OnStateEnter(fromState);
+    if (Fighter() && Fighter()->Animator()) Fighter()->Animator()->SetBool(Stunning, true);
+    if (startStunFeedbacks) startStunFeedbacks->Play();
+    Engine::Trace::Record("stun", {{"phase", "start"}, {"duration", _isForever ? 0.0f : _stunDuration}});
+}
+
+void Enemy_StunState::OnStateUpdate(float /*deltaTime*/) {
+    if (!_isForever && GetTimeSinceEnter() >= _stunDuration) StopStun();
+}
+
+void Enemy_StunState::OnStateExit(BaseState* toState) {
+    Fighter_BaseState::OnStateExit(toState);
+    if (Fighter() && Fighter()->Animator()) Fighter()->Animator()->SetBool(Stunning, false);
+    if (endStunFeedbacks) endStunFeedbacks->Play();
+    Engine::Trace::Record("stun", {{"phase", "end"}, {"duration", GetTimeSinceEnter()}});
+}
+
+} // namespace Fendra::EnemySystem

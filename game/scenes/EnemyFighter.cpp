@@ -1,0 +1,223 @@
+#include "game/scenes/EnemyFighter.h"
+
+#include "framework/modules/levels/LevelsManager.h"
+#include "game/enemy/Enemy.h"
+#include "game/enemy/EnemyBodyRenderer.h"
+#include "game/enemy/EnemyBodySkins.h"
+#include "game/enemy/EnemyHand.h"
+#include "game/enemy/EnemyPatrolPath.h"
+#include "game/enemy/EnemyWarningEffect.h"
+#include "game/enemy/states/Enemy_AttackState.h"
+#include "game/enemy/states/Enemy_BlockState.h"
+#include "game/enemy/states/Enemy_DieState.h"
+#include "game/enemy/states/Enemy_PatrolState.h"
+#include "game/enemy/states/Enemy_StunState.h"
+#include "game/enemy/states/Enemy_SuperPunch.h"
+#include "game/fighting/FightingManager.h"
+#include "game/fighting/Health.h"
+#include "game/player/PlayerController.h"
+#include "game/scenes/ArenaSet.h"
+#include "game/scenes/FallenEnemyView.h"
+#include "game/scenes/MeshBuilders.h"
+#include "game/scenes/PlayerFighter.h"
+#include "game/scenes/SceneAssets.h"
+#include "platform/animation/AimRig.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/feedback/CameraShake.h"
+#include "platform/feedback/FeedbackPlayer.h"
+#include "platform/feedback/ParticleEffect.h"
+#include "platform/feedback/ScalePunch.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/ragdoll/Ragdoll.h"
+#include "platform/ragdoll/RagdollProfile.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace Fendra::Scenes {
+namespace {
+
+using Engine::PrimitiveShape;
+
+// The rest pose of the bones, as the idle animation starts it, in the enemy's own space (+z faces the
+// player).
+constexpr glm::vec3 TorsoRest{0.0f, 1.05f, 0.0f};
+constexpr glm::vec3 HeadRest{0.0f, 1.72f, 0.0f};
+constexpr glm::vec3 RightHandRest{0.24f, 1.6f, 0.2f};
+constexpr glm::vec3 LeftHandRest{-0.24f, 1.6f, 0.2f};
+constexpr glm::vec3 DamagePopupSpot{-0.2f, 1.45f, 0.1f};
+
+constexpr glm::vec3 kSkin{0.93f, 0.72f, 0.56f};
+constexpr glm::vec3 kEyes{0.1f, 0.08f, 0.12f};
+constexpr glm::vec3 kWarning{1.0f, 0.25f, 0.1f};
+constexpr glm::vec4 kWarningSparks{1.0f, 0.55f, 0.1f, 1.0f};
+
+// Every third level the enemy walks about its mark.
+constexpr int PatrolEveryLevels = 3;
+constexpr glm::vec3 PatrolOffsets[] = {{-0.45f, 0.0f, 0.15f}, {0.45f, 0.0f, 0.15f}, {0.0f, 0.0f, 0.45f}};
+
+Engine::GameObject& Bone(Engine::GameObject& enemy, const char* name, const glm::vec3& rest) {
+    Engine::GameObject& bone = enemy.CreateChild(name);
+    bone.GetTransform().SetLocalPosition(rest);
+    return bone;
+}
+
+Engine::Material Unlit(const glm::vec3& color) {
+    Engine::Material material;
+    material.color = color;
+    material.shading = Engine::Shading::Unlit;
+    return material;
+}
+
+// A glow around the fist, hidden until the warning plays.
+Engine::GameObject& AddWarningGlow(Engine::GameObject& hand) {
+    Engine::MeshRenderer& glow =
+        AddMesh(hand, "Warning Glow", PrimitiveShape::Sphere, glm::vec3(0.0f), glm::vec3(0.3f), kWarning);
+    glow.SetMaterial(Unlit(kWarning));
+    glow.SetCastsShadow(false);
+    return glow.GetGameObject();
+}
+
+EnemySystem::EnemyHand& AddHand(Engine::GameObject& enemy, const char* name, const glm::vec3& rest,
+                                EnemySystem::EnemyBodyRenderer& body, const ArenaEffects& effects) {
+    Engine::GameObject& bone = Bone(enemy, name, rest);
+    body.fists.push_back(
+        &AddMesh(bone, "Fist", PrimitiveShape::Sphere, glm::vec3(0.0f), glm::vec3(0.22f), kSkin));
+    auto& hand = bone.AddComponent<EnemySystem::EnemyHand>();
+    auto& hit = bone.AddComponent<Engine::FeedbackPlayer>();
+    hit.Add<Engine::ScalePunch>(
+        Engine::ScalePunchSettings{.target = &bone, .punch = glm::vec3(0.3f), .duration = 0.25f});
+    hit.Add<Engine::ParticleEffect>(Engine::ParticleEffectSettings{
+        .system = &effects.particles,
+        .burst = {.count = 14, .speed = 3.0f, .lifetime = 0.4f, .size = 0.07f}});
+    hand.hitFeedbacks = &hit;
+    return hand;
+}
+
+EnemySystem::EnemyBodyRenderer& BuildBody(Engine::GameObject& enemy) {
+    auto& body = enemy.AddComponent<EnemySystem::EnemyBodyRenderer>();
+    Engine::GameObject& torso = Bone(enemy, "Torso", TorsoRest);
+    body.torso =
+        &AddMesh(torso, "Body", PrimitiveShape::Capsule, glm::vec3(0.0f), {0.5f, 0.36f, 0.32f}, kSkin);
+    body.trim.push_back(
+        &AddMesh(torso, "Belt", PrimitiveShape::Cylinder, {0.0f, -0.2f, 0.0f}, {0.54f, 0.05f, 0.36f}, kSkin));
+    Engine::GameObject& head = Bone(enemy, "Head", HeadRest);
+    body.head = &AddMesh(head, "Face", PrimitiveShape::Sphere, glm::vec3(0.0f), glm::vec3(0.3f), kSkin);
+    body.trim.push_back(&AddMesh(head, "Headband", PrimitiveShape::Cylinder, {0.0f, 0.07f, 0.0f},
+                                 {0.31f, 0.03f, 0.31f}, kSkin));
+    for (const float side : {-0.06f, 0.06f})
+        AddMesh(head, "Eye", PrimitiveShape::Sphere, {side, 0.02f, 0.13f}, glm::vec3(0.05f), kEyes);
+    return body;
+}
+
+Engine::Transform* FindBone(const Engine::GameObject& fighter, std::string_view name) {
+    for (std::size_t child = 0; child < fighter.ChildCount(); ++child) {
+        if (fighter.GetChild(child).Name() == name) return &fighter.GetChild(child).GetTransform();
+    }
+    return nullptr;
+}
+
+void AddStates(Engine::GameObject& enemy, EnemySystem::Enemy& fighter, EnemySystem::EnemyHand& rightHand,
+               EnemySystem::EnemyHand& leftHand, EnemySystem::EnemyWarningEffect& warning) {
+    fighter.idleState = &enemy.AddComponent<FightingSystem::States::Fighter_IdleState>();
+    auto& attack = enemy.AddComponent<EnemySystem::Enemy_AttackState>();
+    attack.rightHand = &rightHand;
+    attack.leftHand = &leftHand;
+    attack.warningParticle = &warning;
+    fighter.attackState = &attack;
+    auto& superPunch = enemy.AddComponent<EnemySystem::Enemy_SuperPunch>();
+    superPunch.rightHand = &rightHand;
+    fighter.superPunch = &superPunch;
+    fighter.blockState = &enemy.AddComponent<EnemySystem::Enemy_BlockState>();
+    fighter.stunState = &enemy.AddComponent<EnemySystem::Enemy_StunState>();
+    fighter.patrolState = &enemy.AddComponent<EnemySystem::Enemy_PatrolState>();
+    fighter.dieState = &enemy.AddComponent<EnemySystem::Enemy_DieState>();
+}
+
+void AddPatrol(Engine::Scene& scene, EnemySystem::Enemy_PatrolState& patrol) {
+    auto* levels = Vantor::Modules::LevelsSystem::LevelsManager::Instance();
+    patrol.canPatrol = levels && levels->CurrentContinuesLevelIndex() % PatrolEveryLevels == 0;
+    if (!patrol.canPatrol) return;
+    Engine::GameObject& pathObject = scene.CreateGameObject("Enemy Patrol Path");
+    auto& path = pathObject.AddComponent<EnemySystem::EnemyPatrolPath>();
+    for (const glm::vec3& offset : PatrolOffsets) {
+        Engine::GameObject& point = pathObject.CreateChild("Point");
+        point.GetTransform().SetPosition(EnemyMark + offset);
+        path.points.push_back(&point.GetTransform());
+    }
+    patrol.patrolPath = &path;
+    patrol.waitDuration = 6.0f;
+    patrol.moveSpeed = 1.5f;
+    patrol.stopDistance = 0.1f;
+}
+
+void AddDeath(Engine::GameObject& enemy, EnemySystem::Enemy& fighter, Player::PlayerController& player) {
+    auto& ragdoll = enemy.AddComponent<Engine::Ragdoll>();
+    if (auto* profile = LoadRequired<Engine::RagdollProfile>("FighterRagdoll", "the enemy does not fall"))
+        ragdoll.bones = profile->Bones();
+    fighter.ragdoll = &ragdoll;
+
+    auto& aim = enemy.AddComponent<Engine::AimRig>();
+    aim.bone = FindBone(enemy, "Head");
+    aim.target = FindBone(player.GetGameObject(), "Head");
+    fighter.dieState->aimRig = &aim;
+
+    if (Engine::Transform* head = FindBone(player.GetGameObject(), "Head")) {
+        for (std::size_t child = 0; child < head->GetGameObject().ChildCount(); ++child) {
+            Engine::GameObject& camera = head->GetGameObject().GetChild(child);
+            if (camera.GetComponent<Engine::Camera>())
+                camera.AddComponent<FallenEnemyView>().enemy = &fighter;
+        }
+    }
+
+    auto& die = enemy.CreateChild("Die Feedbacks").AddComponent<Engine::FeedbackPlayer>();
+    die.Add<Engine::CameraShake>(
+        Engine::CameraShakeSettings{.amplitude = {0.1f, 0.1f, 0.0f}, .duration = 0.3f});
+    fighter.dieState->dieFeedbacks = &die;
+}
+
+} // namespace
+
+EnemySystem::Enemy& BuildEnemy(Engine::Scene& scene, FightingSystem::FightingManager& fight,
+                               Player::PlayerController& player, const ArenaEffects& effects) {
+    Engine::GameObject& enemy = scene.CreateGameObject("Enemy");
+    enemy.SetLayer(EnemyLayer);
+    enemy.GetTransform().SetPosition(EnemyMark);
+    enemy.GetTransform().SetEulerAngles({0.0f, 180.0f, 0.0f});
+    enemy.AddComponent<Engine::CharacterController>(0.35f, 1.9f, glm::vec3(0.0f, 0.95f, 0.0f));
+    auto& health = enemy.AddComponent<FightingSystem::Health>();
+    enemy.AddComponent<Engine::Animator>(
+        LoadRequired<Engine::AnimatorController>("EnemyAnimator", "the enemy does not move"));
+
+    auto& fighter = enemy.AddComponent<EnemySystem::Enemy>();
+    fighter.health = &health;
+    fighter.fightingManager = &fight;
+    fighter.useGravity = true;
+    fighter.groundLayer = Engine::LayerMask::Of({GroundLayer});
+    fighter.damagePopup = &effects.damageNumbers;
+    Engine::GameObject& popupSpot = enemy.CreateChild("Damage Popup");
+    popupSpot.GetTransform().SetLocalPosition(DamagePopupSpot);
+    fighter.damagePopupSpawnPoint = &popupSpot.GetTransform();
+
+    EnemySystem::EnemyBodyRenderer& body = BuildBody(enemy);
+    fighter.skinnedMeshRenderer = &body;
+    for (const EnemySystem::EnemyBodySkin& skin : EnemySystem::EnemyBodySkins())
+        fighter.bodySkins.push_back(&skin);
+    auto& rightHand = AddHand(enemy, "HandRight", RightHandRest, body, effects);
+    auto& leftHand = AddHand(enemy, "HandLeft", LeftHandRest, body, effects);
+
+    auto& warning = enemy.AddComponent<EnemySystem::EnemyWarningEffect>();
+    warning.glows = {&AddWarningGlow(rightHand.GetGameObject()), &AddWarningGlow(leftHand.GetGameObject())};
+    warning.particles = &effects.particles;
+    warning.burst = {.count = 18, .color = kWarningSparks, .speed = 2.0f, .lifetime = 0.5f, .size = 0.06f};
+
+    AddStates(enemy, fighter, rightHand, leftHand, warning);
+    AddPatrol(scene, *fighter.patrolState);
+    AddDeath(enemy, fighter, player);
+    fight.enemy = &fighter;
+    return fighter;
+}
+
+} // namespace Fendra::Scenes

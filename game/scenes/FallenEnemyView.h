@@ -1,0 +1,28 @@
+#pragma once
+// On the player's camera: when the enemy dies, the view tilts down to the floor where its body falls.
+// It follows the enemy's health while enabled.
+
+#include "platform/core/Component.h"
+#include "platform/events/Event.h"
+
+namespace Fendra::FightingSystem {
+class Fighter;
+} // namespace Fendra::FightingSystem
+
+namespace Fendra::Scenes {
+
+class FallenEnemyView final : public Engine::Component {
+public:
+    FightingSystem::Fighter* enemy = nullptr;
+    // Degrees below the horizon the view ends at, and how long it takes to get there.
+    float pitch = 42.0f;
+    float duration = 1.2f;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Engine::Subscription _died;
+};
+
+} // namespace Fendra::Scenes

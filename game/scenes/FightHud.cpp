@@ -1,0 +1,107 @@
+#include "game/scenes/FightHud.h"
+
+#include "game/enemy/Enemy.h"
+#include "game/player/PlayerController.h"
+#include "game/scenes/InterfaceBuilders.h"
+#include "game/ui/FighterUI.h"
+#include "game/ui/PerfectClick.h"
+#include "game/ui/PlayerUI.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+
+namespace Fendra::Scenes {
+namespace {
+
+constexpr glm::vec2 HealthBarSize{420.0f, 44.0f};
+// Below the money, level and score along the top.
+constexpr float HealthBarsTop = -190.0f;
+constexpr float HealthBarsInset = 40.0f;
+constexpr glm::vec2 StaminaGaugeSize{420.0f, 40.0f};
+// Above the dodge buttons.
+constexpr float StaminaGaugeBottom = 640.0f;
+constexpr float BarInset = 6.0f;
+
+constexpr glm::vec4 kPlayerHealth{0.3f, 0.85f, 0.4f, 1.0f};
+constexpr glm::vec4 kEnemyHealth{0.92f, 0.26f, 0.22f, 1.0f};
+constexpr glm::vec4 kStamina{0.32f, 0.7f, 1.0f, 1.0f};
+constexpr glm::vec4 kOverheat{1.0f, 0.4f, 0.15f, 1.0f};
+
+// A filled bar inside a frame; the bar spans the frame less its inset.
+Engine::Image& FilledBar(Engine::GameObject& frame, const glm::vec4& color) {
+    Engine::GameObject& fill = frame.CreateChild("Fill");
+    auto& rect = fill.UseTransform<Engine::RectTransform>();
+    rect.SetAnchorMin({0.0f, 0.0f});
+    rect.SetAnchorMax({1.0f, 1.0f});
+    rect.SetSizeDelta({-2.0f * BarInset, -2.0f * BarInset});
+    Engine::Image& image = Picture(fill, "Rounded", color);
+    image.SetFillMethod(Engine::ImageFillMethod::Horizontal);
+    return image;
+}
+
+void HealthBar(Engine::GameObject& hud, const char* name, glm::vec2 corner, float x,
+               FightingSystem::Fighter& fighter, const glm::vec4& color) {
+    Engine::GameObject& frame = Element(hud, name, corner, {x, HealthBarsTop}, HealthBarSize);
+    Picture(frame, "Rounded", Palette::Shade);
+    auto& slider = frame.AddComponent<Engine::Slider>();
+    slider.SetInteractable(false);
+    slider.SetFillRect(&FilledBar(frame, color).GetGameObject().UseTransform<Engine::RectTransform>());
+    auto& bar = frame.AddComponent<UI::FighterUI>();
+    bar.fighter = &fighter;
+    bar.healthSlider = &slider;
+}
+
+void StaminaGauge(Engine::GameObject& hud, Player::PlayerController& player) {
+    Engine::GameObject& display =
+        Element(hud, "Player Display", {0.5f, 0.0f}, {0.0f, StaminaGaugeBottom}, StaminaGaugeSize);
+    Engine::GameObject& frame = Element(display, "Stamina", {0.5f, 0.5f}, {0.0f, 0.0f}, StaminaGaugeSize);
+    auto& ui = hud.AddComponent<Player::PlayerUI>();
+    ui.playerController = &player;
+    ui.canvas = &display;
+    ui.staminaSliderContainer = &Picture(frame, "Rounded", Palette::Shade);
+    ui.staminaSlider = &FilledBar(frame, kStamina);
+    Picture(Element(frame, "Icon", {0.0f, 0.5f}, {-64.0f, 0.0f}, {60.0f, 60.0f}), "Icon_Stamina",
+            Palette::White);
+    Engine::GameObject& overheat = Element(frame, "Overheat", {1.0f, 0.5f}, {64.0f, 0.0f}, {60.0f, 60.0f});
+    ui.overheatImage = &Picture(overheat, "Icon_Warning", kOverheat);
+    overheat.SetActive(false);
+    display.SetActive(false);
+}
+
+void TimingBar(Engine::GameObject& hud) {
+    Engine::GameObject& object = hud.CreateChild("Timing Bar");
+    object.UseTransform<Engine::RectTransform>();
+    auto& bar = object.AddComponent<UI::PerfectClick>();
+    bar.canvasGroup = &object.AddComponent<Engine::CanvasGroup>();
+    Engine::GameObject& area = Element(object, "Area", {0.5f, 0.5f}, {0.0f, 0.0f}, {220.0f, 220.0f});
+    bar.area = &area.UseTransform<Engine::RectTransform>();
+    bar.fillImage = &Picture(Element(area, "Fill", {0.5f, 0.5f}, {0.0f, 0.0f}, {220.0f, 220.0f}), "Circle",
+                             Palette::White);
+    bar.borderImage = &Picture(Element(area, "Border", {0.5f, 0.5f}, {0.0f, 0.0f}, {220.0f, 220.0f}),
+                               "Circle", Palette::White);
+    bar.center = &Picture(Element(area, "Center", {0.5f, 0.5f}, {0.0f, 0.0f}, {56.0f, 56.0f}), "Circle",
+                          Palette::Gold);
+    bar.borderColor = {1.0f, 1.0f, 1.0f, 0.35f};
+    bar.fillColor = Engine::Gradient({{0.0f, {0.3f, 0.95f, 0.4f, 0.85f}}, {1.0f, {1.0f, 0.3f, 0.2f, 0.85f}}});
+}
+
+} // namespace
+
+void BuildFightHud(Engine::Scene& scene, FightingSystem::FightingManager& fight,
+                   Player::PlayerController& player, EnemySystem::Enemy& enemy) {
+    Engine::GameObject& hud = scene.CreateGameObject("Fight HUD");
+    hud.UseTransform<Engine::RectTransform>();
+    hud.AddComponent<Engine::Canvas>();
+    hud.AddComponent<Engine::CanvasGroup>().SetBlocksRaycasts(false);
+    hud.AddComponent<UI::GameUI>().fightingManager = &fight;
+    HealthBar(hud, "Player Health", {0.0f, 1.0f}, HealthBarsInset, player, kPlayerHealth);
+    HealthBar(hud, "Enemy Health", {1.0f, 1.0f}, -HealthBarsInset, enemy, kEnemyHealth);
+    StaminaGauge(hud, player);
+    TimingBar(hud);
+}
+
+} // namespace Fendra::Scenes

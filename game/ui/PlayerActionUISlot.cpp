@@ -1,0 +1,48 @@
+#include "game/ui/PlayerActionUISlot.h"
+
+#include "game/player/PlayerAction.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+
+#include <algorithm>
+
+namespace Fendra::UI {
+namespace {
+
+constexpr float kPunchScale = 0.1f;
+constexpr float kPunchDuration = 0.2f;
+
+} // namespace
+
+void PlayerActionUISlot::OnEnable() {
+    if (!playerAction) return;
+    _perform = playerAction->OnPerform.SubscribeScoped([this] { OnPerform(); });
+    _canPerformChanged = playerAction->OnCanPerformChanged.SubscribeScoped(
+        [this](bool canPerform) { OnCanPerformChanged(canPerform); });
+}
+
+void PlayerActionUISlot::OnDisable() {
+    _perform.Release();
+    _canPerformChanged.Release();
+}
+
+void PlayerActionUISlot::OnPerform() {
+    Engine::Transform& slot = GetTransform();
+    Engine::TweenManager::Current().KillTweensOf(GetGameObject());
+    slot.SetLocalScale(glm::vec3(1.0f));
+    Engine::PunchLocalScale(slot, glm::vec3(kPunchScale), kPunchDuration, 10, 1.0f);
+}
+
+void PlayerActionUISlot::OnCanPerformChanged(bool canPerform) {
+    if (button) button->SetInteractable(canPerform);
+}
+
+void PlayerActionUISlot::Update() {
+    if (playerAction && fillImage) fillImage->SetFillAmount(std::clamp(playerAction->GetRatio(), 0.0f, 1.0f));
+}
+
+} // namespace Fendra::UI

@@ -1,0 +1,38 @@
+#pragma once
+// One button of a player action: interactable while the action can be performed, a fill showing its
+// cool-down, and a punch of scale each time it is performed. Its subscriptions last while it is
+// enabled. The button's click is bound to the action elsewhere.
+
+#include "platform/core/Component.h"
+#include "platform/events/Event.h"
+
+namespace Engine {
+class Button;
+class Image;
+} // namespace Engine
+
+namespace Fendra::Player {
+class PlayerAction;
+} // namespace Fendra::Player
+
+namespace Fendra::UI {
+
+class PlayerActionUISlot final : public Engine::Component {
+public:
+    Player::PlayerAction* playerAction = nullptr;
+    Engine::Button* button = nullptr;
+    Engine::Image* fillImage = nullptr;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    void OnPerform();
+    void OnCanPerformChanged(bool canPerform);
+
+    Engine::Subscription _perform;
+    Engine::Subscription _canPerformChanged;
+};
+
+} // namespace Fendra::UI

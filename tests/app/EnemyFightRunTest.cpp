@@ -1,0 +1,209 @@
+// Whole fights against the enemy in the real executable, played by scripts with the default seed and
+// asserted on the trace: standing still loses level 1, steady tapping wins it, and the super punch's
+// timing bar answered in time or late.
+
+#include "framework/modules/levels/LevelsManager.h"
+#include "platform/save/SqliteSaveStore.h"
+#include "tests/support/RunCommand.h"
+#include "tests/support/TempFolder.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The middle of the headless screen (540×960), where no interface lies.
+constexpr const char* Fight = "270 600";
+// The first super punch of a fresh level 1 under the default seed starts 5.72 s in; the bar is in its
+// zone about a second after it shows and answers a miss at the end of its second second.
+constexpr double SuperPunchStart = 5.72;
+
+class EnemyFightRunTest : public ::testing::Test {
+protected:
+    void Run(const std::string& script, double seconds) {
+        const auto file = folder.Write("fight.script", script);
+        const Fendra::Testing::RunResult run = Fendra::Testing::RunCommand(
+            std::string(FENDRA_EXECUTABLE) + " --headless --save-dir " + (folder / "save").string() +
+            " --trace " + (folder / "trace.jsonl").string() + " --script " + file.string() + " --seconds " +
+            std::to_string(seconds));
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+    }
+    std::vector<nlohmann::json> Trace(const std::string& type) const {
+        std::vector<nlohmann::json> lines;
+        std::ifstream in(folder / "trace.jsonl");
+        for (std::string line; std::getline(in, line);) {
+            nlohmann::json parsed = nlohmann::json::parse(line);
+            if (parsed["type"] == type) lines.push_back(std::move(parsed));
+        }
+        return lines;
+    }
+    std::vector<std::string> GameStates() const {
+        std::vector<std::string> states;
+        for (const auto& line : Trace("game_state")) states.push_back(line["state"]);
+        return states;
+    }
+    static std::string StartAndTapAt(double at) {
+        std::ostringstream script;
+        script << "1.0 tap " << Fight << "\n" << at << " tap " << Fight << "\n";
+        return script.str();
+    }
+    // The lines of `type` from the first super punch's answer until it completes.
+    std::vector<nlohmann::json> DuringTheFirstSuperPunch(const std::string& type) const {
+        const auto phases = Trace("super_punch");
+        double from = -1.0, to = -1.0;
+        for (const auto& phase : phases) {
+            if (phase["phase"] == "answer" && from < 0.0) from = phase["time"];
+            if (phase["phase"] == "complete" && from >= 0.0 && to < 0.0) to = phase["time"];
+        }
+        std::vector<nlohmann::json> lines;
+        for (auto& line : Trace(type)) {
+            if (line["time"] >= from && line["time"] <= to + 0.3) lines.push_back(line);
+        }
+        return lines;
+    }
+
+    Fendra::Testing::TempFolder folder;
+};
+
+TEST_F(EnemyFightRunTest, APlayerWhoOnlyStartsTheGameAndStandsStillLosesLevelOne) {
+    Run(std::string("1.0 tap ") + Fight + "\n", 75.0);
+    EXPECT_EQ(GameStates(), (std::vector<std::string>{"GameState_InGame", "GameState_LoseGame"}));
+    std::size_t enemyPunches = 0;
+    for (const auto& hit : Trace("damage_taken")) {
+        if (hit["fighter"] != "Player") continue;
+        ++enemyPunches;
+        EXPECT_EQ(hit["amount"], 6.0) << "level 1 punches deal 6";
+    }
+    EXPECT_EQ(enemyPunches, 17u) << "100 health";
+    const auto lost = Trace("game_state").back();
+    EXPECT_GT(lost["time"].get<double>(), 40.0);
+    EXPECT_FALSE(Trace("enemy_attack").empty());
+}
+
+TEST_F(EnemyFightRunTest, APlayerWhoKeepsTappingAtASteadyPaceWinsLevelOneAndTheEnemyFallsLimp) {
+    std::ostringstream script;
+    for (double at = 1.0; at < 60.0; at += 0.5) script << at << " tap " << Fight << "\n";
+    Run(script.str(), 62.0);
+    const auto states = GameStates();
+    ASSERT_GE(states.size(), 2u);
+    EXPECT_EQ(states[1], "GameState_WinGame");
+    const double won = Trace("game_state")[1]["time"];
+    EXPECT_GT(won, 15.0);
+    EXPECT_LT(won, 45.0) << "about half a minute";
+
+    const auto deaths = Trace("ragdoll");
+    ASSERT_EQ(deaths.size(), 2u);
+    EXPECT_EQ(deaths[0]["phase"], "killed");
+    EXPECT_EQ(deaths[1]["phase"], "died");
+    bool enemyDied = false, enemyInDieState = false;
+    for (const auto& hit : Trace("damage_taken"))
+        enemyDied |= hit["fighter"] == "Enemy" && hit["dead"] == true;
+    for (const auto& state : Trace("fighter_state"))
+        enemyInDieState |= state["fighter"] == "Enemy" && state["state"] == "Enemy_DieState";
+    EXPECT_TRUE(enemyDied);
+    EXPECT_TRUE(enemyInDieState);
+    EXPECT_EQ(Trace("damage_taken")[0]["health"], 23.0) << "level 1: 25 health, punches of 2";
+}
+
+TEST_F(EnemyFightRunTest, ASuperPunchAnsweredInTheZoneIsDodgedAndTheCounterPunchStuns) {
+    Run(StartAndTapAt(SuperPunchStart + 1.0), 11.0);
+    const auto answers = DuringTheFirstSuperPunch("super_punch");
+    ASSERT_FALSE(answers.empty());
+    EXPECT_EQ(answers[0]["phase"], "answer");
+    EXPECT_EQ(answers[0]["success"], true);
+    const auto dodges = DuringTheFirstSuperPunch("dodge");
+    ASSERT_EQ(dodges.size(), 1u);
+    EXPECT_EQ(dodges[0]["forced"], true);
+    const auto punches = DuringTheFirstSuperPunch("enemy_punch");
+    ASSERT_EQ(punches.size(), 1u);
+    EXPECT_EQ(punches[0]["hand"], "Right");
+    EXPECT_EQ(punches[0]["hit"], false);
+    EXPECT_EQ(punches[0]["reason"], "dodging");
+    const auto stuns = Trace("stun");
+    ASSERT_EQ(stuns.size(), 2u);
+    EXPECT_EQ(stuns[0]["phase"], "start");
+    EXPECT_EQ(stuns[0]["duration"], 2.0);
+    EXPECT_NEAR(stuns[1]["duration"].get<double>(), 2.0, 0.05) << "the stun runs its course";
+    bool forcedCounter = false;
+    for (const auto& punch : Trace("punch")) forcedCounter |= punch["forced"] == true;
+    EXPECT_TRUE(forcedCounter);
+}
+
+TEST_F(EnemyFightRunTest, ASuperPunchAnsweredLateLands) {
+    Run(StartAndTapAt(SuperPunchStart + 1.9), 11.0);
+    const auto answers = DuringTheFirstSuperPunch("super_punch");
+    ASSERT_FALSE(answers.empty());
+    EXPECT_EQ(answers[0]["success"], false);
+    EXPECT_TRUE(DuringTheFirstSuperPunch("dodge").empty());
+    const auto punches = DuringTheFirstSuperPunch("enemy_punch");
+    ASSERT_EQ(punches.size(), 1u);
+    EXPECT_EQ(punches[0]["hit"], true);
+    const auto hits = DuringTheFirstSuperPunch("damage_taken");
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0]["fighter"], "Player");
+    EXPECT_TRUE(Trace("stun").empty());
+}
+
+TEST_F(EnemyFightRunTest, LaterLevelsBringAStrongerEnemyThatPatrolsEveryThirdLevel) {
+    struct Case {
+        int level;
+        double healthAfterFirstPunch, punch;
+        bool patrols;
+    };
+    for (const Case& c : {Case{3, 33.0, 12.0, true}, Case{4, 38.0, 15.0, false}}) {
+        {
+            std::filesystem::create_directories(folder / "save");
+            auto store = Engine::SqliteSaveStore::Open(folder / "save" / Engine::SaveFileName);
+            ASSERT_TRUE(store);
+            store->SetInt(
+                std::string(Vantor::Modules::LevelsSystem::LevelsManager::CurrentLevelIndexStoreKey),
+                c.level);
+            store->SetInt(
+                std::string(Vantor::Modules::LevelsSystem::LevelsManager::CurrentContinuesLevelIndexStoreKey),
+                c.level);
+            store->Save();
+        }
+        Run(std::string("1.0 tap ") + Fight + "\n", 12.0);
+        const auto hits = Trace("damage_taken");
+        ASSERT_FALSE(hits.empty()) << c.level;
+        EXPECT_EQ(hits[0]["fighter"], "Enemy");
+        EXPECT_EQ(hits[0]["health"], c.healthAfterFirstPunch) << c.level;
+        bool playerHit = false;
+        for (const auto& hit : hits) {
+            if (hit["fighter"] != "Player" || playerHit) continue;
+            playerHit = true;
+            EXPECT_EQ(hit["amount"], c.punch) << c.level;
+        }
+        EXPECT_TRUE(playerHit) << c.level;
+        EXPECT_EQ(!Trace("patrol").empty(), c.patrols) << c.level;
+    }
+}
+
+TEST_F(EnemyFightRunTest, ReloadingTheLevelDuringASuperPunchOrTheFallLeavesNothingBehind) {
+    struct Case {
+        std::string script;
+        double reloadAt;
+    };
+    std::ostringstream taps;
+    for (double at = 1.0; at < 29.5; at += 0.5) taps << at << " tap " << Fight << "\n";
+    // The steady taps win at 29.1 s: the reload comes while the body falls.
+    for (const Case& c :
+         {Case{StartAndTapAt(SuperPunchStart + 0.3), SuperPunchStart + 0.5}, Case{taps.str(), 29.6}}) {
+        std::ostringstream script;
+        script << c.script << c.reloadAt << " reload\n" << c.reloadAt + 2.0 << " tap " << Fight << "\n";
+        Run(script.str(), c.reloadAt + 8.0);
+        std::size_t gameScenes = 0;
+        for (const auto& scene : Trace("scene_loaded")) gameScenes += scene["scene"] == "Game";
+        EXPECT_EQ(gameScenes, 2u) << c.reloadAt;
+        bool attacksAfter = false;
+        for (const auto& phase : Trace("enemy_attack")) attacksAfter |= phase["time"] > c.reloadAt + 1.0;
+        EXPECT_TRUE(attacksAfter) << "the fresh enemy fights " << c.reloadAt;
+    }
+}
+
+} // namespace

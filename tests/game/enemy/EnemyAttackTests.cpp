@@ -1,0 +1,135 @@
+// The enemy's attack cycle and super punch against the player, in the game's own build of both.
+
+#include "game/enemy/EnemyWarningEffect.h"
+#include "game/fighting/Health.h"
+#include "tests/game/enemy/EnemyFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using AttackPhase = Fendra::EnemySystem::Enemy_AttackState::AttackState;
+
+class EnemyAttackTest : public Fendra::Testing::EnemyFixture {
+protected:
+    void SetUp() override {
+        EnemyFixture::SetUp();
+        Build();
+        Step();
+        enemy->blockState->blockChance = 0.0f;
+        warning = enemy->GetComponent<Fendra::EnemySystem::EnemyWarningEffect>();
+    }
+    void Run(float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) Step();
+    }
+    std::vector<std::string> Phases() const {
+        std::vector<std::string> phases;
+        for (const auto& line : trace.Lines("enemy_attack")) phases.push_back(line["phase"]);
+        return phases;
+    }
+
+    Fendra::EnemySystem::EnemyWarningEffect* warning = nullptr;
+};
+
+TEST_F(EnemyAttackTest, BeforeTheGameStartsTheEnemyNeverWarnsNorAttacks) {
+    Run(5.0f);
+    EXPECT_TRUE(Phases().empty());
+    EXPECT_FLOAT_EQ(EnemyAttack().AttackTimer(), 0.0f);
+}
+
+TEST_F(EnemyAttackTest, TheCycleWarnsForHalfASecondThenPunchesAndAPunchInReachHurts) {
+    ASSERT_TRUE(game->StartGame());
+    ASSERT_TRUE(RunUntil([&] { return EnemyAttack().CurrentAttackState() == AttackPhase::Alarm; }, 200));
+    EXPECT_TRUE(warning->IsPlaying());
+    int frames = 0;
+    ASSERT_TRUE(
+        RunUntil([&] { return ++frames, EnemyAttack().CurrentAttackState() != AttackPhase::Alarm; }, 60));
+    EXPECT_NEAR(frames, 30, 2);
+    EXPECT_EQ(EnemyAttack().CurrentAttackState(), AttackPhase::IsAttacking);
+    EXPECT_FALSE(warning->IsPlaying());
+    ASSERT_TRUE(RunUntil([&] { return !trace.Lines("enemy_punch").empty(); }, 60));
+    const auto punch = trace.Lines("enemy_punch")[0];
+    EXPECT_EQ(punch["hit"], true);
+    EXPECT_FLOAT_EQ(player->GetHealth()->CurrentHealth(), player->GetHealth()->maxHealth - 3.0f);
+    ASSERT_TRUE(RunUntil([&] { return EnemyAttack().CurrentAttackState() == AttackPhase::Idle; }, 60));
+    EXPECT_EQ(EnemyState(), enemy->IdleState());
+}
+
+TEST_F(EnemyAttackTest, APunchMissesAPlayerOneUnitAwayOrDodging) {
+    ASSERT_TRUE(game->StartGame());
+    struct Case {
+        float distance;
+        bool dodge;
+        const char* reason;
+    };
+    for (const Case& c :
+         {Case{1.0f, false, "distance"}, Case{1.4f, false, "distance"}, Case{0.6f, true, "dodging"}}) {
+        const std::size_t before = trace.Lines("enemy_punch").size();
+        const float health = player->GetHealth()->CurrentHealth();
+        ASSERT_TRUE(RunUntil([&] { return EnemyAttack().CurrentAttackState() == AttackPhase::Alarm; }, 400));
+        glm::vec3 at = enemy->GetTransform().Position();
+        at.z -= c.distance;
+        player->GetTransform().SetPosition(at);
+        if (c.dodge) Dodge().DodgeLeft(true);
+        EnemyAttack().HitTimeAnimationEvent();
+        const auto punches = trace.Lines("enemy_punch");
+        ASSERT_EQ(punches.size(), before + 1);
+        EXPECT_EQ(punches.back()["hit"], false) << c.distance;
+        EXPECT_EQ(punches.back()["reason"], c.reason) << c.distance;
+        EXPECT_FLOAT_EQ(player->GetHealth()->CurrentHealth(), health);
+        Run(1.0f);
+    }
+}
+
+TEST_F(EnemyAttackTest, AStunFreezesTheCycleAndABlockMakesTheDuePunchWaitForItsEnd) {
+    ASSERT_TRUE(game->StartGame());
+    Run(0.5f);
+    Hit(1.0f, true);
+    const float frozen = EnemyAttack().AttackTimer();
+    Run(1.5f);
+    EXPECT_FLOAT_EQ(EnemyAttack().AttackTimer(), frozen) << "the stun stops the timer";
+    ASSERT_TRUE(RunUntil([&] { return EnemyState() == enemy->IdleState(); }, 60));
+
+    enemy->blockState->StartBlock(nullptr);
+    ASSERT_EQ(EnemyState(), enemy->BlockState());
+    ASSERT_TRUE(RunUntil([&] { return EnemyAttack().AttackTimer() > EnemyAttack().attackRate; }, 200));
+    EXPECT_EQ(EnemyAttack().CurrentAttackState(), AttackPhase::Alarm) << "the attack waits, retrying";
+    EXPECT_EQ(EnemyState(), enemy->BlockState());
+    ASSERT_TRUE(RunUntil([&] { return EnemyState() != enemy->BlockState(); }, 200));
+    EXPECT_TRUE(EnemyState() == enemy->AttackState() || EnemyState() == enemy->SuperPunch())
+        << "the punch starts in the frame the block ends";
+}
+
+TEST_F(EnemyAttackTest, SuperPunchesComeEveryOtherAttackWithoutTheWarningAndALateAnswerTakesTheHit) {
+    ASSERT_TRUE(game->StartGame());
+    ASSERT_TRUE(RunUntil([&] { return trace.Lines("super_punch").size() >= 3; }, 600));
+    EXPECT_FALSE(warning->IsPlaying()) << "no warning before a super punch";
+    ASSERT_TRUE(RunUntil([&] { return trace.Lines("super_punch").size() >= 8; }, 1200));
+
+    // Without a timing bar in the scene every answer is a miss, so each super punch lands.
+    std::vector<std::string> sequence;
+    for (const auto& line : trace.Lines("super_punch")) sequence.push_back(line["phase"]);
+    EXPECT_EQ(std::vector<std::string>(sequence.begin(), sequence.begin() + 4),
+              (std::vector<std::string>{"start", "answer", "continue", "complete"}));
+    EXPECT_EQ(trace.Lines("super_punch")[1]["success"], false);
+    int normalSince = 1;
+    std::size_t superPunches = 0;
+    for (const auto& state : trace.Lines("fighter_state")) {
+        if (state["fighter"] != "Enemy") continue;
+        if (state["state"] == "Enemy_SuperPunch") {
+            EXPECT_GE(normalSince, 1) << "a normal punch between two super punches";
+            normalSince = 0;
+            ++superPunches;
+        } else if (state["state"] == "Enemy_AttackState" && state["previous"] != "Enemy_SuperPunch") {
+            ++normalSince;
+        }
+    }
+    EXPECT_GE(superPunches, 2u);
+    bool rightHandHit = false;
+    for (const auto& punch : trace.Lines("enemy_punch"))
+        rightHandHit |= punch["hand"] == "Right" && punch["hit"] == true;
+    EXPECT_TRUE(rightHandHit);
+    EXPECT_FALSE(player->IsListening());
+}
+
+} // namespace
