@@ -1,10 +1,7 @@
 #include "framework/modules/notification/NotificationPopupAnimation.h"
 
+#include "framework/shared/FadeAndSlide.h"
 #include "platform/tween/TweenAwait.h"
-#include "platform/tween/TweenManager.h"
-#include "platform/tween/TweenProperty.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/RectTransform.h"
 
 #include <utility>
 
@@ -23,16 +20,9 @@ Engine::Routine NotificationPopupAnimation::FadeOut(std::function<void()> onComp
 Engine::Sequence NotificationPopupAnimation::Play(float fromAlpha, float toAlpha, glm::vec3 start,
                                                   glm::vec3 end, Engine::Ease ease) {
     _sequence.Kill();
-    using Engine::RectTransform;
-    const auto fade = Engine::TweenProperty<&Engine::CanvasGroup::Alpha, &Engine::CanvasGroup::SetAlpha>(
-                          *canvasGroup, toAlpha, duration)
-                          .From(fromAlpha, Engine::FromValue::Absolute, Engine::ApplyFrom::Now);
-    const auto slide =
-        Engine::TweenProperty<&RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition>(
-            *rectTransform, glm::vec2(end), moveDuration)
-            .From(glm::vec2(start), Engine::FromValue::Absolute, Engine::ApplyFrom::Now)
-            .SetEase(ease);
-    _sequence = Engine::TweenManager::Current().CreateSequence(*this).Append(fade).Join(slide).SetUpdate(true);
+    _sequence = Shared::FadeAndSlide(
+        *this, *canvasGroup, *rectTransform,
+        {fromAlpha, toAlpha, duration, glm::vec2(start), glm::vec2(end), moveDuration, ease});
     return _sequence;
 }
 
