@@ -1,6 +1,7 @@
 #include "app/GameSetup.h"
 
 #include "game/scenes/CapturePointer.h"
+#include "game/scenes/DebugPanel.h"
 #include "game/scenes/GameScenes.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Runtime.h"
@@ -17,7 +18,8 @@ std::unique_ptr<Engine::ISaveStore> OpenSaveStore(const RunOptions& options) {
     return Engine::SqliteSaveStore::Open(saveFolder / Engine::SaveFileName);
 }
 
-void LoadGameScenes(Engine::Runtime& runtime) {
+void LoadGameScenes(Engine::Runtime& runtime, const RunOptions& options) {
+    Scenes::ShowDebugPanel(options.debugPanel);
     Scenes::AddGameScenes(runtime.Scenes());
     runtime.Scenes().LoadScene(0);
 }

@@ -15,6 +15,7 @@
 #include "framework/modules/wallet/Wallet.h"
 #include "framework/modules/wallet/WalletsManager.h"
 #include "game/scenes/NotificationBanner.h"
+#include "game/scenes/QuestionPopup.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -137,6 +138,7 @@ void BuildFrameworkServices(Engine::GameObject& services) {
         .AddComponent<Vantor::Modules::HapticsSystem::HapticsManager>()
         .vibrationSettings = vibration;
     BuildEconomy(services);
+    BuildQuestions(services);
     BuildNotifications(services);
     BuildSceneLoader(services);
 }

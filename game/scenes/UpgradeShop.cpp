@@ -37,7 +37,9 @@ void BuildButton(Engine::GameObject& row, const ShopItem& item, float x, Core::U
     auto& shop = object.AddComponent<UI::UpgradeValueUI>();
     shop.upgradeValue = &upgrade;
     shop.upgradeButton = &object.AddComponent<Engine::Button>();
-    shop.upgradeButton->SetTargetGraphic(&Picture(object, "Rounded", Palette::Panel));
+    Engine::Image& face = Picture(object, "Rounded", Palette::Panel);
+    face.SetRaycastTarget(true);
+    shop.upgradeButton->SetTargetGraphic(&face);
 
     Picture(Element(object, "Icon", {0.5f, 1.0f}, {0.0f, -18.0f}, {110.0f, 110.0f}), item.icon,
             Palette::White);
@@ -54,19 +56,24 @@ void BuildButton(Engine::GameObject& row, const ShopItem& item, float x, Core::U
 
 } // namespace
 
-void BuildUpgradeShop(Engine::GameObject& canvas) {
-    Engine::GameObject& row =
-        Element(canvas, "Shop", {0.5f, 0.0f}, {0.0f, ShopBottom}, {ButtonSpacing * 4.0f, ButtonSize.y});
-    float x = -1.5f * ButtonSpacing;
+void SetupUpgrades() {
     for (const ShopItem& item : Items) {
-        Core::UpgradeValue* upgrade = Engine::Resources::Load<Core::UpgradeValue>(item.asset);
-        if (!upgrade) {
+        if (Core::UpgradeValue* upgrade = Engine::Resources::Load<Core::UpgradeValue>(item.asset)) {
+            upgrade->Setup();
+        } else {
             Engine::Debug::LogError(std::string("No upgrade '") + item.asset +
                                     "' was found; the shop does not sell it");
-        } else {
-            upgrade->Setup();
-            BuildButton(row, item, x, *upgrade);
         }
+    }
+}
+
+void BuildUpgradeShop(Engine::GameObject& parent) {
+    Engine::GameObject& row =
+        Element(parent, "Shop", {0.5f, 0.0f}, {0.0f, ShopBottom}, {ButtonSpacing * 4.0f, ButtonSize.y});
+    float x = -1.5f * ButtonSpacing;
+    for (const ShopItem& item : Items) {
+        if (Core::UpgradeValue* upgrade = Engine::Resources::Load<Core::UpgradeValue>(item.asset))
+            BuildButton(row, item, x, *upgrade);
         x += ButtonSpacing;
     }
 }

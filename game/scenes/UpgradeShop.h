@@ -1,5 +1,5 @@
 #pragma once
-// The shop: a row of four buttons along the bottom of the game's interface, one per upgrade.
+// The shop: a row of four buttons along the bottom of a page, one per upgrade. Several pages carry one.
 
 namespace Engine {
 class GameObject;
@@ -7,7 +7,10 @@ class GameObject;
 
 namespace Fendra::Scenes {
 
-// Sets the four upgrades up (loading their levels) before their buttons listen to them.
-void BuildUpgradeShop(Engine::GameObject& canvas);
+// Sets the four upgrades up (loading their levels), once per scene, before any shop's buttons listen
+// to them: an upgrade's set-up drops its listeners.
+void SetupUpgrades();
+
+void BuildUpgradeShop(Engine::GameObject& parent);
 
 } // namespace Fendra::Scenes

@@ -34,8 +34,11 @@ void AskPopup::Ask(const Question& question, AnswerHandler onAnswer) {
     // Shared by the buttons of this question, which the next question destroys.
     const auto handler = std::make_shared<AnswerHandler>(std::move(onAnswer));
     Engine::GameObject* parent = answerButtonTemplate->GetGameObject().Parent();
-    for (const QuestionAnswer& answer : question.QuestionAnswers()) {
-        Engine::Button& button = makeAnswerButton(*parent);
+    const auto& answers = question.QuestionAnswers();
+    for (std::size_t index = 0; index < answers.size(); ++index) {
+        const QuestionAnswer& answer = answers[index];
+        Engine::Button& button =
+            makeAnswerButton(*parent, static_cast<int>(index), static_cast<int>(answers.size()));
         Engine::GameObject& object = button.GetGameObject();
         object.SetActive(true);
         if (auto* image = object.GetComponent<Engine::Image>()) image->SetColor(answer.Color());

@@ -4,7 +4,8 @@
 // own callback, then reports the answer, then slides the popup away and hides it.
 //
 // The engine copies no objects, so the scene gives, beside the template, the builder that made it:
-// `makeAnswerButton(parent)` builds one more button like the template under `parent`.
+// `makeAnswerButton(parent, index, count)` builds, under `parent`, one more button like the template
+// for answer `index` of `count`, placed where that answer goes.
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
@@ -30,7 +31,7 @@ public:
 
     Engine::Text* questionText = nullptr;
     Engine::Button* answerButtonTemplate = nullptr;
-    std::function<Engine::Button&(Engine::GameObject& parent)> makeAnswerButton;
+    std::function<Engine::Button&(Engine::GameObject& parent, int index, int count)> makeAnswerButton;
     AskPopupAnimation* popupAnimation = nullptr;
 
     // The answer buttons of the question on display.
