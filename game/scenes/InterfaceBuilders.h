@@ -21,6 +21,8 @@ namespace Fendra::Scenes {
 namespace Palette {
 inline constexpr glm::vec4 Ink{0.16f, 0.13f, 0.27f, 1.0f};
 inline constexpr glm::vec4 Panel{1.0f, 1.0f, 1.0f, 0.85f};
+// The panels of pages laid over other pages, which must not show through.
+inline constexpr glm::vec4 Sheet{0.97f, 0.96f, 1.0f, 1.0f};
 inline constexpr glm::vec4 Gold{1.0f, 0.78f, 0.2f, 1.0f};
 inline constexpr glm::vec4 White{1.0f, 1.0f, 1.0f, 1.0f};
 // The dark of the banner and the card's empty bar.

@@ -15,7 +15,7 @@ namespace {
 
 using namespace Vantor::Modules::AskSystem;
 
-constexpr glm::vec2 PanelSize{920.0f, 640.0f};
+constexpr glm::vec2 PanelSize{1010.0f, 600.0f};
 constexpr glm::vec2 AnswerSize{380.0f, 150.0f};
 constexpr float AnswerSpacing = 420.0f;
 // The popup rises from below the screen to its middle.
@@ -46,9 +46,9 @@ void BuildQuestions(Engine::GameObject& services) {
     auto& popup = popupObject.AddComponent<AskPopup>();
     Picture(Stretched(popupObject, "Dim"), "", Palette::Dim).SetRaycastTarget(true);
     Engine::GameObject& panel = Element(popupObject, "Panel", {0.5f, 0.5f}, {0.0f, 0.0f}, PanelSize);
-    Picture(panel, "Rounded", Palette::Panel);
-    popup.questionText = &Label(Element(panel, "Question", {0.5f, 1.0f}, {0.0f, -60.0f}, {840.0f, 300.0f}),
-                                FontSize::Body, {0.5f, 0.5f});
+    Picture(panel, "Rounded", Palette::Sheet);
+    popup.questionText = &Label(Element(panel, "Question", {0.5f, 1.0f}, {0.0f, -50.0f}, {970.0f, 280.0f}),
+                                FontSize::Small, {0.5f, 0.5f});
     Engine::GameObject& answers =
         Element(panel, "Answers", {0.5f, 0.0f}, {0.0f, 60.0f}, {840.0f, AnswerSize.y});
     popup.answerButtonTemplate = &AnswerButton(answers, 0, 1);

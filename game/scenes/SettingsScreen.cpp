@@ -13,7 +13,7 @@
 namespace Fendra::Scenes {
 namespace {
 
-constexpr glm::vec2 PanelSize{860.0f, 1180.0f};
+constexpr glm::vec2 PanelSize{860.0f, 1060.0f};
 constexpr glm::vec2 TrackSize{200.0f, 90.0f};
 constexpr float HandleSize = 70.0f;
 constexpr float RowHeight = 150.0f;
@@ -50,7 +50,7 @@ void BuildSettingsScreen(Engine::GameObject& menus) {
     Dim(page);
 
     Engine::GameObject& panel = Element(page, "Panel", {0.5f, 0.5f}, {0.0f, 0.0f}, PanelSize);
-    Picture(panel, "Rounded", Palette::Panel);
+    Picture(panel, "Rounded", Palette::Sheet);
     Caption(panel, "Title", {0.5f, 1.0f}, {0.0f, -50.0f}, {760.0f, 130.0f}, FontSize::Heading, "SETTINGS");
     BuildSwitchRow(panel, "MUSIC", "AmbientSettings", -220.0f);
     BuildSwitchRow(panel, "EFFECTS", "SfxSettings", -220.0f - RowHeight);

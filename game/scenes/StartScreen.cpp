@@ -20,9 +20,11 @@ Vantor::UI::MenuSystem::Menu& BuildStartScreen(Engine::GameObject& menus) {
     settings.toOpen = {"Settings"};
     IconButtonFace(settings.GetGameObject(), "Icon_Settings");
 
-    Caption(page, "Title", {0.5f, 1.0f}, {0.0f, -300.0f}, {1000.0f, 200.0f}, FontSize::Title, "FENDRA")
+    Engine::GameObject& banner = Element(page, "Banner", {0.5f, 1.0f}, {0.0f, -230.0f}, {820.0f, 380.0f});
+    Picture(banner, "Rounded", Palette::Shade);
+    Caption(banner, "Title", {0.5f, 1.0f}, {0.0f, -40.0f}, {760.0f, 190.0f}, FontSize::Title, "FENDRA")
         .SetColor(Palette::Gold);
-    Engine::Text& level = Label(Element(page, "Level", {0.5f, 1.0f}, {0.0f, -500.0f}, {700.0f, 110.0f}),
+    Engine::Text& level = Label(Element(banner, "Level", {0.5f, 0.0f}, {0.0f, 40.0f}, {700.0f, 110.0f}),
                                 FontSize::Heading, {0.5f, 0.5f});
     level.SetColor(Palette::White);
     auto& display = level.GetGameObject().AddComponent<Vantor::Modules::LevelsSystem::CurrentLevelDisplay>();
@@ -30,8 +32,9 @@ Vantor::UI::MenuSystem::Menu& BuildStartScreen(Engine::GameObject& menus) {
         Vantor::Modules::LevelsSystem::CurrentLevelDisplay::CurrentLevelType::CurrentContinuesLevel;
     display.prefix = "Level ";
 
-    Caption(page, "Tap To Fight", {0.5f, 0.0f}, {0.0f, 420.0f}, {900.0f, 120.0f}, FontSize::Heading,
-            "tap to fight")
+    Engine::GameObject& hint = Element(page, "Tap To Fight", {0.5f, 0.0f}, {0.0f, 420.0f}, {700.0f, 140.0f});
+    Picture(hint, "Rounded", Palette::Shade);
+    Caption(hint, "Text", {0.5f, 0.5f}, {0.0f, 0.0f}, {660.0f, 120.0f}, FontSize::Heading, "tap to fight")
         .SetColor(Palette::White);
     BuildUpgradeShop(page);
     return menu;
