@@ -27,7 +27,7 @@ void SimpleButton::OnDisable() {
 
 void SimpleButton::Click() {
     if (debugMode) Engine::Debug::Log("Clicked on " + GetGameObject().Name());
-    Engine::Trace::Record("button", {{"object", GetGameObject().Name()}, {"type", TypeName()}});
+    Engine::Trace::Record("button", {{"object", GetGameObject().Name()}, {"button_type", TypeName()}});
     if (clickSound) {
         if (auto* sounds = Modules::SoundSystem::SoundManager::Instance()) sounds->Click();
     }

@@ -43,7 +43,7 @@ public:
 
 protected:
     virtual void Click();
-    // The kind of button, as the "button" trace line names it.
+    // The kind of button, as the "button" trace line names it in "button_type" ("type" is the line's own).
     virtual std::string_view TypeName() const = 0;
 
 private:
