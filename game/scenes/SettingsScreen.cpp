@@ -18,15 +18,16 @@ constexpr glm::vec2 TrackSize{200.0f, 90.0f};
 constexpr float HandleSize = 70.0f;
 constexpr float RowHeight = 150.0f;
 
-// One row of the panel: the setting's name at the left and its switch at the right.
-void BuildSwitchRow(Engine::GameObject& panel, const char* title, const char* setting, float y) {
+// One row of the panel: the setting's title at the left and its switch, called `name`, at the right.
+void BuildSwitchRow(Engine::GameObject& panel, const char* title, const char* name, const char* setting,
+                    float y) {
     using Vantor::Modules::SaveValueSystem::SaveValueBool;
     Engine::GameObject& row =
         Element(panel, title, {0.5f, 1.0f}, {0.0f, y}, {PanelSize.x - 100.0f, RowHeight});
     Label(Element(row, "Name", {0.0f, 0.5f}, {0.0f, 0.0f}, {480.0f, 100.0f}), FontSize::Body, {0.0f, 0.5f})
         .SetText(title);
 
-    Engine::GameObject& track = Element(row, "Switch", {1.0f, 0.5f}, {0.0f, 0.0f}, TrackSize);
+    Engine::GameObject& track = Element(row, name, {1.0f, 0.5f}, {0.0f, 0.0f}, TrackSize);
     Engine::Image& trackImage = Picture(track, "Rounded", Palette::Shade);
     trackImage.SetRaycastTarget(true);
     Engine::Image& handle = Picture(
@@ -52,9 +53,9 @@ void BuildSettingsScreen(Engine::GameObject& menus) {
     Engine::GameObject& panel = Element(page, "Panel", {0.5f, 0.5f}, {0.0f, 0.0f}, PanelSize);
     Picture(panel, "Rounded", Palette::Sheet);
     Caption(panel, "Title", {0.5f, 1.0f}, {0.0f, -50.0f}, {760.0f, 130.0f}, FontSize::Heading, "SETTINGS");
-    BuildSwitchRow(panel, "MUSIC", "AmbientSettings", -220.0f);
-    BuildSwitchRow(panel, "EFFECTS", "SfxSettings", -220.0f - RowHeight);
-    BuildSwitchRow(panel, "VIBRATION", "VibrationSettings", -220.0f - 2.0f * RowHeight);
+    BuildSwitchRow(panel, "MUSIC", "Music Switch", "AmbientSettings", -220.0f);
+    BuildSwitchRow(panel, "EFFECTS", "Effects Switch", "SfxSettings", -220.0f - RowHeight);
+    BuildSwitchRow(panel, "VIBRATION", "Vibration Switch", "VibrationSettings", -220.0f - 2.0f * RowHeight);
 
     TextButton<ActionButton>(panel, "Privacy Policy", {0.5f, 0.0f}, {0.0f, 240.0f}, {640.0f, 130.0f},
                              "PRIVACY POLICY", Palette::Back, FontSize::Body)
