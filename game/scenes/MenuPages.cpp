@@ -8,10 +8,6 @@
 
 namespace Fendra::Scenes {
 
-Engine::GameObject& PageObject(Engine::GameObject& menus, const std::string& menuName) {
-    return Stretched(menus, menuName);
-}
-
 void AnimateWithGraph(Vantor::UI::MenuSystem::Menu& menu, const std::string& graph) {
     auto& player = menu.GetGameObject().AddComponent<Kinetra::Core::AnimationPlayer>();
     player.graphAsset = graph;

@@ -4,6 +4,7 @@
 // and the coin counter.
 
 #include "framework/ui/menu/Menu.h"
+#include "game/scenes/InterfaceBuilders.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 
@@ -11,13 +12,11 @@
 
 namespace Fendra::Scenes {
 
-Engine::GameObject& PageObject(Engine::GameObject& menus, const std::string& menuName);
-
 // A page named `menuName` (the name the game state and the buttons use) under the menu registry's
 // object. Fades take a quarter second.
 template <class T = Vantor::UI::MenuSystem::Menu>
 T& MenuPage(Engine::GameObject& menus, const std::string& menuName) {
-    Engine::GameObject& object = PageObject(menus, menuName);
+    Engine::GameObject& object = Stretched(menus, menuName);
     T& menu = object.AddComponent<T>();
     menu.menuName = menuName;
     menu.animationDuration = 0.25f;

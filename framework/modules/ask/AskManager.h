@@ -30,8 +30,6 @@ public:
     AskPopup* askPopup = nullptr;
 
     bool IsAsking() const { return _isAsking; }
-    // The question asked last, answered or not.
-    const std::optional<Question>& CurrentQuestion() const { return _currentQuestion; }
 
     Core::VantorManager* VantorManager() const override { return _vantorManager; }
     void Setup(Core::VantorManager* vantor) override;
@@ -43,6 +41,7 @@ private:
 
     Core::VantorManager* _vantorManager = nullptr;
     bool _isAsking = false;
+    // The question asked last, answered or not.
     std::optional<Question> _currentQuestion;
 };
 
