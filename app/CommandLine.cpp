@@ -1,9 +1,10 @@
 #include "app/CommandLine.h"
 
+#include "platform/core/NumberText.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cmath>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -25,11 +26,7 @@ std::optional<T> ParseWhole(std::string_view text) {
 // Seconds as people write them: no sign, no "inf" or "nan".
 std::optional<double> ParseSeconds(std::string_view text) {
     if (text.starts_with('-')) return std::nullopt;
-    double seconds = 0.0;
-    const char* const end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, seconds);
-    if (result.ec != std::errc{} || result.ptr != end || !std::isfinite(seconds)) return std::nullopt;
-    return seconds;
+    return Engine::ParseFiniteNumber(text);
 }
 
 struct Flag {
@@ -56,19 +53,19 @@ const std::array<Flag, 14> kFlags{{
          options.frames = frames;
          return true;
      }},
-    {"--seconds", "S", "a positive number of seconds",
+    {"--seconds", "S", "a positive number of seconds, at most 86400 (24 hours)",
      "stop once S seconds have passed (headless: frames times the frame time)",
      [](std::string_view value, RunOptions& options) {
          const auto seconds = ParseSeconds(value);
-         if (!seconds || *seconds <= 0.0) return false;
+         if (!seconds || *seconds <= 0.0 || *seconds > LongestRunSeconds) return false;
          options.seconds = seconds;
          return true;
      }},
-    {"--frame-time", "S", "a number of seconds above 0 and at most 1",
+    {"--frame-time", "S", "a number of seconds from 0.001 to 1",
      "game time each headless frame advances (default 1/60)",
      [](std::string_view value, RunOptions& options) {
          const auto seconds = ParseSeconds(value);
-         if (!seconds || *seconds <= 0.0 || *seconds > 1.0) return false;
+         if (!seconds || *seconds < ShortestFrameTime || *seconds > 1.0) return false;
          options.frameTime = *seconds;
          return true;
      }},
@@ -104,10 +101,11 @@ const std::array<Flag, 14> kFlags{{
          options.screenshotFile = std::filesystem::path(value);
          return true;
      }},
-    {"--at", "SECONDS", "a number of seconds of 0 or more", "take the --screenshot at SECONDS of game time",
+    {"--at", "SECONDS", "a number of seconds from 0 to 86400 (24 hours)",
+     "take the --screenshot at SECONDS of game time",
      [](std::string_view value, RunOptions& options) {
          const auto seconds = ParseSeconds(value);
-         if (!seconds) return false;
+         if (!seconds || *seconds > LongestRunSeconds) return false;
          options.screenshotAt = seconds;
          return true;
      }},
@@ -162,6 +160,12 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     }
     if (options.frames && options.seconds) return Failure("--frames and --seconds cannot be given together");
     if (options.screenshotAt && !options.screenshotFile) return Failure("--at needs --screenshot");
+    if (options.screenshotFile && options.headless)
+        return Failure("--screenshot needs a window; it cannot be given with --headless");
+    if (options.frames && options.headless && *options.frames * options.frameTime > LongestRunSeconds) {
+        return Failure("--frames " + std::to_string(*options.frames) +
+                       " at this frame time runs longer than " + "86400 seconds (24 hours) of game time");
+    }
     return {std::move(options), std::nullopt};
 }
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build needs, only those that are missing (as root or via sudo).
+# Installs the Debian 12 packages the build needs, and any named as arguments, only those that are
+# missing (as root or via sudo).
 set -euo pipefail
 
 packages=(
@@ -9,7 +10,9 @@ packages=(
   nlohmann-json3-dev libglm-dev libsqlite3-dev
   libsdl2-dev libgles-dev libegl-dev libopenal-dev libstb-dev fonts-dejavu-core
   xvfb xauth
+  clang libclang-rt-14-dev
 )
+packages+=("$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -5,9 +5,9 @@
 #include "framework/ui/core/WidgetManager.h"
 #include "framework/ui/menu/MenuManager.h"
 #include "game/scenes/DebugPanel.h"
+#include "game/scenes/FightControls.h"
 #include "game/scenes/InterfaceBuilders.h"
 #include "game/scenes/Screens.h"
-#include "game/scenes/UpgradeShop.h"
 #include "game/ui/FitCanvasToScreen.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -23,15 +23,15 @@ void BuildGameInterface(Engine::Scene& scene) {
     root.AddComponent<UI::FitCanvasToScreen>();
     root.CreateChild("Widgets").AddComponent<Vantor::UI::Core::WidgetManager>();
 
-    SetupUpgrades();
     Engine::GameObject& menus = Stretched(root, "Menus");
     auto& registry = menus.AddComponent<Vantor::UI::MenuSystem::MenuManager>();
-    BuildGameScreen(menus);
+    Engine::GameObject& game = BuildGameScreen(menus);
     registry.startMenu = &BuildStartScreen(menus);
     BuildPauseScreen(menus);
     BuildWinScreen(menus);
     BuildLoseScreen(menus);
     BuildSettingsScreen(menus);
+    BuildFightControls(root, game);
     BuildDebugPanel(root);
 
     // The root sets the registries up when it wakes; the state-driven interface, after it, finds them.

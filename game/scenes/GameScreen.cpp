@@ -8,7 +8,7 @@
 
 namespace Fendra::Scenes {
 
-void BuildGameScreen(Engine::GameObject& menus) {
+Engine::GameObject& BuildGameScreen(Engine::GameObject& menus) {
     using Vantor::UI::Core::ActionButton;
     Engine::GameObject& page = MenuPage(menus, "Game").GetGameObject();
 
@@ -25,6 +25,7 @@ void BuildGameScreen(Engine::GameObject& menus) {
     auto& display = score.GetGameObject().AddComponent<Vantor::Modules::ScoreSystem::ScoreDisplay>();
     if (auto* scores = Vantor::Modules::ScoreSystem::ScoreManager::Instance())
         display.scoreData = scores->MainScore();
+    return page;
 }
 
 } // namespace Fendra::Scenes

@@ -3,8 +3,8 @@
 // reference resolution (1080×1920, a phone held upright) by anchors to the screen's edges:
 //   "Start"    the title, the level, "tap to fight", the coins, the shop and the settings button; its
 //              labels let taps through, so a tap anywhere else starts the fight
-//   "Game"     the pause button and the place of the fight's display (the top strip); the bottom
-//              corners stay free for the dodge buttons
+//   "Game"     the pause button and the place of the fight's display (the top strip); the dodge
+//              buttons go in the bottom corners
 //   "Pause"    resume, restart and settings (graph "MenuFade")
 //   "Win"      "Win Label", "Collected Money", the skin card, the next level and the shop
 //   "Lose"     retry and the shop (graph "ResultPopup")
@@ -21,7 +21,8 @@ class Menu;
 namespace Fendra::Scenes {
 
 Vantor::UI::MenuSystem::Menu& BuildStartScreen(Engine::GameObject& menus);
-void BuildGameScreen(Engine::GameObject& menus);
+// The game page, which the fight's controls go on.
+Engine::GameObject& BuildGameScreen(Engine::GameObject& menus);
 void BuildPauseScreen(Engine::GameObject& menus);
 void BuildWinScreen(Engine::GameObject& menus);
 void BuildLoseScreen(Engine::GameObject& menus);

@@ -56,24 +56,18 @@ void BuildButton(Engine::GameObject& row, const ShopItem& item, float x, Core::U
 
 } // namespace
 
-void SetupUpgrades() {
-    for (const ShopItem& item : Items) {
-        if (Core::UpgradeValue* upgrade = Engine::Resources::Load<Core::UpgradeValue>(item.asset)) {
-            upgrade->Setup();
-        } else {
-            Engine::Debug::LogError(std::string("No upgrade '") + item.asset +
-                                    "' was found; the shop does not sell it");
-        }
-    }
-}
-
 void BuildUpgradeShop(Engine::GameObject& parent) {
     Engine::GameObject& row =
         Element(parent, "Shop", {0.5f, 0.0f}, {0.0f, ShopBottom}, {ButtonSpacing * 4.0f, ButtonSize.y});
     float x = -1.5f * ButtonSpacing;
     for (const ShopItem& item : Items) {
-        if (Core::UpgradeValue* upgrade = Engine::Resources::Load<Core::UpgradeValue>(item.asset))
+        Core::UpgradeValue* upgrade = Engine::Resources::Load<Core::UpgradeValue>(item.asset);
+        if (!upgrade) {
+            Engine::Debug::LogError(std::string("No upgrade '") + item.asset +
+                                    "' was found; the shop does not sell it");
+        } else {
             BuildButton(row, item, x, *upgrade);
+        }
         x += ButtonSpacing;
     }
 }

@@ -7,10 +7,7 @@ class GameObject;
 
 namespace Fendra::Scenes {
 
-// Sets the four upgrades up (loading their levels), once per scene, before any shop's buttons listen
-// to them: an upgrade's set-up drops its listeners.
-void SetupUpgrades();
-
+// The player sets the upgrades up (loading their levels) as it is created, before the buttons listen.
 void BuildUpgradeShop(Engine::GameObject& parent);
 
 } // namespace Fendra::Scenes

@@ -1,8 +1,12 @@
 #include "platform/backend/audio/OpenAlOutput.h"
 
+#include "platform/backend/audio/QuietAudioLibraries.h"
+
 #include <AL/al.h>
 #include <AL/alc.h>
+#ifndef __EMSCRIPTEN__
 #include <AL/alext.h>
+#endif
 #include <algorithm>
 #include <stdexcept>
 
@@ -11,7 +15,8 @@ namespace Engine::Backend {
 struct OpenAlOutput::Handles {
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
-    LPALCRENDERSAMPLESSOFT renderSamples = nullptr;
+    // alcRenderSamplesSOFT, for a loopback device.
+    void (*renderSamples)(ALCdevice*, ALCvoid*, ALCsizei) = nullptr;
 };
 
 namespace {
@@ -25,6 +30,7 @@ Function LoopbackFunction(const char* name) {
 } // namespace
 
 std::unique_ptr<OpenAlOutput> OpenAlOutput::OpenDefault() {
+    QuietAudioLibraries();
     auto handles = std::make_unique<Handles>();
     handles->device = alcOpenDevice(nullptr);
     if (!handles->device) return nullptr;
@@ -37,6 +43,11 @@ std::unique_ptr<OpenAlOutput> OpenAlOutput::OpenDefault() {
 }
 
 std::unique_ptr<OpenAlOutput> OpenAlOutput::OpenLoopback(int sampleRate) {
+#ifdef __EMSCRIPTEN__
+    // The browser's OpenAL plays through Web Audio and has no loopback device.
+    (void)sampleRate;
+    return nullptr;
+#else
     if (alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback") != ALC_TRUE) return nullptr;
     const auto openDevice = LoopbackFunction<LPALCLOOPBACKOPENDEVICESOFT>("alcLoopbackOpenDeviceSOFT");
     const auto isFormatSupported =
@@ -64,6 +75,7 @@ std::unique_ptr<OpenAlOutput> OpenAlOutput::OpenLoopback(int sampleRate) {
         return nullptr;
     }
     return std::unique_ptr<OpenAlOutput>(new OpenAlOutput(std::move(handles)));
+#endif
 }
 
 OpenAlOutput::OpenAlOutput(std::unique_ptr<Handles> handles) : _handles(std::move(handles)) { MakeCurrent(); }
