@@ -107,6 +107,17 @@ TEST_F(MenuFlowRunTest, PauseSettingsResumeWinAndRestartKeepTheEffectsOffIntoThe
         << "the effects are still off in the next run";
 }
 
+TEST_F(MenuFlowRunTest, ATapOnTheStartPageOutsideItsButtonsStartsTheFightThroughItsLabels) {
+    // "tap to fight" sits here; the shop's health button does not start the game.
+    const auto lines = Run("1 tap 81 95\n1.5 tap 270 245\n2.5 quit\n");
+    EXPECT_EQ(
+        Of(lines, "game_state", [](const nlohmann::json& line) { return line["state"].get<std::string>(); }),
+        std::vector<std::string>{"GameState_InGame"});
+    EXPECT_EQ(
+        Of(lines, "upgrade", [](const nlohmann::json& line) { return line["asset"].get<std::string>(); }),
+        std::vector<std::string>{"Health"});
+}
+
 TEST_F(MenuFlowRunTest, TheDebugPanelIsBuiltOnlyWithItsFlag) {
     // Its "WIN" button, the sixth of seven, sits at the left edge two buttons below the middle (96 units
     // apart, at half scale).
