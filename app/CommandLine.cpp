@@ -40,7 +40,7 @@ struct Flag {
     bool (*apply)(std::string_view value, RunOptions& options);
 };
 
-const std::array<Flag, 13> kFlags{{
+const std::array<Flag, 14> kFlags{{
     {"--headless", "", "", "run without a window or audio, each frame a fixed step of game time",
      [](std::string_view, RunOptions& options) {
          options.headless = true;
@@ -112,6 +112,11 @@ const std::array<Flag, 13> kFlags{{
     {"--capture-pointer", "", "", "show the pointer and mark each press, for screen recordings",
      [](std::string_view, RunOptions& options) {
          options.capturePointer = true;
+         return true;
+     }},
+    {"--debug-panel", "", "", "show the testers' panel of test buttons (coins, questions, win, lose)",
+     [](std::string_view, RunOptions& options) {
+         options.debugPanel = true;
          return true;
      }},
     {"--help", "", "", "print this text and exit",

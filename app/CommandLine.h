@@ -25,6 +25,7 @@ struct RunOptions {
     std::optional<std::filesystem::path> screenshotFile;
     std::optional<double> screenshotAt;
     bool capturePointer = false;
+    bool debugPanel = false;
     bool showHelp = false;
 };
 

@@ -1,6 +1,7 @@
 #include "app/GameSetup.h"
 
 #include "game/scenes/CapturePointer.h"
+#include "game/scenes/DebugPanel.h"
 #include "game/scenes/GameScenes.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Runtime.h"
@@ -20,7 +21,8 @@ std::unique_ptr<Engine::ISaveStore> OpenSaveStore(const RunOptions& options, std
     return Engine::SqliteSaveStore::Open(file, std::move(lock));
 }
 
-void LoadGameScenes(Engine::Runtime& runtime) {
+void LoadGameScenes(Engine::Runtime& runtime, const RunOptions& options) {
+    Scenes::ShowDebugPanel(options.debugPanel);
     Scenes::AddGameScenes(runtime.Scenes());
     runtime.Scenes().LoadScene(0);
 }

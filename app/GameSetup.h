@@ -22,7 +22,8 @@ void UseAssetsFolder(const RunOptions& options);
 std::unique_ptr<Engine::ISaveStore> OpenSaveStore(const RunOptions& options, std::string& error);
 
 // Adds the game's scenes to the runtime and loads the first; it becomes active on the first frame.
-void LoadGameScenes(Engine::Runtime& runtime);
+// With --debug-panel the game scene carries the testers' panel.
+void LoadGameScenes(Engine::Runtime& runtime, const RunOptions& options);
 
 // With --capture-pointer, the pointer overlay for screen recordings, kept through every scene load.
 void AddCapturePointer(Engine::Runtime& runtime, const RunOptions& options);

@@ -62,7 +62,7 @@ HeadlessRunner::HeadlessRunner(const RunOptions& options)
     _runtime->SetUrlOpener(&devices.urlOpener);
     devices.scriptAndTrace->Connect(*_runtime, *devices.store, nullptr);
 
-    LoadGameScenes(*_runtime);
+    LoadGameScenes(*_runtime, options);
     AddCapturePointer(*_runtime, options);
 }
 

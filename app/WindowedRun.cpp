@@ -103,7 +103,7 @@ int RunWindowed(const RunOptions& options, std::chrono::steady_clock::time_point
     Engine::Backend::WindowLoop loop(runtime, window, *renderer, settings);
     scriptAndTrace.Connect(runtime, *store, &loop.WindowInput(),
                            [&](const std::filesystem::path& file) { loop.RequestScreenshot(file); });
-    LoadGameScenes(runtime);
+    LoadGameScenes(runtime, options);
     AddCapturePointer(runtime, options);
     loop.Run();
     Engine::Debug::Log(loop.StatsLine());

@@ -2,7 +2,7 @@
 
 #include "framework/core/VantorManager.h"
 #include "game/scenes/FrameworkServices.h"
-#include "game/scenes/OpenGameScene.h"
+#include "game/scenes/Splash.h"
 #include "platform/core/GameObject.h"
 
 namespace Fendra::Scenes {
@@ -11,7 +11,7 @@ void BuildBootScene(Engine::Scene& scene) {
     Engine::GameObject& vantor = scene.CreateGameObject("Vantor");
     vantor.AddComponent<Vantor::Core::VantorManager>();
     BuildFrameworkServices(vantor.CreateChild("Services"));
-    scene.CreateGameObject("Open Game").AddComponent<OpenGameScene>();
+    BuildSplash(scene);
 }
 
 } // namespace Fendra::Scenes

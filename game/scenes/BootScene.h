@@ -1,6 +1,6 @@
 #pragma once
-// The scene the game opens with: the framework manager and its services beneath it; it then opens
-// the game scene.
+// The scene the game opens with: the framework manager and its services beneath it, and the splash
+// that loads the game scene.
 
 #include "platform/core/Scene.h"
 

@@ -14,17 +14,19 @@ namespace Fendra::Scenes {
 namespace {
 
 constexpr glm::vec2 ButtonSize{230.0f, 230.0f};
-// Clear of the shop's row along the bottom.
+// Clear of the shop's row along the bottom of the other pages, where thumbs rest between fights.
 constexpr float ButtonsBottom = 380.0f;
 constexpr float ButtonsInset = 36.0f;
 constexpr glm::vec4 CoolDownFill{1.0f, 0.78f, 0.2f, 0.45f};
 
 // A dodge button, with its action's cool-down filling round it.
-Engine::Button& DodgeButton(Engine::GameObject& canvas, const char* name, glm::vec2 corner, float x,
+Engine::Button& DodgeButton(Engine::GameObject& page, const char* name, glm::vec2 corner, float x,
                             const char* arrow) {
-    Engine::GameObject& object = Element(canvas, name, corner, {x, ButtonsBottom}, ButtonSize);
+    Engine::GameObject& object = Element(page, name, corner, {x, ButtonsBottom}, ButtonSize);
     auto& button = object.AddComponent<Engine::Button>();
-    button.SetTargetGraphic(&Picture(object, "Circle", Palette::Panel));
+    Engine::Image& face = Picture(object, "Circle", Palette::Panel);
+    face.SetRaycastTarget(true);
+    button.SetTargetGraphic(&face);
     Engine::Image& fill =
         Picture(Element(object, "Cool-down", {0.5f, 0.5f}, {0.0f, 0.0f}, ButtonSize), "Circle", CoolDownFill);
     fill.SetFillMethod(Engine::ImageFillMethod::Radial360);
@@ -42,10 +44,10 @@ Engine::Button& DodgeButton(Engine::GameObject& canvas, const char* name, glm::v
 
 } // namespace
 
-void BuildFightControls(Engine::GameObject& canvas) {
+void BuildFightControls(Engine::GameObject& canvas, Engine::GameObject& gamePage) {
     auto& inputs = canvas.AddComponent<Player::PlayerInputs>();
-    inputs.dodgeLeftButton = &DodgeButton(canvas, "Dodge Left", {0.0f, 0.0f}, ButtonsInset, "\u00ab");
-    inputs.dodgeRightButton = &DodgeButton(canvas, "Dodge Right", {1.0f, 0.0f}, -ButtonsInset, "\u00bb");
+    inputs.dodgeLeftButton = &DodgeButton(gamePage, "Dodge Left", {0.0f, 0.0f}, ButtonsInset, "\u00ab");
+    inputs.dodgeRightButton = &DodgeButton(gamePage, "Dodge Right", {1.0f, 0.0f}, -ButtonsInset, "\u00bb");
 }
 
 } // namespace Fendra::Scenes

@@ -1,6 +1,7 @@
 #pragma once
-// The fight's own controls: a dodge button in each bottom corner, above the shop, sized for a thumb,
-// and the player's input, which also turns taps elsewhere into the start of the game and punches.
+// The fight's own controls: a dodge button in each bottom corner of the game page, sized for a thumb,
+// and the player's input on the interface root, so that it hears taps on every page: it turns taps
+// outside the interface into the start of the game and punches.
 
 namespace Engine {
 class GameObject;
@@ -8,6 +9,6 @@ class GameObject;
 
 namespace Fendra::Scenes {
 
-void BuildFightControls(Engine::GameObject& canvas);
+void BuildFightControls(Engine::GameObject& canvas, Engine::GameObject& gamePage);
 
 } // namespace Fendra::Scenes

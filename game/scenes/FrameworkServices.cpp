@@ -15,6 +15,7 @@
 #include "framework/modules/wallet/Wallet.h"
 #include "framework/modules/wallet/WalletsManager.h"
 #include "game/scenes/NotificationBanner.h"
+#include "game/scenes/QuestionPopup.h"
 #include "game/scenes/SceneAssets.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -130,6 +131,7 @@ void BuildFrameworkServices(Engine::GameObject& services) {
         .AddComponent<Vantor::Modules::HapticsSystem::HapticsManager>()
         .vibrationSettings = vibration;
     BuildEconomy(services);
+    BuildQuestions(services);
     BuildNotifications(services);
     BuildSceneLoader(services);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The game scene's interface root: the canvas with the widget registry, the value displays, the upgrade
-// shop and the hand skins' reward card.
+// The game scene's interface root: the canvas with the widget registry, the menu registry with the
+// game's pages (see Screens.h), the debug panel when it is asked for, and the state-driven interface
+// that opens and closes the pages as the game goes.
 
 namespace Engine {
 class Scene;

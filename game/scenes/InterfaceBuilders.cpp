@@ -1,6 +1,5 @@
 #include "game/scenes/InterfaceBuilders.h"
 
-#include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -20,19 +19,52 @@ Engine::GameObject& Element(Engine::GameObject& parent, std::string name, glm::v
     return object;
 }
 
+Engine::GameObject& Stretched(Engine::GameObject& parent, std::string name) {
+    Engine::GameObject& object = parent.CreateChild(std::move(name));
+    auto& rect = object.UseTransform<Engine::RectTransform>();
+    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rect.SetSizeDelta({0.0f, 0.0f});
+    return object;
+}
+
 Engine::Text& Label(Engine::GameObject& object, float fontSize, glm::vec2 alignment) {
     auto& text = object.AddComponent<Engine::Text>();
     text.SetFontSize(fontSize);
     text.SetAlignment(alignment);
     text.SetColor(Palette::Ink);
+    text.SetRaycastTarget(false);
     return text;
+}
+
+Engine::Text& Caption(Engine::GameObject& parent, std::string name, glm::vec2 anchor, glm::vec2 position,
+                      glm::vec2 size, float fontSize, const std::string& text) {
+    Engine::Text& label =
+        Label(Element(parent, std::move(name), anchor, position, size), fontSize, {0.5f, 0.5f});
+    label.SetText(text);
+    return label;
 }
 
 Engine::Image& Picture(Engine::GameObject& object, const std::string& sprite, const glm::vec4& color) {
     auto& image = object.AddComponent<Engine::Image>();
     image.SetSprite({sprite});
     image.SetColor(color);
+    image.SetRaycastTarget(false);
     return image;
+}
+
+Engine::Button& PlainButton(Engine::GameObject& parent, std::string name, glm::vec2 anchor,
+                            glm::vec2 position, glm::vec2 size, const std::string& caption,
+                            const glm::vec4& color, float fontSize) {
+    Engine::GameObject& object = Element(parent, std::move(name), anchor, position, size);
+    Engine::Image& face = Picture(object, "Rounded", color);
+    face.SetRaycastTarget(true);
+    auto& button = object.AddComponent<Engine::Button>();
+    button.SetTargetGraphic(&face);
+    if (!caption.empty()) {
+        Caption(object, "Caption", {0.5f, 0.5f}, {0.0f, 0.0f}, size - glm::vec2(24.0f), fontSize, caption)
+            .SetColor(Palette::White);
+    }
+    return button;
 }
 
 } // namespace Fendra::Scenes

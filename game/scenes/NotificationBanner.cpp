@@ -38,7 +38,8 @@ void BuildNotifications(Engine::GameObject& services) {
 
     Engine::GameObject& banner =
         Element(canvas, "Banner", {0.5f, 1.0f}, glm::vec2(HiddenPosition), BannerSize);
-    Picture(banner, "Rounded", Palette::Shade);
+    // The banner's picture takes the taps and swipes that dismiss it.
+    Picture(banner, "Rounded", Palette::Shade).SetRaycastTarget(true);
     auto& rect = dynamic_cast<Engine::RectTransform&>(banner.GetTransform());
     auto& popup = banner.AddComponent<NotificationPopup>();
     popup.container = &rect;

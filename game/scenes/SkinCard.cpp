@@ -16,8 +16,8 @@ constexpr glm::vec2 BarSize{230.0f, 34.0f};
 
 } // namespace
 
-void BuildSkinCard(Engine::GameObject& canvas) {
-    Engine::GameObject& object = Element(canvas, "Skin Card", {1.0f, 1.0f}, {-40.0f, -190.0f}, CardSize);
+void BuildSkinCard(Engine::GameObject& parent, glm::vec2 anchor, glm::vec2 position) {
+    Engine::GameObject& object = Element(parent, "Skin Card", anchor, position, CardSize);
     Picture(object, "Rounded", Palette::Panel);
     auto& card = object.AddComponent<Player::PlayerHandSkinCard>();
     card.image = &Picture(Element(object, "Picture", {0.5f, 1.0f}, {0.0f, -20.0f}, {190.0f, 190.0f}),

@@ -1,6 +1,8 @@
 #pragma once
 // The reward card of the hand skins: the next skin's picture, its progress bar and the "equipped"
-// label, at the top right of the game's interface under the score.
+// label. Each showing of the card (each enabling) advances the next skin.
+
+#include <glm/vec2.hpp>
 
 namespace Engine {
 class GameObject;
@@ -8,6 +10,7 @@ class GameObject;
 
 namespace Fendra::Scenes {
 
-void BuildSkinCard(Engine::GameObject& canvas);
+// Pinned to `anchor` of `parent` (the card's pivot alike), at `position` from it.
+void BuildSkinCard(Engine::GameObject& parent, glm::vec2 anchor, glm::vec2 position);
 
 } // namespace Fendra::Scenes

@@ -37,7 +37,9 @@ void BuildButton(Engine::GameObject& row, const ShopItem& item, float x, Core::U
     auto& shop = object.AddComponent<UI::UpgradeValueUI>();
     shop.upgradeValue = &upgrade;
     shop.upgradeButton = &object.AddComponent<Engine::Button>();
-    shop.upgradeButton->SetTargetGraphic(&Picture(object, "Rounded", Palette::Panel));
+    Engine::Image& face = Picture(object, "Rounded", Palette::Panel);
+    face.SetRaycastTarget(true);
+    shop.upgradeButton->SetTargetGraphic(&face);
 
     Picture(Element(object, "Icon", {0.5f, 1.0f}, {0.0f, -18.0f}, {110.0f, 110.0f}), item.icon,
             Palette::White);
@@ -54,9 +56,9 @@ void BuildButton(Engine::GameObject& row, const ShopItem& item, float x, Core::U
 
 } // namespace
 
-void BuildUpgradeShop(Engine::GameObject& canvas) {
+void BuildUpgradeShop(Engine::GameObject& parent) {
     Engine::GameObject& row =
-        Element(canvas, "Shop", {0.5f, 0.0f}, {0.0f, ShopBottom}, {ButtonSpacing * 4.0f, ButtonSize.y});
+        Element(parent, "Shop", {0.5f, 0.0f}, {0.0f, ShopBottom}, {ButtonSpacing * 4.0f, ButtonSize.y});
     float x = -1.5f * ButtonSpacing;
     for (const ShopItem& item : Items) {
         Core::UpgradeValue* upgrade = Engine::Resources::Load<Core::UpgradeValue>(item.asset);

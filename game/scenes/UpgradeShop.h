@@ -1,5 +1,5 @@
 #pragma once
-// The shop: a row of four buttons along the bottom of the game's interface, one per upgrade.
+// The shop: a row of four buttons along the bottom of a page, one per upgrade. Several pages carry one.
 
 namespace Engine {
 class GameObject;
@@ -8,6 +8,6 @@ class GameObject;
 namespace Fendra::Scenes {
 
 // The player sets the upgrades up (loading their levels) as it is created, before the buttons listen.
-void BuildUpgradeShop(Engine::GameObject& canvas);
+void BuildUpgradeShop(Engine::GameObject& parent);
 
 } // namespace Fendra::Scenes

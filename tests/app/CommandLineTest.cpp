@@ -29,18 +29,36 @@ TEST(CommandLine, NoArgumentsGiveTheDefaults) {
     EXPECT_FALSE(options.saveFolder || options.scriptFile || options.traceFile || options.assetsFolder ||
                  options.screenshotFile || options.screenshotAt);
     EXPECT_FALSE(options.capturePointer);
+    EXPECT_FALSE(options.debugPanel);
     EXPECT_FALSE(options.showHelp);
 }
 
 TEST(CommandLine, ReadsEveryFlagWithItsValueAfterASpaceOrAnEquals) {
     const std::vector<std::vector<const char*>> forms = {
-        {"--frames",          "600",    "--frame-time", "0.02",         "--seed",  "18446744073709551615",
-         "--save-dir",        "saves",  "--script",     "fight.script", "--trace", "out/run.trace",
-         "--assets",          "assets", "--screenshot", "shot.png",     "--at",    "2.5",
-         "--capture-pointer", "--help"},
+        {"--frames",
+         "600",
+         "--frame-time",
+         "0.02",
+         "--seed",
+         "18446744073709551615",
+         "--save-dir",
+         "saves",
+         "--script",
+         "fight.script",
+         "--trace",
+         "out/run.trace",
+         "--assets",
+         "assets",
+         "--screenshot",
+         "shot.png",
+         "--at",
+         "2.5",
+         "--capture-pointer",
+         "--debug-panel",
+         "--help"},
         {"--frames=600", "--frame-time=0.02", "--seed=18446744073709551615", "--save-dir=saves",
          "--script=fight.script", "--trace=out/run.trace", "--assets=assets", "--screenshot=shot.png",
-         "--at=2.5", "--capture-pointer", "--help"},
+         "--at=2.5", "--capture-pointer", "--debug-panel", "--help"},
     };
     for (const auto& arguments : forms) {
         SCOPED_TRACE(arguments[0]);
@@ -56,6 +74,7 @@ TEST(CommandLine, ReadsEveryFlagWithItsValueAfterASpaceOrAnEquals) {
         EXPECT_EQ(options.screenshotFile, "shot.png");
         EXPECT_EQ(options.screenshotAt, 2.5);
         EXPECT_TRUE(options.capturePointer);
+        EXPECT_TRUE(options.debugPanel);
         EXPECT_TRUE(options.showHelp);
     }
 }
@@ -135,9 +154,10 @@ TEST(CommandLine, RejectsBadArgumentsNamingThem) {
 
 TEST(CommandLine, UsageListsEveryFlag) {
     const std::string usage = UsageText();
-    for (const char* flag : {"--headless", "--frames N", "--seconds S", "--frame-time S", "--seed N",
-                             "--save-dir DIR", "--script FILE", "--trace FILE", "--assets DIR",
-                             "--screenshot FILE", "--at SECONDS", "--capture-pointer", "--help"}) {
+    for (const char* flag :
+         {"--headless", "--frames N", "--seconds S", "--frame-time S", "--seed N", "--save-dir DIR",
+          "--script FILE", "--trace FILE", "--assets DIR", "--screenshot FILE", "--at SECONDS",
+          "--capture-pointer", "--debug-panel", "--help"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }

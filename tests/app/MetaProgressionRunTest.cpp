@@ -1,5 +1,6 @@
 // Purchases and hand-skin progress in the real executable: written to the save file the moment they
-// happen, so that a game killed right afterwards keeps them.
+// happen, so that a game killed right afterwards keeps them. The shop is on the start page; the skin
+// card shows on the win page.
 
 #include "platform/save/SqliteSaveStore.h"
 #include "tests/support/TempFolder.h"
@@ -23,6 +24,14 @@ constexpr const char* MoneyKey = "CurrentWalletValueMoney";
 constexpr const char* NextSkinKey = "OceanGloveOceanSkin_Progression_Key";
 // The health button of the shop on the headless screen (540×960, half the interface's reference).
 constexpr const char* TapHealth = "tap 81 95";
+// Starts a game at `at` seconds, wins it with the debug keys and reloads the level.
+std::string WinAndReload(double at) {
+    const auto line = [&](double offset, const char* command) {
+        return std::to_string(at + offset) + " " + command + "\n";
+    };
+    return line(0.0, "key down LeftShift") + line(0.1, "press S") + line(0.3, "press W") +
+           line(0.4, "key up LeftShift") + line(1.0, "reload");
+}
 
 class MetaProgressionRunTest : public ::testing::Test {
 protected:
@@ -88,14 +97,13 @@ protected:
     Fendra::Testing::TempFolder folder;
 };
 
-TEST_F(MetaProgressionRunTest, APurchaseAndTheCardsProgressSurviveAKillRightAfterThePurchase) {
+TEST_F(MetaProgressionRunTest, APurchaseSurvivesAKillRightAfterIt) {
     SetMoney(10);
     ASSERT_TRUE(RunAndKillAfter(std::string("0.5 ") + TapHealth + "\n", "bought"));
 
     auto store = Engine::SqliteSaveStore::Open(Save() / "save.db");
     EXPECT_EQ(store->GetInt(HealthKey, -1), 1);
     EXPECT_EQ(store->GetInt(MoneyKey, -1), 0) << "a wallet holding exactly the price ends at 0, saved";
-    EXPECT_EQ(store->GetFloat(NextSkinKey, -1.0f), 0.25f) << "the card's first showing";
     const auto bought = Trace("upgrade");
     ASSERT_EQ(bought.size(), 1u);
     EXPECT_EQ(bought[0]["asset"], "Health");
@@ -107,9 +115,12 @@ TEST_F(MetaProgressionRunTest, TheNextRunKeepsTheLevelAndTheFourthShowingOpensTh
     SetMoney(10);
     ASSERT_TRUE(RunAndKillAfter(std::string("0.5 ") + TapHealth + "\n", "bought"));
 
-    // With no coins left the button refuses at level 1's price; each reload shows the card again.
-    ASSERT_TRUE(RunAndKillAfter(std::string("0.5 reload\n2.5 reload\n4.5 reload\n7 ") + TapHealth + "\n",
-                                "no_money"));
+    // With no coins left the button refuses at level 1's price; each win shows the card.
+    std::string script;
+    for (int win = 0; win < 5; ++win) script += WinAndReload(0.5 + 2.5 * win);
+    ASSERT_TRUE(RunAndKillAfter(script + "14 " + TapHealth + "\n", "no_money"));
+    auto store = Engine::SqliteSaveStore::Open(Save() / "save.db");
+    EXPECT_EQ(store->GetFloat(NextSkinKey, -1.0f), 1.0f) << "the fourth showing opened it, saved at once";
     const auto refused = Trace("upgrade");
     ASSERT_EQ(refused.size(), 1u);
     EXPECT_EQ(refused[0]["level"], 1);
@@ -122,8 +133,9 @@ TEST_F(MetaProgressionRunTest, TheNextRunKeepsTheLevelAndTheFourthShowingOpensTh
         showings.push_back(line["skin"].get<std::string>() + " " + line["progression"].dump() + " " +
                            line["open"].dump());
     }
-    EXPECT_EQ(showings, (std::vector<std::string>{"OceanGlove 0.5 false", "OceanGlove 0.75 false",
-                                                  "OceanGlove 1.0 true", "JungleGlove 0.25 false"}));
+    EXPECT_EQ(showings, (std::vector<std::string>{"OceanGlove 0.25 false", "OceanGlove 0.5 false",
+                                                  "OceanGlove 0.75 false", "OceanGlove 1.0 true",
+                                                  "JungleGlove 0.25 false"}));
 }
 
 } // namespace

@@ -1,42 +1,11 @@
 #pragma once
-// Moves the notification banner: in, a fade of its group from 0 to 1 joined with a slide from `from`
-// to `to` (out-back); out, the reverse (in-back). Both run in real time, so a paused game still sees
-// the banner come and go. Starting one stops the other where it is, so a banner cut off mid-way never
-// has two animations pulling at it.
+// Moves the notification banner in and out: the popups' fade and slide, in real time, so a paused game
+// still sees the banner come and go.
 
-#include "platform/core/Component.h"
-#include "platform/routines/Routine.h"
-#include "platform/tween/Sequence.h"
-
-#include <functional>
-#include <glm/vec3.hpp>
-
-namespace Engine {
-class CanvasGroup;
-class RectTransform;
-} // namespace Engine
+#include "framework/shared/PopupAnimation.h"
 
 namespace Vantor::Modules::NotificationSystem {
 
-class NotificationPopupAnimation : public Engine::Component {
-public:
-    // Seconds of the fade and of the slide.
-    float duration = 0.5f;
-    float moveDuration = 0.5f;
-    Engine::CanvasGroup* canvasGroup = nullptr;
-    Engine::RectTransform* rectTransform = nullptr;
-    // Anchored positions of the banner hidden and shown; x and y are used.
-    glm::vec3 from{1.0f, 1.0f, 1.0f};
-    glm::vec3 to{1.0f, 1.0f, 1.0f};
-
-    // Each routine ends once its animation has, after calling `onComplete` when it is set.
-    virtual Engine::Routine FadeIn(std::function<void()> onComplete);
-    virtual Engine::Routine FadeOut(std::function<void()> onComplete);
-
-private:
-    Engine::Sequence Play(float fromAlpha, float toAlpha, glm::vec3 start, glm::vec3 end, Engine::Ease ease);
-
-    Engine::Sequence _sequence;
-};
+class NotificationPopupAnimation : public Shared::PopupAnimation {};
 
 } // namespace Vantor::Modules::NotificationSystem

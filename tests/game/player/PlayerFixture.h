@@ -88,7 +88,8 @@ protected:
             fight = &scene.CreateGameObject("Fight").AddComponent<FightingSystem::FightingManager>();
             player = &Scenes::BuildPlayer(scene, *fight, arena);
             AddOpponent(scene, arena);
-            Scenes::BuildFightControls(AddCanvas(scene).GetGameObject());
+            Engine::GameObject& canvas = AddCanvas(scene).GetGameObject();
+            Scenes::BuildFightControls(canvas, canvas);
             if (extra) extra(scene);
         });
     }

@@ -1,4 +1,4 @@
-#include "framework/modules/notification/NotificationPopupAnimation.h"
+#include "framework/shared/PopupAnimation.h"
 
 #include "platform/tween/TweenAwait.h"
 #include "platform/tween/TweenManager.h"
@@ -8,20 +8,20 @@
 
 #include <utility>
 
-namespace Vantor::Modules::NotificationSystem {
+namespace Vantor::Shared {
 
-Engine::Routine NotificationPopupAnimation::FadeIn(std::function<void()> onComplete) {
+Engine::Routine PopupAnimation::FadeIn(std::function<void()> onComplete) {
     co_await Play(0.0f, 1.0f, from, to, Engine::Ease::OutBack);
     if (onComplete) onComplete();
 }
 
-Engine::Routine NotificationPopupAnimation::FadeOut(std::function<void()> onComplete) {
+Engine::Routine PopupAnimation::FadeOut(std::function<void()> onComplete) {
     co_await Play(1.0f, 0.0f, to, from, Engine::Ease::InBack);
     if (onComplete) onComplete();
 }
 
-Engine::Sequence NotificationPopupAnimation::Play(float fromAlpha, float toAlpha, glm::vec3 start,
-                                                  glm::vec3 end, Engine::Ease ease) {
+Engine::Sequence PopupAnimation::Play(float fromAlpha, float toAlpha, glm::vec3 start, glm::vec3 end,
+                                      Engine::Ease ease) {
     _sequence.Kill();
     using Engine::RectTransform;
     const auto fade = Engine::TweenProperty<&Engine::CanvasGroup::Alpha, &Engine::CanvasGroup::SetAlpha>(
@@ -32,8 +32,9 @@ Engine::Sequence NotificationPopupAnimation::Play(float fromAlpha, float toAlpha
             *rectTransform, glm::vec2(end), moveDuration)
             .From(glm::vec2(start), Engine::FromValue::Absolute, Engine::ApplyFrom::Now)
             .SetEase(ease);
-    _sequence = Engine::TweenManager::Current().CreateSequence(*this).Append(fade).Join(slide).SetUpdate(true);
+    _sequence =
+        Engine::TweenManager::Current().CreateSequence(*this).Append(fade).Join(slide).SetUpdate(true);
     return _sequence;
 }
 
-} // namespace Vantor::Modules::NotificationSystem
+} // namespace Vantor::Shared

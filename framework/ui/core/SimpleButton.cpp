@@ -1,0 +1,53 @@
+#include "framework/ui/core/SimpleButton.h"
+
+#include "framework/modules/sound/SoundManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/log/Debug.h"
+#include "platform/trace/Trace.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+#include <glm/vec3.hpp>
+
+namespace Vantor::UI::Core {
+
+void SimpleButton::Awake() {
+    if (!button) button = GetComponent<Engine::Button>();
+    if (button) _clicked = button->OnClick.SubscribeScoped([this] { Click(); });
+    if (!text.empty()) {
+        if (auto* caption = GetComponentInChildren<Engine::Text>(true)) caption->SetText(text);
+    }
+}
+
+void SimpleButton::OnDisable() {
+    if (useAnimation) Engine::TweenManager::Current().KillTweensOf(GetGameObject());
+}
+
+void SimpleButton::Click() {
+    if (debugMode) Engine::Debug::Log("Clicked on " + GetGameObject().Name());
+    Engine::Trace::Record("button", {{"object", GetGameObject().Name()}, {"button_type", TypeName()}});
+    if (clickSound) {
+        if (auto* sounds = Modules::SoundSystem::SoundManager::Instance()) sounds->Click();
+    }
+    if (!Animates()) return;
+    GetTransform().SetLocalScale(glm::vec3(1.0f));
+    Engine::PunchLocalScale(GetTransform(), glm::vec3(ClickPunch), TweenDuration, 10, 1.0f).SetUpdate(true);
+}
+
+void SimpleButton::OnPointerEnter(const Engine::PointerEventData&) {
+    if (!Animates()) return;
+    Engine::TweenLocalScale(GetTransform(), glm::vec3(HoverScale), TweenDuration)
+        .SetEase(Engine::Ease::OutBack)
+        .SetUpdate(true);
+}
+
+void SimpleButton::OnPointerExit(const Engine::PointerEventData&) {
+    if (!Animates()) return;
+    Engine::TweenLocalScale(GetTransform(), glm::vec3(1.0f), TweenDuration)
+        .SetEase(Engine::Ease::InBack)
+        .SetUpdate(true);
+}
+
+} // namespace Vantor::UI::Core

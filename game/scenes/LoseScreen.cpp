@@ -1,0 +1,30 @@
+#include "framework/ui/core/ActionButton.h"
+#include "game/scenes/InterfaceBuilders.h"
+#include "game/scenes/MenuPages.h"
+#include "game/scenes/Screens.h"
+#include "game/scenes/UpgradeShop.h"
+#include "platform/ui/Image.h"
+
+namespace Fendra::Scenes {
+
+void BuildLoseScreen(Engine::GameObject& menus) {
+    using Vantor::UI::Core::ActionButton;
+    auto& menu = MenuPage(menus, "Lose");
+    // The graph pops "Panel" and punches "Panel/Title".
+    AnimateWithGraph(menu, "ResultPopup");
+    Engine::GameObject& page = menu.GetGameObject();
+    Dim(page);
+    BuildMoney(page);
+
+    Engine::GameObject& panel = Element(page, "Panel", {0.5f, 0.5f}, {0.0f, 200.0f}, {760.0f, 560.0f});
+    Picture(panel, "Rounded", Palette::Sheet);
+    Caption(panel, "Title", {0.5f, 1.0f}, {0.0f, -70.0f}, {680.0f, 140.0f}, FontSize::Heading, "YOU LOST");
+    Caption(panel, "Hint", {0.5f, 1.0f}, {0.0f, -210.0f}, {680.0f, 70.0f}, FontSize::Small,
+            "upgrades make you stronger");
+    TextButton<ActionButton>(panel, "Retry", {0.5f, 0.0f}, {0.0f, 60.0f}, {580.0f, 150.0f}, "RETRY",
+                             Palette::Go)
+        .type = ActionButton::ActionButtonType::RestartGame;
+    BuildUpgradeShop(page);
+}
+
+} // namespace Fendra::Scenes

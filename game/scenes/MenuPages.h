@@ -1,0 +1,39 @@
+#pragma once
+// What the game's pages share: the page itself (a menu covering the screen, faded through its own
+// group), the graph that animates some of them, the dimmed backdrop of the pages that stop the fight,
+// and the coin counter.
+
+#include "framework/ui/menu/Menu.h"
+#include "game/scenes/InterfaceBuilders.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
+
+#include <string>
+
+namespace Fendra::Scenes {
+
+// A page named `menuName` (the name the game state and the buttons use) under the menu registry's
+// object. Fades take a quarter second.
+template <class T = Vantor::UI::MenuSystem::Menu>
+T& MenuPage(Engine::GameObject& menus, const std::string& menuName) {
+    Engine::GameObject& object = Stretched(menus, menuName);
+    T& menu = object.AddComponent<T>();
+    menu.menuName = menuName;
+    menu.animationDuration = 0.25f;
+    menu.canvasGroup = &object.AddComponent<Engine::CanvasGroup>();
+    return menu;
+}
+
+// Plays the graph asset `graph` ("Enter" and "Exit") for the menu's entrance and exit.
+void AnimateWithGraph(Vantor::UI::MenuSystem::Menu& menu, const std::string& graph);
+
+// A dimmed backdrop over the whole screen that keeps taps from the fight behind the page.
+void Dim(Engine::GameObject& page);
+
+// The picture on a square button.
+void IconButtonFace(Engine::GameObject& button, const char* icon);
+
+// The coins the player owns, at the top left.
+void BuildMoney(Engine::GameObject& page);
+
+} // namespace Fendra::Scenes

@@ -1,0 +1,31 @@
+#pragma once
+// The game's pages, each a menu under the menu registry's object `menus`, laid out at the interface's
+// reference resolution (1080×1920, a phone held upright) by anchors to the screen's edges:
+//   "Start"    the title, the level, "tap to fight", the coins, the shop and the settings button; its
+//              labels let taps through, so a tap anywhere else starts the fight
+//   "Game"     the pause button and the place of the fight's display (the top strip); the dodge
+//              buttons go in the bottom corners
+//   "Pause"    resume, restart and settings (graph "MenuFade")
+//   "Win"      "Win Label", "Collected Money", the skin card, the next level and the shop
+//   "Lose"     retry and the shop (graph "ResultPopup")
+//   "Settings" music, effects and vibration switches, the privacy policy and close (graph "MenuSlide")
+
+namespace Engine {
+class GameObject;
+} // namespace Engine
+
+namespace Vantor::UI::MenuSystem {
+class Menu;
+} // namespace Vantor::UI::MenuSystem
+
+namespace Fendra::Scenes {
+
+Vantor::UI::MenuSystem::Menu& BuildStartScreen(Engine::GameObject& menus);
+// The game page, which the fight's controls go on.
+Engine::GameObject& BuildGameScreen(Engine::GameObject& menus);
+void BuildPauseScreen(Engine::GameObject& menus);
+void BuildWinScreen(Engine::GameObject& menus);
+void BuildLoseScreen(Engine::GameObject& menus);
+void BuildSettingsScreen(Engine::GameObject& menus);
+
+} // namespace Fendra::Scenes

@@ -1,0 +1,68 @@
+#include "framework/modules/savevalue/SaveValueBool.h"
+#include "framework/modules/savevalue/SaveValueSwitcher.h"
+#include "framework/ui/core/ActionButton.h"
+#include "framework/ui/menu/MenuButton.h"
+#include "framework/ui/menu/SettingsMenu.h"
+#include "game/scenes/InterfaceBuilders.h"
+#include "game/scenes/MenuPages.h"
+#include "game/scenes/Screens.h"
+#include "platform/assets/Resources.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace Fendra::Scenes {
+namespace {
+
+constexpr glm::vec2 PanelSize{860.0f, 1060.0f};
+constexpr glm::vec2 TrackSize{200.0f, 90.0f};
+constexpr float HandleSize = 70.0f;
+constexpr float RowHeight = 150.0f;
+
+// One row of the panel: the setting's title at the left and its switch, called `name`, at the right.
+void BuildSwitchRow(Engine::GameObject& panel, const char* title, const char* name, const char* setting,
+                    float y) {
+    using Vantor::Modules::SaveValueSystem::SaveValueBool;
+    Engine::GameObject& row =
+        Element(panel, title, {0.5f, 1.0f}, {0.0f, y}, {PanelSize.x - 100.0f, RowHeight});
+    Label(Element(row, "Name", {0.0f, 0.5f}, {0.0f, 0.0f}, {480.0f, 100.0f}), FontSize::Body, {0.0f, 0.5f})
+        .SetText(title);
+
+    Engine::GameObject& track = Element(row, name, {1.0f, 0.5f}, {0.0f, 0.0f}, TrackSize);
+    Engine::Image& trackImage = Picture(track, "Rounded", Palette::Shade);
+    trackImage.SetRaycastTarget(true);
+    Engine::Image& handle = Picture(
+        Element(track, "Handle", {0.5f, 0.5f}, {0.0f, 0.0f}, glm::vec2(HandleSize)), "Circle", Palette::On);
+    auto& switcher = track.AddComponent<Vantor::Modules::SaveValueSystem::SaveValueSwitcher>();
+    switcher.container = &trackImage;
+    switcher.handle = &handle;
+    switcher.onColor = Palette::On;
+    switcher.offColor = Palette::Off;
+    switcher.saveValueBool = Engine::Resources::Load<SaveValueBool>(setting);
+}
+
+} // namespace
+
+void BuildSettingsScreen(Engine::GameObject& menus) {
+    using Vantor::UI::Core::ActionButton;
+    using Vantor::UI::MenuSystem::MenuButton;
+    auto& menu = MenuPage<Vantor::UI::MenuSystem::SettingsMenu>(menus, "Settings");
+    AnimateWithGraph(menu, "MenuSlide");
+    Engine::GameObject& page = menu.GetGameObject();
+    Dim(page);
+
+    Engine::GameObject& panel = Element(page, "Panel", {0.5f, 0.5f}, {0.0f, 0.0f}, PanelSize);
+    Picture(panel, "Rounded", Palette::Sheet);
+    Caption(panel, "Title", {0.5f, 1.0f}, {0.0f, -50.0f}, {760.0f, 130.0f}, FontSize::Heading, "SETTINGS");
+    BuildSwitchRow(panel, "MUSIC", "Music Switch", "AmbientSettings", -220.0f);
+    BuildSwitchRow(panel, "EFFECTS", "Effects Switch", "SfxSettings", -220.0f - RowHeight);
+    BuildSwitchRow(panel, "VIBRATION", "Vibration Switch", "VibrationSettings", -220.0f - 2.0f * RowHeight);
+
+    TextButton<ActionButton>(panel, "Privacy Policy", {0.5f, 0.0f}, {0.0f, 240.0f}, {640.0f, 130.0f},
+                             "PRIVACY POLICY", Palette::Back, FontSize::Body)
+        .type = ActionButton::ActionButtonType::OpenPrivacyPolicy;
+    TextButton<MenuButton>(panel, "Close", {0.5f, 0.0f}, {0.0f, 60.0f}, {640.0f, 140.0f}, "CLOSE",
+                           Palette::Go)
+        .menuButtonType = MenuButton::MenuButtonType::CloseMe;
+}
+
+} // namespace Fendra::Scenes

@@ -1,0 +1,51 @@
+#include "framework/modules/wallet/WalletDisplay.h"
+#include "framework/modules/wallet/WalletsManager.h"
+#include "framework/ui/core/ActionButton.h"
+#include "framework/ui/menu/WinMenu.h"
+#include "game/scenes/InterfaceBuilders.h"
+#include "game/scenes/MenuPages.h"
+#include "game/scenes/Screens.h"
+#include "game/scenes/SkinCard.h"
+#include "game/scenes/UpgradeShop.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace Fendra::Scenes {
+namespace {
+
+// The coins this level earned, in a gold pill.
+void BuildCollectedMoney(Engine::GameObject& page) {
+    using Vantor::Modules::WalletSystem::WalletDisplay;
+    Engine::GameObject& pill =
+        Element(page, "Collected Money", {0.5f, 1.0f}, {0.0f, -420.0f}, {420.0f, 120.0f});
+    Picture(pill, "Rounded", Palette::Gold);
+    Picture(Element(pill, "Coin", {0.0f, 0.5f}, {20.0f, 0.0f}, {86.0f, 86.0f}), "Icon_Coin", Palette::White);
+    Engine::GameObject& amount = Element(pill, "Amount", {1.0f, 0.5f}, {-30.0f, 0.0f}, {270.0f, 100.0f});
+    Label(amount, FontSize::Heading, {0.5f, 0.5f});
+    auto& display = amount.AddComponent<WalletDisplay>();
+    display.type = WalletDisplay::WalletDisplayType::CurrentGameValue;
+    display.prefix = "+";
+    if (auto* wallets = Vantor::Modules::WalletSystem::WalletsManager::Instance())
+        display.wallet = wallets->Money();
+}
+
+} // namespace
+
+void BuildWinScreen(Engine::GameObject& menus) {
+    using Vantor::UI::Core::ActionButton;
+    Engine::GameObject& page = MenuPage<Vantor::UI::MenuSystem::WinMenu>(menus, "Win").GetGameObject();
+    Dim(page);
+    BuildMoney(page);
+
+    Caption(page, "Win Label", {0.5f, 1.0f}, {0.0f, -210.0f}, {1000.0f, 170.0f}, FontSize::Heading,
+            "LEVEL COMPLETE!")
+        .SetColor(Palette::Gold);
+    BuildCollectedMoney(page);
+    BuildSkinCard(page, {0.5f, 1.0f}, {0.0f, -590.0f});
+    TextButton<ActionButton>(page, "Next Level", {0.5f, 0.0f}, {0.0f, 420.0f}, {620.0f, 150.0f}, "NEXT LEVEL",
+                             Palette::Go)
+        .type = ActionButton::ActionButtonType::RestartGame;
+    BuildUpgradeShop(page);
+}
+
+} // namespace Fendra::Scenes

@@ -1,0 +1,17 @@
+#include "game/ui/FitCanvasToScreen.h"
+
+#include "platform/core/Runtime.h"
+#include "platform/ui/Canvas.h"
+
+namespace Fendra::UI {
+
+void FitCanvasToScreen::Fit() const {
+    auto* canvas = GetComponent<Engine::Canvas>();
+    const glm::vec2 screen(Engine::Runtime::Current().ScreenSize());
+    if (!canvas || screen.x <= 0.0f || screen.y <= 0.0f) return;
+    const glm::vec2 reference = canvas->ReferenceResolution();
+    const bool wider = screen.x * reference.y > reference.x * screen.y;
+    canvas->SetMatchWidthOrHeight(wider ? 1.0f : 0.0f);
+}
+
+} // namespace Fendra::UI

@@ -1,0 +1,186 @@
+// The game's pages on the screen, at a phone's two usual sizes and in a 4:3 window: every label fits
+// its box and no two labels overlap. With FENDRA_SCREENSHOT_DIR set, each page is saved there as
+// "<page>-<width>x<height>.png" for a person to look at.
+
+#include "framework/modules/ask/AskManager.h"
+#include "framework/ui/menu/Menu.h"
+#include "framework/ui/menu/MenuManager.h"
+#include "game/scenes/GameScenes.h"
+#include "platform/backend/render/GlRenderer.h"
+#include "platform/backend/render/Screenshot.h"
+#include "platform/backend/render/TextAtlas.h"
+#include "platform/backend/window/SdlWindow.h"
+#include "platform/render/RenderView.h"
+#include "platform/save/MemorySaveStore.h"
+#include "platform/ui/CanvasDrawList.h"
+#include "tests/support/RuntimeFixture.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Engine::CanvasDrawItem;
+using Vantor::UI::MenuSystem::Menu;
+using Vantor::UI::MenuSystem::MenuManager;
+
+struct Page {
+    const char* name;
+    // The pages shown together in the picture, back to front; the labels of the last are checked.
+    std::vector<std::string> menus;
+};
+
+const Page Pages[] = {
+    {"start", {"Start"}}, {"game", {"Game"}}, {"pause", {"Game", "Pause"}},
+    {"win", {"Win"}},     {"lose", {"Lose"}}, {"settings", {"Start", "Settings"}},
+};
+
+constexpr glm::ivec2 Sizes[] = {{540, 960}, {1080, 1920}, {1024, 768}};
+
+struct Box {
+    glm::vec2 min;
+    glm::vec2 max;
+    bool Overlaps(const Box& other) const {
+        return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+    }
+};
+
+class ScreensWindowTest : public Fendra::Testing::RuntimeFixture {
+protected:
+    static void SetUpTestSuite() {
+        atlas = std::move(Engine::Backend::TextAtlas::Load(FENDRA_DEFAULT_FONT).atlas);
+    }
+
+    // A window of each size in turn: the offscreen driver keeps a window's first framebuffer size.
+    static bool OpenWindow(glm::ivec2 size) {
+        if (window && openedSize == size) return true;
+        renderer.reset();
+        window.reset();
+        Engine::Backend::WindowSettings settings;
+        settings.size = size;
+        settings.vsync = false;
+        Engine::Backend::WindowOpenResult opened = Engine::Backend::SdlWindow::Open(settings);
+        if (!opened.window) {
+            openError = opened.error.value_or("");
+            return false;
+        }
+        window = std::move(opened.window);
+        openedSize = size;
+        renderer = std::make_unique<Engine::Backend::GlRenderer>(FENDRA_DEFAULT_FONT);
+        return true;
+    }
+    static void TearDownTestSuite() {
+        renderer.reset();
+        window.reset();
+        atlas.reset();
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(atlas);
+        runtime.SetSaveStore(&store);
+        Fendra::Scenes::AddGameScenes(runtime.Scenes());
+        runtime.Scenes().LoadScene(0);
+        // The splash loads the game scene and fades away.
+        RunFrames(90);
+        ASSERT_NE(MenuManager::Instance(), nullptr);
+    }
+
+    static void Show(const std::vector<std::string>& names) {
+        MenuManager& registry = *MenuManager::Instance();
+        for (Menu* menu : registry.Menus()) menu->SetActive(false, false, {});
+        for (const std::string& name : names) registry.TryOpen(name, false, 0.0f, {});
+    }
+
+    std::vector<CanvasDrawItem> DrawList(glm::ivec2 size) {
+        runtime.SetScreenSize(size);
+        RunFrames(2);
+        std::vector<CanvasDrawItem> items;
+        Engine::BuildCanvasDrawList(runtime.Scenes(), size, items);
+        return items;
+    }
+
+    // Where the glyphs of a text item fall, as the renderer places them.
+    static Box TextBox(const CanvasDrawItem& item) {
+        const glm::vec2 size{atlas->LineWidth(item.text, item.fontSize), atlas->LineHeight(item.fontSize)};
+        const glm::vec2 room = item.max - item.min - size;
+        const glm::vec2 min = item.min + room * item.alignment;
+        return {min, min + size};
+    }
+
+    void ExpectLabelsFitAndKeepApart(const std::vector<CanvasDrawItem>& items) const {
+        std::vector<std::pair<std::string, Box>> boxes;
+        for (const CanvasDrawItem& item : items) {
+            if (item.kind != CanvasDrawItem::Kind::Text || item.text.empty() || item.color.a <= 0.0f)
+                continue;
+            const std::string text(item.text);
+            const Box box = TextBox(item);
+            const glm::vec2 room = item.max - item.min;
+            EXPECT_LE(box.max.x - box.min.x, room.x + 1.0f) << "'" << text << "' is wider than its box";
+            EXPECT_LE(box.max.y - box.min.y, room.y + 1.0f) << "'" << text << "' is taller than its box";
+            for (const auto& [other, otherBox] : boxes)
+                EXPECT_FALSE(box.Overlaps(otherBox)) << "'" << text << "' overlaps '" << other << "'";
+            boxes.emplace_back(text, box);
+        }
+    }
+
+    void Save(const std::string& name, glm::ivec2 size) {
+        const char* folder = std::getenv("FENDRA_SCREENSHOT_DIR");
+        if (!folder) return;
+        ASSERT_TRUE(OpenWindow(size)) << "no offscreen window: " << openError;
+        const glm::ivec2 drawable = window->DrawableSize();
+        runtime.SetScreenSize(drawable);
+        RunFrames(1);
+        std::vector<CanvasDrawItem> items;
+        Engine::BuildCanvasDrawList(runtime.Scenes(), drawable, items);
+        Engine::RenderView view;
+        Engine::GatherRenderView(runtime.Scenes(), view);
+        renderer->Render(view, items, drawable);
+        const Engine::Backend::Image image = Engine::Backend::CaptureFrame(drawable);
+        window->SwapBuffers();
+        const auto error =
+            Engine::Backend::SavePng(image, std::string(folder) + "/" + name + "-" + std::to_string(size.x) +
+                                                "x" + std::to_string(size.y) + ".png");
+        EXPECT_FALSE(error) << *error;
+    }
+
+    Engine::MemorySaveStore store;
+    static inline std::unique_ptr<Engine::Backend::SdlWindow> window;
+    static inline std::unique_ptr<Engine::Backend::GlRenderer> renderer;
+    static inline std::unique_ptr<Engine::Backend::TextAtlas> atlas;
+    static inline std::string openError;
+    static inline glm::ivec2 openedSize{0};
+};
+
+TEST_F(ScreensWindowTest, EveryPageHoldsItsLabelsInTheirBoxesApartAtEachScreenSize) {
+    for (const glm::ivec2 size : Sizes) {
+        for (const Page& page : Pages) {
+            SCOPED_TRACE(std::string(page.name) + " at " + std::to_string(size.x) + "x" +
+                         std::to_string(size.y));
+            Show({page.menus.back()});
+            ExpectLabelsFitAndKeepApart(DrawList(size));
+            Show(page.menus);
+            Save(page.name, size);
+        }
+    }
+}
+
+TEST_F(ScreensWindowTest, TheQuestionPopupFitsItsQuestionAndAnswers) {
+    using namespace Vantor::Modules::AskSystem;
+    Show({"Game"});
+    AskManager::Instance()->Ask(
+        Question("Would you like to watch an Ad for 250 Diamonds?",
+                 {QuestionAnswer("YES!", {0, 0, 1, 1}, {}), QuestionAnswer("NO!", {1, 0, 0, 1}, {})}),
+        false, false);
+    RunFrames(60);
+    for (const glm::ivec2 size : Sizes) {
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        ExpectLabelsFitAndKeepApart(DrawList(size));
+        Save("question", size);
+    }
+}
+
+} // namespace
