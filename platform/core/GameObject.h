@@ -143,6 +143,8 @@ T& GameObject::UseTransform() {
     if (auto* existing = dynamic_cast<T*>(_transform.get())) return *existing;
     auto replacement = std::make_unique<T>(*this);
     replacement->CopyLocalFrom(*_transform);
+    replacement->_observers = std::move(_transform->_observers);
+    replacement->_watchers = _transform->_watchers;
     T& result = *replacement;
     _transform = std::move(replacement);
     return result;
