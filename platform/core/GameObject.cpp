@@ -99,6 +99,14 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     Runtime::Current().OnActiveChanged(*this);
 }
 
+GameObject* GameObject::FindDescendant(std::string_view name) const {
+    for (const auto& child : _children) {
+        if (child->Name() == name) return child.get();
+        if (GameObject* found = child->FindDescendant(name)) return found;
+    }
+    return nullptr;
+}
+
 int GameObject::SiblingIndex() const {
     const auto& siblings = SiblingList();
     for (std::size_t i = 0; i < siblings.size(); ++i) {

@@ -53,6 +53,8 @@ public:
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     bool IsChildOf(const GameObject& ancestor) const;
+    // The first object below this one with the name, depth first, inactive ones too.
+    GameObject* FindDescendant(std::string_view name) const;
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args);

@@ -13,15 +13,6 @@
 namespace Engine {
 namespace {
 
-GameObject* FindDescendant(const GameObject& root, const std::string& name) {
-    for (std::size_t i = 0; i < root.ChildCount(); ++i) {
-        GameObject& child = root.GetChild(i);
-        if (child.Name() == name) return &child;
-        if (GameObject* found = FindDescendant(child, name)) return found;
-    }
-    return nullptr;
-}
-
 BodyPose PoseOf(const Transform& transform) { return {transform.Position(), transform.Rotation()}; }
 
 } // namespace
@@ -69,7 +60,7 @@ void Ragdoll::Build() {
     _simulation = std::make_unique<RagdollSimulation>();
     std::vector<std::pair<std::string, int>> built;
     for (const RagdollBone& bone : bones) {
-        GameObject* object = FindDescendant(GetGameObject(), bone.name);
+        GameObject* object = GetGameObject().FindDescendant(bone.name);
         if (!object) {
             Debug::LogError("Ragdoll '" + Name() + "': no bone named '" + bone.name + "' below it");
             continue;
