@@ -70,11 +70,12 @@ public:
     // An observer stays registered until removed; remove it before it goes.
     void AddObserver(ITransformObserver& observer);
     void RemoveObserver(ITransformObserver& observer);
-    // Tells the observers of this transform and of every transform below it.
-    void NotifyChanged();
 
 private:
     friend class GameObject;
+
+    // Tells the observers of this transform and of every transform below it.
+    void NotifyChanged();
 
     // Adds (+1) or takes away (-1) this subtree's observers from the counts of every parent: the
     // object is joining or leaving its parent.
