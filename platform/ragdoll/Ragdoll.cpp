@@ -117,9 +117,11 @@ void Ragdoll::PhysicsUpdate(int steps, float stepTime) {
         OnDeath.Invoke();
         if (!self || !IsActiveAndEnabled()) return;
     }
-    if (steps <= 0) return;
-    FollowFloors();
-    for (int step = 0; step < steps; ++step) _simulation->Step(stepTime);
+    if (steps > 0) {
+        FollowFloors();
+        for (int step = 0; step < steps; ++step) _simulation->Step(stepTime);
+    }
+    // Every frame, stepped or not: an animation still playing poses the bones in between.
     PlaceBonesAtBodies();
 }
 
