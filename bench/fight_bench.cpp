@@ -1,8 +1,8 @@
 // One frame of a fight, headless: fighters on a floor with their character controllers, animators and
 // states, facing their opponents, and ten interface tweens running. Measured for the two fighters of a
-// level and for crowds of 10 and 100, to show how the cost grows; and one frame of the game's own
-// scene, its player punching every third of a second, with the framework's services, the arena and the
-// interface.
+// level and for crowds of up to 200, whose cost per fighter stays flat when the collision tests only
+// look at the colliders near each fighter; and one frame of the game's own scene, its player punching
+// every third of a second, with the framework's services, the arena and the interface.
 
 #include "framework/gameloop/GameManager.h"
 #include "game/fighting/Fighter.h"
@@ -83,7 +83,7 @@ void FightFrame(benchmark::State& state) {
         fighters, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-BENCHMARK(FightFrame)->Arg(2)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FightFrame)->Arg(2)->Arg(10)->Arg(20)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 void GameSceneFrame(benchmark::State& state) {
     constexpr int kFramesBetweenPunches = 20;

@@ -64,6 +64,7 @@ void Runtime::Tick(double realDeltaTime) {
     _routines.ResumeDue(RoutineTime());
     _tweens.Advance(_clock.deltaTime, _clock.unscaledDeltaTime);
     _lateUpdate.Run();
+    _ragdolls.Advance(_clock.deltaTime, _clock.fixedDeltaTime);
     ProcessDestroys();
     _scenes.ProcessLoads();
     // Objects that a newly activated scene destroyed at once (a duplicate singleton) go in this frame.

@@ -9,7 +9,8 @@
 //   3. update         Start for components not yet started, then Update
 //   4. routines       routines whose wait is over are resumed; then tweens advance
 //   5. late update    LateUpdate
-//   6. end of frame   deferred destroys, scene loads and activation, then the destroys asked for
+//   6. physics        ragdolls step at the fixed step, as many steps as the scaled time makes up
+//   7. end of frame   deferred destroys, scene loads and activation, then the destroys asked for
 //                     during activation
 // Components order themselves within a step: the touch service updates first, animators last in
 // Update; fighters move their character controllers in LateUpdate. The backend renders after Tick.
@@ -21,15 +22,15 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/UpdateList.h"
 #include "platform/input/Input.h"
+#include "platform/ragdoll/RagdollSystem.h"
 #include "platform/random/Random.h"
 #include "platform/routines/RoutineScheduler.h"
 #include "platform/time/Time.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/EventSystem.h"
 
-#include <glm/vec2.hpp>
-
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <memory>
 #include <vector>
 
@@ -72,6 +73,7 @@ public:
     RoutineScheduler& Routines() { return _routines; }
     RoutineClock RoutineTime() const { return {_clock.frameCount, _clock.scaledTime, _clock.unscaledTime}; }
     TweenManager& Tweens() { return _tweens; }
+    RagdollSystem& Ragdolls() { return _ragdolls; }
     EventSystem& UIEvents() { return _uiEvents; }
     ISaveStore& SaveStore();
     IUrlOpener* UrlOpener() const { return _urlOpener; }
@@ -122,6 +124,7 @@ private:
     RandomSource _random;
     RoutineScheduler _routines;
     TweenManager _tweens;
+    RagdollSystem _ragdolls;
     EventSystem _uiEvents;
     UpdateList _update;
     UpdateList _lateUpdate;

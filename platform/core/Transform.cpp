@@ -2,9 +2,40 @@
 
 #include "platform/core/GameObject.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace Engine {
+
+void Transform::CopyLocalFrom(const Transform& other) {
+    _localPosition = other._localPosition;
+    _localRotation = other._localRotation;
+    _localScale = other._localScale;
+    NotifyChanged();
+}
+
+void Transform::AddObserver(ITransformObserver& observer) {
+    _observers.push_back(&observer);
+    for (Transform* watched = this; watched; watched = watched->Parent()) ++watched->_watchers;
+}
+
+void Transform::RemoveObserver(ITransformObserver& observer) {
+    const auto found = std::find(_observers.begin(), _observers.end(), &observer);
+    if (found == _observers.end()) return;
+    _observers.erase(found);
+    for (Transform* watched = this; watched; watched = watched->Parent()) --watched->_watchers;
+}
+
+void Transform::CountWatchersInParents(int sign) {
+    for (Transform* parent = Parent(); parent; parent = parent->Parent())
+        parent->_watchers += sign * _watchers;
+}
+
+void Transform::NotifyChanged() {
+    if (_watchers == 0) return;
+    for (ITransformObserver* observer : _observers) observer->OnTransformChanged();
+    for (std::size_t i = 0; i < _owner->ChildCount(); ++i) _owner->GetChild(i).GetTransform().NotifyChanged();
+}
 
 Transform* Transform::Parent() const {
     GameObject* parent = _owner->Parent();
@@ -14,7 +45,7 @@ Transform* Transform::Parent() const {
 glm::vec3 Transform::LocalEulerAngles() const { return glm::degrees(glm::eulerAngles(_localRotation)); }
 
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
-    _localRotation = glm::quat(glm::radians(degrees));
+    SetLocalRotation(glm::quat(glm::radians(degrees)));
 }
 
 glm::mat4 Transform::LocalToWorldMatrix() const {
@@ -33,7 +64,7 @@ glm::vec3 Transform::Position() const {
 
 void Transform::SetPosition(const glm::vec3& position) {
     const Transform* parent = Parent();
-    _localPosition = parent ? parent->InverseTransformPoint(position) : position;
+    SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
 }
 
 glm::quat Transform::Rotation() const {
@@ -43,7 +74,7 @@ glm::quat Transform::Rotation() const {
 
 void Transform::SetRotation(const glm::quat& rotation) {
     const Transform* parent = Parent();
-    _localRotation = parent ? glm::inverse(parent->Rotation()) * rotation : rotation;
+    SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * rotation : rotation);
 }
 
 glm::vec3 Transform::EulerAngles() const { return glm::degrees(glm::eulerAngles(Rotation())); }

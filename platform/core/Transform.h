@@ -1,13 +1,28 @@
 #pragma once
 // Position, rotation and scale of a GameObject, local to its parent, with world-space views.
+//
+// Whatever keeps something derived from a world pose (a collider's world shape) watches the transform
+// instead of reading it again and again: an observer is told whenever the world pose may have changed,
+// that is when a local position, rotation or scale of the transform or of any parent is set to a new
+// value, or the object moves to another parent.
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
+#include <vector>
 
 namespace Engine {
 
 class GameObject;
+
+class ITransformObserver {
+public:
+    // Called at once, inside the setter; it must not change transforms itself.
+    virtual void OnTransformChanged() = 0;
+
+protected:
+    ~ITransformObserver() = default;
+};
 
 class Transform {
 public:
@@ -20,11 +35,11 @@ public:
     Transform* Parent() const;
 
     const glm::vec3& LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(const glm::vec3& position) { _localPosition = position; }
+    void SetLocalPosition(const glm::vec3& position) { Assign(_localPosition, position); }
     const glm::quat& LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(const glm::quat& rotation) { _localRotation = rotation; }
+    void SetLocalRotation(const glm::quat& rotation) { Assign(_localRotation, rotation); }
     const glm::vec3& LocalScale() const { return _localScale; }
-    void SetLocalScale(const glm::vec3& scale) { _localScale = scale; }
+    void SetLocalScale(const glm::vec3& scale) { Assign(_localScale, scale); }
     // Euler angles in degrees (pitch about x, yaw about y, roll about z).
     glm::vec3 LocalEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
@@ -50,14 +65,35 @@ public:
     void LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = {0, 1, 0});
     void Translate(const glm::vec3& worldOffset) { SetPosition(Position() + worldOffset); }
 
-    void CopyLocalFrom(const Transform& other) {
-        _localPosition = other._localPosition;
-        _localRotation = other._localRotation;
-        _localScale = other._localScale;
-    }
+    void CopyLocalFrom(const Transform& other);
+
+    // An observer stays registered until removed; remove it before it goes.
+    void AddObserver(ITransformObserver& observer);
+    void RemoveObserver(ITransformObserver& observer);
 
 private:
+    friend class GameObject;
+
+    // Tells the observers of this transform and of every transform below it.
+    void NotifyChanged();
+
+    // Adds (+1) or takes away (-1) this subtree's observers from the counts of every parent: the
+    // object is joining or leaving its parent.
+    void CountWatchersInParents(int sign);
+
+    // Inline, as animations and tweens set transforms by the thousand: unwatched ones pay nothing more.
+    template <class Value>
+    void Assign(Value& field, const Value& value) {
+        const bool changed = _watchers > 0 && value != field;
+        field = value;
+        if (changed) NotifyChanged();
+    }
+
     GameObject* _owner;
+    std::vector<ITransformObserver*> _observers;
+    // The observers of this transform and of all below it: changes to a subtree nobody watches cost
+    // no walk.
+    int _watchers = 0;
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};

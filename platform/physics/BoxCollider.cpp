@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-ColliderShape BoxCollider::WorldShape() const {
+ColliderShape BoxCollider::ComputeWorldShape() const {
     const WorldPose pose = GetWorldPose();
     return BoxShape{pose.Point(_center), pose.rotation, glm::abs(_size * pose.scale) * 0.5f};
 }

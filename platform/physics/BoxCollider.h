@@ -11,14 +11,20 @@ public:
         : _center(center), _size(size) {}
 
     const glm::vec3& Center() const { return _center; }
-    void SetCenter(const glm::vec3& center) { _center = center; }
+    void SetCenter(const glm::vec3& center) {
+        _center = center;
+        ShapeChanged();
+    }
     // The full length of each side, before scale.
     const glm::vec3& Size() const { return _size; }
-    void SetSize(const glm::vec3& size) { _size = size; }
-
-    ColliderShape WorldShape() const override;
+    void SetSize(const glm::vec3& size) {
+        _size = size;
+        ShapeChanged();
+    }
 
 private:
+    ColliderShape ComputeWorldShape() const override;
+
     glm::vec3 _center;
     glm::vec3 _size;
 };

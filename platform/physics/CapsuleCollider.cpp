@@ -5,7 +5,7 @@
 
 namespace Engine {
 
-ColliderShape CapsuleCollider::WorldShape() const {
+ColliderShape CapsuleCollider::ComputeWorldShape() const {
     const WorldPose pose = GetWorldPose();
     const glm::vec3 size = glm::abs(pose.scale);
     const int along = static_cast<int>(_direction);

@@ -16,17 +16,29 @@ public:
         : _center(center), _radius(radius), _height(height), _direction(direction) {}
 
     const glm::vec3& Center() const { return _center; }
-    void SetCenter(const glm::vec3& center) { _center = center; }
+    void SetCenter(const glm::vec3& center) {
+        _center = center;
+        ShapeChanged();
+    }
     float Radius() const { return _radius; }
-    void SetRadius(float radius) { _radius = radius; }
+    void SetRadius(float radius) {
+        _radius = radius;
+        ShapeChanged();
+    }
     float Height() const { return _height; }
-    void SetHeight(float height) { _height = height; }
+    void SetHeight(float height) {
+        _height = height;
+        ShapeChanged();
+    }
     CapsuleDirection Direction() const { return _direction; }
-    void SetDirection(CapsuleDirection direction) { _direction = direction; }
-
-    ColliderShape WorldShape() const override;
+    void SetDirection(CapsuleDirection direction) {
+        _direction = direction;
+        ShapeChanged();
+    }
 
 private:
+    ColliderShape ComputeWorldShape() const override;
+
     glm::vec3 _center;
     float _radius;
     float _height;

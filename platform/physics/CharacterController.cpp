@@ -49,10 +49,10 @@ glm::vec3 PushOut(const CharacterController& mover, const CapsuleShape& capsule)
     glm::vec3 offset(0.0f);
     for (int round = 0; round < kPushOutRounds; ++round) {
         bool pushed = false;
-        for (const Collider* collider : PhysicsWorld::Current().Colliders()) {
+        for (const Collider* collider : PhysicsWorld::Current().Near(Bounds(Moved(capsule, offset)))) {
             if (!Blocks(mover, *collider)) continue;
             const CapsuleShape placed = Moved(capsule, offset);
-            const ColliderShape shape = collider->WorldShape();
+            const ColliderShape& shape = collider->WorldShape();
             if (!MayReach(shape, Bounds(placed))) continue;
             const Separation separation = Separate(placed, shape);
             if (separation.distance < 0.0f) {
@@ -78,9 +78,9 @@ std::optional<Blocker> FirstBlocker(const CharacterController& mover, const Caps
     swept.center += displacement * 0.5f;
     swept.radius += glm::length(displacement) * 0.5f + skin;
     std::optional<Blocker> first;
-    for (Collider* collider : PhysicsWorld::Current().Colliders()) {
+    for (Collider* collider : PhysicsWorld::Current().Near(swept)) {
         if (!Blocks(mover, *collider)) continue;
-        const ColliderShape shape = collider->WorldShape();
+        const ColliderShape& shape = collider->WorldShape();
         if (!MayReach(shape, swept)) continue;
         const std::optional<SweepHit> hit = SweepCapsule(capsule, displacement, shape, skin);
         if (hit && (!first || hit->fraction < first->hit.fraction)) first = Blocker{collider, *hit};
@@ -147,7 +147,7 @@ void Report(CharacterController& mover, const ControllerColliderHit& hit) {
 
 } // namespace
 
-CapsuleShape CharacterController::WorldCapsule() const {
+ColliderShape CharacterController::ComputeWorldShape() const {
     const WorldPose pose = GetWorldPose();
     const glm::vec3 size = glm::abs(pose.scale);
     return CapsuleAlong(pose.Point(_center), kUp, std::max(_height, 0.0f) * size.y,

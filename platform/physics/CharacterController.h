@@ -24,12 +24,21 @@ public:
 
     // The capsule's centre in the object's local space; its axis stays upright whatever the rotation.
     const glm::vec3& Center() const { return _center; }
-    void SetCenter(const glm::vec3& center) { _center = center; }
+    void SetCenter(const glm::vec3& center) {
+        _center = center;
+        ShapeChanged();
+    }
     float Radius() const { return _radius; }
-    void SetRadius(float radius) { _radius = radius; }
+    void SetRadius(float radius) {
+        _radius = radius;
+        ShapeChanged();
+    }
     // From end to end, the rounded ends included.
     float Height() const { return _height; }
-    void SetHeight(float height) { _height = height; }
+    void SetHeight(float height) {
+        _height = height;
+        ShapeChanged();
+    }
     // The gap kept to surfaces; anything within it counts as touching.
     float SkinWidth() const { return _skinWidth; }
     void SetSkinWidth(float width) { _skinWidth = width; }
@@ -53,8 +62,10 @@ public:
     // The distance the last Move really went, over that frame's delta time (zero when no time passed).
     const glm::vec3& Velocity() const { return _velocity; }
 
-    CapsuleShape WorldCapsule() const;
-    ColliderShape WorldShape() const override { return WorldCapsule(); }
+    const CapsuleShape& WorldCapsule() const { return std::get<CapsuleShape>(WorldShape()); }
+
+protected:
+    ColliderShape ComputeWorldShape() const override;
 
 private:
     glm::vec3 _center;

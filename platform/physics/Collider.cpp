@@ -17,9 +17,30 @@ bool Collider::Matches(LayerMask mask, TriggerQuery triggers) const {
     return true;
 }
 
-void Collider::OnEnable() { PhysicsWorld::Current().Add(*this); }
+const ColliderShape& Collider::WorldShape() const {
+    // Out of the world the transform is not watched, so the shape is worked out afresh each time.
+    if (_shapeStale || _broadPhase.enableOrder == 0) {
+        _worldShape = ComputeWorldShape();
+        _shapeStale = false;
+    }
+    return _worldShape;
+}
 
-void Collider::OnDisable() { PhysicsWorld::Current().Remove(*this); }
+void Collider::ShapeChanged() {
+    _shapeStale = true;
+    if (_broadPhase.enableOrder != 0) PhysicsWorld::Current().Moved(*this);
+}
+
+void Collider::OnEnable() {
+    GetTransform().AddObserver(*this);
+    _shapeStale = true;
+    PhysicsWorld::Current().Add(*this);
+}
+
+void Collider::OnDisable() {
+    GetTransform().RemoveObserver(*this);
+    PhysicsWorld::Current().Remove(*this);
+}
 
 Collider::WorldPose Collider::GetWorldPose() const {
     const Transform& transform = GetTransform();

@@ -17,20 +17,23 @@
 #include "platform/physics/ColliderShape.h"
 #include "platform/physics/LayerMask.h"
 
+#include <cstdint>
+
 namespace Engine {
 
 // Whether a query finds colliders marked as triggers.
 enum class TriggerQuery { Ignore, Include };
 
-class Collider : public Component {
+class Collider : public Component, private ITransformObserver {
 public:
     // A trigger marks a region: controllers pass through it and queries find it only when asked.
     bool IsTrigger() const { return _isTrigger; }
     void SetTrigger(bool isTrigger) { _isTrigger = isTrigger; }
     int Layer() const;
 
-    // The shape in world space, from the transform as it is now.
-    virtual ColliderShape WorldShape() const = 0;
+    // The shape in world space, from the transform as it is now. Kept until the transform or the
+    // shape's own settings change.
+    const ColliderShape& WorldShape() const;
 
     // Live, not being destroyed, on a layer of the mask and, if a trigger, asked for.
     bool Matches(LayerMask mask, TriggerQuery triggers) const;
@@ -39,6 +42,10 @@ public:
     void OnDisable() override;
 
 protected:
+    virtual ColliderShape ComputeWorldShape() const = 0;
+    // Each setter of a shape's size or placement calls this.
+    void ShapeChanged();
+
     // The transform's world position, rotation and scale, read once for building a shape.
     struct WorldPose {
         glm::vec3 position;
@@ -50,7 +57,19 @@ protected:
     WorldPose GetWorldPose() const;
 
 private:
+    friend class PhysicsWorld;
+
+    void OnTransformChanged() override { ShapeChanged(); }
+
+    mutable ColliderShape _worldShape;
+    mutable bool _shapeStale = true;
     bool _isTrigger = false;
+    // The world's bookkeeping while the collider is in it.
+    struct BroadPhaseEntry {
+        void* leaf = nullptr;          // its node in the bounds tree; none when unbounded
+        std::uint64_t enableOrder = 0; // queries answer in the order colliders were enabled
+        bool queued = false;           // waiting for its bounds to be brought up to date
+    } _broadPhase;
 };
 
 } // namespace Engine

@@ -23,7 +23,7 @@ void VisitOverlaps(const glm::vec3& center, float radius, LayerMask mask, Trigge
                    Found&& found) {
     if (!IsUsableSphere(center, radius)) return;
     const SphereShape sphere{center, radius};
-    for (Collider* collider : PhysicsWorld::Current().Colliders()) {
+    for (Collider* collider : PhysicsWorld::Current().Near(sphere)) {
         if (!collider->Matches(mask, triggers) || !Overlaps(sphere, collider->WorldShape())) continue;
         if (found(*collider)) return;
     }

@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-ColliderShape PlaneCollider::WorldShape() const {
+ColliderShape PlaneCollider::ComputeWorldShape() const {
     const WorldPose pose = GetWorldPose();
     const glm::vec3 normal = glm::normalize(pose.rotation * glm::vec3(0.0f, 1.0f, 0.0f));
     return PlaneShape{normal, glm::dot(normal, pose.position)};

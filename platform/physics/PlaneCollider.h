@@ -7,8 +7,8 @@
 namespace Engine {
 
 class PlaneCollider final : public Collider {
-public:
-    ColliderShape WorldShape() const override;
+private:
+    ColliderShape ComputeWorldShape() const override;
 };
 
 } // namespace Engine

@@ -11,13 +11,19 @@ public:
         : _center(center), _radius(radius) {}
 
     const glm::vec3& Center() const { return _center; }
-    void SetCenter(const glm::vec3& center) { _center = center; }
+    void SetCenter(const glm::vec3& center) {
+        _center = center;
+        ShapeChanged();
+    }
     float Radius() const { return _radius; }
-    void SetRadius(float radius) { _radius = radius; }
-
-    ColliderShape WorldShape() const override;
+    void SetRadius(float radius) {
+        _radius = radius;
+        ShapeChanged();
+    }
 
 private:
+    ColliderShape ComputeWorldShape() const override;
+
     glm::vec3 _center;
     float _radius;
 };

@@ -5,8 +5,11 @@
 #include "platform/physics/SphereCollider.h"
 #include "tests/platform/physics/PhysicsTestSupport.h"
 
+#include <algorithm>
+#include <glm/geometric.hpp>
 #include <gmock/gmock.h>
 #include <limits>
+#include <random>
 #include <vector>
 
 using ::testing::ElementsAre;
@@ -162,6 +165,73 @@ TEST_F(PhysicsQueryTest, ShapesFollowTheirTransformsScaleAndParent) {
 
     sphere.GetTransform().SetPosition({-30, 0, 0});
     EXPECT_TRUE(Physics::CheckSphere({-30, 0, 0}, 0.1f)) << "shapes follow their transform at once";
+}
+
+TEST_F(PhysicsQueryTest, KeptShapesFollowParentsNewParentsAndTheirOwnSettings) {
+    Engine::GameObject& holder = scene->CreateGameObject("holder");
+    Engine::GameObject& other = scene->CreateGameObject("other");
+    other.GetTransform().SetPosition({0, 0, -40});
+    auto& ball = holder.CreateChild("ball").AddComponent<Engine::SphereCollider>(0.5f);
+    auto& crate = holder.CreateChild("crate").AddComponent<Engine::BoxCollider>();
+    crate.GetTransform().SetLocalPosition({0, 0, 5});
+    ASSERT_TRUE(Physics::CheckSphere({0, 0, 0}, 0.1f));
+
+    holder.GetTransform().SetPosition({40, 0, 0});
+    EXPECT_THAT(Overlapping({40, 0, 0}, 0.1f), ElementsAre(&ball)) << "a parent's move carries the child";
+    EXPECT_THAT(Overlapping({40, 0, 5}, 0.1f), ElementsAre(&crate));
+    EXPECT_FALSE(Physics::CheckSphere({0, 0, 0}, 0.1f));
+
+    ball.GetGameObject().SetParent(&other, false);
+    EXPECT_THAT(Overlapping({0, 0, -40}, 0.1f), ElementsAre(&ball)) << "a new parent places it";
+    other.GetTransform().SetPosition({0, 10, -40});
+    holder.GetTransform().SetPosition({0, 0, 0});
+    EXPECT_THAT(Overlapping({0, 10, -40}, 0.1f), ElementsAre(&ball)) << "and carries it from then on";
+    ball.SetRadius(3.0f);
+    EXPECT_THAT(Overlapping({0, 10, -37.2f}, 0.1f), ElementsAre(&ball)) << "its own size counts at once";
+    crate.SetSize({1, 1, 20});
+    EXPECT_THAT(Overlapping({0, 0, 14.8f}, 0.1f), ElementsAre(&crate));
+}
+
+// Many colliders under moving parents, some carried far and some disabled, against the plain answer
+// worked out from each ball's own transform.
+TEST_F(PhysicsQueryTest, AFieldOfMovingCollidersAnswersAsALookAtEveryOneWould) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> spot(-30.0f, 30.0f);
+    std::vector<Engine::GameObject*> groups;
+    std::vector<Engine::SphereCollider*> balls;
+    for (int g = 0; g < 10; ++g) {
+        groups.push_back(&scene->CreateGameObject("group"));
+        for (int i = 0; i < 30; ++i) {
+            Engine::GameObject& object = groups.back()->CreateChild("ball");
+            object.GetTransform().SetLocalPosition({spot(random), 0, spot(random)});
+            balls.push_back(
+                &object.AddComponent<Engine::SphereCollider>(0.5f + 0.05f * static_cast<float>(i % 10)));
+        }
+    }
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        groups[round % groups.size()]->GetTransform().Translate(
+            {spot(random) * 0.3f, 0, spot(random) * 0.3f});
+        for (int i = 0; i < 15; ++i)
+            balls[(round * 37 + i * 13) % balls.size()]->GetTransform().Translate(
+                {spot(random) * 0.05f, 0, spot(random) * 0.05f});
+        balls[(round * 101) % balls.size()]->SetEnabled(round % 2 == 0);
+        for (int probe = 0; probe < 20; ++probe) {
+            const glm::vec3 center(spot(random) * 1.5f, 0.0f, spot(random) * 1.5f);
+            const float radius = 0.5f + static_cast<float>(probe % 5);
+            std::vector<Collider*> expected;
+            for (Engine::SphereCollider* ball : balls) {
+                const float reach = ball->Radius() + radius;
+                const glm::vec3 offset = ball->GetTransform().Position() - center;
+                if (ball->IsActiveAndEnabled() && glm::dot(offset, offset) <= reach * reach)
+                    expected.push_back(ball);
+            }
+            std::vector<Collider*> found = Overlapping(center, radius);
+            std::sort(found.begin(), found.end());
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(found, expected);
+        }
+    }
 }
 
 TEST_F(PhysicsQueryTest, TheCallersListIsRefilledAndItsStorageReused) {
