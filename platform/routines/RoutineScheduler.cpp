@@ -137,7 +137,7 @@ void RoutineScheduler::Finish(std::size_t index) {
     }
     // Taken out before it is destroyed: the routine's locals go with it, and their destructors may
     // start or stop routines, which can move the entries.
-    const Routine::Handle frame = std::exchange(entry.frame, {});
+    Routine::Handle frame = std::exchange(entry.frame, {});
     entry.id = 0;
     if (frame) frame.destroy();
 }
