@@ -1,8 +1,8 @@
 # The build for the browser, with Debian's emscripten. It gives the targets the native build gets
 # from Debian's packages the same names: glm, nlohmann_json and stb are Debian's headers, seen through
 # a folder of their own (the rest of /usr/include is the host's C library, which must stay out of
-# sight); SDL2, SQLite and Bullet are built for WebAssembly by scripts/setup-web.sh, into the folders
-# FENDRA_WEB_DEPS lists.
+# sight); SDL2, SQLite and Bullet are built for WebAssembly by scripts/setup-web.sh, into the
+# folders FENDRA_WEB_DEPS lists.
 set(FENDRA_WEB_DEPS "" CACHE STRING "Folders holding SDL2, SQLite and Bullet built for the web (scripts/setup-web.sh --deps)")
 if(NOT FENDRA_WEB_DEPS)
   message(FATAL_ERROR "FENDRA_WEB_DEPS is not set: configure the web build through scripts/play-web.sh --build")

@@ -8,7 +8,8 @@
 # The cache folder is $FENDRA_WEB_CACHE, or $XDG_CACHE_HOME/fendra/web, or ~/.cache/fendra/web.
 # scripts/play-web.sh runs it, then configures with
 #   cmake --preset web -DFENDRA_WEB_DEPS="$(scripts/setup-web.sh --deps)"
-# --deps prints the folders of SDL2, SQLite and Bullet, --node-modules those of the browser tests' packages.
+# --deps prints the folders of SDL2, SQLite and Bullet, --node-modules those of the browser tests'
+# packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
