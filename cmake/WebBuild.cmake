@@ -1,9 +1,9 @@
 # The build for the browser, with Debian's emscripten. It gives the targets the native build gets
 # from Debian's packages the same names: glm, nlohmann_json and stb are Debian's headers, seen through
 # a folder of their own (the rest of /usr/include is the host's C library, which must stay out of
-# sight); SDL2 and SQLite are built for WebAssembly by scripts/setup-web.sh, into the folders
-# FENDRA_WEB_DEPS lists.
-set(FENDRA_WEB_DEPS "" CACHE STRING "Folders holding SDL2 and SQLite built for the web (scripts/setup-web.sh --deps)")
+# sight); SDL2, SQLite and Bullet are built for WebAssembly by scripts/setup-web.sh, into the
+# folders FENDRA_WEB_DEPS lists.
+set(FENDRA_WEB_DEPS "" CACHE STRING "Folders holding SDL2, SQLite and Bullet built for the web (scripts/setup-web.sh --deps)")
 if(NOT FENDRA_WEB_DEPS)
   message(FATAL_ERROR "FENDRA_WEB_DEPS is not set: configure the web build through scripts/play-web.sh --build")
 endif()
@@ -33,6 +33,16 @@ target_include_directories(fendra_web_stb_headers INTERFACE ${host_headers}/stb)
 
 find_package(SQLite3 REQUIRED)
 find_package(SDL2 REQUIRED CONFIG)
+
+# The native build's target for Bullet comes from its pkg-config file, whose library list names the
+# soft-body library too, which the web build leaves out; this one holds what the game links.
+find_path(FENDRA_WEB_BULLET_INCLUDE_DIR btBulletDynamicsCommon.h PATH_SUFFIXES bullet REQUIRED)
+add_library(PkgConfig::Bullet INTERFACE IMPORTED)
+target_include_directories(PkgConfig::Bullet INTERFACE ${FENDRA_WEB_BULLET_INCLUDE_DIR})
+foreach(library BulletDynamics BulletCollision LinearMath)
+  find_library(FENDRA_WEB_${library}_LIBRARY ${library} REQUIRED)
+  target_link_libraries(PkgConfig::Bullet INTERFACE ${FENDRA_WEB_${library}_LIBRARY})
+endforeach()
 
 # clang 14 warns that it will stop taking the coroutine library from std::experimental, which is
 # where libc++ 13 keeps it (platform/routines/Coroutine.h).

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Makes the machine ready for the web build: installs Debian's emscripten and Chromium and the
-# browser tests' npm packages, and builds SDL2 and SQLite for WebAssembly from Debian's own sources.
+# browser tests' npm packages, and builds SDL2, SQLite and Bullet for WebAssembly from Debian's own
+# sources.
 # Everything built or downloaded lives in a cache outside the checkout, one folder per version, so a
 # fresh clone reuses what an earlier one made. Prints nothing more once the cache is warm.
 #
 # The cache folder is $FENDRA_WEB_CACHE, or $XDG_CACHE_HOME/fendra/web, or ~/.cache/fendra/web.
 # scripts/play-web.sh runs it, then configures with
 #   cmake --preset web -DFENDRA_WEB_DEPS="$(scripts/setup-web.sh --deps)"
-# --deps prints the folders of SDL2 and SQLite, --node-modules those of the browser tests' packages.
+# --deps prints the folders of SDL2, SQLite and Bullet, --node-modules those of the browser tests'
+# packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,13 +22,15 @@ emscripten_version=$(version_of emscripten)
 # The sources built are exactly the versions of the native build's packages.
 sdl_version=$(version_of libsdl2-dev)
 sqlite_version=$(version_of libsqlite3-dev)
+bullet_version=$(version_of libbullet-dev)
 sdl_prefix="$cache/sdl2-$sdl_version-emscripten-$emscripten_version"
 sqlite_prefix="$cache/sqlite-$sqlite_version-emscripten-$emscripten_version"
+bullet_prefix="$cache/bullet-$bullet_version-emscripten-$emscripten_version"
 node_modules_key=$(sha256sum tests/web/package-lock.json | cut -c1-16)
 node_modules="$cache/npm-$node_modules_key/node_modules"
 
 if [ "${1:-}" = "--deps" ]; then
-  echo "$sdl_prefix;$sqlite_prefix"
+  echo "$sdl_prefix;$sqlite_prefix;$bullet_prefix"
   exit 0
 fi
 if [ "${1:-}" = "--node-modules" ]; then
@@ -85,6 +89,28 @@ build_sqlite() {
   cd - >/dev/null
 }
 
+# Only the three libraries the game links, in single precision as Debian's libbullet-dev; Bullet 3,
+# its OpenCL code, the extras, demos, tests and Python bindings stay unbuilt. Each library installs
+# itself with its headers; the two headers that include them all belong to the whole source tree.
+build_bullet() {
+  echo "== Bullet $bullet_version for WebAssembly (once per version)"
+  rm -rf "$work/bullet" && mkdir -p "$work/bullet" && cd "$work/bullet"
+  apt_source "bullet=$bullet_version" >/dev/null
+  local source libraries=(LinearMath BulletCollision BulletDynamics)
+  source=$(find . -maxdepth 1 -type d -name 'bullet-*' | head -n 1)
+  emcmake cmake -S "$source" -B build -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$bullet_prefix" \
+    -DBUILD_SHARED_LIBS=OFF -DUSE_DOUBLE_PRECISION=OFF -DBUILD_BULLET3=OFF -DBUILD_EXTRAS=OFF \
+    -DBUILD_CPU_DEMOS=OFF -DBUILD_OPENGL3_DEMOS=OFF -DBUILD_BULLET2_DEMOS=OFF -DBUILD_UNIT_TESTS=OFF \
+    -DBUILD_PYBULLET=OFF -DBUILD_ENET=OFF -DBUILD_CLSOCKET=OFF -DUSE_GRAPHICAL_BENCHMARK=OFF -DUSE_GLUT=OFF \
+    -DINSTALL_LIBS=ON -DINSTALL_CMAKE_FILES=OFF >/dev/null
+  cmake --build build -j "$(nproc)" --target "${libraries[@]}" >/dev/null
+  local library
+  for library in "${libraries[@]}"; do cmake --install "build/src/$library" >/dev/null; done
+  cp "$source/src/btBulletCollisionCommon.h" "$source/src/btBulletDynamicsCommon.h" "$bullet_prefix/include/bullet/"
+  cd - >/dev/null
+}
+
 install_node_modules() {
   echo "== npm packages of the browser tests (once per lock file)"
   local folder
@@ -96,6 +122,7 @@ install_node_modules() {
 
 if [ ! -f "$sdl_prefix/lib/libSDL2.a" ]; then build_sdl2; fi
 if [ ! -f "$sqlite_prefix/lib/libsqlite3.a" ]; then build_sqlite; fi
+if [ ! -f "$bullet_prefix/include/bullet/btBulletDynamicsCommon.h" ]; then build_bullet; fi
 if [ ! -d "$node_modules/playwright-core" ]; then install_node_modules; fi
 # The tests import their packages from beside them; the link is git-ignored.
 ln -sfn "$node_modules" tests/web/node_modules

@@ -6,15 +6,6 @@
 namespace Engine {
 namespace {
 
-GameObject* FindDescendant(const GameObject& root, const std::string& name) {
-    for (std::size_t i = 0; i < root.ChildCount(); ++i) {
-        GameObject& child = root.GetChild(i);
-        if (child.Name() == name) return &child;
-        if (GameObject* found = FindDescendant(child, name)) return found;
-    }
-    return nullptr;
-}
-
 void SetPose(Transform& transform, const BonePose& pose) {
     transform.SetLocalPosition(pose.position);
     transform.SetLocalRotation(pose.rotation);
@@ -29,7 +20,7 @@ std::vector<std::string> AnimatorRig::Bind(const GameObject& root,
     std::vector<std::string> missing;
     for (const std::string& name : boneNames) {
         Bone bone;
-        if (GameObject* found = FindDescendant(root, name)) {
+        if (GameObject* found = root.FindDescendant(name)) {
             const Transform& transform = found->GetTransform();
             bone = {found, {transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale()}};
         } else {

@@ -51,6 +51,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent() {
                            [this](const auto& node) { return node.get() == this; });
     std::unique_ptr<GameObject> owned = std::move(*it);
     siblings.erase(it);
+    _transform->CountWatchersInParents(-1);
     _parent = nullptr;
     return owned;
 }
@@ -84,6 +85,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     std::unique_ptr<GameObject> owned = DetachFromParent();
     Scene& target = parent ? *parent->_scene : *_scene;
     _parent = parent;
+    _transform->CountWatchersInParents(+1);
     if (&target != _scene) MoveSubtreeToScene(target);
     SiblingList().push_back(std::move(owned));
 
@@ -95,6 +97,14 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     }
     _transform->NotifyChanged();
     Runtime::Current().OnActiveChanged(*this);
+}
+
+GameObject* GameObject::FindDescendant(std::string_view name) const {
+    for (const auto& child : _children) {
+        if (child->Name() == name) return child.get();
+        if (GameObject* found = child->FindDescendant(name)) return found;
+    }
+    return nullptr;
 }
 
 int GameObject::SiblingIndex() const {

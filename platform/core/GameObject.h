@@ -53,6 +53,8 @@ public:
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     bool IsChildOf(const GameObject& ancestor) const;
+    // The first object below this one with the name, depth first, inactive ones too.
+    GameObject* FindDescendant(std::string_view name) const;
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args);
@@ -143,6 +145,8 @@ T& GameObject::UseTransform() {
     if (auto* existing = dynamic_cast<T*>(_transform.get())) return *existing;
     auto replacement = std::make_unique<T>(*this);
     replacement->CopyLocalFrom(*_transform);
+    replacement->_observers = std::move(_transform->_observers);
+    replacement->_watchers = _transform->_watchers;
     T& result = *replacement;
     _transform = std::move(replacement);
     return result;

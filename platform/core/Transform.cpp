@@ -7,24 +7,6 @@
 
 namespace Engine {
 
-void Transform::SetLocalPosition(const glm::vec3& position) {
-    if (position == _localPosition) return;
-    _localPosition = position;
-    NotifyChanged();
-}
-
-void Transform::SetLocalRotation(const glm::quat& rotation) {
-    if (rotation == _localRotation) return;
-    _localRotation = rotation;
-    NotifyChanged();
-}
-
-void Transform::SetLocalScale(const glm::vec3& scale) {
-    if (scale == _localScale) return;
-    _localScale = scale;
-    NotifyChanged();
-}
-
 void Transform::CopyLocalFrom(const Transform& other) {
     _localPosition = other._localPosition;
     _localRotation = other._localRotation;
@@ -32,14 +14,25 @@ void Transform::CopyLocalFrom(const Transform& other) {
     NotifyChanged();
 }
 
-void Transform::AddObserver(ITransformObserver& observer) { _observers.push_back(&observer); }
+void Transform::AddObserver(ITransformObserver& observer) {
+    _observers.push_back(&observer);
+    for (Transform* watched = this; watched; watched = watched->Parent()) ++watched->_watchers;
+}
 
 void Transform::RemoveObserver(ITransformObserver& observer) {
     const auto found = std::find(_observers.begin(), _observers.end(), &observer);
-    if (found != _observers.end()) _observers.erase(found);
+    if (found == _observers.end()) return;
+    _observers.erase(found);
+    for (Transform* watched = this; watched; watched = watched->Parent()) --watched->_watchers;
+}
+
+void Transform::CountWatchersInParents(int sign) {
+    for (Transform* parent = Parent(); parent; parent = parent->Parent())
+        parent->_watchers += sign * _watchers;
 }
 
 void Transform::NotifyChanged() {
+    if (_watchers == 0) return;
     for (ITransformObserver* observer : _observers) observer->OnTransformChanged();
     for (std::size_t i = 0; i < _owner->ChildCount(); ++i) _owner->GetChild(i).GetTransform().NotifyChanged();
 }

@@ -35,11 +35,11 @@ public:
     Transform* Parent() const;
 
     const glm::vec3& LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(const glm::vec3& position);
+    void SetLocalPosition(const glm::vec3& position) { Assign(_localPosition, position); }
     const glm::quat& LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(const glm::quat& rotation);
+    void SetLocalRotation(const glm::quat& rotation) { Assign(_localRotation, rotation); }
     const glm::vec3& LocalScale() const { return _localScale; }
-    void SetLocalScale(const glm::vec3& scale);
+    void SetLocalScale(const glm::vec3& scale) { Assign(_localScale, scale); }
     // Euler angles in degrees (pitch about x, yaw about y, roll about z).
     glm::vec3 LocalEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
@@ -70,12 +70,30 @@ public:
     // An observer stays registered until removed; remove it before it goes.
     void AddObserver(ITransformObserver& observer);
     void RemoveObserver(ITransformObserver& observer);
+
+private:
+    friend class GameObject;
+
     // Tells the observers of this transform and of every transform below it.
     void NotifyChanged();
 
-private:
+    // Adds (+1) or takes away (-1) this subtree's observers from the counts of every parent: the
+    // object is joining or leaving its parent.
+    void CountWatchersInParents(int sign);
+
+    // Inline, as animations and tweens set transforms by the thousand: unwatched ones pay nothing more.
+    template <class Value>
+    void Assign(Value& field, const Value& value) {
+        const bool changed = _watchers > 0 && value != field;
+        field = value;
+        if (changed) NotifyChanged();
+    }
+
     GameObject* _owner;
     std::vector<ITransformObserver*> _observers;
+    // The observers of this transform and of all below it: changes to a subtree nobody watches cost
+    // no walk.
+    int _watchers = 0;
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};

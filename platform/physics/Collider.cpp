@@ -18,7 +18,8 @@ bool Collider::Matches(LayerMask mask, TriggerQuery triggers) const {
 }
 
 const ColliderShape& Collider::WorldShape() const {
-    if (_shapeStale) {
+    // Out of the world the transform is not watched, so the shape is worked out afresh each time.
+    if (_shapeStale || _broadPhase.enableOrder == 0) {
         _worldShape = ComputeWorldShape();
         _shapeStale = false;
     }

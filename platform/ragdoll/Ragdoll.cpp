@@ -13,15 +13,6 @@
 namespace Engine {
 namespace {
 
-GameObject* FindDescendant(const GameObject& root, const std::string& name) {
-    for (std::size_t i = 0; i < root.ChildCount(); ++i) {
-        GameObject& child = root.GetChild(i);
-        if (child.Name() == name) return &child;
-        if (GameObject* found = FindDescendant(child, name)) return found;
-    }
-    return nullptr;
-}
-
 BodyPose PoseOf(const Transform& transform) { return {transform.Position(), transform.Rotation()}; }
 
 } // namespace
@@ -69,7 +60,7 @@ void Ragdoll::Build() {
     _simulation = std::make_unique<RagdollSimulation>();
     std::vector<std::pair<std::string, int>> built;
     for (const RagdollBone& bone : bones) {
-        GameObject* object = FindDescendant(GetGameObject(), bone.name);
+        GameObject* object = GetGameObject().FindDescendant(bone.name);
         if (!object) {
             Debug::LogError("Ragdoll '" + Name() + "': no bone named '" + bone.name + "' below it");
             continue;
@@ -126,9 +117,11 @@ void Ragdoll::PhysicsUpdate(int steps, float stepTime) {
         OnDeath.Invoke();
         if (!self || !IsActiveAndEnabled()) return;
     }
-    if (steps <= 0) return;
-    FollowFloors();
-    for (int step = 0; step < steps; ++step) _simulation->Step(stepTime);
+    if (steps > 0) {
+        FollowFloors();
+        for (int step = 0; step < steps; ++step) _simulation->Step(stepTime);
+    }
+    // Every frame, stepped or not: an animation still playing poses the bones in between.
     PlaceBonesAtBodies();
 }
 

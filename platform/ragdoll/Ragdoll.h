@@ -6,7 +6,8 @@
 // While the character lives its animation moves the bones and the ragdoll only waits. Kill() hands
 // the bones to physics at once, as they stand; in the ragdoll's next update (the physics step after
 // LateUpdate) OnDeath is raised, once, before the first step: listeners may push bodies then (a head
-// thrown back). From then on each physics step places the bones where their bodies are.
+// thrown back). From then on every update places the bones where their bodies are, whatever an
+// animation still playing did to them meanwhile.
 //
 // The bodies are made from `bones` when first needed (Kill or Muscles): set `bones` before that.
 // Everything goes with the component: a scene unloaded mid-fall leaves nothing behind.

@@ -183,10 +183,13 @@ TEST_F(PhysicsQueryTest, KeptShapesFollowParentsNewParentsAndTheirOwnSettings) {
 
     ball.GetGameObject().SetParent(&other, false);
     EXPECT_THAT(Overlapping({0, 0, -40}, 0.1f), ElementsAre(&ball)) << "a new parent places it";
+    other.GetTransform().SetPosition({0, 10, -40});
+    holder.GetTransform().SetPosition({0, 0, 0});
+    EXPECT_THAT(Overlapping({0, 10, -40}, 0.1f), ElementsAre(&ball)) << "and carries it from then on";
     ball.SetRadius(3.0f);
-    EXPECT_THAT(Overlapping({0, 0, -37.2f}, 0.1f), ElementsAre(&ball)) << "its own size counts at once";
+    EXPECT_THAT(Overlapping({0, 10, -37.2f}, 0.1f), ElementsAre(&ball)) << "its own size counts at once";
     crate.SetSize({1, 1, 20});
-    EXPECT_THAT(Overlapping({40, 0, 14.8f}, 0.1f), ElementsAre(&crate));
+    EXPECT_THAT(Overlapping({0, 0, 14.8f}, 0.1f), ElementsAre(&crate));
 }
 
 // Many colliders under moving parents, some carried far and some disabled, against the plain answer

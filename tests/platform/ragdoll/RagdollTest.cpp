@@ -109,6 +109,23 @@ TEST_F(RagdollTest, AKilledBodyFallsLimpOntoTheFloorAndComesToRest) {
                                            {{"type", "ragdoll"}, {"phase", "died"}, {"object", "Enemy"}}}));
 }
 
+// Stands in for an animator that plays on after the death, posing the head every frame.
+class HeadPoser final : public Engine::Component {
+public:
+    Engine::Transform* head = nullptr;
+    void Update() override { head->SetLocalPosition({0, 1.72f, 0}); }
+};
+
+TEST_F(RagdollTest, AnAnimationPlayingOnNeverShowsThroughTheFall) {
+    fighter->AddComponent<HeadPoser>().head = &Bone("Head");
+    ragdoll->Kill();
+    RunFrames(120);
+    for (int frame = 0; frame < 12; ++frame) {
+        RunFrames(1);
+        EXPECT_LT(Bone("Head").Position().y, 1.2f) << "frame " << frame << ", stepped or not";
+    }
+}
+
 TEST_F(RagdollTest, AHeadThrownBackAtDeathTakesTheBodyBackwards) {
     const Engine::Subscription death = ragdoll->OnDeath.SubscribeScoped([&] {
         for (const Engine::RagdollMuscle& muscle : ragdoll->Muscles(MuscleGroup::Head))
