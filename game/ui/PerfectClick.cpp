@@ -1,5 +1,6 @@
 #include "game/ui/PerfectClick.h"
 
+#include "game/core/GameSounds.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/feedback/FeedbackPlayer.h"
@@ -110,6 +111,7 @@ bool PerfectClick::Click() {
     const bool result = IsCorrect();
     _isWaiting = false;
     if (Engine::FeedbackPlayer* feedback = result ? correctFeedbacks : incorrectFeedbacks) feedback->Play();
+    Core::Sounds::Play(result ? Core::Sounds::TimingSuccess : Core::Sounds::TimingMiss);
 
     FadeGroup(*canvasGroup, 0.0f, fadeOutDuration).OnComplete([this] {
         GetGameObject().SetActive(false);
