@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <complex>
 #include <numbers>
 
 namespace Engine {
@@ -82,46 +83,105 @@ SynthLayer Sanitised(SynthLayer layer, int sampleRate) {
 }
 
 using Block = std::array<float, BlockFrames>;
+using Turn = std::complex<double>;
 
-// Fills `out` with `count` samples of the wave starting `phase` cycles in, `step` cycles apart.
-void FillWave(Waveform wave, double phase, double step, std::size_t count, Block& out) {
-    if (wave == Waveform::Sine) {
-        // A rotating pair (cos, sin): one complex multiplication a sample instead of a sine.
-        double cosine = std::cos(Tau * phase);
-        double sine = std::sin(Tau * phase);
-        const double turnCos = std::cos(Tau * step);
-        const double turnSin = std::sin(Tau * step);
-        for (std::size_t i = 0; i < count; ++i) {
-            out[i] = static_cast<float>(sine);
-            const double nextCosine = cosine * turnCos - sine * turnSin;
-            sine = sine * turnCos + cosine * turnSin;
-            cosine = nextCosine;
-        }
-        return;
+// A layer's wave, block by block. The pitch is worked out exactly at each block's ends and stepped
+// evenly between, so the phase is exact at every block's end however far the pitch glides; a steady
+// pitch is worked out once.
+class Oscillator {
+public:
+    Oscillator(const SynthLayer& layer, int sampleRate)
+        : _wave(layer.wave), _pitch(layer.frequency, *layer.endFrequency, layer.duration),
+          _steady(layer.frequency == *layer.endFrequency), _sampleRate(sampleRate) {
+        if (_steady) SetStep(static_cast<double>(layer.frequency) / sampleRate);
     }
+
+    void Fill(std::size_t first, std::size_t count, Block& out) {
+        if (!_steady) {
+            const double start = _pitch.IntegralTo(static_cast<double>(first) / _sampleRate);
+            const double end = _pitch.IntegralTo(static_cast<double>(first + count) / _sampleRate);
+            SetStep((end - start) / static_cast<double>(count));
+        }
+        if (_wave == Waveform::Sine) {
+            FillSine(count, out);
+        } else {
+            FillShape(count, out);
+        }
+    }
+
+private:
+    static constexpr std::size_t Lanes = 4;
+
+    void SetStep(double step) {
+        _step = step;
+        if (_wave != Waveform::Sine) return;
+        _turns[0] = std::polar(1.0, Tau * step);
+        for (std::size_t lane = 1; lane < Lanes; ++lane) _turns[lane] = _turns[lane - 1] * _turns[0];
+    }
+
+    // The wave as a point going round the unit circle: a complex multiplication a sample, not a sine.
+    // Four points a sample apart each step four samples, so that no sample waits on the one before and
+    // the four go side by side in vector registers. Floats hold a block's worth of steps well below 16
+    // bits; the point carried from block to block is kept in doubles, its length reset to 1.
+    void FillSine(std::size_t count, Block& out) {
+        std::array<float, Lanes> re{};
+        std::array<float, Lanes> im{};
+        for (std::size_t lane = 0; lane < Lanes; ++lane) {
+            const Turn point = lane == 0 ? _point : _point * _turns[lane - 1];
+            re[lane] = static_cast<float>(point.real());
+            im[lane] = static_cast<float>(point.imag());
+        }
+        const auto strideRe = static_cast<float>(_turns[Lanes - 1].real());
+        const auto strideIm = static_cast<float>(_turns[Lanes - 1].imag());
+        std::size_t i = 0;
+        for (; i + Lanes <= count; i += Lanes) {
+            for (std::size_t lane = 0; lane < Lanes; ++lane) {
+                out[i + lane] = im[lane];
+                const float turned = re[lane] * strideRe - im[lane] * strideIm;
+                im[lane] = im[lane] * strideRe + re[lane] * strideIm;
+                re[lane] = turned;
+            }
+        }
+        for (std::size_t lane = 0; i + lane < count; ++lane) out[i + lane] = im[lane];
+        // Blocks but the last are whole strides, so the first point has reached the next block's start.
+        const Turn next(re[0], im[0]);
+        _point = next / std::abs(next);
+    }
+
     // Every wave but the square starts at 0, so attacks do not click. A step is at most half a cycle
     // (the frequency is at most half the sample rate), so one subtraction keeps the phase in [0, 1).
-    for (std::size_t i = 0; i < count; ++i) {
-        switch (wave) {
-        case Waveform::Square:
-            out[i] = phase < 0.5 ? 1.0f : -1.0f;
-            break;
-        case Waveform::Triangle: {
-            const double shifted = phase < 0.75 ? phase + 0.25 : phase - 0.75;
-            out[i] = static_cast<float>(1.0 - 4.0 * std::abs(shifted - 0.5));
-            break;
+    void FillShape(std::size_t count, Block& out) {
+        for (std::size_t i = 0; i < count; ++i) {
+            switch (_wave) {
+            case Waveform::Square:
+                out[i] = _phase < 0.5 ? 1.0f : -1.0f;
+                break;
+            case Waveform::Triangle: {
+                const double shifted = _phase < 0.75 ? _phase + 0.25 : _phase - 0.75;
+                out[i] = static_cast<float>(1.0 - 4.0 * std::abs(shifted - 0.5));
+                break;
+            }
+            case Waveform::Saw:
+                out[i] = static_cast<float>(_phase < 0.5 ? 2.0 * _phase : 2.0 * _phase - 2.0);
+                break;
+            case Waveform::Sine:
+            case Waveform::Noise:
+                break;
+            }
+            _phase += _step;
+            if (_phase >= 1.0) _phase -= 1.0;
         }
-        case Waveform::Saw:
-            out[i] = static_cast<float>(phase < 0.5 ? 2.0 * phase : 2.0 * phase - 2.0);
-            break;
-        case Waveform::Sine:
-        case Waveform::Noise:
-            break;
-        }
-        phase += step;
-        if (phase >= 1.0) phase -= 1.0;
     }
-}
+
+    Waveform _wave;
+    Glide _pitch;
+    bool _steady;
+    int _sampleRate;
+    double _step = 0.0;
+    double _phase = 0.0;
+    Turn _point{1.0, 0.0};
+    std::array<Turn, Lanes> _turns{};
+};
 
 // Two one-pole low-pass stages in a row, their cutoff glided block by block.
 class LowPass {
@@ -175,7 +235,7 @@ void MixLayer(const SynthLayer& layer, int sampleRate, bool wrap, NoiseSource& n
     const auto first = static_cast<std::size_t>(std::lround(layer.delay * sampleRate));
     std::size_t count = static_cast<std::size_t>(std::lround(layer.duration * sampleRate));
     if (!wrap) count = first < mix.size() ? std::min(count, mix.size() - first) : 0;
-    const Glide pitch(layer.frequency, *layer.endFrequency, layer.duration);
+    Oscillator oscillator(layer, sampleRate);
     LowPass lowPass(layer, sampleRate);
     std::size_t at = first % mix.size();
     Block block{};
@@ -184,15 +244,16 @@ void MixLayer(const SynthLayer& layer, int sampleRate, bool wrap, NoiseSource& n
         if (layer.wave == Waveform::Noise) {
             for (std::size_t i = 0; i < length; ++i) block[i] = noise.Next();
         } else {
-            const double start = pitch.IntegralTo(static_cast<double>(done) / sampleRate);
-            const double end = pitch.IntegralTo(static_cast<double>(done + length) / sampleRate);
-            FillWave(layer.wave, start - std::floor(start), (end - start) / length, length, block);
+            oscillator.Fill(done, length, block);
         }
         if (layer.lowPass) lowPass.Apply((done + length / 2.0) / sampleRate, length, block);
         ApplyEnvelope(layer, sampleRate, done, length, block);
-        for (std::size_t i = 0; i < length; ++i) {
-            mix[at] += block[i];
-            if (++at == mix.size()) at = 0;
+        for (std::size_t i = 0; i < length;) {
+            const std::size_t run = std::min(length - i, mix.size() - at);
+            for (std::size_t j = 0; j < run; ++j) mix[at + j] += block[i + j];
+            i += run;
+            at += run;
+            if (at == mix.size()) at = 0;
         }
     }
 }
