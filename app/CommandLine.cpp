@@ -56,19 +56,19 @@ const std::array<Flag, 13> kFlags{{
          options.frames = frames;
          return true;
      }},
-    {"--seconds", "S", "a positive number of seconds",
+    {"--seconds", "S", "a positive number of seconds, at most 86400 (24 hours)",
      "stop once S seconds have passed (headless: frames times the frame time)",
      [](std::string_view value, RunOptions& options) {
          const auto seconds = ParseSeconds(value);
-         if (!seconds || *seconds <= 0.0) return false;
+         if (!seconds || *seconds <= 0.0 || *seconds > LongestRunSeconds) return false;
          options.seconds = seconds;
          return true;
      }},
-    {"--frame-time", "S", "a number of seconds above 0 and at most 1",
+    {"--frame-time", "S", "a number of seconds from 0.001 to 1",
      "game time each headless frame advances (default 1/60)",
      [](std::string_view value, RunOptions& options) {
          const auto seconds = ParseSeconds(value);
-         if (!seconds || *seconds <= 0.0 || *seconds > 1.0) return false;
+         if (!seconds || *seconds < ShortestFrameTime || *seconds > 1.0) return false;
          options.frameTime = *seconds;
          return true;
      }},
@@ -104,10 +104,11 @@ const std::array<Flag, 13> kFlags{{
          options.screenshotFile = std::filesystem::path(value);
          return true;
      }},
-    {"--at", "SECONDS", "a number of seconds of 0 or more", "take the --screenshot at SECONDS of game time",
+    {"--at", "SECONDS", "a number of seconds from 0 to 86400 (24 hours)",
+     "take the --screenshot at SECONDS of game time",
      [](std::string_view value, RunOptions& options) {
          const auto seconds = ParseSeconds(value);
-         if (!seconds) return false;
+         if (!seconds || *seconds > LongestRunSeconds) return false;
          options.screenshotAt = seconds;
          return true;
      }},
@@ -157,6 +158,12 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     }
     if (options.frames && options.seconds) return Failure("--frames and --seconds cannot be given together");
     if (options.screenshotAt && !options.screenshotFile) return Failure("--at needs --screenshot");
+    if (options.screenshotFile && options.headless)
+        return Failure("--screenshot needs a window; it cannot be given with --headless");
+    if (options.frames && options.headless && *options.frames * options.frameTime > LongestRunSeconds) {
+        return Failure("--frames " + std::to_string(*options.frames) +
+                       " at this frame time runs longer than " + "86400 seconds (24 hours) of game time");
+    }
     return {std::move(options), std::nullopt};
 }
 

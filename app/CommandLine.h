@@ -8,6 +8,10 @@
 
 namespace Fendra::App {
 
+// Bounds that keep a run finite: at most a day of game time, in frames of at least a millisecond.
+inline constexpr double LongestRunSeconds = 24.0 * 60 * 60;
+inline constexpr double ShortestFrameTime = 0.001;
+
 struct RunOptions {
     bool headless = false;
     std::optional<int> frames;

@@ -12,9 +12,12 @@ void UseAssetsFolder(const RunOptions& options) {
     if (options.assetsFolder) Engine::Resources::SetRoot(*options.assetsFolder);
 }
 
-std::unique_ptr<Engine::ISaveStore> OpenSaveStore(const RunOptions& options) {
+std::unique_ptr<Engine::ISaveStore> OpenSaveStore(const RunOptions& options, std::string& error) {
     const std::filesystem::path saveFolder = options.saveFolder.value_or(Engine::DefaultSaveFolder());
-    return Engine::SqliteSaveStore::Open(saveFolder / Engine::SaveFileName);
+    const std::filesystem::path file = saveFolder / Engine::SaveFileName;
+    std::unique_ptr<Engine::SaveFolderLock> lock = Engine::SaveFolderLock::Acquire(file, error);
+    if (!lock) return nullptr;
+    return Engine::SqliteSaveStore::Open(file, std::move(lock));
 }
 
 void LoadGameScenes(Engine::Runtime& runtime) {

@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 
 #include <memory>
+#include <string>
 
 namespace Engine {
 class ISaveStore;
@@ -16,8 +17,9 @@ namespace Fendra::App {
 // Resources load from --assets when it is given.
 void UseAssetsFolder(const RunOptions& options);
 
-// The save file in --save-dir, or in the player's data folder.
-std::unique_ptr<Engine::ISaveStore> OpenSaveStore(const RunOptions& options);
+// The save file in --save-dir, or in the player's data folder, held by this run alone: null, with `error`
+// set, when another copy of the game is using that folder.
+std::unique_ptr<Engine::ISaveStore> OpenSaveStore(const RunOptions& options, std::string& error);
 
 // Adds the game's scenes to the runtime and loads the first; it becomes active on the first frame.
 void LoadGameScenes(Engine::Runtime& runtime);

@@ -1,6 +1,7 @@
 #include "app/HeadlessRunner.h"
 
 #include "app/GameSetup.h"
+#include "app/QuitSignals.h"
 #include "app/ScriptAndTrace.h"
 #include "platform/app/Application.h"
 #include "platform/core/Runtime.h"
@@ -8,6 +9,7 @@
 #include "platform/save/ISaveStore.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 
 namespace Fendra::App {
@@ -49,7 +51,8 @@ HeadlessRunner::HeadlessRunner(const RunOptions& options)
     devices.length = ResolveRunLength(options, devices.scriptAndTrace->ScriptEnd());
 
     UseAssetsFolder(options);
-    devices.store = OpenSaveStore(options);
+    devices.store = OpenSaveStore(options, _error);
+    if (!devices.store) return;
 
     _runtime = std::make_unique<Engine::Runtime>(options.seed);
     // The stall guard is for real clocks; a fixed headless step is taken whole, however long.
@@ -88,14 +91,20 @@ int HeadlessRunner::Run() {
         if (length.seconds) return _runtime->Clock().unscaledTime + 1e-9 < *length.seconds;
         return true;
     };
-    while (due() && Step()) {
+    while (due() && QuitSignals::Received() == 0 && Step()) {
+    }
+    if (const int signal = QuitSignals::Received(); signal != 0) {
+        Engine::Debug::Log(std::string(signal == SIGINT ? "SIGINT" : "SIGTERM") + " received; quitting");
     }
     // The end of a run is the player leaving the game: every service saves as on quitting.
     _runtime->NotifyQuit();
     return _devices->frame;
 }
 
+std::optional<std::string> HeadlessRunner::TraceError() const { return _devices->scriptAndTrace->TraceError(); }
+
 int RunHeadless(const RunOptions& options) {
+    const QuitSignals signals;
     HeadlessRunner runner(options);
     if (!runner.Error().empty()) {
         std::fprintf(stderr, "fendra: %s\n", runner.Error().c_str());
@@ -104,6 +113,10 @@ int RunHeadless(const RunOptions& options) {
     const int frames = runner.Run();
     Engine::Debug::Log("Headless run ended after " + std::to_string(frames) + " frames (" +
                        std::to_string(runner.GetRuntime().Clock().unscaledTime) + " s)");
+    if (const auto traceError = runner.TraceError()) {
+        std::fprintf(stderr, "fendra: %s\n", traceError->c_str());
+        return 1;
+    }
     return 0;
 }
 

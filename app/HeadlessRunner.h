@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Engine {
@@ -32,6 +33,8 @@ public:
     int Run();
 
     Engine::Runtime& GetRuntime() { return *_runtime; }
+    // Set once the run's trace could not be written in full.
+    std::optional<std::string> TraceError() const;
 
 private:
     struct Devices;

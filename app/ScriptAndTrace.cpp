@@ -94,6 +94,11 @@ void ScriptAndTrace::Connect(Engine::Runtime& runtime, Engine::ISaveStore& store
     runtime.SetInputSource(parts.commands.get());
 }
 
+std::optional<std::string> ScriptAndTrace::TraceError() const {
+    if (!_parts->traceWriter) return std::nullopt;
+    return _parts->traceWriter->WriteError();
+}
+
 void ScriptAndTrace::SetClock(std::int64_t frame, double time) {
     if (_parts->traceWriter) _parts->traceWriter->SetClock(frame, time);
 }

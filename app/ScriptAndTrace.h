@@ -38,6 +38,9 @@ public:
     void Connect(Engine::Runtime& runtime, Engine::ISaveStore& store, Engine::IInputSource* device,
                  ScriptCommands::ScreenshotTaker takeScreenshot = {});
 
+    // Set once the run's trace could not be written in full.
+    std::optional<std::string> TraceError() const;
+
     // The frame number and time stamped on the trace lines recorded from now on.
     void SetClock(std::int64_t frame, double time);
 

@@ -66,6 +66,15 @@ int RunWindowed(const RunOptions& options, std::chrono::steady_clock::time_point
 
     // The renderer uploads the pictures of the asset folder.
     UseAssetsFolder(options);
+
+    // Before any device speaks: a second copy of the game on this save folder stops here, in one line.
+    std::string saveError;
+    const std::unique_ptr<Engine::ISaveStore> store = OpenSaveStore(options, saveError);
+    if (!store) {
+        std::fprintf(stderr, "fendra: %s\n", saveError.c_str());
+        return 1;
+    }
+
     std::unique_ptr<Engine::Backend::GlRenderer> renderer;
     try {
         renderer = std::make_unique<Engine::Backend::GlRenderer>(FENDRA_DEFAULT_FONT);
@@ -76,7 +85,6 @@ int RunWindowed(const RunOptions& options, std::chrono::steady_clock::time_point
     const std::unique_ptr<Engine::IAudioDevice> audio = OpenAudioDevice();
     const std::unique_ptr<Engine::IHapticsDevice> haptics = Engine::Backend::OpenSdlHapticsDevice();
     Engine::Backend::SdlUrlOpener urlOpener;
-    const std::unique_ptr<Engine::ISaveStore> store = OpenSaveStore(options);
 
     Engine::Runtime runtime(options.seed);
     runtime.SetSaveStore(store.get());
@@ -107,6 +115,10 @@ int RunWindowed(const RunOptions& options, std::chrono::steady_clock::time_point
     if (options.screenshotFile && !loop.ScreenshotTaken()) {
         std::fprintf(stderr, "fendra: the game ended after %.2f s, before the screenshot at %.2f s\n",
                      runtime.Clock().unscaledTime, options.screenshotAt.value_or(0.0));
+        return 1;
+    }
+    if (const auto traceError = scriptAndTrace.TraceError()) {
+        std::fprintf(stderr, "fendra: %s\n", traceError->c_str());
         return 1;
     }
     return 0;

@@ -1,15 +1,23 @@
 // One frame of a fight, headless: fighters on a floor with their character controllers, animators and
 // states, facing their opponents, and ten interface tweens running. Measured for the two fighters of a
-// level and for crowds of 10 and 100, to show how the cost grows.
+// level and for crowds of 10 and 100, to show how the cost grows; and one frame of the game's own
+// scene, its player punching every third of a second, with the framework's services, the arena and the
+// interface.
 
+#include "framework/gameloop/GameManager.h"
 #include "game/fighting/Fighter.h"
 #include "game/fighting/Health.h"
+#include "game/player/PlayerController.h"
+#include "game/player/states/Player_AttackState.h"
+#include "game/scenes/GameScene.h"
+#include "game/scenes/GameScenes.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Runtime.h"
 #include "platform/log/Debug.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/PlaneCollider.h"
+#include "platform/save/MemorySaveStore.h"
 #include "platform/tween/TweenProperty.h"
 
 #include <benchmark/benchmark.h>
@@ -76,6 +84,41 @@ void FightFrame(benchmark::State& state) {
 }
 
 BENCHMARK(FightFrame)->Arg(2)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+void GameSceneFrame(benchmark::State& state) {
+    constexpr int kFramesBetweenPunches = 20;
+    SilentLog silent;
+    Engine::MemorySaveStore store;
+    Engine::Runtime runtime;
+    runtime.SetSaveStore(&store);
+    Fendra::Scenes::AddGameScenes(runtime.Scenes());
+    runtime.Scenes().LoadScene(0);
+    const auto inGameScene = [&] {
+        const Engine::Scene* scene = runtime.Scenes().ActiveScene();
+        return scene && scene->Name() == Fendra::Scenes::GameSceneName;
+    };
+    for (int frame = 0; frame < 600 && !inGameScene(); ++frame) runtime.Tick(kFrame);
+    for (int settle = 0; settle < 120; ++settle) runtime.Tick(kFrame);
+    auto* player = Engine::FindObjectOfType<Fendra::Player::PlayerController>();
+    auto* game = Vantor::Modules::GameLoop::GameManager::Instance();
+    if (!player || !player->GetMyEnemy() || !game || !game->StartGame()) {
+        state.SkipWithError("the game scene did not start");
+        return;
+    }
+    // The fight must last the whole measurement.
+    Fendra::FightingSystem::Health& opponent = *player->GetMyEnemy()->GetHealth();
+    opponent.SetMaxHealth(1e6f);
+
+    int frame = 0;
+    for (auto _ : state) {
+        if (++frame % kFramesBetweenPunches == 0) player->AttackState()->AttackAuto(false);
+        runtime.Tick(kFrame);
+    }
+    // Each punch lands on the dummy: the frames measured were the fight's.
+    state.counters["health_taken"] = 1e6 - opponent.CurrentHealth();
+}
+
+BENCHMARK(GameSceneFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,14 +1,15 @@
 // The SQLite save store on a real file: one Save() of 100 changed keys (one transaction), and opening a
-// store of 1,000 keys (checking the file and loading every value).
-//
-// By hand: g++ -std=c++20 -O2 -I. bench/save_store_bench.cpp platform/save/SaveCache.cpp
-//          platform/save/SqliteSaveStore.cpp platform/log/Debug.cpp -lbenchmark -lpthread -lsqlite3
+// store of 1,000 keys (checking the file and loading every value). Then what guarding the file costs, on
+// a save of the game's size (30 keys, two pages) and on one of 10,000 keys: opening (which runs the full
+// integrity check), the integrity check and the quick check alone, and a session's first Save(), which
+// also refreshes the last good copy, against a later one, which does not.
 
 #include "platform/save/SqliteSaveStore.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <filesystem>
+#include <sqlite3.h>
 #include <string>
 #include <system_error>
 #include <unistd.h>
@@ -105,6 +106,82 @@ void OpenStoreOf1000Keys(benchmark::State& state) {
     }
 }
 BENCHMARK(OpenStoreOf1000Keys)->Unit(benchmark::kMicrosecond);
+
+// A save file of `keys` int keys, closed so that all of it is in the main file, with no last good copy.
+void WriteSave(const fs::path& file, int keys) {
+    {
+        auto store = Engine::SqliteSaveStore::Open(file);
+        for (const std::string& key : KeyNames(keys)) store->SetInt(key, keys);
+        store->Save();
+    }
+    std::error_code ec;
+    fs::remove(Engine::SqliteSaveStore::BackupFileOf(file), ec);
+}
+
+constexpr int kGameSizedSave = 30;
+
+void OpenStoreWithItsIntegrityCheck(benchmark::State& state) {
+    BenchFolder folder("open-checked");
+    WriteSave(folder.File(), static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        auto store = Engine::SqliteSaveStore::Open(folder.File());
+        state.PauseTiming();
+        if (!store->IsPersistent()) state.SkipWithError("the store did not open");
+        store.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(OpenStoreWithItsIntegrityCheck)->Arg(kGameSizedSave)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// One PRAGMA on an open connection to the file.
+void Pragma(benchmark::State& state, const char* pragma) {
+    BenchFolder folder(std::string("pragma-") + pragma);
+    WriteSave(folder.File(), static_cast<int>(state.range(0)));
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(folder.File().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    const std::string sql = std::string("PRAGMA ") + pragma;
+    for (auto _ : state) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr);
+        if (sqlite3_step(statement) != SQLITE_ROW ||
+            std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))) != "ok") {
+            state.SkipWithError("the check did not pass");
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close_v2(db);
+}
+void IntegrityCheck(benchmark::State& state) { Pragma(state, "integrity_check"); }
+void QuickCheck(benchmark::State& state) { Pragma(state, "quick_check"); }
+BENCHMARK(IntegrityCheck)->Arg(kGameSizedSave)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(QuickCheck)->Arg(kGameSizedSave)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// A Save() of one changed key, the first of a session (with the refresh of the last good copy) or a later
+// one (within the minute, without).
+void SaveOfOneKey(benchmark::State& state, bool firstOfSession) {
+    BenchFolder folder(firstOfSession ? "first-save" : "later-save");
+    WriteSave(folder.File(), static_cast<int>(state.range(0)));
+    auto store = Engine::SqliteSaveStore::Open(folder.File());
+    store->SetInt("warm-up", 0);
+    store->Save();
+    int generation = 0;
+    for (auto _ : state) {
+        if (firstOfSession) {
+            state.PauseTiming();
+            store.reset();
+            store = Engine::SqliteSaveStore::Open(folder.File());
+            store->SetInt("progress.stage.0.best_score", ++generation);
+            state.ResumeTiming();
+        } else {
+            store->SetInt("progress.stage.0.best_score", ++generation);
+        }
+        if (!store->Save()) state.SkipWithError("Save() failed");
+    }
+}
+void FirstSaveOfASession(benchmark::State& state) { SaveOfOneKey(state, true); }
+void LaterSave(benchmark::State& state) { SaveOfOneKey(state, false); }
+BENCHMARK(FirstSaveOfASession)->Arg(kGameSizedSave)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LaterSave)->Arg(kGameSizedSave)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -9,6 +9,7 @@ packages=(
   nlohmann-json3-dev libglm-dev libsqlite3-dev
   libsdl2-dev libgles-dev libegl-dev libopenal-dev libstb-dev fonts-dejavu-core
   xvfb xauth
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -7,7 +7,9 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Physics.h"
 #include "platform/time/Time.h"
+#include "platform/trace/Trace.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -22,6 +24,16 @@ constexpr float kMovingSpeed = 0.1f;
 constexpr float kSamePlace = 1e-5f;
 
 } // namespace
+
+Fighter::Fighter() {
+    // The machine is a member: the subscription ends with the fighter.
+    _stateMachine.OnStateChanged.Subscribe(
+        [this](States::Fighter_BaseState* current, States::Fighter_BaseState* last) {
+            Engine::Trace::Record("fighter_state", {{"fighter", FighterName()},
+                                                    {"state", States::StateClassNameOf(current)},
+                                                    {"previous", States::StateClassNameOf(last)}});
+        });
+}
 
 void Fighter::Awake() {
     if (!animator) animator = GetComponentInChildren<Engine::Animator>(true);
@@ -84,7 +96,9 @@ void Fighter::TurnTowardsEnemy() {
     toOpponent.y = 0.0f;
     if (glm::length(toOpponent) <= kTurnDistance) return;
     const glm::quat facing = glm::quatLookAtLH(glm::normalize(toOpponent), glm::vec3(0.0f, 1.0f, 0.0f));
-    transform.SetRotation(glm::slerp(transform.Rotation(), facing, Engine::Time::DeltaTime() * rotateSpeed));
+    // Held to 0..1: a long frame completes the turn instead of swinging past it.
+    const float factor = std::clamp(Engine::Time::DeltaTime() * static_cast<float>(rotateSpeed), 0.0f, 1.0f);
+    transform.SetRotation(glm::slerp(transform.Rotation(), facing, factor));
 }
 
 void Fighter::Push(const glm::vec3& controllerVelocity) {
@@ -124,6 +138,11 @@ bool Fighter::IsAlive() const { return health && health->IsAlive(); }
 
 DamageResultData Fighter::Damage(const DamageData& damageData) {
     const DamageResultData result = health->Damage(damageData);
+    Engine::Trace::Record("damage_taken", {{"fighter", FighterName()},
+                                           {"amount", damageData.DamageAmount},
+                                           {"actual", result.ActualDamageAmount},
+                                           {"health", health->CurrentHealth()},
+                                           {"dead", result.IsTargetDead}});
     if (result.ActualDamageAmount > 0.0f && !result.IsTargetDead && damageFeedbacks) damageFeedbacks->Play();
     return result;
 }

@@ -8,6 +8,9 @@
 //   (any time)   other code adds to the frame's motion (MoveController) or pushes it (Push; last wins)
 //   LateUpdate   one controller move by everything gathered; its contacts push lower-priority fighters
 //                for their next move
+//
+// Each switch of its state is a "fighter_state" trace line and each hit it takes a "damage_taken" one,
+// both naming the fighter by FighterName.
 
 #include "framework/statemachine/VantorStateMachine.h"
 #include "game/fighting/DamageData.h"
@@ -19,6 +22,7 @@
 #include "platform/physics/LayerMask.h"
 
 #include <glm/vec3.hpp>
+#include <string_view>
 
 namespace Engine {
 class CharacterController;
@@ -39,6 +43,8 @@ public:
     static constexpr std::uint32_t AnimationHashX = Engine::Animator::StringToHash("X");
     static constexpr std::uint32_t AnimationHashZ = Engine::Animator::StringToHash("Z");
     static constexpr std::uint32_t AnimationHashIsGrounded = Engine::Animator::StringToHash("IsGrounded");
+
+    Fighter();
 
     Engine::Event<bool> OnIsGroundedChangedEvent;
 
@@ -69,6 +75,9 @@ public:
     Engine::Animator* Animator() const { return animator; }
     FightingSystem::FightingManager* FightingManager() const { return fightingManager; }
     States::Fighter_IdleState* IdleState() const { return idleState; }
+
+    // "Player" or "Enemy", as the trace names the fighter.
+    virtual std::string_view FighterName() const { return "Fighter"; }
 
     Health* GetHealth() override { return health; }
     // The opponent.

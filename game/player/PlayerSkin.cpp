@@ -1,5 +1,6 @@
 #include "game/player/PlayerSkin.h"
 
+#include "game/player/PlayerHand.h"
 #include "game/player/PlayerHandSkin.h"
 
 #include <algorithm>
@@ -19,10 +20,11 @@ void PlayerSkin::Setup() {
     if (after != handSkins.end()) _nextHandSkin = *after;
 }
 
-void PlayerSkin::DressHands(Engine::GameObject& leftHand, Engine::GameObject& rightHand) const {
-    if (!_currentHandSkin) return;
-    _currentHandSkin->Skin().Instantiate(leftHand, true);
-    _currentHandSkin->Skin().Instantiate(rightHand, false);
+void PlayerSkin::DressHands(PlayerHand& leftHand, PlayerHand& rightHand) const {
+    leftHand.mirrored = true;
+    rightHand.mirrored = false;
+    leftHand.Setup(_currentHandSkin);
+    rightHand.Setup(_currentHandSkin);
 }
 
 } // namespace Fendra::Player

@@ -8,12 +8,9 @@
 
 #include <vector>
 
-namespace Engine {
-class GameObject;
-} // namespace Engine
-
 namespace Fendra::Player {
 
+class PlayerHand;
 class PlayerHandSkin;
 
 class PlayerSkin final : public Engine::Component {
@@ -27,9 +24,9 @@ public:
     PlayerHandSkin* NextHandSkin() const { return _nextHandSkin; }
 
     void Setup();
-    // Places a copy of the current skin's model under each hand's container, the left one mirrored.
-    // Does nothing while no skin is open.
-    void DressHands(Engine::GameObject& leftHand, Engine::GameObject& rightHand) const;
+    // Dresses both hands in the current skin, the left one mirrored; while no skin is open they stay
+    // bare.
+    void DressHands(PlayerHand& leftHand, PlayerHand& rightHand) const;
 
 private:
     PlayerHandSkin* _currentHandSkin = nullptr;

@@ -1,7 +1,8 @@
 #include "game/scenes/ArenaSet.h"
 
+#include "game/scenes/MeshBuilders.h"
 #include "platform/core/GameObject.h"
-#include "platform/render/Camera.h"
+#include "platform/physics/PlaneCollider.h"
 #include "platform/render/DamageNumbers.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -15,7 +16,6 @@ namespace {
 
 using Engine::PrimitiveShape;
 
-constexpr glm::vec3 kSky{0.56f, 0.78f, 0.98f};
 constexpr glm::vec3 kMeadow{0.50f, 0.78f, 0.40f};
 constexpr glm::vec3 kPlatform{0.95f, 0.78f, 0.56f};
 constexpr glm::vec3 kPlatformRim{0.84f, 0.48f, 0.36f};
@@ -24,26 +24,6 @@ constexpr glm::vec3 kRingLine{0.99f, 0.90f, 0.72f};
 constexpr glm::vec3 kPillar{0.96f, 0.93f, 0.88f};
 constexpr glm::vec3 kLantern{1.0f, 0.82f, 0.42f};
 constexpr glm::vec3 kCloud{1.0f, 1.0f, 1.0f};
-
-Engine::MeshRenderer& AddMesh(Engine::GameObject& parent, const char* name, PrimitiveShape shape,
-                              const glm::vec3& position, const glm::vec3& scale, const glm::vec3& color) {
-    Engine::GameObject& object = parent.CreateChild(name);
-    object.GetTransform().SetLocalPosition(position);
-    object.GetTransform().SetLocalScale(scale);
-    Engine::Material material;
-    material.color = color;
-    return object.AddComponent<Engine::MeshRenderer>(shape, material);
-}
-
-void AddCamera(Engine::Scene& scene) {
-    Engine::GameObject& object = scene.CreateGameObject("Main Camera");
-    object.GetTransform().SetPosition({0.0f, 4.5f, -11.0f});
-    object.GetTransform().LookAt({0.0f, 1.0f, 0.0f});
-    auto& camera = object.AddComponent<Engine::Camera>();
-    camera.SetMain(true);
-    camera.SetFieldOfView(55.0f);
-    camera.SetClearColor(glm::vec4(kSky, 1.0f));
-}
 
 void AddSun(Engine::Scene& scene) {
     Engine::GameObject& object = scene.CreateGameObject("Sun");
@@ -74,10 +54,13 @@ void AddStage(Engine::Scene& scene) {
     // Paint stays within 0.01 of the ground, under the blob shadows.
     addFloor("Ring Line", PrimitiveShape::Cylinder, {0.0f, 0.002f, 0.0f}, {6.4f, 0.002f, 6.4f}, kRingLine);
     addFloor("Ring Inside", PrimitiveShape::Cylinder, {0.0f, 0.005f, 0.0f}, {6.0f, 0.002f, 6.0f}, kPlatform);
-    for (const float side : {-1.0f, 1.0f}) {
-        addFloor("Start Mark", PrimitiveShape::Cylinder, {2.5f * side, 0.008f, 0.0f}, {1.4f, 0.002f, 1.4f},
-                 kMarking);
+    for (const glm::vec3& mark : {PlayerMark, EnemyMark}) {
+        addFloor("Start Mark", PrimitiveShape::Cylinder, mark + glm::vec3(0.0f, 0.008f, 0.0f),
+                 {0.8f, 0.002f, 0.8f}, kMarking);
     }
+    Engine::GameObject& ground = stage.CreateChild("Ground");
+    ground.SetLayer(GroundLayer);
+    ground.AddComponent<Engine::PlaneCollider>();
 
     // Pillars on the far half of a circle around the platform, lanterns glowing on top.
     constexpr int kPillars = 7;
@@ -130,13 +113,11 @@ void AddStage(Engine::Scene& scene) {
 
 } // namespace
 
-void BuildArenaSet(Engine::Scene& scene) {
-    AddCamera(scene);
+ArenaEffects BuildArenaSet(Engine::Scene& scene) {
     AddSun(scene);
     AddStage(scene);
     Engine::GameObject& effects = scene.CreateGameObject("Effects");
-    effects.AddComponent<Engine::ParticleSystem>();
-    effects.AddComponent<Engine::DamageNumbers>();
+    return {effects.AddComponent<Engine::ParticleSystem>(), effects.AddComponent<Engine::DamageNumbers>()};
 }
 
 } // namespace Fendra::Scenes

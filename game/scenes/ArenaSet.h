@@ -1,11 +1,34 @@
 #pragma once
-// The stage fights happen on: the camera, the sun, a round platform on a meadow, pillars with
-// lanterns behind it, hills on the horizon, and the effects (particles, damage numbers) hits use.
+// The stage fights happen on: the sun, a round platform on a meadow with the fighters' two start
+// marks, pillars with lanterns behind it, hills on the horizon, and the effects (particles, damage
+// numbers) hits use. The camera comes with the player, who looks from its mark across to the enemy's.
 
 #include "platform/core/Scene.h"
 
+#include <glm/vec3.hpp>
+
+namespace Engine {
+class DamageNumbers;
+class ParticleSystem;
+} // namespace Engine
+
 namespace Fendra::Scenes {
 
-void BuildArenaSet(Engine::Scene& scene);
+// The fighters start a little farther apart than the player likes to fight, along +z.
+inline constexpr glm::vec3 PlayerMark{0.0f, 0.0f, -0.5f};
+inline constexpr glm::vec3 EnemyMark{0.0f, 0.0f, 0.5f};
+
+// What the camera clears to.
+inline constexpr glm::vec3 SkyColor{0.56f, 0.78f, 0.98f};
+
+// What the floor collider is on, for the fighters' grounding.
+inline constexpr int GroundLayer = 8;
+
+struct ArenaEffects {
+    Engine::ParticleSystem& particles;
+    Engine::DamageNumbers& damageNumbers;
+};
+
+ArenaEffects BuildArenaSet(Engine::Scene& scene);
 
 } // namespace Fendra::Scenes

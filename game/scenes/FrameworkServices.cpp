@@ -16,7 +16,7 @@
 #include "framework/modules/wallet/WalletsManager.h"
 #include "game/core/GameSounds.h"
 #include "game/scenes/NotificationBanner.h"
-#include "platform/assets/Resources.h"
+#include "game/scenes/SceneAssets.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -45,13 +45,6 @@ constexpr int LevelsCount = 10;
 constexpr int TransitionSortingOrder = 1000;
 // Wide enough to cover the reference resolution's diagonal when centred.
 constexpr float CircleDiameter = 2400.0f;
-
-template <class T>
-T* LoadRequired(const std::string& name, const char* neededFor) {
-    T* asset = Engine::Resources::Load<T>(name);
-    if (!asset) Engine::Debug::LogError("No asset '" + name + "' was found; " + neededFor);
-    return asset;
-}
 
 void BuildSavedSettings(Engine::GameObject& services, std::initializer_list<SaveValueBool*> settings) {
     auto& manager = services.CreateChild("Saved Settings")

@@ -7,6 +7,7 @@
 #include "framework/modules/wallet/WalletsManager.h"
 #include "framework/ui/core/UIManager.h"
 #include "framework/ui/core/WidgetManager.h"
+#include "game/scenes/FightControls.h"
 #include "game/scenes/InterfaceBuilders.h"
 #include "game/scenes/SkinCard.h"
 #include "game/scenes/UpgradeShop.h"
@@ -63,6 +64,7 @@ void BuildGameInterface(Engine::Scene& scene) {
     BuildScore(root);
     BuildUpgradeShop(root);
     BuildSkinCard(root);
+    BuildFightControls(root);
 }
 
 } // namespace Fendra::Scenes

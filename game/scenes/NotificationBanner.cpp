@@ -3,6 +3,7 @@
 #include "framework/modules/notification/NotificationManager.h"
 #include "framework/modules/notification/NotificationPopup.h"
 #include "framework/modules/notification/NotificationPopupAnimation.h"
+#include "framework/modules/notification/SaveNotices.h"
 #include "game/scenes/InterfaceBuilders.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -29,6 +30,7 @@ void BuildNotifications(Engine::GameObject& services) {
     auto& manager = object.AddComponent<NotificationManager>();
     manager.icons = {{NotificationIconType::Idle, {"Icon_Idle"}},
                      {NotificationIconType::Warning, {"Icon_Warning"}}};
+    object.AddComponent<SaveNotices>();
 
     Engine::GameObject& canvas = object.CreateChild("Notification Canvas");
     canvas.UseTransform<Engine::RectTransform>();

@@ -64,7 +64,6 @@ void BuildUpgradeShop(Engine::GameObject& canvas) {
             Engine::Debug::LogError(std::string("No upgrade '") + item.asset +
                                     "' was found; the shop does not sell it");
         } else {
-            upgrade->Setup();
             BuildButton(row, item, x, *upgrade);
         }
         x += ButtonSpacing;

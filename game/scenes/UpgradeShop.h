@@ -7,7 +7,7 @@ class GameObject;
 
 namespace Fendra::Scenes {
 
-// Sets the four upgrades up (loading their levels) before their buttons listen to them.
+// The player sets the upgrades up (loading their levels) as it is created, before the buttons listen.
 void BuildUpgradeShop(Engine::GameObject& canvas);
 
 } // namespace Fendra::Scenes

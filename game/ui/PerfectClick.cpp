@@ -48,6 +48,15 @@ void PerfectClick::OnEnable() {
 
 void PerfectClick::OnDisable() { _tap.Release(); }
 
+void PerfectClick::ActivateOrMiss(Engine::Transform& target, std::function<void(bool)> completeCallback) {
+    PerfectClick* bar = Instance();
+    if (bar && !bar->IsActive()) {
+        bar->Activate(target, std::move(completeCallback));
+    } else if (completeCallback) {
+        completeCallback(false);
+    }
+}
+
 void PerfectClick::Activate(Engine::Transform& target, std::function<void(bool)> completeCallback) {
     if (_isActive) return;
     _followTarget = &target.GetGameObject();

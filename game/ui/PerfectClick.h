@@ -56,6 +56,9 @@ public:
 
     // Ignored while a bar is shown, fading out included; its running attempt keeps its callback.
     void Activate(Engine::Transform& target, std::function<void(bool)> completeCallback);
+    // Shows the scene's bar over `target`. Without a bar, or while it still shows an earlier attempt
+    // (which would ignore this one), the answer is a miss at once: the callback runs once either way.
+    static void ActivateOrMiss(Engine::Transform& target, std::function<void(bool)> completeCallback);
     bool Click();
     bool IsCorrect() const;
     // 0 at the smallest fill, 1 at the largest.

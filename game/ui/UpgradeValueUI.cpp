@@ -53,19 +53,20 @@ void UpgradeValueUI::OnUpgradeValueChanged(int) {
     if (levelText) levelText->SetText("LEVEL " + std::to_string(upgradeValue->GetLevelNormal()));
 }
 
+// The trace line closes the handling of a press, so a reader that sees it sees everything the press did.
 void UpgradeValueUI::Upgrade() {
     auto* wallets = Vantor::Modules::WalletSystem::WalletsManager::Instance();
     Vantor::Modules::WalletSystem::Wallet* money = wallets ? wallets->Money() : nullptr;
     if (!money || !upgradeValue) return;
     const int price = upgradeValue->GetCost();
     if (!money->Has(price)) {
-        RecordTrace(*upgradeValue, price, "no_money");
         Refuse("No Enough Money");
+        RecordTrace(*upgradeValue, price, "no_money");
         return;
     }
     if (!upgradeValue->Upgrade()) {
-        RecordTrace(*upgradeValue, price, "max");
         Refuse("Reached Max");
+        RecordTrace(*upgradeValue, price, "max");
         return;
     }
     money->TryRemove(price, false);

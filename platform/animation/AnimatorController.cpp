@@ -84,7 +84,9 @@ float NonNegative(const AssetReader& reader, std::string_view field, float fallb
 std::unique_ptr<AnimatorController> AnimatorController::FromJson(std::string name,
                                                                  const nlohmann::json& document) {
     std::unique_ptr<AnimatorController> controller(new AnimatorController(name));
-    controller->Read(AssetReader(document, std::move(name)));
+    const AssetReader reader(document, std::move(name));
+    controller->Read(reader);
+    reader.WarnUnknownKeys();
     return controller;
 }
 

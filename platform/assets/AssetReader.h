@@ -7,18 +7,30 @@
 // AssetError whose message reads `<file>: field "<path>": <what is wrong>`, where the path names nested
 // fields as `menu.columns` and array elements as `states[2].length`.
 //
+// The reader notes every field it is asked for, present or not, so that once an asset has read what it
+// knows, UnknownKeys() lists the keys of the file it never asked for (typos, mostly), each with the
+// closest key it did ask for at the same place. Objects read as maps (Keys()) have no unknown keys.
+//
 // The reader does not own the JSON it views; it must not outlive the document it was made from.
 
 #include "platform/assets/AssetError.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Engine {
+
+// A key of the file that no reader asked for: its path ("states[2].lenght"), and the closest key asked for
+// beside it, if any is close.
+struct UnknownAssetKey {
+    std::string path;
+    std::string closest;
+};
 
 class AssetReader {
 public:
@@ -33,6 +45,10 @@ public:
     // Accepts a whole number written as a float (3.0), refuses 2.5 and values outside the range of int.
     int Int(std::string_view field, int fallback) const;
     float Float(std::string_view field, float fallback) const;
+    // A value outside low..high is a slip, not a fault: a warning names the field and the value used, the
+    // nearer bound.
+    float FloatInRange(std::string_view field, float fallback, float low, float high) const;
+    int IntInRange(std::string_view field, int fallback, int low, int high) const;
     bool Bool(std::string_view field, bool fallback) const;
     // Arrays of exactly 2 and 3 numbers.
     glm::vec2 Vec2(std::string_view field, glm::vec2 fallback) const;
@@ -49,9 +65,19 @@ public:
 
     // Reports a value the file holds but the asset cannot accept, with the same naming as type faults.
     [[noreturn]] void Fail(std::string_view field, std::string_view message) const;
+    // Logs a warning about a field in the same form: `<file>: field "<path>": <message>`.
+    void Warn(std::string_view field, std::string_view message) const;
+
+    // Of the whole document this reader (or the one it came from) was made for, in path order.
+    std::vector<UnknownAssetKey> UnknownKeys() const;
+    // One warning line per unknown key: `<file>: unknown field "<path>", ignored; did you mean `<key>`?`.
+    void WarnUnknownKeys() const;
 
 private:
-    AssetReader(const nlohmann::json* object, const std::string& file, std::string path);
+    struct Usage;
+
+    AssetReader(const nlohmann::json* object, const std::string& file, std::string path,
+                std::shared_ptr<Usage> usage);
 
     const nlohmann::json* Find(std::string_view field) const;
     std::string PathOf(std::string_view field) const;
@@ -63,6 +89,7 @@ private:
     const nlohmann::json* _object;
     std::string _file;
     std::string _path;
+    std::shared_ptr<Usage> _usage;
 };
 
 } // namespace Engine

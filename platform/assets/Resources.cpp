@@ -172,6 +172,7 @@ DataAsset* Resources::LoadAsset(std::string_view name, std::string_view type, Fa
         asset->_name = std::string(name);
         const ReadingMark mark(state.reading, *file);
         asset->Read(reader);
+        reader.WarnUnknownKeys();
     } catch (const AssetError& error) {
         Debug::LogError(error.what());
         return nullptr;

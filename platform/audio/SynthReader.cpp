@@ -113,8 +113,20 @@ SynthSound ReadSynthSound(const AssetReader& synth) {
     if (layers.empty()) {
         synth.Fail("layers", "is empty; give at least one layer, or none to use the fields beside it");
     }
+    if (layers.size() > static_cast<std::size_t>(MostSynthLayers)) {
+        synth.Fail("layers", "has " + std::to_string(layers.size()) + " layers, more than the " +
+                                 std::to_string(MostSynthLayers) + " a sound may have");
+    }
+    double samples = 0.0;
     for (const AssetReader& layer : layers) {
         sound.layers.push_back(ReadLayer(layer, shared, sound.sampleRate));
+        samples += static_cast<double>(sound.layers.back().duration) * sound.sampleRate;
+    }
+    if (samples > MostSynthLayerSamples) {
+        synth.Fail("layers", "add up to " + std::to_string(static_cast<long long>(samples)) +
+                                 " samples, more than the " +
+                                 std::to_string(static_cast<long long>(MostSynthLayerSamples)) +
+                                 " a sound may have; shorten or drop layers");
     }
     return sound;
 }

@@ -275,6 +275,10 @@ std::optional<std::string> ParseLine(std::string_view line, double earliest, Scr
     if (!time || timeWord.starts_with('-')) {
         return "expected a time in seconds (0 or more) at the start of the line, got " + Quoted(timeWord);
     }
+    if (*time > LongestScriptSeconds) {
+        return "time " + FormatNumber(*time) + " is later than " + FormatNumber(LongestScriptSeconds) +
+               " seconds (24 hours), the longest a script may run";
+    }
     if (*time < earliest) {
         const std::string before = FormatNumber(earliest);
         return "time " + FormatNumber(*time) + " is earlier than the line before (" + before + ")";
@@ -337,7 +341,14 @@ ScriptParseResult LoadInputScript(const std::filesystem::path& file) {
     }
     std::ifstream stream(file, std::ios::binary);
     if (!stream) return {{}, ScriptError{0, "cannot open input script " + Quoted(file.string())}};
-    const std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    std::string text(LargestScriptBytes + 1, '\0');
+    stream.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(stream.gcount()));
+    if (text.size() > LargestScriptBytes) {
+        return {{},
+                ScriptError{0, "input script " + Quoted(file.string()) + " is larger than " +
+                                   std::to_string(LargestScriptBytes >> 20) + " MB"}};
+    }
     return ParseInputScript(text);
 }
 

@@ -50,7 +50,12 @@ struct ScriptParseResult {
     std::optional<ScriptError> error;
 };
 
+// Bounds that keep a script's run finite: no line later than a day, no file larger than a few megabytes.
+inline constexpr double LongestScriptSeconds = 24.0 * 60 * 60;
+inline constexpr std::size_t LargestScriptBytes = 4u << 20;
+
 ScriptParseResult ParseInputScript(std::string_view text);
+// Reads at most LargestScriptBytes, so that a device file without end (/dev/zero) is refused, not read.
 ScriptParseResult LoadInputScript(const std::filesystem::path& file);
 
 } // namespace Engine

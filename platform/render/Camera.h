@@ -1,8 +1,11 @@
 #pragma once
 // Camera: where the world is seen from. It looks down its transform's +z with a vertical field of
 // view, and maps between the world and the screen (pixels, origin bottom-left) of the runtime's size.
+// It draws the meshes of the layers in its culling mask (every layer by default): a first-person
+// camera leaves out the body it sits in.
 
 #include "platform/core/Component.h"
+#include "platform/physics/LayerMask.h"
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
@@ -42,6 +45,8 @@ public:
     float FogStart() const { return _fogStart; }
     float FogEnd() const { return _fogEnd; }
     void SetFog(float start, float end);
+    LayerMask CullingMask() const { return _cullingMask; }
+    void SetCullingMask(LayerMask mask) { _cullingMask = mask; }
 
     glm::mat4 ViewMatrix() const;
     glm::mat4 ProjectionMatrix(glm::ivec2 screenSize) const;
@@ -62,6 +67,7 @@ private:
     glm::vec4 _clearColor{0.55f, 0.75f, 0.95f, 1.0f};
     float _fogStart = 60.0f;
     float _fogEnd = 200.0f;
+    LayerMask _cullingMask = LayerMask::Everything();
 };
 
 } // namespace Engine

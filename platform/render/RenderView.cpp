@@ -15,13 +15,15 @@ void GatherRenderView(SceneManager& scenes, RenderView& view) {
     view.meshes.clear();
     view.particles.clear();
     view.numbers.clear();
+    const LayerMask drawn = view.camera ? view.camera->CullingMask() : LayerMask::Everything();
     ForEachLive<Component>(scenes, [&](Component& component) {
-        if (auto* mesh = dynamic_cast<MeshRenderer*>(&component))
-            view.meshes.push_back(mesh);
-        else if (auto* particles = dynamic_cast<ParticleSystem*>(&component))
+        if (auto* mesh = dynamic_cast<MeshRenderer*>(&component)) {
+            if (drawn.Contains(mesh->GetGameObject().Layer())) view.meshes.push_back(mesh);
+        } else if (auto* particles = dynamic_cast<ParticleSystem*>(&component)) {
             view.particles.push_back(particles);
-        else if (auto* numbers = dynamic_cast<DamageNumbers*>(&component))
+        } else if (auto* numbers = dynamic_cast<DamageNumbers*>(&component)) {
             view.numbers.push_back(numbers);
+        }
     });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// What a renderer draws this frame: the main camera and light, and every live mesh, particle system
-// and set of damage numbers in the loaded scenes, in hierarchy order.
+// What a renderer draws this frame: the main camera and light, and every live mesh on a layer the
+// camera draws, particle system and set of damage numbers in the loaded scenes, in hierarchy order.
 
 #include <vector>
 

@@ -29,6 +29,9 @@ public:
     bool Save() final;
 
 protected:
+    // Called by Save() before it gathers the pending changes; false (after logging why, if need be) leaves
+    // them pending. A store may bring its cache up to date with its storage here.
+    virtual bool ReadyToWrite() { return true; }
     // Puts the changes to storage; false (after logging why) keeps them pending for the next Save.
     virtual bool WriteCommit(const SaveCommit& commit) = 0;
 

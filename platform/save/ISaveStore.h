@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -39,11 +40,22 @@ public:
     virtual void DeleteKey(std::string_view key) = 0;
 
     // Writes the pending changes in one transaction. True on success, and when nothing was pending (then
-    // nothing is written). On failure logs one error line and keeps the changes pending for the next Save.
+    // nothing is written). On failure keeps the changes pending for the next Save, after one error line (a
+    // store that has already said it cannot write, and told the player, stays quiet while that lasts).
     virtual bool Save() = 0;
 
     // Raised after each successful Save() that wrote something.
     Event<const SaveCommit&> OnCommitted;
+
+    // What the player should be told about their saves (progress cannot be saved, a damaged save was
+    // restored), each message once: taking them empties the list.
+    std::vector<std::string> TakePlayerNotices() { return std::exchange(_playerNotices, {}); }
+
+protected:
+    void AddPlayerNotice(std::string text) { _playerNotices.push_back(std::move(text)); }
+
+private:
+    std::vector<std::string> _playerNotices;
 };
 
 } // namespace Engine

@@ -65,7 +65,7 @@ void SaveCache::Delete(std::string_view key) {
 void SaveCache::Load(std::string key, SaveValue value) {
     Entry& entry = _values[std::move(key)];
     entry.value = value;
-    entry.stored = true;
+    entry.stored = value;
 }
 
 SaveCommit SaveCache::Pending() const {
@@ -86,12 +86,41 @@ void SaveCache::MarkCommitted() {
         const auto it = _values.find(key);
         if (it == _values.end()) continue;
         if (it->second.value) {
-            it->second.stored = true;
+            it->second.stored = it->second.value;
         } else {
             _values.erase(it);
         }
     }
     _pending.clear();
+}
+
+std::vector<std::string> SaveCache::Rebase(const SaveCache& storage) {
+    const auto same = [](const std::optional<SaveValue>& a, const std::optional<SaveValue>& b) {
+        return a.has_value() == b.has_value() && (!a || SameValue(*a, *b));
+    };
+    std::set<std::string, std::less<>> keys;
+    for (const auto& [key, entry] : _values) keys.insert(key);
+    for (const auto& [key, entry] : storage._values) keys.insert(key);
+
+    std::vector<std::string> dropped;
+    for (const std::string& key : keys) {
+        const SaveValue* found = storage.Find(key);
+        const std::optional<SaveValue> now = found ? std::optional<SaveValue>(*found) : std::nullopt;
+        auto it = _values.find(key);
+        if (it != _values.end() && same(it->second.stored, now)) continue;
+        if (const auto pending = _pending.find(key); pending != _pending.end()) {
+            _pending.erase(pending);
+            dropped.push_back(key);
+        }
+        if (!now) {
+            _values.erase(it);
+            continue;
+        }
+        if (it == _values.end()) it = _values.emplace(key, Entry{}).first;
+        it->second.value = now;
+        it->second.stored = now;
+    }
+    return dropped;
 }
 
 } // namespace Engine

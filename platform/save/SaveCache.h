@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace Engine {
 
@@ -37,10 +38,15 @@ public:
     // The pending changes are now in storage.
     void MarkCommitted();
 
+    // Takes in what storage holds now (a cache of loaded values only), read later than this one was: a
+    // key storage changed meanwhile takes storage's value, and a pending change of it is dropped rather
+    // than written over a newer value. Returns the keys whose changes were dropped.
+    std::vector<std::string> Rebase(const SaveCache& storage);
+
 private:
     struct Entry {
-        std::optional<SaveValue> value; // empty: deleted, still in storage until the next commit
-        bool stored = false;            // the key is in storage (with some value)
+        std::optional<SaveValue> value;  // empty: deleted, still in storage until the next commit
+        std::optional<SaveValue> stored; // what storage holds for the key, empty when nothing
     };
 
     std::map<std::string, Entry, std::less<>> _values;

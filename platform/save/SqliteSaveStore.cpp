@@ -1,11 +1,12 @@
 #include "platform/save/SqliteSaveStore.h"
 
 #include "platform/log/Debug.h"
+#include "platform/save/SqliteFileCheck.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <ctime>
 #include <exception>
-#include <functional>
 #include <limits>
 #include <sqlite3.h>
 #include <string>
@@ -18,49 +19,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The one table. Its value column has no declared type, so SQLite stores each value as it was bound.
-constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS save_values (key TEXT PRIMARY KEY NOT NULL, "
-                                     "type TEXT NOT NULL, value) WITHOUT ROWID";
-
 constexpr const char* kTypeInt = "int";
 constexpr const char* kTypeFloat = "float";
 constexpr const char* kTypeBool = "bool";
 
-// Codes that mean the file itself is bad, as opposed to being locked, unreadable or out of space.
-bool IsDamage(int code) {
-    const int primary = code & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
-}
-
-// Why a file could not be used as it is.
-struct OpenProblem {
-    bool damaged = false;
-    std::string reason;
-};
-
-// Runs one statement to the end, handing each row to onRow. Returns SQLITE_OK or the failing code, with
-// SQLite's message in *message.
-int Run(sqlite3* db, const char* sql, std::string* message,
-        const std::function<void(sqlite3_stmt*)>& onRow = nullptr) {
-    sqlite3_stmt* statement = nullptr;
-    int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
-    if (rc == SQLITE_OK) {
-        while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-            if (onRow) onRow(statement);
-        }
-        if (rc == SQLITE_DONE) rc = SQLITE_OK;
-    }
-    if (rc != SQLITE_OK) *message = sqlite3_errmsg(db);
-    sqlite3_finalize(statement);
-    return rc;
-}
-
-std::string ColumnText(sqlite3_stmt* statement, int column) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return text != nullptr
-               ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
-               : std::string();
-}
+using SqliteSave::ColumnText;
+using SqliteSave::IsDamage;
+using SqliteSave::OpenProblem;
+using SqliteSave::Run;
 
 // One row of the table as a typed value; false when the row holds something this version cannot read.
 bool ReadValue(sqlite3_stmt* row, SaveValue& value) {
@@ -145,47 +111,59 @@ bool MoveAside(const fs::path& file, const fs::path& target, const std::vector<b
     return true;
 }
 
-// Checks a freshly opened file: it passes PRAGMA quick_check and holds our table, or nothing at all.
-// True when the file can be used.
-bool CheckFile(sqlite3* db, OpenProblem& problem) {
-    std::string message;
-    const auto fail = [&](int code, std::string reason) {
-        problem.damaged = IsDamage(code);
-        problem.reason = std::move(reason);
+// A file: URI for SQLite, so that query parameters can ask for a read-only open.
+std::string FileUri(const fs::path& file, std::string_view parameters) {
+    std::string uri = "file:";
+    for (const unsigned char c : file.string()) {
+        if (std::isalnum(c) != 0 ||
+            std::string_view("/-._~").find(static_cast<char>(c)) != std::string_view::npos) {
+            uri += static_cast<char>(c);
+        } else {
+            constexpr char hex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 0xf];
+        }
+    }
+    return uri + "?" + std::string(parameters);
+}
+
+bool WalHasFrames(const fs::path& file) {
+    std::error_code ec;
+    const auto size = fs::file_size(file.string() + "-wal", ec);
+    return !ec && size > 0;
+}
+
+// Copies every page of `from` into `to` with SQLite's online backup, in one transaction of `to`.
+bool CopyDatabase(sqlite3* from, sqlite3* to, std::string& error) {
+    sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
+    if (backup == nullptr) {
+        error = sqlite3_errmsg(to);
         return false;
-    };
-
-    std::string check;
-    int rc = Run(db, "PRAGMA quick_check", &message, [&](sqlite3_stmt* row) {
-        if (check.empty()) check = ColumnText(row, 0);
-    });
-    if (rc != SQLITE_OK) return fail(rc, message);
-    if (check != "ok") return fail(SQLITE_CORRUPT, "quick_check: " + check);
-
-    // Either our table, or an empty database that gets it; anything else is not a Fendra save.
-    bool hasTable = false;
-    int otherObjects = 0;
-    rc = Run(db, "SELECT name = 'save_values' AND type = 'table' FROM sqlite_master", &message,
-             [&](sqlite3_stmt* row) {
-                 if (sqlite3_column_int(row, 0) != 0) {
-                     hasTable = true;
-                 } else {
-                     ++otherObjects;
-                 }
-             });
-    if (rc != SQLITE_OK) return fail(rc, message);
-    if (hasTable) {
-        std::string columns;
-        rc = Run(db, "SELECT name, pk FROM pragma_table_info('save_values') ORDER BY cid", &message,
-                 [&](sqlite3_stmt* row) { columns += ColumnText(row, 0) + ":" + ColumnText(row, 1) + " "; });
-        if (rc != SQLITE_OK) return fail(rc, message);
-        if (columns != "key:1 type:0 value:0 ")
-            return fail(SQLITE_CORRUPT, "its save table has the wrong columns");
-    } else if (otherObjects > 0) {
-        return fail(SQLITE_CORRUPT, "it holds another program's tables");
+    }
+    const int stepped = sqlite3_backup_step(backup, -1);
+    const int finished = sqlite3_backup_finish(backup);
+    if (stepped != SQLITE_DONE || finished != SQLITE_OK) {
+        error = sqlite3_errmsg(to);
+        return false;
     }
     return true;
 }
+
+// A connection closed when it goes out of scope.
+struct Database {
+    sqlite3* db = nullptr;
+    Database() = default;
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+    ~Database() { sqlite3_close_v2(db); }
+    int Open(const fs::path& file) {
+        const int rc =
+            sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        sqlite3_busy_timeout(db, SqliteSaveStore::BusyTimeoutMs);
+        return rc;
+    }
+};
 
 } // namespace
 
@@ -205,10 +183,12 @@ struct SqliteSaveStore::Connection {
         sqlite3_close_v2(db);
     }
 
-    // Opens the file (creating it when missing) and reads every value into cache. Null with the problem
-    // when it cannot.
-    static std::unique_ptr<Connection> Open(const fs::path& file, SaveCache& cache, OpenProblem& problem,
-                                            int& unreadable) {
+    enum class Mode { ReadWrite, ReadOnly };
+
+    // Opens the file (creating it when missing, unless read-only) and reads every value into cache. Null
+    // with the problem when it cannot. A read-only connection serves only that first read.
+    static std::unique_ptr<Connection> Open(const fs::path& file, Mode mode, SaveCache& cache,
+                                            OpenProblem& problem, int& unreadable) {
         auto connection = std::make_unique<Connection>();
         sqlite3*& db = connection->db;
         std::string message;
@@ -217,20 +197,39 @@ struct SqliteSaveStore::Connection {
             problem.reason = std::move(reason);
             return nullptr;
         };
+        const bool walHasFrames = WalHasFrames(file);
 
-        int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        int rc = SQLITE_OK;
+        if (mode == Mode::ReadWrite) {
+            rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        } else {
+            // A write-ahead log needs its shared-memory file; where that cannot be made, the file is read
+            // as it stands.
+            for (const char* parameters : {"mode=ro", "immutable=1"}) {
+                sqlite3_close_v2(db);
+                db = nullptr;
+                rc = sqlite3_open_v2(FileUri(file, parameters).c_str(), &db,
+                                     SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+                if (rc == SQLITE_OK) rc = Run(db, "SELECT count(*) FROM sqlite_master", &message);
+                if (rc == SQLITE_OK || IsDamage(rc)) break;
+            }
+        }
         if (rc != SQLITE_OK) return fail(rc, db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+        sqlite3_busy_timeout(db, SqliteSaveStore::BusyTimeoutMs);
 
         // Until the file has passed its checks, closing must leave it as it was found: by default the last
         // connection to close folds the -wal into the file and deletes it.
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        if (!CheckFile(db, problem)) return nullptr;
-        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-
-        if ((rc = Run(db, "PRAGMA journal_mode = WAL", &message)) != SQLITE_OK ||
-            (rc = Run(db, "PRAGMA synchronous = NORMAL", &message)) != SQLITE_OK ||
-            (rc = Run(db, kCreateTable, &message)) != SQLITE_OK) {
-            return fail(rc, message);
+        if (!SqliteSave::CheckSaveFile(db, file, walHasFrames, problem)) return nullptr;
+        if (mode == Mode::ReadWrite) {
+            sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+            if ((rc = Run(db, "PRAGMA journal_mode = WAL", &message)) != SQLITE_OK ||
+                (rc = Run(db, "PRAGMA synchronous = NORMAL", &message)) != SQLITE_OK ||
+                (rc = Run(db, SqliteSave::SaveTableSql, &message)) != SQLITE_OK) {
+                return fail(rc, message);
+            }
+        } else if (!HasSaveTable(db)) {
+            return connection;
         }
 
         rc = Run(db, "SELECT key, type, value FROM save_values", &message, [&](sqlite3_stmt* row) {
@@ -242,6 +241,7 @@ struct SqliteSaveStore::Connection {
             cache.Load(ColumnText(row, 0), value);
         });
         if (rc != SQLITE_OK) return fail(rc, message);
+        if (mode == Mode::ReadOnly) return connection;
 
         const std::pair<sqlite3_stmt**, const char*> statements[] = {
             {&connection->begin, "BEGIN IMMEDIATE"},
@@ -256,6 +256,14 @@ struct SqliteSaveStore::Connection {
             if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(db));
         }
         return connection;
+    }
+
+    static bool HasSaveTable(sqlite3* db) {
+        std::string message;
+        bool found = false;
+        Run(db, "SELECT 1 FROM sqlite_master WHERE name = 'save_values' AND type = 'table'", &message,
+            [&](sqlite3_stmt*) { found = true; });
+        return found;
     }
 
     // Writes the commit's keys in one transaction; on failure rolls back and gives SQLite's message.
@@ -316,21 +324,32 @@ fs::path DefaultSaveFolder() {
     return (ec ? fs::path() : current) / "fendra-save";
 }
 
-SqliteSaveStore::SqliteSaveStore(fs::path file) : _file(std::move(file)) {}
-SqliteSaveStore::~SqliteSaveStore() = default;
+SqliteSaveStore::SqliteSaveStore(fs::path file, std::unique_ptr<SaveFolderLock> folderLock)
+    : _file(std::move(file)), _folderLock(std::move(folderLock)) {}
 
-std::unique_ptr<SqliteSaveStore> SqliteSaveStore::Open(const fs::path& file) {
+SqliteSaveStore::~SqliteSaveStore() {
+    try {
+        RefreshBackup(true);
+    } catch (const std::exception& e) {
+        Debug::LogWarning("Could not refresh the last good copy of save file " + _file.string() + " (" +
+                          e.what() + ")");
+    }
+}
+
+fs::path SqliteSaveStore::BackupFileOf(const fs::path& file) { return file.string() + ".backup"; }
+
+std::unique_ptr<SqliteSaveStore> SqliteSaveStore::Open(const fs::path& file,
+                                                       std::unique_ptr<SaveFolderLock> folderLock) {
     std::error_code ec;
     fs::path absolute = fs::absolute(file, ec);
     if (ec) absolute = file;
-    std::unique_ptr<SqliteSaveStore> store(new SqliteSaveStore(std::move(absolute)));
+    std::unique_ptr<SqliteSaveStore> store(new SqliteSaveStore(std::move(absolute), std::move(folderLock)));
     try {
         store->Connect();
     } catch (const std::exception& e) {
         store->_connection.reset();
         store->Cache() = SaveCache();
-        Debug::LogError("Could not open save file " + store->_file.string() + " (" + e.what() +
-                        "); keeping saves in memory only");
+        store->OpenWithoutWriting(e.what());
     }
     return store;
 }
@@ -341,8 +360,7 @@ void SqliteSaveStore::Connect() {
     if (const fs::path folder = _file.parent_path(); !folder.empty()) {
         fs::create_directories(folder, ec);
         if (ec) {
-            Debug::LogError("Could not create the folder of save file " + name + " (" + ec.message() +
-                            "); keeping saves in memory only");
+            OpenWithoutWriting("cannot create its folder: " + ec.message());
             return;
         }
     }
@@ -351,7 +369,9 @@ void SqliteSaveStore::Connect() {
     OpenProblem problem;
     int unreadable = 0;
     const std::vector<bool> hadCompanions = ExistingCompanions(_file);
-    std::unique_ptr<Connection> connection = Connection::Open(_file, cache, problem, unreadable);
+    std::unique_ptr<Connection> connection =
+        Connection::Open(_file, Connection::Mode::ReadWrite, cache, problem, unreadable);
+    _openedIntact = connection != nullptr;
     if (connection == nullptr && problem.damaged) {
         // No connection is open by now, so the file can move.
         const fs::path moved = DamagedName(_file);
@@ -360,18 +380,37 @@ void SqliteSaveStore::Connect() {
             Debug::LogError("Save file " + name + " is damaged (" + problem.reason +
                             ") and could not be moved to " + moved.string() + " (" + error +
                             "); keeping saves in memory only");
+            AddPlayerNotice(std::string(CannotSaveNotice));
             return;
         }
-        Debug::LogWarning("Save file " + name + " is damaged (" + problem.reason + "); moved it to " +
-                          moved.string() + " and started with defaults");
+        std::string backupProblem;
+        const std::string backupName = BackupFileOf(_file).string();
+        if (RestoreBackup(backupProblem)) {
+            Debug::LogWarning("Save file " + name + " is damaged (" + problem.reason + "); moved it to " +
+                              moved.string() + " and restored the last good copy " + backupName);
+            AddPlayerNotice(std::string(RestoredNotice));
+        } else {
+            Debug::LogWarning(
+                "Save file " + name + " is damaged (" + problem.reason + "); moved it to " + moved.string() +
+                (backupProblem.empty()
+                     ? ""
+                     : ", could not use the last good copy " + backupName + " (" + backupProblem + ")") +
+                " and started with defaults");
+            AddPlayerNotice(std::string(LostNotice));
+        }
         cache = SaveCache();
         unreadable = 0;
         problem = OpenProblem();
-        connection = Connection::Open(_file, cache, problem, unreadable);
+        connection = Connection::Open(_file, Connection::Mode::ReadWrite, cache, problem, unreadable);
     }
     if (connection == nullptr) {
-        Debug::LogError("Could not open save file " + name + " (" + problem.reason +
-                        "); keeping saves in memory only");
+        if (!problem.damaged) {
+            OpenWithoutWriting(problem.reason);
+        } else {
+            Debug::LogError("Could not open save file " + name + " (" + problem.reason +
+                            "); keeping saves in memory only");
+            AddPlayerNotice(std::string(CannotSaveNotice));
+        }
         return;
     }
     if (unreadable > 0) {
@@ -382,13 +421,107 @@ void SqliteSaveStore::Connect() {
     Cache() = std::move(cache);
 }
 
-bool SqliteSaveStore::WriteCommit(const SaveCommit& commit) {
-    if (_connection == nullptr) return true;
+void SqliteSaveStore::OpenWithoutWriting(const std::string& reason) {
+    const std::string name = _file.string();
+    AddPlayerNotice(std::string(CannotSaveNotice));
+    std::error_code ec;
+    if (fs::is_regular_file(_file, ec)) {
+        SaveCache cache;
+        OpenProblem problem;
+        int unreadable = 0;
+        if (Connection::Open(_file, Connection::Mode::ReadOnly, cache, problem, unreadable) != nullptr) {
+            Debug::LogWarning("Could not open save file " + name + " for writing (" + reason +
+                              "); read it read-only, and changes stay pending until it can be written");
+            Cache() = std::move(cache);
+            _readOnly = true;
+            return;
+        }
+    }
+    Debug::LogError("Could not open save file " + name + " (" + reason +
+                    "); keeping changes in memory until it can be written");
+}
+
+bool SqliteSaveStore::RestoreBackup(std::string& problem) const {
+    const fs::path backupFile = BackupFileOf(_file);
+    std::error_code ec;
+    if (!fs::is_regular_file(backupFile, ec)) return false;
+
+    Database backup;
+    OpenProblem checked;
+    if (const int rc = backup.Open(backupFile); rc != SQLITE_OK) {
+        problem = sqlite3_errstr(rc);
+        return false;
+    }
+    if (!SqliteSave::CheckSaveFile(backup.db, backupFile, WalHasFrames(backupFile), checked)) {
+        problem = checked.reason;
+        return false;
+    }
+    Database restored;
+    if (const int rc = restored.Open(_file); rc != SQLITE_OK) {
+        problem = sqlite3_errstr(rc);
+        return false;
+    }
+    if (!CopyDatabase(backup.db, restored.db, problem)) {
+        sqlite3_close_v2(restored.db);
+        restored.db = nullptr;
+        fs::remove(_file, ec);
+        return false;
+    }
+    return true;
+}
+
+void SqliteSaveStore::RefreshBackup(bool closing) {
+    if (_connection == nullptr || !_openedIntact || !_writtenSinceBackup) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (!closing && _lastBackup && now - *_lastBackup < BackupInterval) return;
+    Database backup;
     std::string error;
-    if (_connection->Write(commit, Cache(), error)) return true;
-    Debug::LogError("Could not write save file " + _file.string() + " (" + error +
-                    "); the changes stay pending");
-    return false;
+    if (const int rc = backup.Open(BackupFileOf(_file)); rc != SQLITE_OK) {
+        error = sqlite3_errstr(rc);
+    } else if (CopyDatabase(_connection->db, backup.db, error)) {
+        _lastBackup = now;
+        _writtenSinceBackup = false;
+        return;
+    }
+    // Tried again a minute on, and when the store closes.
+    _lastBackup = now;
+    Debug::LogWarning("Could not refresh the last good copy " + BackupFileOf(_file).string() +
+                      " of save file " + _file.string() + " (" + error + ")");
+}
+
+bool SqliteSaveStore::ReadyToWrite() {
+    if (_connection != nullptr) return true;
+    std::error_code ec;
+    if (const fs::path folder = _file.parent_path(); !folder.empty()) fs::create_directories(folder, ec);
+    SaveCache storage;
+    OpenProblem problem;
+    int unreadable = 0;
+    // The player has been told, and the log said why at open; retries stay quiet until one works.
+    auto connection = Connection::Open(_file, Connection::Mode::ReadWrite, storage, problem, unreadable);
+    if (connection == nullptr) return false;
+
+    const std::vector<std::string> dropped = Cache().Rebase(storage);
+    std::string message = "Save file " + _file.string() + " can be written again";
+    if (!dropped.empty()) {
+        message += "; the file changed meanwhile, so its newer values stay for";
+        for (std::size_t i = 0; i < dropped.size(); ++i) message += (i == 0 ? " " : ", ") + dropped[i];
+    }
+    Debug::Log(message);
+    _connection = std::move(connection);
+    _readOnly = false;
+    return true;
+}
+
+bool SqliteSaveStore::WriteCommit(const SaveCommit& commit) {
+    std::string error;
+    if (!_connection->Write(commit, Cache(), error)) {
+        Debug::LogError("Could not write save file " + _file.string() + " (" + error +
+                        "); the changes stay pending");
+        return false;
+    }
+    _writtenSinceBackup = true;
+    RefreshBackup(false);
+    return true;
 }
 
 } // namespace Engine

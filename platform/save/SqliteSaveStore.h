@@ -1,18 +1,28 @@
 #pragma once
 // The save store the game uses: one SQLite file, every value loaded into memory when it opens, pending
 // changes written at Save() in one transaction (WAL journal, synchronous NORMAL), so that a process killed
-// at any moment leaves each Save() either wholly on disk or not at all.
+// at any moment leaves each Save() either wholly on disk or not at all. A write waits up to
+// BusyTimeoutMs for another holder of the file (a backup or sync tool) before it fails.
 //
-// Open() never fails: a damaged file (not a database, truncated, failing PRAGMA quick_check, or holding
-// another program's tables) is moved aside beside it as "<name>.damaged-YYYYMMDD-HHMMSS", with one warning
-// line in the log, and the store starts empty; when no file can be opened at all (say, the folder is not
-// writable) one error line is logged and the store keeps its values in memory only.
+// Open() never fails. The file must pass its checks (size against its pages, PRAGMA integrity_check, our
+// table or nothing); a damaged one is moved aside beside it as "<name>.damaged-YYYYMMDD-HHMMSS" and the
+// last good copy ("<name>.backup", refreshed by SQLite's online backup after saves of a session whose file
+// opened intact, at most once a minute, and when the store closes after writing) takes its place; only
+// when neither can be used does the store start empty. One warning line names both files.
+//
+// A file that cannot be opened for writing (read-only folder, full disk) is read read-only, so the player
+// keeps their values; changes stay pending and every Save() tries again, writing them as soon as storage
+// allows, without writing over values that changed in the file meanwhile. With no readable file at all the
+// values live in memory under the same rules. Either way the player is told once (TakePlayerNotices).
 // Destroying the store drops changes not yet saved.
 
 #include "platform/save/CachedSaveStore.h"
+#include "platform/save/SaveFolderLock.h"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace Engine {
@@ -20,32 +30,56 @@ namespace Engine {
 // The name of the game's save file inside DefaultSaveFolder().
 inline constexpr std::string_view SaveFileName = "save.db";
 
+// The player-facing notices the store raises.
+inline constexpr std::string_view CannotSaveNotice = "Progress cannot be saved right now";
+inline constexpr std::string_view RestoredNotice = "Your save was damaged; the last good copy was restored";
+inline constexpr std::string_view LostNotice = "Your save was damaged and could not be restored";
+
 // $XDG_DATA_HOME/fendra when XDG_DATA_HOME holds an absolute path, else $HOME/.local/share/fendra when
 // HOME is set and non-empty, else "fendra-save" in the current directory.
 std::filesystem::path DefaultSaveFolder();
 
 class SqliteSaveStore final : public CachedSaveStore {
 public:
-    // Creates the file (and its parent folders) when missing. Never throws and never returns null.
-    static std::unique_ptr<SqliteSaveStore> Open(const std::filesystem::path& file);
+    static constexpr int BusyTimeoutMs = 2000;
+    static constexpr std::chrono::seconds BackupInterval{60};
+
+    // Creates the file (and its parent folders) when missing. Never throws and never returns null. The
+    // store keeps `folderLock`, when given, for as long as it lives.
+    static std::unique_ptr<SqliteSaveStore> Open(const std::filesystem::path& file,
+                                                 std::unique_ptr<SaveFolderLock> folderLock = nullptr);
+    // "<file>.backup", the last good copy.
+    static std::filesystem::path BackupFileOf(const std::filesystem::path& file);
     ~SqliteSaveStore() override;
 
-    // False when no file could be opened and values live in memory only (Save() then just commits them).
+    // True while Save() reaches the file.
     bool IsPersistent() const { return _connection != nullptr; }
+    // True when the values came from a file that could not be written when it was opened.
+    bool IsReadOnly() const { return _readOnly; }
     // The file as opened, made absolute.
     const std::filesystem::path& File() const { return _file; }
 
 protected:
+    bool ReadyToWrite() override;
     bool WriteCommit(const SaveCommit& commit) override;
 
 private:
     struct Connection;
 
-    explicit SqliteSaveStore(std::filesystem::path file);
+    explicit SqliteSaveStore(std::filesystem::path file, std::unique_ptr<SaveFolderLock> folderLock);
     void Connect();
+    void OpenWithoutWriting(const std::string& reason);
+    bool RestoreBackup(std::string& problem) const;
+    void RefreshBackup(bool closing);
 
     std::filesystem::path _file;
+    std::unique_ptr<SaveFolderLock> _folderLock;
     std::unique_ptr<Connection> _connection;
+    bool _readOnly = false;
+    // The file opened intact this session, so a copy of it is a good one.
+    bool _openedIntact = false;
+    bool _writtenSinceBackup = false;
+    std::optional<std::chrono::steady_clock::time_point> _lastBackup;
 };
 
 } // namespace Engine

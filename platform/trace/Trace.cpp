@@ -40,6 +40,7 @@ void TraceWriter::Record(std::string_view type, std::initializer_list<TraceField
     // Log text and names from files may hold bytes that are not UTF-8; a trace line must never throw.
     _stream << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
     _stream.flush();
+    if (!_stream && !_writeError) _writeError = "cannot write trace file '" + _path.string() + "'";
 }
 
 void Trace::Install(TraceWriter* writer) { InstalledWriter() = writer; }

@@ -66,6 +66,8 @@ public:
     // "frame", "time" and "type" are always the writer's own; of fields sharing a name, the first is kept.
     // Non-finite numbers are written as null, and invalid UTF-8 in strings as U+FFFD.
     void Record(std::string_view type, std::initializer_list<TraceField> fields = {});
+    // Set, naming the file, once a line could not be written (a full disk): the trace is incomplete.
+    const std::optional<std::string>& WriteError() const { return _writeError; }
 
 private:
     TraceWriter(std::filesystem::path path, std::ofstream stream);
@@ -74,6 +76,7 @@ private:
     std::ofstream _stream;
     std::int64_t _frame = 0;
     double _time = 0.0;
+    std::optional<std::string> _writeError;
 };
 
 // The trace of the current run, for code that does not hold the writer.

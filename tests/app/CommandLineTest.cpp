@@ -34,35 +34,17 @@ TEST(CommandLine, NoArgumentsGiveTheDefaults) {
 
 TEST(CommandLine, ReadsEveryFlagWithItsValueAfterASpaceOrAnEquals) {
     const std::vector<std::vector<const char*>> forms = {
-        {"--headless",
-         "--frames",
-         "600",
-         "--frame-time",
-         "0.02",
-         "--seed",
-         "18446744073709551615",
-         "--save-dir",
-         "saves",
-         "--script",
-         "fight.script",
-         "--trace",
-         "out/run.trace",
-         "--assets",
-         "assets",
-         "--screenshot",
-         "shot.png",
-         "--at",
-         "2.5",
-         "--capture-pointer",
-         "--help"},
-        {"--headless", "--frames=600", "--frame-time=0.02", "--seed=18446744073709551615", "--save-dir=saves",
+        {"--frames",          "600",    "--frame-time", "0.02",         "--seed",  "18446744073709551615",
+         "--save-dir",        "saves",  "--script",     "fight.script", "--trace", "out/run.trace",
+         "--assets",          "assets", "--screenshot", "shot.png",     "--at",    "2.5",
+         "--capture-pointer", "--help"},
+        {"--frames=600", "--frame-time=0.02", "--seed=18446744073709551615", "--save-dir=saves",
          "--script=fight.script", "--trace=out/run.trace", "--assets=assets", "--screenshot=shot.png",
          "--at=2.5", "--capture-pointer", "--help"},
     };
     for (const auto& arguments : forms) {
-        SCOPED_TRACE(arguments[1]);
+        SCOPED_TRACE(arguments[0]);
         const RunOptions options = ParseOk(arguments);
-        EXPECT_TRUE(options.headless);
         EXPECT_EQ(options.frames, 600);
         EXPECT_FALSE(options.seconds);
         EXPECT_EQ(options.frameTime, 0.02);
@@ -79,6 +61,11 @@ TEST(CommandLine, ReadsEveryFlagWithItsValueAfterASpaceOrAnEquals) {
 }
 
 TEST(CommandLine, ValuesAtTheEdgesOfTheirRanges) {
+    EXPECT_TRUE(ParseOk({"--headless"}).headless);
+    EXPECT_EQ(ParseOk({"--seconds", "86400"}).seconds, 86400.0);
+    EXPECT_EQ(ParseOk({"--frame-time", "0.001"}).frameTime, 0.001);
+    EXPECT_EQ(ParseOk({"--headless", "--frames", "5184000"}).frames, 5184000)
+        << "a day at 60 frames a second";
     EXPECT_EQ(ParseOk({"--seconds", "0.001"}).seconds, 0.001);
     EXPECT_EQ(ParseOk({"--frame-time", "1"}).frameTime, 1.0);
     EXPECT_EQ(ParseOk({"--seed", "0"}).seed, 0u);
@@ -110,19 +97,30 @@ TEST(CommandLine, RejectsBadArgumentsNamingThem) {
         {{"--frames", "-5"}, "--frames expects a positive whole number, got '-5'"},
         {{"--frames", "1.5"}, "--frames expects a positive whole number, got '1.5'"},
         {{"--frames", "99999999999"}, "--frames expects a positive whole number, got '99999999999'"},
-        {{"--seconds", "0"}, "--seconds expects a positive number of seconds, got '0'"},
-        {{"--seconds", "inf"}, "--seconds expects a positive number of seconds, got 'inf'"},
-        {{"--seconds", "5s"}, "--seconds expects a positive number of seconds, got '5s'"},
-        {{"--frame-time", "0"}, "--frame-time expects a number of seconds above 0 and at most 1, got '0'"},
-        {{"--frame-time", "1.01"},
-         "--frame-time expects a number of seconds above 0 and at most 1, got '1.01'"},
+        {{"--seconds", "0"},
+         "--seconds expects a positive number of seconds, at most 86400 (24 hours), got '0'"},
+        {{"--seconds", "inf"},
+         "--seconds expects a positive number of seconds, at most 86400 (24 hours), got 'inf'"},
+        {{"--seconds", "5s"},
+         "--seconds expects a positive number of seconds, at most 86400 (24 hours), got '5s'"},
+        {{"--seconds", "1e308"},
+         "--seconds expects a positive number of seconds, at most 86400 (24 hours), got '1e308'"},
+        {{"--frame-time", "0"}, "--frame-time expects a number of seconds from 0.001 to 1, got '0'"},
+        {{"--frame-time", "1e-300"},
+         "--frame-time expects a number of seconds from 0.001 to 1, got '1e-300'"},
+        {{"--frame-time", "1.01"}, "--frame-time expects a number of seconds from 0.001 to 1, got '1.01'"},
+        {{"--headless", "--frames", "5184001"},
+         "--frames 5184001 at this frame time runs longer than 86400 seconds (24 hours) of game time"},
+        {{"--headless", "--screenshot", "a.png"},
+         "--screenshot needs a window; it cannot be given with --headless"},
         {{"--seed", "-1"}, "--seed expects a whole number of 0 or more, got '-1'"},
         {{"--seed", "18446744073709551616"},
          "--seed expects a whole number of 0 or more, got '18446744073709551616'"},
         {{"--seed"}, "--seed is missing its value"},
         {{"--seed="}, "--seed is missing its value"},
         {{"--script", "--headless"}, "--script is missing its value"},
-        {{"--screenshot", "a.png", "--at", "-1"}, "--at expects a number of seconds of 0 or more, got '-1'"},
+        {{"--screenshot", "a.png", "--at", "-1"},
+         "--at expects a number of seconds from 0 to 86400 (24 hours), got '-1'"},
         {{"--at", "2"}, "--at needs --screenshot"},
         {{"--frames", "10", "--seconds", "2"}, "--frames and --seconds cannot be given together"},
         {{"--headless", "--frames", "10", "--bogus"}, "unknown argument '--bogus'"},

@@ -24,8 +24,10 @@ void SoundData::Read(const Engine::AssetReader& reader) {
         clip = Engine::Resources::Load<Engine::AudioClip>(clipName);
         if (!clip) reader.Fail("clip", "no audio clip named '" + clipName + "' could be loaded");
     }
-    volume = reader.Float("volume", volume);
-    pitchOffset = reader.Float("pitchOffset", pitchOffset);
+    volume = reader.FloatInRange("volume", volume, 0.0f, 1.0f);
+    // The pitch swings from 1 - pitchOffset to 1 + pitchOffset, and a source's pitch is never below 0.1.
+    pitchOffset =
+        reader.FloatInRange("pitchOffset", pitchOffset, 0.0f, 1.0f - Engine::AudioSource::LowestPitch);
     randomPitch = reader.Bool("randomPitch", randomPitch);
     isActive = reader.Bool("isActive", isActive);
 }

@@ -102,9 +102,11 @@ void Wallet::Read(const Engine::AssetReader& reader) {
         collectSound = Engine::Resources::Load<SoundSystem::SoundData>(soundName);
         if (!collectSound) reader.Fail("collectSound", "no sound named '" + soundName + "' could be loaded");
     }
-    startAmount = reader.Int("startAmount", startAmount);
     hasMax = reader.Bool("hasMax", hasMax);
     max = reader.Int("max", max);
+    // A capped wallet holds 0 to max, so a start outside that would be clamped the moment it is set.
+    startAmount = hasMax && max >= 0 ? reader.IntInRange("startAmount", startAmount, 0, max)
+                                     : reader.Int("startAmount", startAmount);
 }
 
 } // namespace Vantor::Modules::WalletSystem

@@ -7,6 +7,8 @@
 #include "platform/core/Component.h"
 #include "platform/time/Time.h"
 
+#include <string_view>
+
 namespace Fendra::FightingSystem {
 class Fighter;
 } // namespace Fendra::FightingSystem
@@ -19,6 +21,9 @@ public:
     using Machine = Vantor::Modules::StateMachineSystem::VantorStateMachine<Fighter_BaseState>;
     using BaseState = Vantor::Modules::StateMachineSystem::IVantorBaseState<Fighter_BaseState>;
     static constexpr bool TimeIndependent = false;
+
+    // The class name, as the trace prints it ("Player_AttackState").
+    virtual std::string_view StateClassName() const { return "Fighter_BaseState"; }
 
     // Set only by the two-argument Initialize, which the fighter calls for each of its states.
     FightingSystem::Fighter* Fighter() const { return _fighter; }
@@ -42,6 +47,13 @@ public:
     float rotateSpeed = 5.0f;
     float moveSpeed = 5.0f;
     float stopDistance = 0.75f;
+
+    std::string_view StateClassName() const override { return "Fighter_IdleState"; }
 };
+
+// The class name of a state, or "None" for no state.
+inline std::string_view StateClassNameOf(const Fighter_BaseState* state) {
+    return state ? state->StateClassName() : "None";
+}
 
 } // namespace Fendra::FightingSystem::States

@@ -1,5 +1,7 @@
 #include "platform/backend/audio/OpenAlOutput.h"
 
+#include "platform/backend/audio/QuietAudioLibraries.h"
+
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
@@ -25,6 +27,7 @@ Function LoopbackFunction(const char* name) {
 } // namespace
 
 std::unique_ptr<OpenAlOutput> OpenAlOutput::OpenDefault() {
+    QuietAudioLibraries();
     auto handles = std::make_unique<Handles>();
     handles->device = alcOpenDevice(nullptr);
     if (!handles->device) return nullptr;

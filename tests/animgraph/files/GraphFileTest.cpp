@@ -303,7 +303,7 @@ namespace {
 std::vector<std::filesystem::path> FuzzRegressions() {
     std::vector<std::filesystem::path> files;
     for (const auto& entry :
-         std::filesystem::directory_iterator(Fendra::Testing::SourceTree() / "fuzz/regressions/graph_reader")) {
+         std::filesystem::directory_iterator(Fendra::Testing::SourceTree() / "fuzz/regressions/graph_reader_fuzz")) {
         files.push_back(entry.path());
     }
     return files;

@@ -102,6 +102,16 @@ TEST_F(FighterTest, FightersTurnToFaceEachOtherButNotWhenClose) {
     EXPECT_EQ(left->GetTransform().Rotation(), kept);
 }
 
+TEST_F(FighterTest, ALongFrameCompletesTheTurnInsteadOfSwingingPastIt) {
+    Build();
+    left->GetTransform().SetEulerAngles({0.0f, 0.0f, 0.0f});
+    runtime.Clock().maximumDeltaTime = 1.0f;
+    RunFrames(1, 0.5);
+    const glm::vec3 towardsRight =
+        glm::normalize(right->GetTransform().Position() - left->GetTransform().Position());
+    EXPECT_GT(glm::dot(left->GetTransform().Forward(), towardsRight), 0.9999f);
+}
+
 TEST_F(FighterTest, MovesAddUpWithinAFrameAndTheLastPushWins) {
     Build();
     RunFrames(90);

@@ -1,3 +1,4 @@
+#include "game/player/PlayerHand.h"
 #include "game/player/PlayerHandSkin.h"
 #include "game/player/PlayerHandSkinCard.h"
 #include "game/player/PlayerSkin.h"
@@ -163,9 +164,12 @@ TEST_F(HandSkinTest, DressingPlacesTheCurrentModelOnBothHandsTheLeftOneMirrored)
         PlayerSkin& playerSkin = BuildPlayer(scene);
         Engine::GameObject& left = scene.CreateGameObject("Left Hand");
         Engine::GameObject& right = scene.CreateGameObject("Right Hand");
-        playerSkin.DressHands(left, right);
+        auto& leftHand = left.AddComponent<Fendra::Player::PlayerHand>();
+        auto& rightHand = right.AddComponent<Fendra::Player::PlayerHand>();
+        playerSkin.DressHands(leftHand, rightHand);
         ASSERT_EQ(right.ChildCount(), 1u);
         ASSERT_EQ(left.ChildCount(), 1u);
+        EXPECT_EQ(rightHand.Skin(), &right.GetChild(0));
         Engine::GameObject& rightModel = right.GetChild(0);
         Engine::GameObject& leftFist = left.GetChild(0).GetChild(0);
         EXPECT_EQ(rightModel.Name(), "Classic Glove");

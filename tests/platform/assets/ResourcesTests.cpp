@@ -102,6 +102,29 @@ TEST_F(ResourcesTest, LoadsFieldsByNameAndKeepsDefaultsForOmittedOnes) {
     EXPECT_TRUE(log.Lines().empty());
 }
 
+TEST_F(ResourcesTest, KeysNoReaderAskedForAreWarnedOfWithTheClosestKnownKey) {
+    const auto file = folder.Write("Settings.json", R"({
+        "type": "TestSettings", "gameNAme": "Fendra", "lifes": 5, "colour": "red",
+        "menu": {"titel": "Pause"},
+        "moves": [{"name": "jab", "frmaes": 4}],
+        "costs": {"kick": 3, "anything": 1}
+    })");
+    ASSERT_NE(Resources::Load<TestSettings>("Settings"), nullptr) << "a warning, not a refusal";
+    std::vector<std::string> lines;
+    for (const LogLine& line : log.Lines()) {
+        EXPECT_EQ(line.level, LogLevel::Warning);
+        lines.push_back(line.text);
+    }
+    const std::string head = file.string() + ": unknown field ";
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         head + "\"colour\", ignored",
+                         head + "\"gameNAme\", ignored; did you mean `gameName`?",
+                         head + "\"lifes\", ignored; did you mean `lives`?",
+                         head + "\"menu.titel\", ignored; did you mean `title`?",
+                         head + "\"moves[0].frmaes\", ignored; did you mean `frames`?",
+                     }));
+}
+
 TEST_F(ResourcesTest, FindsFilesInSubfoldersByStemOnceIndexed) {
     const auto file = folder.Write("fighters/kara/Kara.json", R"({"type": "TestSettings", "lives": 9})");
 

@@ -143,6 +143,32 @@ TEST_F(AudioClipAssetTest, FaultyClipsAreRefusedWithTheFileAndTheFieldNamed) {
     }
 }
 
+TEST_F(AudioClipAssetTest, SoundsTooCostlyToSynthesiseAreRefusedBeforeAnySample) {
+    const auto layers = [](int count, const char* layer) {
+        std::string list;
+        for (int i = 0; i < count; ++i) list += std::string(i == 0 ? "" : ",") + layer;
+        return R"({"type": "AudioClip", "synth": {"sampleRate": 96000, "layers": [)" + list + "]}}";
+    };
+    const struct {
+        std::string json;
+        const char* message;
+    } cases[] = {
+        {layers(60000, "{}"), R"(field "synth.layers": has 60000 layers, more than the 32 a sound may have)"},
+        {layers(3, R"({"duration": 29})"),
+         R"(field "synth.layers": add up to 8352000 samples, more than the 8000000 a sound may have)"},
+    };
+    for (const auto& [json, message] : cases) {
+        log.Clear();
+        folder.Write("Costly.json", json);
+        Resources::SetRoot(folder.Path());
+        EXPECT_EQ(Resources::Load<AudioClip>("Costly"), nullptr);
+        EXPECT_THAT(FirstLogLine(), HasSubstr(message));
+    }
+    folder.Write("Costly.json", layers(32, R"({"duration": 2})"));
+    Resources::SetRoot(folder.Path());
+    EXPECT_NE(Resources::Load<AudioClip>("Costly"), nullptr) << "at the bounds";
+}
+
 TEST(AudioClipTest, ClipsMadeInCodeAreCheckedForShape) {
     const struct {
         const char* name;

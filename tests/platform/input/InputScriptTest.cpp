@@ -110,6 +110,8 @@ TEST(InputScript, RejectsBadLinesNamingLineAndWhatWasExpected) {
         {"nan quit", "line 1: expected a time in seconds (0 or more) at the start of the line, got 'nan'"},
         {"1s quit", "line 1: expected a time in seconds (0 or more) at the start of the line, got '1s'"},
         {"0 quit\n2 quit\n\n# c\n\n\n1.5 quit", "line 7: time 1.5 is earlier than the line before (2)"},
+        {"0 quit\n1e308 quit",
+         "line 2: time 1e+308 is later than 86400 seconds (24 hours), the longest a script may run"},
         {"0 key down Shift", "line 1: unknown key 'Shift' in \"key down Shift\""},
         {"0 key down None", "line 1: unknown key 'None' in \"key down None\""},
         {"0 key down space", "line 1: unknown key 'space' in \"key down space\""},
@@ -180,6 +182,16 @@ TEST_F(InputScriptFile, ErrorsInAFileReadAsFileColonLine) {
     EXPECT_EQ(FormatScriptError(file, *result.error),
               file.string() + ":2: unknown command 'jump' (expected key, press, pointer, tap, focus, quit, "
                               "reload or screenshot)");
+}
+
+TEST_F(InputScriptFile, AFileWithoutEndOrTooLargeIsRefusedUnread) {
+    const std::filesystem::path large = Write("large.script", std::string(LargestScriptBytes + 1, '\n'));
+    for (const std::filesystem::path& file : {std::filesystem::path("/dev/zero"), large}) {
+        SCOPED_TRACE(file.string());
+        const ScriptParseResult result = LoadInputScript(file);
+        ASSERT_TRUE(result.error);
+        EXPECT_EQ(result.error->message, "input script '" + file.string() + "' is larger than 4 MB");
+    }
 }
 
 TEST_F(InputScriptFile, UnreadableFilesAreErrorsNamingTheFile) {

@@ -54,6 +54,26 @@ TEST_F(RenderViewTest, TheViewHoldsEveryLiveRendererInHierarchyOrderAndTheMainCa
     EXPECT_EQ(view.light, nullptr);
 }
 
+TEST_F(RenderViewTest, TheCameraLeavesOutTheMeshesOfLayersOutsideItsCullingMask) {
+    constexpr int kOwnBody = 11;
+    Engine::Camera* camera = nullptr;
+    LoadScene("Arena", [&](Engine::Scene& scene) {
+        camera = &scene.CreateGameObject("Camera").AddComponent<Engine::Camera>();
+        scene.CreateGameObject("Opponent").AddComponent<MeshRenderer>(PrimitiveShape::Capsule);
+        Engine::GameObject& head = scene.CreateGameObject("Own Head");
+        head.SetLayer(kOwnBody);
+        head.AddComponent<MeshRenderer>(PrimitiveShape::Sphere);
+    });
+    Engine::RenderView view;
+    Engine::GatherRenderView(runtime.Scenes(), view);
+    EXPECT_EQ(view.meshes.size(), 2u) << "every layer is drawn by default";
+
+    camera->SetCullingMask(Engine::LayerMask::AllBut({kOwnBody}));
+    Engine::GatherRenderView(runtime.Scenes(), view);
+    ASSERT_EQ(view.meshes.size(), 1u);
+    EXPECT_EQ(view.meshes[0]->Shape(), PrimitiveShape::Capsule);
+}
+
 TEST_F(RenderViewTest, BlobShadowsLieUnderRoundMeshesAndFadeAndSpreadAsTheyRise) {
     MeshRenderer* ball = nullptr;
     MeshRenderer* crate = nullptr;

@@ -1,4 +1,6 @@
-// A process killed in the middle of saving leaves a file that opens, with each Save() wholly there or not.
+// A process killed in the middle of saving leaves a file that opens, with each Save() wholly there or not,
+// and a last good copy that does too: kills land while saving, and, early in a run, while opening and while
+// the first save of the run refreshes the copy.
 
 #include "platform/log/Debug.h"
 #include "platform/save/SqliteSaveStore.h"
@@ -41,12 +43,22 @@ bool ReadGeneration(int fd, int& generation) {
     }
 }
 
+// Every key of the file at path holds one and the same generation (0 for a file without keys).
+void ExpectWholeGeneration(const std::filesystem::path& path, const char* which, int round) {
+    TestSupport::RawDatabase db(path);
+    EXPECT_EQ(db.QueryText("PRAGMA integrity_check"), "ok") << which << ", round " << round;
+    EXPECT_LE(db.QueryInt("SELECT count(DISTINCT value) FROM save_values"), 1)
+        << which << ", round " << round;
+}
+
 TEST(SqliteSaveStoreKill, AKillDuringSavesLeavesWholeGenerations) {
     TestSupport::TempFolder folder;
     const std::filesystem::path file = folder / "save.db";
+    const std::filesystem::path backup = SqliteSaveStore::BackupFileOf(file);
     std::mt19937 random(20261222);
     int lastReported = 0;
-    for (int round = 0; round < 8; ++round) {
+    for (int round = 0; round < 16; ++round) {
+        const bool early = round % 2 == 1;
         int pipeFds[2];
         ASSERT_EQ(pipe(pipeFds), 0);
         const pid_t child = fork();
@@ -57,14 +69,15 @@ TEST(SqliteSaveStoreKill, AKillDuringSavesLeavesWholeGenerations) {
         }
         close(pipeFds[1]);
 
-        // Let the child get well into its loop, then kill it at some point inside a Save or between two.
-        const int savesToWaitFor = 5 + static_cast<int>(random() % 20);
+        // Let the child get well into its loop, then kill it at some point inside a Save or between two;
+        // or, early, somewhere in its opening, its first Save and the refresh of the copy that follows.
+        const int savesToWaitFor = early ? 0 : 5 + static_cast<int>(random() % 20);
         int generation = 0;
         for (int seen = 0; seen < savesToWaitFor; ++seen) {
             if (!ReadGeneration(pipeFds[0], generation)) break;
             lastReported = generation;
         }
-        usleep(static_cast<useconds_t>(random() % 3000));
+        usleep(static_cast<useconds_t>(random() % (early ? 12000 : 3000)));
         kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -85,6 +98,9 @@ TEST(SqliteSaveStoreKill, AKillDuringSavesLeavesWholeGenerations) {
         EXPECT_GE(stored, lastReported) << "round " << round;
         EXPECT_LE(stored, lastReported + 1) << "round " << round;
         lastReported = stored;
+        store.reset();
+        ExpectWholeGeneration(file, "save", round);
+        if (std::filesystem::exists(backup)) ExpectWholeGeneration(backup, "last good copy", round);
     }
 }
 

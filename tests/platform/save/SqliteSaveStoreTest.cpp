@@ -15,6 +15,7 @@
 #include <random>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <vector>
 
 namespace Engine {
@@ -94,12 +95,14 @@ protected:
     }
 
     // A real save file with many keys (several pages), closed so that all of it is in the main file.
-    void WriteRealSave(int keys) {
+    // Without `keepBackup` its last good copy goes, as on a first run that was cut short.
+    void WriteRealSave(int keys, bool keepBackup = false) {
         auto store = Open();
         for (int i = 0; i < keys; ++i) store->SetInt("progress.level." + std::to_string(i) + ".best_time", i);
         ASSERT_TRUE(store->Save());
         store.reset();
         ASSERT_FALSE(fs::exists(file.string() + "-wal"));
+        if (!keepBackup) fs::remove(SqliteSaveStore::BackupFileOf(file));
     }
 
     CaptureLogSink log;
@@ -325,6 +328,7 @@ TEST_F(SqliteSaveStoreTest, ADamagedDatabaseIsMovedWithItsWalUntouched) {
         ASSERT_TRUE(store->Save());
         wal = ReadBytes(file.string() + "-wal"); // committed frames not yet folded into the file
     }
+    fs::remove(SqliteSaveStore::BackupFileOf(file));
     ASSERT_GT(wal.size(), 32u);
     fs::resize_file(file, fs::file_size(file) / 2);
     WriteBytes(file.string() + "-wal", wal);
@@ -357,21 +361,28 @@ TEST_F(SqliteSaveStoreTest, RowsOfUnknownTypeAreSkippedWithAWarning) {
     EXPECT_TRUE(FilesStartingWith(folder.Path(), "save.db.damaged-").empty());
 }
 
-// The memory-only fallback: one error line, then a store that works but keeps nothing.
+// No file to write or read: one error line, the player told once, and changes kept pending (Save() false)
+// until the file can be made.
 void ExpectMemoryFallback(const CaptureLogSink& log, SqliteSaveStore& store, const fs::path& file) {
     EXPECT_FALSE(store.IsPersistent());
+    EXPECT_FALSE(store.IsReadOnly());
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
     EXPECT_NE(log.Lines()[0].text.find(file.string()), std::string::npos) << log.Lines()[0].text;
-    EXPECT_TRUE(log.Lines()[0].text.ends_with("; keeping saves in memory only")) << log.Lines()[0].text;
+    EXPECT_TRUE(log.Lines()[0].text.ends_with("; keeping changes in memory until it can be written"))
+        << log.Lines()[0].text;
+    EXPECT_EQ(store.TakePlayerNotices(), std::vector<std::string>{std::string(CannotSaveNotice)});
+    EXPECT_TRUE(store.TakePlayerNotices().empty());
 
     int commits = 0;
     auto subscription = store.OnCommitted.SubscribeScoped([&](const SaveCommit&) { ++commits; });
     store.SetInt("coins", 3);
     EXPECT_EQ(store.GetInt("coins"), 3);
-    EXPECT_TRUE(store.Save());
-    EXPECT_EQ(commits, 1);
-    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_FALSE(store.Save());
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(commits, 0);
+    EXPECT_EQ(store.GetInt("coins"), 3);
+    EXPECT_EQ(log.Lines().size(), 1u) << "retries stay quiet";
 }
 
 TEST_F(SqliteSaveStoreTest, AFolderThatCannotBeMadeFallsBackToMemory) {
@@ -395,11 +406,203 @@ TEST_F(SqliteSaveStoreTest, AReadOnlyFolderFallsBackToMemory) {
     fs::permissions(locked, fs::perms::owner_all);
 }
 
-TEST_F(SqliteSaveStoreTest, AFolderInThePlaceOfTheFileFallsBackToMemory) {
+TEST_F(SqliteSaveStoreTest, PendingChangesAreWrittenOnceTheFileCanBeMade) {
     fs::create_directories(file);
     auto store = Open();
     ExpectMemoryFallback(log, *store, file);
     EXPECT_TRUE(fs::is_directory(file)) << "never moved aside: it is not damaged, only in the way";
+
+    fs::remove(file);
+    EXPECT_TRUE(store->Save());
+    EXPECT_TRUE(store->IsPersistent());
+    EXPECT_EQ(log.Lines().back().text, "Save file " + file.string() + " can be written again");
+    store.reset();
+    EXPECT_EQ(Open()->GetInt("coins"), 3);
+}
+
+// A file SQLite can read but not open for writing, as in a read-only folder or on a full disk: its
+// write-ahead log cannot be made (here a folder stands in its place, which also holds for root, whom
+// permissions do not stop).
+class UnwritableSaveTest : public SqliteSaveStoreTest {
+protected:
+    void SetUp() override {
+        auto store = Open();
+        store->SetInt("level", 7);
+        store->SetInt("coins", 120);
+        store->SetInt("wins", 30);
+        ASSERT_TRUE(store->Save());
+        store.reset();
+        fs::create_directories(wal);
+        log.Clear();
+    }
+
+    fs::path wal = file.string() + "-wal";
+};
+
+TEST_F(UnwritableSaveTest, ValuesAreReadAndChangesWaitUntilTheFileCanBeWritten) {
+    auto store = Open();
+    EXPECT_TRUE(store->IsReadOnly());
+    EXPECT_FALSE(store->IsPersistent());
+    EXPECT_EQ(store->GetInt("level"), 7) << "the player's progress, not defaults";
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, LogLevel::Warning);
+    EXPECT_TRUE(
+        log.Lines()[0].text.starts_with("Could not open save file " + file.string() + " for writing ("))
+        << log.Lines()[0].text;
+    EXPECT_EQ(store->TakePlayerNotices(), std::vector<std::string>{std::string(CannotSaveNotice)});
+
+    store->SetInt("level", 8);
+    EXPECT_FALSE(store->Save());
+    EXPECT_FALSE(store->Save());
+    EXPECT_TRUE(FilesStartingWith(folder.Path(), "save.db.damaged-").empty());
+
+    fs::remove(wal);
+    EXPECT_TRUE(store->Save());
+    EXPECT_TRUE(store->IsPersistent());
+    EXPECT_TRUE(store->TakePlayerNotices().empty()) << "told once";
+    store.reset();
+    auto reopened = Open();
+    EXPECT_EQ(reopened->GetInt("level"), 8);
+    EXPECT_EQ(reopened->GetInt("coins"), 120);
+}
+
+TEST_F(UnwritableSaveTest, ValuesChangedInTheFileMeanwhileAreNotWrittenOver) {
+    auto store = Open();
+    ASSERT_TRUE(store->IsReadOnly());
+    store->SetInt("wins", 31);   // changed in the file too, later: the file's value stays
+    store->SetInt("coins", 150); // changed here only: written
+    fs::remove(wal);
+    {
+        RawDatabase other(file);
+        ASSERT_EQ(other.Exec("UPDATE save_values SET value = 40 WHERE key = 'wins'"), "");
+    }
+    log.Clear();
+    EXPECT_TRUE(store->Save());
+    EXPECT_EQ(store->GetInt("wins"), 40);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].text, "Save file " + file.string() +
+                                       " can be written again; the file changed meanwhile, so its newer "
+                                       "values stay for wins");
+    store.reset();
+    auto reopened = Open();
+    EXPECT_EQ(reopened->GetInt("wins"), 40);
+    EXPECT_EQ(reopened->GetInt("coins"), 150);
+    EXPECT_EQ(reopened->GetInt("level"), 7);
+}
+
+TEST_F(SqliteSaveStoreTest, ASaveWaitsForAnotherHolderOfTheFile) {
+    auto store = Open();
+    store->SetInt("coins", 1);
+    ASSERT_TRUE(store->Save());
+    RawDatabase other(file);
+    ASSERT_EQ(other.Exec("BEGIN IMMEDIATE"), "");
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        other.Exec("ROLLBACK");
+    });
+    store->SetInt("coins", 2);
+    EXPECT_TRUE(store->Save()) << "within the busy timeout";
+    release.join();
+    EXPECT_EQ(other.QueryInt("SELECT value FROM save_values WHERE key = 'coins'"), 2);
+}
+
+// Cutting a few bytes off a save passes SQLite's own quick check; the size gives it away.
+TEST_F(SqliteSaveStoreTest, AFileCutByABytesOrTwoIsDamaged) {
+    for (const int cut : {1, 2}) {
+        SCOPED_TRACE("cut " + std::to_string(cut));
+        fs::remove_all(folder.Path());
+        fs::create_directories(folder.Path());
+        WriteRealSave(3000);
+        fs::resize_file(file, fs::file_size(file) - static_cast<std::uintmax_t>(cut));
+        ExpectMovedAside(ReadBytes(file));
+        EXPECT_NE(log.Lines()[0].text.find("is not a whole number of"), std::string::npos)
+            << log.Lines()[0].text;
+    }
+}
+
+// SQLite answers these with a plain error, as it does a locked file, so they used to leave the game unable
+// to save for good.
+TEST_F(SqliteSaveStoreTest, AHeaderNamingAnUnknownFormatIsDamage) {
+    const struct {
+        std::size_t offset;
+        char byte;
+        std::size_t keep; // bytes of the file kept
+        const char* reason;
+    } cases[] = {
+        {18, '\x53', std::string::npos,
+         "(its header names file format versions 83 and 2, which SQLite 3 cannot read)"},
+        {44, '\x98', std::string::npos,
+         "(its header names schema format 2550136836, which SQLite 3 cannot read)"},
+        {47, '\x31', 74, "(its header names schema format 49, which SQLite 3 cannot read)"},
+    };
+    for (const auto& damage : cases) {
+        SCOPED_TRACE(damage.reason);
+        fs::remove_all(folder.Path());
+        fs::create_directories(folder.Path());
+        WriteRealSave(10);
+        std::string bytes = ReadBytes(file).substr(0, damage.keep);
+        bytes[damage.offset] = damage.byte;
+        WriteBytes(file, bytes);
+        ExpectMovedAside(bytes);
+        EXPECT_NE(log.Lines()[0].text.find(damage.reason), std::string::npos) << log.Lines()[0].text;
+    }
+}
+
+TEST_F(SqliteSaveStoreTest, ADamagedFileGivesWayToTheLastGoodCopy) {
+    WriteRealSave(3000, true);
+    const fs::path backup = SqliteSaveStore::BackupFileOf(file);
+    ASSERT_TRUE(fs::exists(backup));
+    const std::string damaged = ReadBytes(file).substr(0, fs::file_size(file) - 1);
+    WriteBytes(file, damaged);
+    log.Clear();
+
+    auto store = Open();
+    EXPECT_TRUE(store->IsPersistent());
+    EXPECT_EQ(store->GetInt("progress.level.2999.best_time"), 2999);
+    const std::vector<fs::path> moved = FilesStartingWith(folder.Path(), "save.db.damaged-");
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(ReadBytes(moved[0]), damaged);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, LogLevel::Warning);
+    EXPECT_TRUE(log.Lines()[0].text.ends_with("; moved it to " + moved[0].string() +
+                                              " and restored the last good copy " + backup.string()))
+        << log.Lines()[0].text;
+    EXPECT_EQ(store->TakePlayerNotices(), std::vector<std::string>{std::string(RestoredNotice)});
+    store.reset();
+    EXPECT_EQ(Open()->GetInt("progress.level.5.best_time"), 5);
+}
+
+TEST_F(SqliteSaveStoreTest, ADamagedLastGoodCopyLeavesDefaults) {
+    WriteRealSave(3000, true);
+    const fs::path backup = SqliteSaveStore::BackupFileOf(file);
+    fs::resize_file(backup, fs::file_size(backup) / 2);
+    fs::resize_file(file, fs::file_size(file) - 1);
+    log.Clear();
+    auto store = Open();
+    EXPECT_FALSE(store->HasKey("progress.level.0.best_time"));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].text.find(", could not use the last good copy " + backup.string() + " ("),
+              std::string::npos)
+        << log.Lines()[0].text;
+    EXPECT_EQ(store->TakePlayerNotices(), std::vector<std::string>{std::string(LostNotice)});
+}
+
+TEST_F(SqliteSaveStoreTest, TheLastGoodCopyFollowsAtMostOnceAMinuteAndAtClose) {
+    const fs::path backup = SqliteSaveStore::BackupFileOf(file);
+    const auto backedUpCoins = [&] {
+        RawDatabase copy(backup);
+        return copy.QueryInt("SELECT value FROM save_values WHERE key = 'coins'");
+    };
+    auto store = Open();
+    store->SetInt("coins", 1);
+    ASSERT_TRUE(store->Save());
+    EXPECT_EQ(backedUpCoins(), 1);
+    store->SetInt("coins", 2);
+    ASSERT_TRUE(store->Save());
+    EXPECT_EQ(backedUpCoins(), 1);
+    store.reset();
+    EXPECT_EQ(backedUpCoins(), 2);
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 // Sets an environment variable for the life of the object, then puts back what was there.

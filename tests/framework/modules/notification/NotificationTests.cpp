@@ -2,7 +2,9 @@
 #include "framework/modules/notification/NotificationManager.h"
 #include "framework/modules/notification/NotificationPopup.h"
 #include "framework/modules/notification/NotificationPopupAnimation.h"
+#include "framework/modules/notification/SaveNotices.h"
 #include "platform/log/Debug.h"
+#include "platform/save/CachedSaveStore.h"
 #include "platform/time/Time.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
@@ -188,6 +190,39 @@ TEST_F(NotificationTest, ATapOrAnUpwardSwipeOfMoreThanTwentyPixelsDismissesTheBa
               (std::vector<std::string>{"tap:shown", "tap:dismissed", "swipe up 30:shown",
                                         "swipe up 30:dismissed", "swipe up 20:shown", "drag down 40:shown"}))
         << "a swipe released over the banner is dismissed once, not again by its click";
+}
+
+// A store with something to tell the player, as the real one has when the file cannot be written.
+class TellingSaveStore final : public Engine::CachedSaveStore {
+public:
+    void Tell(std::string text) { AddPlayerNotice(std::move(text)); }
+
+protected:
+    bool WriteCommit(const Engine::SaveCommit&) override { return true; }
+};
+
+TEST_F(NotificationTest, TheSaveStoresNoticesAreShownOnceEachOneAfterAnother) {
+    TellingSaveStore store;
+    runtime.SetSaveStore(&store);
+    manager->GetGameObject().AddComponent<SaveNotices>();
+    store.Tell("Progress cannot be saved right now");
+    store.Tell("Second");
+    ShowShopMessage();
+    RunFrames(1);
+    EXPECT_EQ(ShownText(), "No Enough Money") << "waits for the message on display";
+    RunUntilHidden();
+    RunFrames(1);
+    EXPECT_EQ(ShownText(), "Progress cannot be saved right now");
+    RunUntilHidden();
+    RunFrames(1);
+    EXPECT_EQ(ShownText(), "Second");
+    RunUntilHidden();
+    RunFrames(30);
+    EXPECT_FALSE(BannerShown());
+    EXPECT_EQ(Results(),
+              (std::vector<std::string>{"No Enough Money:shown", "Progress cannot be saved right now:shown",
+                                        "Second:shown"}));
+    runtime.SetSaveStore(nullptr);
 }
 
 } // namespace

@@ -79,3 +79,39 @@ TEST_F(WalletAssetTest, TheGamesWalletsLoadWithTheIdentifiersTheInterfaceLooksUp
 }
 
 } // namespace
+
+namespace {
+
+using Vantor::Modules::SoundSystem::SoundData;
+
+// Slips a reader can live with load, with a warning that says what was read instead.
+TEST_F(WalletAssetTest, MisspelledKeysAndOutOfRangeValuesAreWarnedOf) {
+    const auto wallet = folder.Write("Gems.json", R"({"type": "Wallet", "walletId": "Diamond"})");
+    const auto sound =
+        folder.Write("Click.json", R"({"type": "SoundData", "cli": "x", "volume": -3, "pitchOffset": 5})");
+    const auto loud = folder.Write("Loud.json", R"({"type": "SoundData", "volume": 100000})");
+    const auto capped =
+        folder.Write("Capped.json", R"({"type": "Wallet", "startAmount": 500, "hasMax": true, "max": 99})");
+
+    ASSERT_NE(Engine::Resources::Load<Wallet>("Gems"), nullptr);
+    const SoundData* click = Engine::Resources::Load<SoundData>("Click");
+    ASSERT_NE(click, nullptr);
+    EXPECT_EQ(click->volume, 0.0f);
+    EXPECT_FLOAT_EQ(click->pitchOffset, 0.9f);
+    EXPECT_EQ(Engine::Resources::Load<SoundData>("Loud")->volume, 1.0f);
+    EXPECT_EQ(Engine::Resources::Load<Wallet>("Capped")->startAmount, 99);
+
+    std::vector<std::string> lines;
+    for (const Engine::LogLine& line : log.Lines()) lines.push_back(line.text);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         wallet.string() + ": unknown field \"walletId\", ignored; did you mean `walletID`?",
+                         sound.string() + ": field \"volume\": -3 is outside 0 to 1; using 0",
+                         sound.string() + ": field \"pitchOffset\": 5 is outside 0 to 0.9; using 0.9",
+                         sound.string() + ": unknown field \"cli\", ignored; did you mean `clip`?",
+                         loud.string() + ": field \"volume\": 100000 is outside 0 to 1; using 1",
+                         capped.string() + ": field \"startAmount\": 500 is outside 0 to 99; using 99",
+                     }));
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), lines.size());
+}
+
+} // namespace

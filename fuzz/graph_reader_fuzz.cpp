@@ -3,9 +3,9 @@
 // scene runs for a few frames, then goes.
 //
 //   build/fuzz/fuzz/graph_reader_fuzz -max_total_time=30 NEW_CORPUS assets/graphs
-//   fuzz/regressions/graph_reader
+//   fuzz/regressions/graph_reader_fuzz
 //
-// Inputs that once failed are kept in fuzz/regressions/graph_reader; the graph file tests read them too.
+// Inputs that once failed are kept in fuzz/regressions/graph_reader_fuzz; the graph file tests read them too.
 
 #include "animgraph/core/AnimationPlayer.h"
 #include "animgraph/files/GraphFile.h"

@@ -1,0 +1,114 @@
+#include "game/player/PlayerController.h"
+
+#include "game/core/UpgradeValue.h"
+#include "game/fighting/FightingManager.h"
+#include "game/fighting/Health.h"
+#include "game/player/PlayerAction.h"
+#include "game/player/PlayerSkin.h"
+#include "game/player/PlayerStamina.h"
+#include "game/player/states/Player_AttackState.h"
+#include "game/player/states/Player_DamageState.h"
+#include "game/player/states/Player_DieState.h"
+#include "game/player/states/Player_DodgeState.h"
+#include "game/player/states/Player_EnemyListener.h"
+#include "game/ui/PerfectClick.h"
+#include "platform/animation/Animator.h"
+#include "platform/log/Debug.h"
+#include "platform/time/Time.h"
+
+#include <utility>
+
+namespace Fendra::Player {
+
+void PlayerController::Awake() {
+    for (Core::UpgradeValue* upgrade :
+         {healthUpgradeValue, powerUpgradeValue, staminaUpgradeValue, rewardUpgradeValue}) {
+        if (upgrade) upgrade->Setup();
+    }
+    if (playerSkin) {
+        playerSkin->Setup();
+        if (leftHand && rightHand) playerSkin->DressHands(*leftHand, *rightHand);
+    }
+    if (!health) health = GetComponent<FightingSystem::Health>();
+    if (stamina && staminaUpgradeValue) stamina->SetMaxStamina(staminaUpgradeValue->GetValue());
+    if (health && healthUpgradeValue) health->SetMaxHealth(healthUpgradeValue->GetValue());
+
+    Fighter::Awake();
+    for (FightingSystem::States::Fighter_BaseState* state :
+         std::initializer_list<FightingSystem::States::Fighter_BaseState*>{
+             attackState, dodgeState, damageState, dieState, playerEnemyListener}) {
+        InitState(state);
+    }
+    for (PlayerAction* action : allActions) {
+        if (action) action->Setup(this);
+    }
+    if (Engine::Animator* playerAnimator = Animator()) {
+        playerAnimator->AddNamedHook(PlayerAttackAnimation::HookName, _attackAnimation, *this);
+        playerAnimator->AddNamedHook(PlayerDodgeAnimation::HookName, _dodgeAnimation, *this);
+        playerAnimator->AddNamedHook(PlayerIdleAnimation::HookName, _idleAnimation, *this);
+    }
+}
+
+void PlayerController::OnEnable() {
+    // Subscribed after the upgrades' Setup, which drops their listeners.
+    if (healthUpgradeValue) {
+        _healthLevelChanged = healthUpgradeValue->OnLevelChanged.SubscribeScoped([this](int) {
+            if (health) health->SetMaxHealth(healthUpgradeValue->GetValue());
+        });
+    }
+    if (staminaUpgradeValue) {
+        _staminaLevelChanged = staminaUpgradeValue->OnLevelChanged.SubscribeScoped([this](int) {
+            if (stamina) stamina->SetMaxStamina(staminaUpgradeValue->GetValue());
+        });
+    }
+}
+
+void PlayerController::OnDisable() {
+    _healthLevelChanged.Release();
+    _staminaLevelChanged.Release();
+}
+
+void PlayerController::Update() {
+    Fighter::Update();
+    const float deltaTime = Engine::Time::DeltaTime();
+    for (PlayerAction* action : allActions) {
+        if (action) action->UpdateAction(deltaTime);
+    }
+}
+
+FightingSystem::Fighter* PlayerController::GetMyEnemy() {
+    return fightingManager ? fightingManager->Enemy() : nullptr;
+}
+
+bool PlayerController::CanDamage() const { return !dodgeState || !dodgeState->IsActive(); }
+
+FightingSystem::DamageResultData PlayerController::Damage(const FightingSystem::DamageData& damageData) {
+    const FightingSystem::DamageResultData result = Fighter::Damage(damageData);
+    if (result.ActualDamageAmount > 0.0f && !result.IsTargetDead) ChangeState(damageState);
+    return result;
+}
+
+void PlayerController::StartListeningForSuperPunch(std::function<void(bool)> continueSuperPunch,
+                                                   Engine::Transform& hand) {
+    _isListening = true;
+    ChangeState(IdleState());
+    UI::PerfectClick::ActivateOrMiss(
+        hand, [this, continueSuperPunch = std::move(continueSuperPunch)](bool success) {
+            OnSuperPunchAnswered(success);
+            if (continueSuperPunch) continueSuperPunch(false);
+        });
+}
+
+void PlayerController::OnSuperPunchAnswered(bool success) {
+    Engine::Debug::Log("Complete");
+    if (!success || !dodgeState) {
+        _isListening = false;
+        return;
+    }
+    dodgeState->RandomDodge([this] {
+        if (attackState) attackState->AttackAuto(true);
+        _isListening = false;
+    });
+}
+
+} // namespace Fendra::Player

@@ -1,0 +1,23 @@
+#include "game/player/PlayerHand.h"
+
+#include "game/player/PlayerHandSkin.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Transform.h"
+#include "platform/feedback/FeedbackPlayer.h"
+
+namespace Fendra::Player {
+
+void PlayerHand::Setup(const PlayerHandSkin* handSkin) {
+    if (Engine::GameObject* worn = _skin.Get()) Engine::Destroy(*worn);
+    _skin.Reset();
+    if (!handSkin) return;
+    Engine::GameObject& holder = container ? container->GetGameObject() : GetGameObject();
+    _skin.Reset(&handSkin->Skin().Instantiate(holder, mirrored));
+}
+
+void PlayerHand::DamageTime() {
+    if (hitFeedbacks) hitFeedbacks->Play();
+}
+
+} // namespace Fendra::Player

@@ -1,0 +1,18 @@
+#include "game/scenes/MeshBuilders.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace Fendra::Scenes {
+
+Engine::MeshRenderer& AddMesh(Engine::GameObject& parent, const char* name, Engine::PrimitiveShape shape,
+                              const glm::vec3& position, const glm::vec3& scale, const glm::vec3& color) {
+    Engine::GameObject& object = parent.CreateChild(name);
+    object.GetTransform().SetLocalPosition(position);
+    object.GetTransform().SetLocalScale(scale);
+    Engine::Material material;
+    material.color = color;
+    return object.AddComponent<Engine::MeshRenderer>(shape, material);
+}
+
+} // namespace Fendra::Scenes

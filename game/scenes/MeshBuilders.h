@@ -1,0 +1,18 @@
+#pragma once
+// The one helper the 3D sets are built with: a shape of one colour placed under a parent.
+
+#include "platform/render/PrimitiveMesh.h"
+
+#include <glm/vec3.hpp>
+
+namespace Engine {
+class GameObject;
+class MeshRenderer;
+} // namespace Engine
+
+namespace Fendra::Scenes {
+
+Engine::MeshRenderer& AddMesh(Engine::GameObject& parent, const char* name, Engine::PrimitiveShape shape,
+                              const glm::vec3& position, const glm::vec3& scale, const glm::vec3& color);
+
+} // namespace Fendra::Scenes

@@ -1,0 +1,191 @@
+#include "game/scenes/PlayerFighter.h"
+
+#include "game/core/UpgradeValue.h"
+#include "game/fighting/FightingManager.h"
+#include "game/fighting/Health.h"
+#include "game/player/AttackComboAction.h"
+#include "game/player/DodgeAction.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerHand.h"
+#include "game/player/PlayerHandSkin.h"
+#include "game/player/PlayerSkin.h"
+#include "game/player/PlayerStamina.h"
+#include "game/player/states/Player_AttackState.h"
+#include "game/player/states/Player_DamageState.h"
+#include "game/player/states/Player_DieState.h"
+#include "game/player/states/Player_DodgeState.h"
+#include "game/player/states/Player_EnemyListener.h"
+#include "game/player/states/Player_IdleState.h"
+#include "game/scenes/ArenaSet.h"
+#include "game/scenes/MeshBuilders.h"
+#include "game/scenes/SceneAssets.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/feedback/CameraShake.h"
+#include "platform/feedback/FeedbackPlayer.h"
+#include "platform/feedback/ParticleEffect.h"
+#include "platform/feedback/ScalePunch.h"
+#include "platform/feedback/ScreenFlash.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace Fendra::Scenes {
+namespace {
+
+using Engine::PrimitiveShape;
+
+// In unlock order; the first is free.
+constexpr const char* HandSkins[] = {"ClassicGlove", "OceanGlove", "JungleGlove", "ChampionGlove",
+                                     "ShadowGlove"};
+
+// The rest pose of the bones, as the idle animation starts it, in the player's own space.
+constexpr glm::vec3 TorsoRest{0.0f, 1.05f, 0.0f};
+constexpr glm::vec3 HeadRest{0.0f, 1.72f, 0.0f};
+constexpr glm::vec3 RightHandRest{0.22f, 1.56f, 0.36f};
+constexpr glm::vec3 LeftHandRest{-0.22f, 1.56f, 0.36f};
+
+// Behind and above the head, looking down a little over the gloves; it rides on the head, so a dodge
+// sways the view with the body.
+constexpr glm::vec3 CameraOffset{0.0f, 0.07f, -0.16f};
+constexpr float CameraPitch = 5.0f;
+constexpr float CameraFieldOfView = 70.0f;
+// The gloves' models are made to be seen from farther off than the player's own eyes.
+constexpr float GloveScale = 0.6f;
+
+constexpr glm::vec3 kShirt{0.22f, 0.42f, 0.78f};
+constexpr glm::vec3 kSkin{0.96f, 0.76f, 0.6f};
+
+Engine::GameObject& Bone(Engine::GameObject& player, const char* name, const glm::vec3& rest) {
+    Engine::GameObject& bone = player.CreateChild(name);
+    bone.GetTransform().SetLocalPosition(rest);
+    return bone;
+}
+
+void AddBodyMesh(Engine::GameObject& bone, PrimitiveShape shape, const glm::vec3& scale,
+                 const glm::vec3& color) {
+    AddMesh(bone, "Mesh", shape, glm::vec3(0.0f), scale, color).GetGameObject().SetLayer(OwnBodyLayer);
+}
+
+void AddCamera(Engine::GameObject& head) {
+    Engine::GameObject& object = head.CreateChild("Main Camera");
+    object.GetTransform().SetLocalPosition(CameraOffset);
+    object.GetTransform().SetLocalEulerAngles({CameraPitch, 0.0f, 0.0f});
+    auto& camera = object.AddComponent<Engine::Camera>();
+    camera.SetMain(true);
+    camera.SetFieldOfView(CameraFieldOfView);
+    camera.SetClipPlanes(0.05f, 200.0f);
+    camera.SetClearColor(glm::vec4(SkyColor, 1.0f));
+    camera.SetCullingMask(Engine::LayerMask::AllBut({OwnBodyLayer}));
+}
+
+// A glove on its bone: the skin's model goes under a holder of its own, which the hit swells.
+Player::PlayerHand& AddHand(Engine::GameObject& player, const char* name, const glm::vec3& rest,
+                            const ArenaEffects& effects) {
+    Engine::GameObject& bone = Bone(player, name, rest);
+    Engine::GameObject& glove = bone.CreateChild("Glove");
+    glove.GetTransform().SetLocalScale(glm::vec3(GloveScale));
+    auto& hand = bone.AddComponent<Player::PlayerHand>();
+    hand.container = &glove.GetTransform();
+    auto& hit = bone.AddComponent<Engine::FeedbackPlayer>();
+    hit.Add<Engine::ScalePunch>(
+        Engine::ScalePunchSettings{.target = &glove, .punch = glm::vec3(0.25f), .duration = 0.25f});
+    hit.Add<Engine::CameraShake>(
+        Engine::CameraShakeSettings{.amplitude = {0.03f, 0.03f, 0.0f}, .duration = 0.15f});
+    hit.Add<Engine::ParticleEffect>(Engine::ParticleEffectSettings{
+        .system = &effects.particles,
+        .burst = {.count = 12, .speed = 3.0f, .lifetime = 0.35f, .size = 0.06f}});
+    hand.hitFeedbacks = &hit;
+    return hand;
+}
+
+void BuildBody(Engine::GameObject& player, Player::PlayerController& controller,
+               const ArenaEffects& effects) {
+    AddBodyMesh(Bone(player, "Torso", TorsoRest), PrimitiveShape::Capsule, {0.46f, 0.34f, 0.28f}, kShirt);
+    Engine::GameObject& head = Bone(player, "Head", HeadRest);
+    AddBodyMesh(head, PrimitiveShape::Sphere, glm::vec3(0.26f), kSkin);
+    AddCamera(head);
+    controller.rightHand = &AddHand(player, "HandRight", RightHandRest, effects);
+    controller.leftHand = &AddHand(player, "HandLeft", LeftHandRest, effects);
+}
+
+void AddSkins(Engine::GameObject& player, Player::PlayerController& controller) {
+    auto& playerSkin = player.AddComponent<Player::PlayerSkin>();
+    for (const char* name : HandSkins) {
+        // An empty entry is passed over by the series.
+        playerSkin.handSkins.push_back(LoadRequired<Player::PlayerHandSkin>(name, "the series skips it"));
+    }
+    controller.playerSkin = &playerSkin;
+}
+
+void AddStates(Engine::GameObject& player, Player::PlayerController& controller) {
+    controller.idleState = &player.AddComponent<Player::States::Player_IdleState>();
+    auto& attack = player.AddComponent<Player::States::Player_AttackState>();
+    attack.hitLayer = Engine::LayerMask::Of({EnemyLayer});
+    attack.rightHandCombo =
+        LoadRequired<Player::AttackComboAction>("Right Hand Combo", "the right hand cannot punch");
+    attack.leftHandCombo =
+        LoadRequired<Player::AttackComboAction>("Left Hand Combo", "the left hand cannot punch");
+    attack.rightHand = controller.rightHand;
+    attack.leftHand = controller.leftHand;
+    controller.attackState = &attack;
+
+    auto& dodge = player.AddComponent<Player::States::Player_DodgeState>();
+    dodge.dodgeRight = LoadRequired<Player::DodgeAction>("Dodge Right", "the player cannot dodge right");
+    dodge.dodgeLeft = LoadRequired<Player::DodgeAction>("Dodge Left", "the player cannot dodge left");
+    controller.dodgeState = &dodge;
+
+    controller.damageState = &player.AddComponent<Player::States::Player_DamageState>();
+    controller.dieState = &player.AddComponent<Player::States::Player_DieState>();
+    controller.playerEnemyListener = &player.AddComponent<Player::States::Player_EnemyListener>();
+    controller.allActions = {attack.rightHandCombo, attack.leftHandCombo, dodge.dodgeRight, dodge.dodgeLeft};
+}
+
+void AddUpgrades(Player::PlayerController& controller) {
+    controller.healthUpgradeValue =
+        LoadRequired<Core::UpgradeValue>("Health", "the player's health stays as it is");
+    controller.powerUpgradeValue = LoadRequired<Core::UpgradeValue>("Power", "punches deal no damage");
+    controller.staminaUpgradeValue =
+        LoadRequired<Core::UpgradeValue>("Stamina", "the stamina stays as it is");
+    controller.rewardUpgradeValue = LoadRequired<Core::UpgradeValue>("Reward", "punches earn nothing");
+}
+
+// A hit shakes the view and flashes it red.
+void AddDamageFeedbacks(Engine::GameObject& player, Player::PlayerController& controller) {
+    auto& damage = player.CreateChild("Damage Feedbacks").AddComponent<Engine::FeedbackPlayer>();
+    damage.Add<Engine::CameraShake>(Engine::CameraShakeSettings{.amplitude = {0.08f, 0.08f, 0.0f}});
+    damage.Add<Engine::ScreenFlash>(Engine::ScreenFlashSettings{.color = {0.9f, 0.1f, 0.1f, 0.35f}});
+    controller.damageFeedbacks = &damage;
+}
+
+} // namespace
+
+Player::PlayerController& BuildPlayer(Engine::Scene& scene, FightingSystem::FightingManager& fight,
+                                      const ArenaEffects& effects) {
+    Engine::GameObject& player = scene.CreateGameObject("Player");
+    player.SetLayer(PlayerLayer);
+    player.GetTransform().SetPosition(PlayerMark);
+    player.AddComponent<Engine::CharacterController>(0.3f, 1.8f, glm::vec3(0.0f, 0.9f, 0.0f));
+    auto& health = player.AddComponent<FightingSystem::Health>();
+    auto& stamina = player.AddComponent<Player::PlayerStamina>();
+    player.AddComponent<Engine::Animator>(
+        LoadRequired<Engine::AnimatorController>("PlayerAnimator", "the player does not move"));
+
+    auto& controller = player.AddComponent<Player::PlayerController>();
+    controller.health = &health;
+    controller.stamina = &stamina;
+    controller.fightingManager = &fight;
+    controller.useGravity = true;
+    controller.groundLayer = Engine::LayerMask::Of({GroundLayer});
+    BuildBody(player, controller, effects);
+    AddSkins(player, controller);
+    AddStates(player, controller);
+    AddUpgrades(controller);
+    AddDamageFeedbacks(player, controller);
+    fight.playerController = &controller;
+    return controller;
+}
+
+} // namespace Fendra::Scenes

@@ -1,0 +1,38 @@
+#pragma once
+// What the save store asks of a SQLite file before it trusts the values in it, and the small statement
+// helpers the store and its checks share. Only the store's own sources include this header.
+
+#include <filesystem>
+#include <functional>
+#include <sqlite3.h>
+#include <string>
+
+namespace Engine::SqliteSave {
+
+// Why a file could not be used as it is. `damaged` means the file itself is bad, as opposed to being
+// locked, unreadable or out of space.
+struct OpenProblem {
+    bool damaged = false;
+    std::string reason;
+};
+
+bool IsDamage(int code);
+
+// Runs one statement to the end, handing each row to onRow. Returns SQLITE_OK or the failing code, with
+// SQLite's message in *message.
+int Run(sqlite3* db, const char* sql, std::string* message,
+        const std::function<void(sqlite3_stmt*)>& onRow = nullptr);
+
+std::string ColumnText(sqlite3_stmt* statement, int column);
+
+// True when the file behind db can be used: its header names a file format SQLite 3 reads, its size is a
+// whole number of pages (and, with no write-ahead log to add to it, exactly the pages it declares), it passes
+// PRAGMA integrity_check, and it holds the save table or nothing at all. `walHasFrames` says whether a
+// non-empty -wal lay beside it before it was opened.
+bool CheckSaveFile(sqlite3* db, const std::filesystem::path& file, bool walHasFrames, OpenProblem& problem);
+
+// The one table. Its value column has no declared type, so SQLite stores each value as it was bound.
+inline constexpr const char* SaveTableSql = "CREATE TABLE IF NOT EXISTS save_values (key TEXT PRIMARY KEY "
+                                            "NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID";
+
+} // namespace Engine::SqliteSave

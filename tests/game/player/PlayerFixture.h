@@ -1,0 +1,148 @@
+#pragma once
+// The player as the game scene builds it, on a floor across from a target fighter on the enemy's
+// layer, with the game manager, the money wallet, the touch service and the dodge buttons on a canvas
+// whose units are screen pixels. Taps and clicks come through the scripted pointer.
+
+#include "framework/core/ActionEvent.h"
+#include "framework/gameloop/GameManager.h"
+#include "framework/modules/wallet/Wallet.h"
+#include "framework/modules/wallet/WalletsManager.h"
+#include "game/fighting/FightingManager.h"
+#include "game/fighting/Health.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerStamina.h"
+#include "game/player/states/Player_AttackState.h"
+#include "game/player/states/Player_DamageState.h"
+#include "game/player/states/Player_DieState.h"
+#include "game/player/states/Player_DodgeState.h"
+#include "game/scenes/ArenaSet.h"
+#include "game/scenes/FightControls.h"
+#include "game/scenes/PlayerFighter.h"
+#include "platform/animation/Animator.h"
+#include "platform/assets/Resources.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/PlaneCollider.h"
+#include "platform/render/DamageNumbers.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/save/MemorySaveStore.h"
+#include "platform/touch/TouchInput.h"
+#include "tests/platform/ui/InterfaceFixture.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace Fendra::Testing {
+
+// Stands where it is put and keeps every hit it is dealt; while blocking, a hit takes nothing.
+class TargetFighter final : public FightingSystem::Fighter {
+public:
+    bool blocking = false;
+    std::vector<FightingSystem::DamageData> hits;
+
+    std::string_view FighterName() const override { return "Enemy"; }
+    Fighter* GetMyEnemy() override { return fightingManager ? fightingManager->PlayerController() : nullptr; }
+    FightingSystem::DamageResultData Damage(const FightingSystem::DamageData& damageData) override {
+        hits.push_back(damageData);
+        if (blocking) return {damageData, 0.0f, false};
+        return Fighter::Damage(damageData);
+    }
+};
+
+class PlayerFixture : public InterfaceFixture {
+protected:
+    // Clear of the shop and the cards: where a tap lands on the fight itself.
+    static constexpr glm::vec2 OpenGround{270.0f, 700.0f};
+
+    void SetUp() override {
+        Vantor::Core::ActionEvent::ResetForTests();
+        Engine::Resources::UnloadAll();
+        runtime.SetSaveStore(&store);
+        coins.walletID = "Money";
+        coins.startAmount = 0;
+    }
+    void TearDown() override {
+        InterfaceFixture::TearDown();
+        Engine::Resources::UnloadAll();
+        Vantor::Core::ActionEvent::ResetForTests();
+    }
+
+    // `extra` adds to the scene after the fighters.
+    void Build(const std::function<void(Engine::Scene&)>& extra = {},
+               const std::string& sceneName = "Fight") {
+        LoadScene(sceneName, [&](Engine::Scene& scene) {
+            game = &scene.CreateGameObject("Game Manager")
+                        .AddComponent<Vantor::Modules::GameLoop::GameManager>();
+            scene.CreateGameObject("Touch").AddComponent<Engine::TouchInput>();
+            auto& wallets = scene.CreateGameObject("Wallets")
+                                .AddComponent<Vantor::Modules::WalletSystem::WalletsManager>();
+            wallets.money = &coins;
+            wallets.wallets = {&coins};
+            wallets.Setup(nullptr);
+            Engine::GameObject& ground = scene.CreateGameObject("Ground");
+            ground.SetLayer(Scenes::GroundLayer);
+            ground.AddComponent<Engine::PlaneCollider>();
+            Engine::GameObject& effects = scene.CreateGameObject("Effects");
+            const Scenes::ArenaEffects arena{effects.AddComponent<Engine::ParticleSystem>(),
+                                             effects.AddComponent<Engine::DamageNumbers>()};
+            fight = &scene.CreateGameObject("Fight").AddComponent<FightingSystem::FightingManager>();
+            player = &Scenes::BuildPlayer(scene, *fight, arena);
+            target = &AddTarget(scene);
+            Scenes::BuildFightControls(AddCanvas(scene).GetGameObject());
+            if (extra) extra(scene);
+        });
+    }
+
+    TargetFighter& AddTarget(Engine::Scene& scene) {
+        Engine::GameObject& object = scene.CreateGameObject("Target");
+        object.SetLayer(Scenes::EnemyLayer);
+        object.GetTransform().SetPosition(Scenes::EnemyMark);
+        object.AddComponent<Engine::CharacterController>(0.35f, 1.9f, glm::vec3(0.0f, 0.95f, 0.0f));
+        object.AddComponent<FightingSystem::Health>();
+        auto& fighter = object.AddComponent<TargetFighter>();
+        fighter.idleState = &object.AddComponent<FightingSystem::States::Fighter_IdleState>();
+        fighter.fightingManager = fight;
+        fight->enemy = &fighter;
+        return fighter;
+    }
+
+    Player::States::Player_AttackState& Attack() const { return *player->AttackState(); }
+    Player::States::Player_DodgeState& Dodge() const { return *player->DodgeState(); }
+    Player::PlayerStamina& Stamina() const { return *player->Stamina(); }
+    Engine::Animator& PlayerAnimator() const { return *player->Animator(); }
+    FightingSystem::States::Fighter_BaseState* Current() const {
+        return player->StateMachine().CurrentState();
+    }
+    // The state the animator is in, or blending into.
+    bool Playing(std::string_view state) const {
+        const Engine::Animator& animator = PlayerAnimator();
+        return animator.IsInTransition(0) ? animator.GetNextAnimatorStateInfo(0).IsName(state)
+                                          : animator.GetCurrentAnimatorStateInfo(0).IsName(state);
+    }
+    float PlayingTime() const {
+        const Engine::Animator& animator = PlayerAnimator();
+        return animator.IsInTransition(0) ? animator.GetNextAnimatorStateInfo(0).normalizedTime
+                                          : animator.GetCurrentAnimatorStateInfo(0).normalizedTime;
+    }
+    // Runs frames until `done` holds, at most `limit` of them; whether it came to hold.
+    bool RunUntil(const std::function<bool()>& done, int limit = 600) {
+        for (int frame = 0; frame < limit; ++frame) {
+            if (done()) return true;
+            Step();
+        }
+        return done();
+    }
+    // Runs until the player has settled back in its idle state.
+    void RunToIdle() {
+        ASSERT_TRUE(RunUntil([&] { return Current() == player->IdleState() && Playing("Player Idle"); }));
+    }
+
+    Engine::MemorySaveStore store;
+    Vantor::Modules::WalletSystem::Wallet coins;
+    Vantor::Modules::GameLoop::GameManager* game = nullptr;
+    FightingSystem::FightingManager* fight = nullptr;
+    Player::PlayerController* player = nullptr;
+    TargetFighter* target = nullptr;
+};
+
+} // namespace Fendra::Testing
