@@ -54,7 +54,8 @@ public:
 
     // Silences every channel while the application is in the background (the runtime calls it when
     // focus goes and comes back): main clips hold where they are and go on from there when lifted;
-    // whatever starts meanwhile is not heard. Channels' own pauses and settings are left as they are.
+    // whatever starts meanwhile is not heard. Channels' own pauses and settings are left as they are, and
+    // a held main clip still counts as playing.
     virtual void SetSuspended(bool suspended) = 0;
 };
 

@@ -122,7 +122,8 @@ private:
     // The wave as a point going round the unit circle: a complex multiplication a sample, not a sine.
     // Four points a sample apart each step four samples, so that no sample waits on the one before and
     // the four go side by side in vector registers. Floats hold a block's worth of steps well below 16
-    // bits; the point carried from block to block is kept in doubles, its length reset to 1.
+    // bits; the point carried from block to block has its length reset to 1, so rounding never swells
+    // or fades the wave.
     void FillSine(std::size_t count, Block& out) {
         std::array<float, Lanes> re{};
         std::array<float, Lanes> im{};

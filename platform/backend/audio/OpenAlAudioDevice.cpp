@@ -157,7 +157,7 @@ void OpenAlAudioDevice::SetMute(AudioChannelId channel, bool mute) {
 bool OpenAlAudioDevice::IsPlaying(AudioChannelId channel) const {
     _output->MakeCurrent();
     const Voice* main = MainVoice(channel);
-    return main && StateOf(*main) == AL_PLAYING;
+    return main && (main->heldWhileSuspended || StateOf(*main) == AL_PLAYING);
 }
 
 void OpenAlAudioDevice::SetSuspended(bool suspended) {

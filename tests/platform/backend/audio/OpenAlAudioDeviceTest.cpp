@@ -217,6 +217,7 @@ TEST_F(OpenAlAudioDeviceTest, SuspendedEverythingIsSilentAndTheMainClipGoesOnFro
     device->PlayOneShot(music, *blip, 1.0f);
     Settle(*device);
     EXPECT_LT(RenderRms(*device, 2.0), Silence);
+    EXPECT_TRUE(device->IsPlaying(music)) << "held by the device, not ended or paused by its channel";
 
     device->SetSuspended(false);
     Settle(*device);
