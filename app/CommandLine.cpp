@@ -1,9 +1,10 @@
 #include "app/CommandLine.h"
 
+#include "platform/core/NumberText.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cmath>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -25,11 +26,7 @@ std::optional<T> ParseWhole(std::string_view text) {
 // Seconds as people write them: no sign, no "inf" or "nan".
 std::optional<double> ParseSeconds(std::string_view text) {
     if (text.starts_with('-')) return std::nullopt;
-    double seconds = 0.0;
-    const char* const end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, seconds);
-    if (result.ec != std::errc{} || result.ptr != end || !std::isfinite(seconds)) return std::nullopt;
-    return seconds;
+    return Engine::ParseFiniteNumber(text);
 }
 
 struct Flag {

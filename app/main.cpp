@@ -3,6 +3,9 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
 #include "app/WindowedRun.h"
+#ifdef __EMSCRIPTEN__
+#include "app/BrowserRun.h"
+#endif
 
 #include <chrono>
 #include <cstdio>
@@ -18,6 +21,9 @@ int main(int argc, char** argv) {
         std::fputs(Fendra::App::UsageText().c_str(), stdout);
         return 0;
     }
+#ifdef __EMSCRIPTEN__
+    return Fendra::App::RunInBrowser(parsed.options);
+#endif
     if (parsed.options.headless) return Fendra::App::RunHeadless(parsed.options);
     return Fendra::App::RunWindowed(parsed.options, startedAt);
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build needs, only those that are missing (as root or via sudo).
+# Installs the Debian 12 packages the build needs, and any named as arguments, only those that are
+# missing (as root or via sudo).
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,7 @@ packages=(
   xvfb xauth
   clang libclang-rt-14-dev
 )
+packages+=("$@")
 
 missing=()
 for package in "${packages[@]}"; do

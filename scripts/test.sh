@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the developer build, then the AddressSanitizer + UBSan build, then the
-# libFuzzer targets for a bounded time (scripts/fuzz.sh; FENDRA_FUZZ_SECONDS each, 20 by default).
+# libFuzzer targets for a bounded time (scripts/fuzz.sh; FENDRA_FUZZ_SECONDS each, 20 by default), then the
+# web build, whose engine and framework suites run under node and the game in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,3 +23,9 @@ done
 
 echo "== fuzz targets"
 scripts/fuzz.sh
+
+echo "== web build"
+scripts/play-web.sh --build
+echo "== web tests"
+ctest --preset web -j "$jobs"
+(cd tests/web && FENDRA_WEB_BUILD="$PWD/../../build/web" node --test game.test.mjs)

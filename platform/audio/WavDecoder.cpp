@@ -1,8 +1,8 @@
 #include "platform/audio/WavDecoder.h"
 
 #include "platform/assets/AssetError.h"
+#include "platform/core/BitCast.h"
 
-#include <bit>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -92,7 +92,7 @@ WavFormat ReadFormat(Bytes chunk, const std::string& file) {
 }
 
 std::int16_t DecodeSample(Bytes data, std::size_t at, const WavFormat& format) {
-    if (format.tag == FormatFloat) return ToPcm16(std::bit_cast<float>(U32(data, at)));
+    if (format.tag == FormatFloat) return ToPcm16(BitCast<float>(U32(data, at)));
     if (format.bitsPerSample == 16) return static_cast<std::int16_t>(U16(data, at));
     // 8-bit PCM is unsigned, centred on 128.
     return static_cast<std::int16_t>((data[at] - 128) * 256);

@@ -1,5 +1,7 @@
 #include "platform/input/InputScript.h"
 
+#include "platform/core/NumberText.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -16,20 +18,6 @@ constexpr std::string_view kBlanks = " \t\r\f\v";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string Quoted(std::string_view word) { return "'" + std::string(word) + "'"; }
-
-std::string FormatNumber(double value) {
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), result.ptr);
-}
-
-std::optional<double> ParseNumber(std::string_view word) {
-    double value = 0.0;
-    const char* const end = word.data() + word.size();
-    const auto result = std::from_chars(word.data(), end, value);
-    if (result.ec != std::errc{} || result.ptr != end || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
 
 std::optional<int> ParseWholeNumber(std::string_view word) {
     int value = 0;
@@ -132,7 +120,7 @@ public:
         const std::string what = "a number for " + std::string(name);
         const auto word = Take(what);
         if (!word) return std::nullopt;
-        const auto value = ParseNumber(*word);
+        const auto value = ParseFiniteNumber(*word);
         if (!value || !std::isfinite(static_cast<float>(*value))) {
             Fail("expected " + what + ", got " + Quoted(*word));
             return std::nullopt;
@@ -271,17 +259,17 @@ std::optional<CommandParser> FindCommand(std::string_view word) {
 std::optional<std::string> ParseLine(std::string_view line, double earliest, ScriptEntry& entry) {
     const std::size_t timeEnd = std::min(line.find_first_of(kBlanks), line.size());
     const std::string_view timeWord = line.substr(0, timeEnd);
-    const auto time = ParseNumber(timeWord);
+    const auto time = ParseFiniteNumber(timeWord);
     if (!time || timeWord.starts_with('-')) {
         return "expected a time in seconds (0 or more) at the start of the line, got " + Quoted(timeWord);
     }
     if (*time > LongestScriptSeconds) {
-        return "time " + FormatNumber(*time) + " is later than " + FormatNumber(LongestScriptSeconds) +
+        return "time " + FormatShortest(*time) + " is later than " + FormatShortest(LongestScriptSeconds) +
                " seconds (24 hours), the longest a script may run";
     }
     if (*time < earliest) {
-        const std::string before = FormatNumber(earliest);
-        return "time " + FormatNumber(*time) + " is earlier than the line before (" + before + ")";
+        const std::string before = FormatShortest(earliest);
+        return "time " + FormatShortest(*time) + " is earlier than the line before (" + before + ")";
     }
 
     const std::string expectedCommands = " (expected " + ChoiceList(kCommands) + ")";

@@ -1,6 +1,7 @@
 #include "platform/save/SaveCache.h"
 
-#include <bit>
+#include "platform/core/BitCast.h"
+
 #include <cstdint>
 #include <utility>
 
@@ -18,7 +19,7 @@ T GetAs(const SaveValue* value, T defaultValue) {
 bool SameValue(const SaveValue& a, const SaveValue& b) {
     if (a.index() != b.index()) return false;
     if (const float* fa = std::get_if<float>(&a)) {
-        return std::bit_cast<std::uint32_t>(*fa) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+        return BitCast<std::uint32_t>(*fa) == BitCast<std::uint32_t>(std::get<float>(b));
     }
     return a == b;
 }

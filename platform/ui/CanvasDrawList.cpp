@@ -12,7 +12,8 @@ void BuildCanvasDrawList(SceneManager& scenes, glm::ivec2 screenSize, std::vecto
     const std::vector<Scene*> shown = scenes.AllScenes();
     ElementRegistry& elements = Runtime::Current().UIEvents().Elements();
     for (const Canvas* canvas : elements.CanvasesInDrawOrder()) {
-        if (std::ranges::find(shown, &canvas->GetGameObject().GetScene()) == shown.end()) continue;
+        if (std::find(shown.begin(), shown.end(), &canvas->GetGameObject().GetScene()) == shown.end())
+            continue;
         ForEachGraphic(
             elements, *canvas, glm::vec2(screenSize),
             [&](const Graphic& graphic, const ElementPlacement& placement, const GroupState& groups) {

@@ -2,6 +2,8 @@
 
 #include "platform/core/Runtime.h"
 
+#include <iterator>
+
 namespace Engine {
 
 void CanvasGroup::SetInteractable(bool interactable) {

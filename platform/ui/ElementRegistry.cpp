@@ -12,15 +12,16 @@ namespace {
 
 std::ptrdiff_t ComponentIndex(const Component& component) {
     const auto components = component.GetGameObject().Components();
-    return std::ranges::find(components, &component, [](const auto& owned) { return owned.get(); }) -
+    return std::find_if(components.begin(), components.end(),
+                        [&](const auto& owned) { return owned.get() == &component; }) -
            components.begin();
 }
 
 template <class T>
 void InsertInComponentOrder(std::vector<T*>& list, T& component) {
     const std::ptrdiff_t index = ComponentIndex(component);
-    const auto later =
-        std::ranges::find_if(list, [&](const T* listed) { return ComponentIndex(*listed) > index; });
+    const auto later = std::find_if(list.begin(), list.end(),
+                                    [&](const T* listed) { return ComponentIndex(*listed) > index; });
     list.insert(later, &component);
 }
 

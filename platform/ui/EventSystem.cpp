@@ -22,7 +22,8 @@ bool TakesEvents(const Component& component) {
 
 template <class Handler>
 bool HasHandler(const GameObject& object) {
-    return std::ranges::any_of(object.Components(), [](const auto& component) {
+    const auto components = object.Components();
+    return std::any_of(components.begin(), components.end(), [](const auto& component) {
         return dynamic_cast<Handler*>(component.get()) && TakesEvents(*component);
     });
 }
@@ -131,12 +132,12 @@ void EventSystem::UpdateHover(PointerTrack& track, GameObject* target, PointerEv
     data.hovered = target;
     for (const WeakRef<GameObject>& entry : left) {
         GameObject* object = entry.Get();
-        if (object && std::ranges::find(chain, object) == chain.end())
+        if (object && std::find(chain.begin(), chain.end(), object) == chain.end())
             Execute<IPointerExitHandler>(object, &IPointerExitHandler::OnPointerExit, data);
     }
     for (GameObject* object : chain) {
         const bool alreadyIn =
-            std::ranges::any_of(left, [&](const auto& entry) { return entry.Get() == object; });
+            std::any_of(left.begin(), left.end(), [&](const auto& entry) { return entry.Get() == object; });
         if (!alreadyIn) Execute<IPointerEnterHandler>(object, &IPointerEnterHandler::OnPointerEnter, data);
         track.entered.emplace_back(object);
     }

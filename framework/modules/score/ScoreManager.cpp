@@ -15,7 +15,7 @@ void ScoreManager::Setup(Core::VantorManager* vantor) {
         _scoreDic.try_emplace(score->scoreID, score);
         score->Setup();
     }
-    if (mainScore && std::ranges::find(scores, mainScore) == scores.end()) {
+    if (mainScore && std::find(scores.begin(), scores.end(), mainScore) == scores.end()) {
         mainScore->Setup();
         _scoreDic.try_emplace(mainScore->scoreID, mainScore);
     }

@@ -4,7 +4,9 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#ifndef __EMSCRIPTEN__
 #include <AL/alext.h>
+#endif
 #include <algorithm>
 #include <stdexcept>
 
@@ -13,7 +15,8 @@ namespace Engine::Backend {
 struct OpenAlOutput::Handles {
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
-    LPALCRENDERSAMPLESSOFT renderSamples = nullptr;
+    // alcRenderSamplesSOFT, for a loopback device.
+    void (*renderSamples)(ALCdevice*, ALCvoid*, ALCsizei) = nullptr;
 };
 
 namespace {
@@ -40,6 +43,11 @@ std::unique_ptr<OpenAlOutput> OpenAlOutput::OpenDefault() {
 }
 
 std::unique_ptr<OpenAlOutput> OpenAlOutput::OpenLoopback(int sampleRate) {
+#ifdef __EMSCRIPTEN__
+    // The browser's OpenAL plays through Web Audio and has no loopback device.
+    (void)sampleRate;
+    return nullptr;
+#else
     if (alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback") != ALC_TRUE) return nullptr;
     const auto openDevice = LoopbackFunction<LPALCLOOPBACKOPENDEVICESOFT>("alcLoopbackOpenDeviceSOFT");
     const auto isFormatSupported =
@@ -67,6 +75,7 @@ std::unique_ptr<OpenAlOutput> OpenAlOutput::OpenLoopback(int sampleRate) {
         return nullptr;
     }
     return std::unique_ptr<OpenAlOutput>(new OpenAlOutput(std::move(handles)));
+#endif
 }
 
 OpenAlOutput::OpenAlOutput(std::unique_ptr<Handles> handles) : _handles(std::move(handles)) { MakeCurrent(); }

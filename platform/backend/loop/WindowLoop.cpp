@@ -86,7 +86,7 @@ bool WindowLoop::Step() {
         _stats.firstFrameSeconds = SecondsBetween(_settings.startedAt, frameEnd);
     else
         _stats.busySeconds += SecondsBetween(frameStart, frameEnd);
-    if (!over) WaitForNextFrame(frameStart);
+    if (!over && _settings.paceFrames) WaitForNextFrame(frameStart);
     _stats.seconds = SecondsBetween(*_firstFrameStart, Clock::now());
     return !over;
 }

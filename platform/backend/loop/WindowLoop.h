@@ -6,7 +6,7 @@
 //   4. the screenshots due this frame (the run's own, and those asked for while it ran) are read back
 //      before the frame is presented
 //   5. the frame is presented, then the loop waits out the rest of the frame when presenting did not
-//      (the target frame rate, 60 when the game sets none)
+//      (the target frame rate, 60 when the game sets none), unless its caller paces the frames
 // A run ends when the game quits, when its length is reached, or once the screenshot is taken.
 
 #include "platform/backend/input/SdlInputSource.h"
@@ -42,6 +42,9 @@ struct WindowRunSettings {
     std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
     // Told each frame's number and unscaled time before the frame runs (a trace stamps its lines so).
     std::function<void(std::int64_t frame, double time)> frameStarting;
+    // False when the caller steps the loop from a frame callback of its own (a browser's), which
+    // paces the frames; a wait inside a frame would only hold up the page.
+    bool paceFrames = true;
 };
 
 struct FrameStats {
@@ -74,6 +77,8 @@ public:
     // leaving would, which saves.
     void Run();
 
+    // The window's events, which the runtime takes while the loop lives (a caller may pass them
+    // through a source of its own).
     IInputSource& WindowInput() { return _input; }
 
     // Saves the frame being drawn into `file` once it is drawn (this frame, when asked during the

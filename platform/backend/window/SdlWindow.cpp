@@ -10,6 +10,10 @@ namespace {
 
 // Naming the driver keeps SDL from trying Wayland first on an X desktop, where it prints an error.
 std::vector<std::string> VideoDriverCandidates() {
+#ifdef __EMSCRIPTEN__
+    // In a browser the page's canvas is the one display.
+    return {"emscripten"};
+#endif
     if (const char* named = std::getenv("SDL_VIDEODRIVER"); named && *named) return {named};
     std::vector<std::string> candidates;
     if (const char* wayland = std::getenv("WAYLAND_DISPLAY"); wayland && *wayland)

@@ -1,7 +1,8 @@
 #pragma once
 // Builds WAV files byte by byte, well-formed or broken on purpose.
 
-#include <bit>
+#include "platform/core/BitCast.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -64,7 +65,7 @@ inline std::string Pcm16(std::initializer_list<std::int16_t> samples) {
 
 inline std::string Float32(std::initializer_list<float> samples) {
     std::string bytes;
-    for (const float sample : samples) bytes += Le32(std::bit_cast<std::uint32_t>(sample));
+    for (const float sample : samples) bytes += Le32(Engine::BitCast<std::uint32_t>(sample));
     return bytes;
 }
 

@@ -62,6 +62,11 @@ TEST(SqliteSaveStoreKill, AKillDuringSavesLeavesWholeGenerations) {
         int pipeFds[2];
         ASSERT_EQ(pipe(pipeFds), 0);
         const pid_t child = fork();
+        if (child < 0 && errno == ENOSYS) {
+            close(pipeFds[0]);
+            close(pipeFds[1]);
+            GTEST_SKIP() << "this system has no processes to kill (WebAssembly)";
+        }
         ASSERT_GE(child, 0);
         if (child == 0) {
             close(pipeFds[0]);

@@ -1,0 +1,162 @@
+#include "app/BrowserRun.h"
+
+#include "app/GameSetup.h"
+#include "app/ScriptAndTrace.h"
+#include "platform/backend/app/SdlUrlOpener.h"
+#include "platform/backend/audio/OpenAlAudioDevice.h"
+#include "platform/backend/haptics/SdlHapticsDevice.h"
+#include "platform/backend/loop/WindowLoop.h"
+#include "platform/backend/render/GlRenderer.h"
+#include "platform/backend/web/BrowserPage.h"
+#include "platform/backend/web/IdbfsFolder.h"
+#include "platform/backend/window/SdlWindow.h"
+#include "platform/core/Runtime.h"
+#include "platform/log/Debug.h"
+#include "platform/save/SaveFlushQueue.h"
+#include "platform/save/SqliteSaveStore.h"
+
+#include <cstdio>
+#include <emscripten.h>
+#include <memory>
+#include <stdexcept>
+
+namespace Fendra::App {
+namespace {
+
+// Everything of a run. It lives as long as the page: a page is never told it is closed in time to
+// tear a game down, and it saves on being hidden and left instead.
+struct BrowserRun {
+    RunOptions options;
+    Engine::ConsoleLogSink console;
+    std::unique_ptr<ScriptAndTrace> scriptAndTrace;
+    std::unique_ptr<Engine::Backend::SdlWindow> window;
+    std::unique_ptr<Engine::Backend::GlRenderer> renderer;
+    std::unique_ptr<Engine::IAudioDevice> audio;
+    std::unique_ptr<Engine::IHapticsDevice> haptics;
+    Engine::Backend::SdlUrlOpener urlOpener;
+    std::unique_ptr<Engine::Backend::IdbfsFolder> saveFolder;
+    Engine::SaveFlushQueue flushes{"IndexedDB", &Engine::Backend::IdbfsFolder::Flush};
+    std::unique_ptr<Engine::ISaveStore> store;
+    Engine::Subscription committed;
+    std::unique_ptr<Engine::Runtime> runtime;
+    std::unique_ptr<Engine::Backend::WindowLoop> loop;
+    Engine::Backend::BrowserPage page;
+
+    // Once the stored saves are in their folder: the store, the game's scenes and the loop.
+    // False, with the reason logged, when the saves cannot be opened.
+    bool Start() {
+        std::string error;
+        store = OpenSaveStore(options, error);
+        if (!store) {
+            Engine::Debug::LogError(error);
+            return false;
+        }
+        committed =
+            store->OnCommitted.SubscribeScoped([this](const Engine::SaveCommit&) { flushes.Request(); });
+        runtime = std::make_unique<Engine::Runtime>(options.seed);
+        runtime->SetSaveStore(store.get());
+        runtime->SetUrlOpener(&urlOpener);
+        runtime->SetAudioDevice(audio.get());
+        runtime->SetHapticsDevice(haptics.get());
+
+        const RunLength length = ResolveRunLength(options, std::nullopt);
+        Engine::Backend::WindowRunSettings settings;
+        settings.frames = length.frames;
+        settings.seconds = length.seconds;
+        settings.paceFrames = false;
+        settings.frameStarting = [this](std::int64_t frame, double time) { scriptAndTrace->SetClock(frame, time); };
+        loop = std::make_unique<Engine::Backend::WindowLoop>(*runtime, *window, *renderer, settings);
+        scriptAndTrace->Connect(*runtime, *store, &loop->WindowInput());
+        LoadGameScenes(*runtime);
+        AddCapturePointer(*runtime, options);
+
+        page.onVisibilityChanged = [this](bool visible) {
+            // The page's frames stop while it is hidden, so the game hears of it at once.
+            runtime->NotifyFocus(visible);
+            if (!visible) {
+                Engine::Debug::Log(loop->StatsLine());
+                flushes.Request();
+            }
+        };
+        page.onLeaving = [this] { flushes.Request(); };
+        return true;
+    }
+
+    void Frame() {
+        if (!loop) {
+            if (!saveFolder->Loaded()) return;
+            if (!Start()) {
+                emscripten_cancel_main_loop();
+                return;
+            }
+        }
+        const bool goesOn = loop->Step();
+        if (loop->Stats().frames == 1) {
+            // The page's clock starts when it began loading.
+            char line[96];
+            std::snprintf(line, sizeof line, "First frame %.0f ms after the page began loading",
+                          emscripten_get_now());
+            Engine::Debug::Log(line);
+        }
+        if (goesOn) return;
+        runtime->NotifyQuit();
+        Engine::Debug::Log(loop->StatsLine());
+        flushes.Request();
+        emscripten_cancel_main_loop();
+    }
+};
+
+// The page's one run.
+BrowserRun* current = nullptr;
+
+void StepFrame(void* run) { static_cast<BrowserRun*>(run)->Frame(); }
+
+} // namespace
+
+int RunInBrowser(const RunOptions& options) {
+    if (options.scriptFile || options.screenshotFile) {
+        std::fputs("fendra: --script and --screenshot are for runs outside the browser\n", stderr);
+        return 2;
+    }
+    auto run = std::make_unique<BrowserRun>();
+    run->options = options;
+    Engine::Debug::AddSink(&run->console);
+    run->scriptAndTrace = std::make_unique<ScriptAndTrace>(options, true);
+    if (!run->scriptAndTrace->Error().empty()) {
+        std::fprintf(stderr, "fendra: %s\n", run->scriptAndTrace->Error().c_str());
+        return 2;
+    }
+
+    Engine::Backend::WindowOpenResult opened = Engine::Backend::SdlWindow::Open();
+    if (!opened.window) {
+        std::fprintf(stderr, "fendra: %s\n", opened.error->c_str());
+        return 1;
+    }
+    run->window = std::move(opened.window);
+    try {
+        run->renderer = std::make_unique<Engine::Backend::GlRenderer>(FENDRA_DEFAULT_FONT);
+    } catch (const std::runtime_error& error) {
+        std::fprintf(stderr, "fendra: the browser cannot draw the game: %s\n", error.what());
+        return 1;
+    }
+    run->audio = Engine::Backend::OpenAlAudioDevice::Open();
+    if (!run->audio) Engine::Debug::LogWarning(Engine::Backend::NoAudioDeviceMessage);
+    run->haptics = Engine::Backend::OpenSdlHapticsDevice();
+    UseAssetsFolder(options);
+    run->saveFolder = std::make_unique<Engine::Backend::IdbfsFolder>(
+        options.saveFolder.value_or(Engine::DefaultSaveFolder()));
+
+    // The page lives on after main() returns, and the run with it.
+    current = run.release();
+    emscripten_set_main_loop_arg(StepFrame, current, 0, false);
+    return 0;
+}
+
+} // namespace Fendra::App
+
+// For the page's tests, which look at what a reload finds: the whole number saved under `key`, or
+// `fallback` when there is none (or the game has not yet opened its saves).
+extern "C" EMSCRIPTEN_KEEPALIVE int fendra_saved_int(const char* key, int fallback) {
+    using Fendra::App::current;
+    return current && current->store ? current->store->GetInt(key, fallback) : fallback;
+}

@@ -1,0 +1,39 @@
+# The build for the browser, with Debian's emscripten. It gives the targets the native build gets
+# from Debian's packages the same names: glm, nlohmann_json and stb are Debian's headers, seen through
+# a folder of their own (the rest of /usr/include is the host's C library, which must stay out of
+# sight); SDL2 and SQLite are built for WebAssembly by scripts/setup-web.sh, into the folders
+# FENDRA_WEB_DEPS lists.
+set(FENDRA_WEB_DEPS "" CACHE STRING "Folders holding SDL2 and SQLite built for the web (scripts/setup-web.sh --deps)")
+if(NOT FENDRA_WEB_DEPS)
+  message(FATAL_ERROR "FENDRA_WEB_DEPS is not set: configure the web build through scripts/play-web.sh --build")
+endif()
+# Ahead of the sysroot, whose SDL2 package stands for the port emscripten would download.
+list(PREPEND CMAKE_FIND_ROOT_PATH ${FENDRA_WEB_DEPS})
+
+# Exceptions are off by default in emscripten; the code base reports faults with them.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+
+# An optimised link runs the JavaScript minifier, which needs Debian's acorn; this node does not look
+# where Debian keeps it.
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+
+set(host_headers ${CMAKE_BINARY_DIR}/host-headers)
+file(MAKE_DIRECTORY ${host_headers})
+foreach(folder glm nlohmann stb)
+  file(CREATE_LINK /usr/include/${folder} ${host_headers}/${folder} SYMBOLIC)
+endforeach()
+
+add_library(glm::glm INTERFACE IMPORTED)
+target_include_directories(glm::glm INTERFACE ${host_headers})
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+target_include_directories(nlohmann_json::nlohmann_json INTERFACE ${host_headers})
+add_library(fendra_web_stb_headers INTERFACE IMPORTED)
+target_include_directories(fendra_web_stb_headers INTERFACE ${host_headers}/stb)
+
+find_package(SQLite3 REQUIRED)
+find_package(SDL2 REQUIRED CONFIG)
+
+# clang 14 warns that it will stop taking the coroutine library from std::experimental, which is
+# where libc++ 13 keeps it (platform/routines/Coroutine.h).
+add_compile_options(-Wno-deprecated-experimental-coroutine)

@@ -1,0 +1,78 @@
+#include "platform/backend/web/BrowserPage.h"
+
+#include <emscripten.h>
+
+namespace {
+
+// clang-format off (the scripts are JavaScript, which it would take apart as C++)
+// The sound of the page is emscripten's OpenAL, one Web Audio context per OpenAL context. Chromium
+// counts a pointer release, a touch's end, a click or a key as the gesture that may start sound (not a
+// touch's start).
+EM_JS(void, fendra_page_listen, (void* page), {
+    const contexts = function() {
+        return typeof AL == "undefined"
+                   ? []
+                   : Object.values(AL.contexts).map(function(context) { return context.audioCtx; });
+    };
+    const unlock = function() {
+        if (document.hidden) return;
+        contexts().forEach(function(audio) {
+            if (audio.state != "running") audio.resume();
+        });
+    };
+    const visibility = function() {
+        contexts().forEach(function(audio) {
+            if (document.hidden)
+                audio.suspend();
+            else
+                audio.resume();
+        });
+        _fendra_page_visibility(page, document.hidden ? 0 : 1);
+    };
+    const leaving = function() { _fendra_page_leaving(page); };
+    const gestures = [ "pointerup", "touchend", "click", "keydown" ];
+    gestures.forEach(function(type) { document.addEventListener(type, unlock, true); });
+    document.addEventListener("visibilitychange", visibility);
+    window.addEventListener("pagehide", leaving);
+    Module.fendraPageListeners = function() {
+        gestures.forEach(function(type) { document.removeEventListener(type, unlock, true); });
+        document.removeEventListener("visibilitychange", visibility);
+        window.removeEventListener("pagehide", leaving);
+    };
+});
+
+EM_JS(void, fendra_page_stop_listening, (), {
+    if (Module.fendraPageListeners) Module.fendraPageListeners();
+    delete Module.fendraPageListeners;
+});
+
+// clang-format on
+
+} // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void fendra_page_visibility(void* page, int visible) {
+    static_cast<Engine::Backend::BrowserPage*>(page)->OnVisibilityChanged(visible != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void fendra_page_leaving(void* page) {
+    static_cast<Engine::Backend::BrowserPage*>(page)->OnLeaving();
+}
+}
+
+namespace Engine::Backend {
+
+BrowserPage::BrowserPage() { fendra_page_listen(this); }
+
+BrowserPage::~BrowserPage() { fendra_page_stop_listening(); }
+
+void BrowserPage::OnVisibilityChanged(bool visible) {
+    if (onVisibilityChanged) onVisibilityChanged(visible);
+}
+
+void BrowserPage::OnLeaving() {
+    if (onLeaving) onLeaving();
+}
+
+} // namespace Engine::Backend

@@ -1,0 +1,37 @@
+#include "platform/save/SaveFlushQueue.h"
+
+#include "platform/log/Debug.h"
+#include "platform/trace/Trace.h"
+
+#include <utility>
+
+namespace Engine {
+
+SaveFlushQueue::SaveFlushQueue(std::string storage, Start start)
+    : _storage(std::move(storage)), _start(std::move(start)) {}
+
+void SaveFlushQueue::Request() {
+    if (_flushing) {
+        _again = true;
+        return;
+    }
+    Begin();
+}
+
+void SaveFlushQueue::Begin() {
+    _flushing = true;
+    _again = false;
+    _start([this](std::optional<std::string> error) { End(error); });
+}
+
+void SaveFlushQueue::End(const std::optional<std::string>& error) {
+    _flushing = false;
+    ++_finished;
+    Trace::Record("save_flush", {{"ok", !error}, {"error", error.value_or("")}});
+    if (error)
+        Debug::LogWarning("Could not flush saves to " + _storage + " (" + *error +
+                          "); playing on with them in memory");
+    if (_again) Begin();
+}
+
+} // namespace Engine
