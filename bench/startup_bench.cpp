@@ -1,7 +1,12 @@
-// Start-up of the headless runner, from nothing to its first frame done: save store opened, first
-// scene built and activated, framework set up.
+// Start-up of the headless runner, from nothing to the first frame of the game scene: save store
+// opened, first scene built and activated, framework set up, every asset read from its file (loaded
+// assets are let go between runs, as a new process would start without them), the game scene loaded
+// and its first frame run.
 
 #include "app/HeadlessRunner.h"
+#include "platform/assets/Resources.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
 #include "platform/log/Debug.h"
 
 #include <benchmark/benchmark.h>
@@ -16,7 +21,12 @@ struct SilentLog final : Engine::ILogSink {
     void Write(Engine::LogLevel, std::string_view) override {}
 };
 
-void HeadlessStartToFirstFrame(benchmark::State& state) {
+bool InGameScene(Fendra::App::HeadlessRunner& runner) {
+    const Engine::Scene* active = runner.GetRuntime().Scenes().ActiveScene();
+    return active && active->Name() == "Game";
+}
+
+void HeadlessStartToFirstGameFrame(benchmark::State& state) {
     const auto folder = std::filesystem::temp_directory_path() / "fendra-startup-bench";
     std::filesystem::remove_all(folder);
     Fendra::App::RunOptions options;
@@ -24,13 +34,18 @@ void HeadlessStartToFirstFrame(benchmark::State& state) {
     options.saveFolder = folder;
     SilentLog silent;
     for (auto _ : state) {
-        Fendra::App::HeadlessRunner runner(options);
-        runner.Step();
+        {
+            Fendra::App::HeadlessRunner runner(options);
+            while (!InGameScene(runner) && runner.Step()) {
+            }
+            runner.Step();
+        }
+        Engine::Resources::UnloadAll();
     }
     std::filesystem::remove_all(folder);
 }
 
-BENCHMARK(HeadlessStartToFirstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(HeadlessStartToFirstGameFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -14,6 +14,7 @@
 #include "framework/modules/sound/SoundManager.h"
 #include "framework/modules/wallet/Wallet.h"
 #include "framework/modules/wallet/WalletsManager.h"
+#include "game/core/GameSounds.h"
 #include "game/scenes/NotificationBanner.h"
 #include "game/scenes/QuestionPopup.h"
 #include "game/scenes/SceneAssets.h"
@@ -29,6 +30,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Fendra::Scenes {
@@ -71,8 +73,9 @@ void BuildSound(Engine::GameObject& services, SaveValueBool* ambient, SaveValueB
     sound.ambientSettings = ambient;
     sound.sfxSoundSettings = sfx;
     sound.click = LoadRequired<SoundData>("Click", "buttons click silently");
-    for (const char* name : {"Start Game", "Win Game", "Lose Game"}) {
-        if (const SoundData* named = LoadRequired<SoundData>(name, "that moment of the game is silent")) {
+    for (const std::string_view name : Core::Sounds::All) {
+        if (const SoundData* named =
+                LoadRequired<SoundData>(std::string(name), "that moment of the game is silent")) {
             sound.allSounds.push_back(named);
         }
     }

@@ -1,5 +1,6 @@
 #include "game/ui/PerfectClick.h"
 
+#include "game/core/GameSounds.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/feedback/FeedbackPlayer.h"
@@ -134,6 +135,7 @@ bool PerfectClick::Click() {
     const bool result = IsCorrect();
     _isWaiting = false;
     if (Engine::FeedbackPlayer* feedback = result ? correctFeedbacks : incorrectFeedbacks) feedback->Play();
+    Core::Sounds::Play(result ? Core::Sounds::TimingSuccess : Core::Sounds::TimingMiss);
 
     FadeGroup(*canvasGroup, 0.0f, fadeOutDuration).OnComplete([this] { Hide(); });
     Engine::TweenLocalScale(GetTransform(), glm::vec3(kDisappearScale), fadeOutDuration);

@@ -3,6 +3,7 @@
 #include "framework/modules/notification/NotificationManager.h"
 #include "framework/modules/wallet/Wallet.h"
 #include "framework/modules/wallet/WalletsManager.h"
+#include "game/core/GameSounds.h"
 #include "game/core/UpgradeValue.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/save/SaveStore.h"
@@ -23,6 +24,7 @@ void Refuse(const std::string& text) {
         notifications->Notify(text, true, UpgradeValueUI::NotificationDuration, NotificationIconType::Idle);
     }
     Engine::Haptics::Play(Engine::HapticPreset::Warning);
+    Core::Sounds::Play(Core::Sounds::Refused);
 }
 
 void RecordTrace(const Core::UpgradeValue& upgrade, int cost, const char* result) {
@@ -74,6 +76,7 @@ void UpgradeValueUI::Upgrade() {
     Engine::SaveStore::Save();
     RecordTrace(*upgradeValue, price, "bought");
     Engine::Haptics::Play(Engine::HapticPreset::LightImpact);
+    Core::Sounds::Play(Core::Sounds::Purchase);
 }
 
 } // namespace Fendra::UI

@@ -28,9 +28,29 @@ AudioClip::AudioClip() { Destroying(); }
 AudioClip::AudioClip(std::string name, PcmAudio pcm) : DataAsset(std::move(name)), _pcm(std::move(pcm)) {
     Destroying();
     CheckShape(_pcm);
+    _frames = _pcm.FrameCount();
+}
+
+AudioClip::AudioClip(std::string name, SynthSound sound) : DataAsset(std::move(name)) {
+    Destroying();
+    AwaitSynthesis(std::move(sound));
 }
 
 AudioClip::~AudioClip() { Destroying().Invoke(*this); }
+
+std::span<const std::int16_t> AudioClip::Samples() const {
+    if (_pending) {
+        _pcm = Synthesize(*_pending);
+        _pending.reset();
+    }
+    return _pcm.samples;
+}
+
+void AudioClip::AwaitSynthesis(SynthSound sound) {
+    _pcm = PcmAudio{.sampleRate = SynthSampleRate(sound), .channels = 1};
+    _frames = SynthFrameCount(sound);
+    _pending = std::move(sound);
+}
 
 Event<const AudioClip&>& AudioClip::Destroying() {
     static Event<const AudioClip&> destroying;
@@ -43,7 +63,7 @@ void AudioClip::Read(const AssetReader& reader) {
     if (!hasFile && !hasSynth) reader.Fail("file", "missing; a clip needs a \"file\" or a \"synth\"");
     if (hasFile && hasSynth) reader.Fail("synth", "a clip takes a \"file\" or a \"synth\", not both");
     if (hasSynth) {
-        _pcm = Synthesize(ReadSynthSound(reader.Object("synth")));
+        AwaitSynthesis(ReadSynthSound(reader.Object("synth")));
         return;
     }
     const std::string file = reader.String("file", {});
@@ -51,13 +71,14 @@ void AudioClip::Read(const AssetReader& reader) {
     const std::filesystem::path wav = std::filesystem::path(reader.File()).parent_path() / file;
     try {
         _pcm = ReadWavFile(wav);
+        _frames = _pcm.FrameCount();
     } catch (const AssetError& error) {
         reader.Fail("file", error.what());
     }
 }
 
 std::unique_ptr<AudioClip> MakeSynthClip(std::string name, const SynthSound& sound) {
-    return std::make_unique<AudioClip>(std::move(name), Synthesize(sound));
+    return std::make_unique<AudioClip>(std::move(name), sound);
 }
 
 std::unique_ptr<AudioClip> MakeToneClip(std::string name, float frequency, float seconds, Waveform wave,

@@ -11,6 +11,10 @@
 //
 // Clips are also made in code, for built-in sounds and tests, by the functions below.
 //
+// A synthesised clip makes its samples the first time they are asked for (an audio device uploading
+// it to play it); its name, rate and length are known from the start. So a run with no sound card, or
+// with a device that only records what plays, never pays for synthesis.
+//
 // Audio devices keep their own copy of a clip's samples (an uploaded buffer); Destroying tells them
 // when to let it go.
 
@@ -20,6 +24,7 @@
 #include "platform/events/Event.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,15 +39,19 @@ public:
     // Throws std::invalid_argument when the sample rate is not positive, there are not 1 or 2
     // channels, or the samples do not make whole frames.
     AudioClip(std::string name, PcmAudio pcm);
+    // Synthesised when its samples are first asked for.
+    AudioClip(std::string name, SynthSound sound);
     ~AudioClip() override;
 
     int SampleRate() const { return _pcm.sampleRate; }
     int Channels() const { return _pcm.channels; }
-    // Interleaved when stereo.
-    std::span<const std::int16_t> Samples() const { return _pcm.samples; }
-    std::size_t FrameCount() const { return _pcm.FrameCount(); }
+    // Interleaved when stereo. The first call on a synthesised clip makes them.
+    std::span<const std::int16_t> Samples() const;
+    // False until a synthesised clip's samples have been made.
+    bool HasSamples() const { return !_pending; }
+    std::size_t FrameCount() const { return _frames; }
     // Seconds, at pitch 1.
-    double Length() const { return _pcm.Seconds(); }
+    double Length() const { return static_cast<double>(_frames) / _pcm.sampleRate; }
 
     // Raised at the start of every clip's destructor, while its samples can still be read.
     static Event<const AudioClip&>& Destroying();
@@ -51,7 +60,13 @@ protected:
     void Read(const AssetReader& reader) override;
 
 private:
-    PcmAudio _pcm;
+    void AwaitSynthesis(SynthSound sound);
+
+    // Holds the rate and channels from the start; the samples once made.
+    mutable PcmAudio _pcm;
+    // The sound still to be synthesised.
+    mutable std::optional<SynthSound> _pending;
+    std::size_t _frames = 0;
 };
 
 std::unique_ptr<AudioClip> MakeSynthClip(std::string name, const SynthSound& sound);

@@ -51,6 +51,12 @@ public:
     // True while the main clip is sounding (muted or not): false once it has ended, after Stop and
     // while paused.
     virtual bool IsPlaying(AudioChannelId channel) const = 0;
+
+    // Silences every channel while the application is in the background (the runtime calls it when
+    // focus goes and comes back): main clips hold where they are and go on from there when lifted;
+    // whatever starts meanwhile is not heard. Channels' own pauses and settings are left as they are, and
+    // a held main clip still counts as playing.
+    virtual void SetSuspended(bool suspended) = 0;
 };
 
 class NullAudioDevice final : public IAudioDevice {
@@ -66,6 +72,7 @@ public:
     void SetLoop(AudioChannelId, bool) override {}
     void SetMute(AudioChannelId, bool) override {}
     bool IsPlaying(AudioChannelId) const override { return false; }
+    void SetSuspended(bool) override {}
 
 private:
     AudioChannelId _lastChannel = 0;

@@ -71,6 +71,7 @@ const RecordedChannel* RecordingAudioDevice::Channel(AudioChannelId channel) con
 }
 
 void RecordingAudioDevice::Advance(double seconds) {
+    if (_suspended) return;
     for (auto& [id, state] : _channels) {
         const double clipSeconds = seconds * state.pitch;
         if (state.playing && !state.paused) {

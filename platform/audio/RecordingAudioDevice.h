@@ -4,6 +4,7 @@
 // runs that want to know what would have been heard.
 //
 // It has no clock of its own: main clips and one-shots play until Advance moves them past their ends.
+// While suspended, Advance moves nothing on, as the sounds are held.
 
 #include "platform/audio/IAudioDevice.h"
 #include "platform/events/Event.h"
@@ -58,6 +59,8 @@ public:
     void SetLoop(AudioChannelId channel, bool loop) override;
     void SetMute(AudioChannelId channel, bool mute) override;
     bool IsPlaying(AudioChannelId channel) const override;
+    void SetSuspended(bool suspended) override { _suspended = suspended; }
+    bool Suspended() const { return _suspended; }
 
     // Every play on a channel that exists, oldest first.
     const std::vector<PlayedSound>& Played() const { return _played; }
@@ -80,6 +83,7 @@ private:
     std::map<AudioChannelId, RecordedChannel> _channels;
     std::vector<PlayedSound> _played;
     AudioChannelId _lastChannel = 0;
+    bool _suspended = false;
 };
 
 } // namespace Engine

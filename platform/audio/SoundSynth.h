@@ -1,7 +1,12 @@
 #pragma once
 // A small synthesiser, so that the game's sounds can be written as data instead of shipped as
-// recordings: each layer is one waveform with a pitch glide and a volume envelope, and the layers of a
-// sound are mixed together (a chord, or a low thump under a noise click).
+// recordings: each layer is one waveform with a pitch glide, a volume envelope and an optional low-pass
+// filter with its own glide, and the layers of a sound are mixed together (a chord, or a low thump
+// under a noise click). A sound may be made a seamless loop of a set length.
+//
+// Oscillators run by recurrence: the pitch is worked out exactly every few samples and the wave
+// stepped between, so a sound costs a few multiplications per sample and per layer, not a sine and an
+// exponential.
 //
 // Values outside the ranges below are clamped; asset files are checked against the same ranges and
 // refused with a message instead.
@@ -49,6 +54,11 @@ struct SynthLayer {
     // 0 to 1. Layers add up, and a mix louder than full scale clips.
     float volume = 0.5f;
     Envelope envelope{};
+    // Hertz above which the layer is softened (two poles, 12 dB per octave); none leaves it bright.
+    // Muffles a noise into a thump or a whoosh.
+    std::optional<float> lowPass{};
+    // The cutoff reached at the layer's end, by an even glide; none holds the cutoff.
+    std::optional<float> endLowPass{};
 };
 
 struct SynthSound {
@@ -56,9 +66,15 @@ struct SynthSound {
     std::vector<SynthLayer> layers{};
     // Noise is the same for the same seed, so a sound sounds the same on every run.
     std::uint32_t seed = 1;
+    // When set, the sound lasts exactly this many seconds and is made to loop: what its layers play
+    // past the end is mixed back into its beginning, so the end runs on into the start without a seam.
+    std::optional<float> loopSeconds{};
 };
 
-// Mono samples lasting until the last layer ends.
+// Mono samples lasting until the last layer ends, or for loopSeconds.
 PcmAudio Synthesize(const SynthSound& sound);
+// The sample rate and number of frames Synthesize makes, worked out without making them.
+int SynthSampleRate(const SynthSound& sound);
+std::size_t SynthFrameCount(const SynthSound& sound);
 
 } // namespace Engine

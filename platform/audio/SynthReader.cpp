@@ -76,6 +76,14 @@ SynthLayer ReadLayer(const AssetReader& reader, SynthLayer layer, int sampleRate
                                     " seconds, the longest a sound may last");
     }
     layer.volume = ReadBetween(reader, "volume", layer.volume, 0.0f, 1.0f);
+    if (reader.Has("lowPass")) {
+        layer.lowPass = ReadPositive(reader, "lowPass", 1.0f, highestFrequency);
+        layer.endLowPass.reset();
+    }
+    if (reader.Has("endLowPass")) {
+        if (!layer.lowPass) reader.Fail("endLowPass", "needs a \"lowPass\" to glide from");
+        layer.endLowPass = ReadPositive(reader, "endLowPass", *layer.lowPass, highestFrequency);
+    }
     layer.envelope = ReadEnvelope(reader.Object("envelope"), layer.envelope);
     return layer;
 }
@@ -92,6 +100,9 @@ SynthSound ReadSynthSound(const AssetReader& synth) {
     const int seed = synth.Int("seed", static_cast<int>(sound.seed));
     if (seed < 0) synth.Fail("seed", "must be 0 or more");
     sound.seed = static_cast<std::uint32_t>(seed);
+    if (synth.Has("loopSeconds")) {
+        sound.loopSeconds = ReadPositive(synth, "loopSeconds", 1.0f, LongestSynthSeconds);
+    }
 
     const SynthLayer shared = ReadLayer(synth, SynthLayer{}, sound.sampleRate);
     if (!synth.Has("layers")) {

@@ -10,8 +10,9 @@
 //     }
 //
 // Layer fields: wave (sine, square, triangle, saw, noise), frequency, endFrequency, duration, delay,
-// volume and envelope {attack, decay, sustain, release}; beside them, sampleRate and seed. A value out
-// of the ranges SoundSynth.h states throws an AssetError naming the field.
+// volume, envelope {attack, decay, sustain, release}, lowPass and endLowPass; beside them, sampleRate,
+// seed and loopSeconds. A value out of the ranges SoundSynth.h states throws an AssetError naming the
+// field. A layer that sets its own lowPass glides to its own endLowPass or none, not the shared one.
 
 #include "platform/assets/AssetReader.h"
 #include "platform/audio/SoundSynth.h"

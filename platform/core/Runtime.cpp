@@ -6,6 +6,7 @@
 #include "platform/haptics/IHapticsDevice.h"
 #include "platform/input/InputEvent.h"
 #include "platform/save/MemorySaveStore.h"
+#include "platform/trace/Trace.h"
 
 #include <stdexcept>
 
@@ -36,6 +37,11 @@ Runtime& Runtime::Current() {
 bool Runtime::HasCurrent() { return g_current != nullptr; }
 
 void Runtime::SetSaveStore(ISaveStore* store) { _saveStore = store; }
+
+void Runtime::SetAudioDevice(IAudioDevice* device) {
+    _audioDevice = device;
+    if (device && !_focused) device->SetSuspended(true);
+}
 
 ISaveStore& Runtime::SaveStore() {
     if (_saveStore) return *_saveStore;
@@ -84,6 +90,10 @@ void Runtime::ProcessInput() {
 }
 
 void Runtime::NotifyFocus(bool hasFocus) {
+    if (hasFocus != _focused) {
+        AudioDevice().SetSuspended(!hasFocus);
+        Trace::Record("audio", {{"suspended", !hasFocus}});
+    }
     _focused = hasFocus;
     ForEachLiveComponent([hasFocus](Component& component) { component.OnApplicationFocus(hasFocus); });
 }

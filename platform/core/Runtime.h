@@ -57,8 +57,8 @@ public:
     // Devices are owned by the caller and must outlive the runtime or be replaced first.
     void SetInputSource(IInputSource* source) { _inputSource = source; }
     void SetUrlOpener(IUrlOpener* opener) { _urlOpener = opener; }
-    // Without a device, sound plays nowhere.
-    void SetAudioDevice(IAudioDevice* device) { _audioDevice = device; }
+    // Without a device, sound plays nowhere. The device is suspended while the application has no focus.
+    void SetAudioDevice(IAudioDevice* device);
     // Without a device, haptic presets play nowhere.
     void SetHapticsDevice(IHapticsDevice* device) { _hapticsDevice = device; }
     // The store the game saves into; without one, a store in memory is used.
@@ -91,7 +91,9 @@ public:
     bool IsFocused() const { return _focused; }
     bool QuitRequested() const { return _quitRequested; }
 
-    // Focus and quit as the devices report them. Quitting tells every component, then saves the store.
+    // Focus and quit as the devices report them. Losing focus suspends the audio device (writing an
+    // "audio" trace line) before telling every component; regaining it lifts the suspension.
+    // Quitting tells every component, then saves the store.
     void NotifyFocus(bool hasFocus);
     void NotifyQuit();
 

@@ -1,5 +1,5 @@
 // A fight in the real executable, played by a script: the first tap starts the game and throws a
-// punch that connects, and the coins it earns are in the save file after the next save.
+// punch that connects, with its sounds, and the coins it earns are in the save file after the next save.
 
 #include "platform/save/SqliteSaveStore.h"
 #include "tests/support/RunCommand.h"
@@ -56,6 +56,17 @@ TEST_F(FightRunTest, ATapStartsTheGameAndAConnectingPunchPaysCoinsThatTheNextSav
     ASSERT_EQ(taken.size(), 1u);
     EXPECT_EQ(taken[0]["fighter"], "Enemy");
     EXPECT_EQ(taken[0]["actual"], impacts[0]["actual"]);
+
+    // Heard in order: the game's start, the punch's rush of air, its landing; then, with the focus gone,
+    // every sound is held.
+    std::vector<std::string> heard;
+    for (const auto& sound : Trace("sound")) {
+        if (sound["object"] == "Effects") heard.push_back(sound["clip"]);
+    }
+    EXPECT_EQ(heard, (std::vector<std::string>{"StartGameClip", "PunchWhooshClip", "PunchImpactClip"}));
+    const auto audio = Trace("audio");
+    ASSERT_EQ(audio.size(), 1u);
+    EXPECT_EQ(audio[0]["suspended"], true);
 
     bool savedAfterThePunch = false;
     for (const auto& save : Trace("save")) {

@@ -58,6 +58,11 @@ TEST_F(HeadlessRunTest, EveryFocusLossAndTheQuitSaveAndRaiseTheSaveAction) {
               (std::vector<std::string>{"SceneLoaded", "SceneLoaded", "Save", "Save", "Save"}));
     EXPECT_EQ(OfType(trace, "input", "event"),
               (std::vector<std::string>{"focus_lost", "focus_gained", "focus_lost", "quit"}));
+    std::vector<bool> suspended;
+    for (const auto& line : trace) {
+        if (line["type"] == "audio") suspended.push_back(line["suspended"].get<bool>());
+    }
+    EXPECT_EQ(suspended, (std::vector<bool>{true, false, true})) << "sound goes with the focus and comes back";
     EXPECT_THAT(run.output, HasSubstr("Headless run ended after 30 frames"));
     EXPECT_TRUE(std::filesystem::exists(folder / "save" / "save.db"));
 }

@@ -2,6 +2,7 @@
 
 #include "framework/modules/wallet/Wallet.h"
 #include "framework/modules/wallet/WalletsManager.h"
+#include "game/core/GameSounds.h"
 #include "game/core/UpgradeValue.h"
 #include "game/player/AttackAction.h"
 #include "game/player/AttackComboAction.h"
@@ -79,6 +80,7 @@ bool Player_AttackState::Attack(Hand hand) {
                                     {"clip", punch->ClipName()},
                                     {"stamina", spent},
                                     {"forced", forced}});
+    Core::Sounds::Play(Core::Sounds::PunchWhoosh);
     return true;
 }
 
@@ -112,6 +114,7 @@ void Player_AttackState::PunchHit(Hand hand) {
     hit.Stun = _forceStun;
     _forceStun = false;
     const FightingSystem::DamageResultData result = opponent->Damage(hit);
+    Core::Sounds::Play(result.ActualDamageAmount > 0.0f ? Core::Sounds::PunchImpact : Core::Sounds::BlockedHit);
     int reward = 0;
     if (result.ActualDamageAmount > 0.0f) {
         playerHand->DamageTime();

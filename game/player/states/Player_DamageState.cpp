@@ -1,5 +1,6 @@
 #include "game/player/states/Player_DamageState.h"
 
+#include "game/core/GameSounds.h"
 #include "game/player/PlayerController.h"
 #include "game/player/states/Player_DieState.h"
 #include "platform/animation/Animator.h"
@@ -32,6 +33,7 @@ void Player_DamageState::OnDamageAnimationCompleted() {
 
 void Player_DamageState::Damage(const FightingSystem::DamageResultData& /*damageResultData*/) {
     if (Fighter()) Fighter()->ChangeState(this);
+    Core::Sounds::Play(Core::Sounds::HitTaken);
 }
 
 } // namespace Fendra::Player::States

@@ -109,6 +109,7 @@ void OpenAlAudioDevice::SetPaused(AudioChannelId channel, bool paused) {
     Voice* main = MainVoice(channel);
     if (!main) return;
     const ALint state = StateOf(*main);
+    if (paused) main->heldWhileSuspended = false;
     if (paused && state == AL_PLAYING) alSourcePause(main->source);
     if (!paused && state == AL_PAUSED) alSourcePlay(main->source);
 }
@@ -156,7 +157,25 @@ void OpenAlAudioDevice::SetMute(AudioChannelId channel, bool mute) {
 bool OpenAlAudioDevice::IsPlaying(AudioChannelId channel) const {
     _output->MakeCurrent();
     const Voice* main = MainVoice(channel);
-    return main && StateOf(*main) == AL_PLAYING;
+    return main && (main->heldWhileSuspended || StateOf(*main) == AL_PLAYING);
+}
+
+void OpenAlAudioDevice::SetSuspended(bool suspended) {
+    if (suspended == _suspended) return;
+    _suspended = suspended;
+    _output->MakeCurrent();
+    alListenerf(AL_GAIN, suspended ? 0.0f : 1.0f);
+    for (Voice& voice : _voices) {
+        if (voice.channel == 0 || voice.oneShot) continue;
+        const ALint state = StateOf(voice);
+        if (suspended && state == AL_PLAYING) {
+            alSourcePause(voice.source);
+            voice.heldWhileSuspended = true;
+        } else if (!suspended && voice.heldWhileSuspended) {
+            if (state == AL_PAUSED) alSourcePlay(voice.source);
+            voice.heldWhileSuspended = false;
+        }
+    }
 }
 
 std::vector<float> OpenAlAudioDevice::RenderSamples(int frames) { return _output->Render(frames); }
@@ -191,6 +210,7 @@ void OpenAlAudioDevice::FreeVoice(Voice& voice) {
     alSourcei(voice.source, AL_BUFFER, 0);
     voice.channel = 0;
     voice.oneShot = false;
+    voice.heldWhileSuspended = false;
     voice.clip = nullptr;
 }
 

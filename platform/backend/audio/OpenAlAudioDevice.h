@@ -8,6 +8,9 @@
 // time it plays; the buffer goes when the clip does, or with the device. Sounds are not positioned:
 // every voice plays as if at the listener.
 //
+// Suspended, the listener is silenced and every playing main clip paused, to go on from where it was
+// when the suspension is lifted; one-shots play out unheard.
+//
 // When Open returns null there is no sound card; the app then runs with the NullAudioDevice and logs
 // NoAudioDeviceMessage once.
 
@@ -51,6 +54,7 @@ public:
     void SetLoop(AudioChannelId channel, bool loop) override;
     void SetMute(AudioChannelId channel, bool mute) override;
     bool IsPlaying(AudioChannelId channel) const override;
+    void SetSuspended(bool suspended) override;
 
     // Loopback devices only (std::logic_error otherwise): mixes the next `frames` frames of everything
     // playing, as mono float samples, moving playback on by as much.
@@ -68,6 +72,8 @@ private:
         // 0 while the voice is free.
         AudioChannelId channel = 0;
         bool oneShot = false;
+        // A main clip paused by the suspension, not by its channel: it resumes with the device.
+        bool heldWhileSuspended = false;
         float volumeScale = 1.0f;
         const AudioClip* clip = nullptr;
         // Order of starting, so that the oldest one-shot is the one to give way.
@@ -100,6 +106,7 @@ private:
     std::map<const AudioClip*, unsigned int> _buffers;
     AudioChannelId _lastChannel = 0;
     std::uint64_t _lastStarted = 0;
+    bool _suspended = false;
     Subscription _clipDestroyed;
 };
 

@@ -72,6 +72,22 @@ TEST_F(AudioClipAssetTest, LayersTakeTheFieldsBesideThemAsDefaults) {
     EXPECT_NEAR(Rms(first, 32767.0), 0.3 * 0.7071, 0.01) << "the shared volume, with no envelope fades";
 }
 
+TEST_F(AudioClipAssetTest, ASynthesisedClipKnowsItsLengthAndMakesItsSamplesOnlyWhenAsked) {
+    folder.Write("Pad.json", R"({"type": "AudioClip", "synth": {"sampleRate": 22050, "loopSeconds": 2,
+        "layers": [{"frequency": 220, "duration": 1.5}, {"frequency": 330, "duration": 1, "delay": 1.5}]}})");
+
+    const AudioClip* clip = Resources::Load<AudioClip>("Pad");
+
+    ASSERT_NE(clip, nullptr) << FirstLogLine();
+    EXPECT_FALSE(clip->HasSamples());
+    EXPECT_EQ(clip->SampleRate(), 22050);
+    EXPECT_EQ(clip->FrameCount(), 44100u);
+    EXPECT_DOUBLE_EQ(clip->Length(), 2.0);
+    EXPECT_EQ(clip->Samples().size(), 44100u);
+    EXPECT_TRUE(clip->HasSamples());
+    EXPECT_NEAR(CrossingRate(clip->Samples().subspan(12000, 20000), 22050), 220.0, 3.0);
+}
+
 TEST_F(AudioClipAssetTest, FaultyClipsAreRefusedWithTheFileAndTheFieldNamed) {
     folder.Write("noise.wav", "hello");
     const struct {
@@ -109,6 +125,11 @@ TEST_F(AudioClipAssetTest, FaultyClipsAreRefusedWithTheFileAndTheFieldNamed) {
         {R"({"type": "AudioClip", "synth": {"sampleRate": 1000}})",
          R"(field "synth.sampleRate": must be from 8000 to 96000)"},
         {R"({"type": "AudioClip", "synth": {"seed": -1}})", R"(field "synth.seed": must be 0 or more)"},
+        {R"({"type": "AudioClip", "synth": {"lowPass": 0}})", R"(field "synth.lowPass": must be above 0)"},
+        {R"({"type": "AudioClip", "synth": {"endLowPass": 500}})",
+         R"(field "synth.endLowPass": needs a "lowPass" to glide from)"},
+        {R"({"type": "AudioClip", "synth": {"loopSeconds": 31}})",
+         R"(field "synth.loopSeconds": must be above 0 and at most 30)"},
     };
     for (const auto& [json, message] : cases) {
         SCOPED_TRACE(json);

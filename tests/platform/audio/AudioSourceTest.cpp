@@ -173,6 +173,29 @@ TEST_F(AudioSourceTest, PauseHoldsTheMainClipUntilUnPause) {
     EXPECT_FALSE(source.IsPlaying()) << "a clip that does not loop ends";
 }
 
+TEST_F(AudioSourceTest, LosingFocusSilencesTheDeviceUntilFocusReturnsWhereTheMusicHadGot) {
+    AudioSource& source = AddSource([](AudioSource& s) { s.SetLoop(true); });
+    source.Play();
+    device.Advance(0.25);
+
+    runtime.NotifyFocus(false);
+    EXPECT_TRUE(device.Suspended());
+    device.Advance(10.0);
+    EXPECT_DOUBLE_EQ(LastPlayedChannel().position, 0.25) << "held while the game is in the background";
+    EXPECT_TRUE(source.IsPlaying()) << "the source's own state is left alone";
+
+    RecordingAudioDevice replacement;
+    runtime.SetAudioDevice(&replacement);
+    EXPECT_TRUE(replacement.Suspended()) << "a device set while in the background starts silent";
+    runtime.SetAudioDevice(&device);
+
+    runtime.NotifyFocus(false);
+    runtime.NotifyFocus(true);
+    EXPECT_FALSE(device.Suspended());
+    device.Advance(0.25);
+    EXPECT_DOUBLE_EQ(LastPlayedChannel().position, 0.5);
+}
+
 TEST_F(AudioSourceTest, StopDisableAndDeactivationEndEveryVoice) {
     const struct {
         const char* how;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 
 namespace Engine {
 namespace {
@@ -28,6 +29,9 @@ std::span<const std::int16_t> Window(const PcmAudio& pcm, double from, double to
 }
 
 double RmsBetween(const PcmAudio& pcm, double from, double to) { return Rms(Window(pcm, from, to), 32767.0); }
+
+// The most a 300 Hz sine of full scale moves in one sample, as a share of full scale, with a margin.
+double Tau300PerSample() { return 1.5 * 2.0 * 3.14159265 * 300.0 / Rate; }
 
 TEST(AudioSynthTest, EveryPitchedWaveformSoundsAtItsFrequency) {
     for (const Waveform wave : {Waveform::Sine, Waveform::Square, Waveform::Triangle, Waveform::Saw}) {
@@ -101,6 +105,37 @@ TEST(AudioSynthTest, LayersMixAndADelayedLayerStartsLater) {
     const double single = RmsBetween(Synthesize(chord), 0.1, 0.9);
     chord.layers.push_back({.frequency = 470.0f, .duration = 1.0f, .volume = 0.3f});
     EXPECT_NEAR(RmsBetween(Synthesize(chord), 0.1, 0.9), single * std::sqrt(2.0), 0.01);
+}
+
+TEST(AudioSynthTest, TheLowPassSoftensWhatLiesAboveItsCutoffAndGlidesToItsEnd) {
+    const auto loudness = [](float frequency, std::optional<float> lowPass, std::optional<float> endLowPass) {
+        return RmsBetween(Synthesize(OneLayer({.frequency = frequency, .duration = 1.0f, .volume = 0.5f,
+                                               .lowPass = lowPass, .endLowPass = endLowPass})),
+                          0.1, 0.9);
+    };
+    const double open = loudness(4000.0f, std::nullopt, std::nullopt);
+    EXPECT_NEAR(loudness(100.0f, 2000.0f, std::nullopt), open, 0.01) << "far below the cutoff: untouched";
+    EXPECT_LT(loudness(4000.0f, 500.0f, std::nullopt), open / 30.0) << "three octaves above: 12 dB each";
+
+    // A cutoff gliding down from far above a tone to far below it fades the tone out.
+    const PcmAudio closing = Synthesize(OneLayer(
+        {.frequency = 1000.0f, .duration = 1.0f, .volume = 0.5f, .lowPass = 16000.0f, .endLowPass = 60.0f}));
+    EXPECT_GT(RmsBetween(closing, 0.0, 0.1), 0.3);
+    EXPECT_LT(RmsBetween(closing, 0.9, 1.0), 0.03);
+}
+
+TEST(AudioSynthTest, ALoopLastsItsLengthAndWhatRunsPastTheEndSoundsAtTheStart) {
+    SynthSound loop;
+    loop.loopSeconds = 1.0f;
+    const Envelope flat{.attack = 0.0f, .release = 0.0f};
+    loop.layers.push_back({.frequency = 300.0f, .duration = 0.6f, .delay = 0.8f, .volume = 0.5f, .envelope = flat});
+    const PcmAudio pcm = Synthesize(loop);
+
+    EXPECT_EQ(pcm.samples.size(), static_cast<std::size_t>(Rate));
+    EXPECT_NEAR(CrossingRate(Window(pcm, 0.0, 0.4), Rate), 300.0, 5.0) << "the layer's last 0.4 s";
+    EXPECT_EQ(RmsBetween(pcm, 0.41, 0.79), 0.0);
+    // The wave runs on across the seam: no jump between the last sample and the first.
+    EXPECT_LT(std::abs(pcm.samples.back() - pcm.samples.front()), 32767 * 0.5 * Tau300PerSample());
 }
 
 TEST(AudioSynthTest, AMixBeyondFullScaleClipsRatherThanWrapsAround) {

@@ -205,6 +205,28 @@ TEST_F(OpenAlAudioDeviceTest, PauseHoldsTheMainClipAndStopAndDestroyFreeTheVoice
     EXPECT_EQ(device->ActiveVoiceCount(), 0) << "a destroyed channel plays nothing";
 }
 
+TEST_F(OpenAlAudioDeviceTest, SuspendedEverythingIsSilentAndTheMainClipGoesOnFromWhereItWas) {
+    const AudioChannelId music = device->CreateChannel();
+    const AudioChannelId paused = device->CreateChannel();
+    device->Play(music, *tone);
+    device->Play(paused, *blip);
+    device->SetPaused(paused, true);
+    Render(*device, 0.5);
+
+    device->SetSuspended(true);
+    device->PlayOneShot(music, *blip, 1.0f);
+    Settle(*device);
+    EXPECT_LT(RenderRms(*device, 2.0), Silence);
+    EXPECT_TRUE(device->IsPlaying(music)) << "held by the device, not ended or paused by its channel";
+
+    device->SetSuspended(false);
+    Settle(*device);
+    EXPECT_GT(RenderRms(*device, 0.3), Audible) << "the tone had half a second left";
+    Render(*device, 0.3);
+    EXPECT_LT(RenderRms(*device, 0.2), Silence) << "and then it ended";
+    EXPECT_FALSE(device->IsPlaying(paused)) << "a channel paused before stays paused";
+}
+
 TEST_F(OpenAlAudioDeviceTest, AClipIsUploadedOnceAndItsBufferGoesWithIt) {
     const AudioChannelId first = device->CreateChannel();
     const AudioChannelId second = device->CreateChannel();
