@@ -67,7 +67,7 @@ struct BrowserRun {
         settings.frameStarting = [this](std::int64_t frame, double time) { scriptAndTrace->SetClock(frame, time); };
         loop = std::make_unique<Engine::Backend::WindowLoop>(*runtime, *window, *renderer, settings);
         scriptAndTrace->Connect(*runtime, *store, &loop->WindowInput());
-        LoadGameScenes(*runtime);
+        LoadGameScenes(*runtime, options);
         AddCapturePointer(*runtime, options);
 
         page.onVisibilityChanged = [this](bool visible) {

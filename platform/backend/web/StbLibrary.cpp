@@ -10,6 +10,3 @@
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
-
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb_image.h>
