@@ -21,8 +21,9 @@ bool ReadJsonFile(const std::filesystem::path& file, nlohmann::json& out) {
     }
     try {
         out = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
-        // Drop the library's "[json.exception.parse_error.101] " tag; the rest carries line and column.
+    } catch (const nlohmann::json::exception& error) {
+        // A syntax error, or a number too large for a double (out_of_range.406). Drop the library's
+        // "[json.exception.parse_error.101] " tag; the rest carries the place or the number.
         std::string_view detail = error.what();
         if (const auto tagEnd = detail.find("] "); tagEnd != std::string_view::npos) {
             detail.remove_prefix(tagEnd + 2);

@@ -24,6 +24,12 @@ TEST(JsonFileTest, ParsesAFileAndReportsFaultsWithFileAndPosition) {
     EXPECT_NE(log.Lines()[0].text.find("line 2"), std::string::npos) << log.Lines()[0].text;
 
     log.Clear();
+    const auto huge = folder.Write("Huge.json", R"({"volume": 78e7777})");
+    EXPECT_FALSE(ReadJsonFile(huge, document)) << "a number too large for a double is a fault of the file";
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].text.rfind(huge.string() + ": number overflow", 0), 0u) << log.Lines()[0].text;
+
+    log.Clear();
     EXPECT_FALSE(ReadJsonFile(folder.Path() / "Absent.json", document));
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_NE(log.Lines()[0].text.find("Absent.json"), std::string::npos) << log.Lines()[0].text;
