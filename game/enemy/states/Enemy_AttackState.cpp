@@ -1,5 +1,6 @@
 #include "game/enemy/states/Enemy_AttackState.h"
 
+#include "game/core/GameSounds.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyHand.h"
 #include "game/enemy/EnemyWarningEffect.h"
@@ -50,6 +51,8 @@ void Enemy_AttackState::SetCurrentAttackState(AttackState state) {
     if (state == _currentAttackState) return;
     _currentAttackState = state;
     Engine::Trace::Record("enemy_attack", {{"phase", AttackStateName(state)}});
+    // A super punch gives no warning; its wind-up has a sound of its own.
+    if (state == AttackState::Alarm && !_nextSuperPunch) Core::Sounds::Play(Core::Sounds::EnemyWarning);
     if (!warningParticle) return;
     if (state == AttackState::Alarm) {
         if (!_nextSuperPunch) warningParticle->Play();

@@ -1,5 +1,6 @@
 #include "game/enemy/states/Enemy_StunState.h"
 
+#include "game/core/GameSounds.h"
 #include "game/fighting/Fighter.h"
 #include "platform/feedback/FeedbackPlayer.h"
 #include "platform/trace/Trace.h"
@@ -23,6 +24,7 @@ void Enemy_StunState::OnStateEnter(BaseState* fromState) {
     Fighter_BaseState::OnStateEnter(fromState);
     if (Fighter() && Fighter()->Animator()) Fighter()->Animator()->SetBool(Stunning, true);
     if (startStunFeedbacks) startStunFeedbacks->Play();
+    Core::Sounds::Play(Core::Sounds::Stun);
     Engine::Trace::Record("stun", {{"phase", "start"}, {"duration", _isForever ? 0.0f : _stunDuration}});
 }
 

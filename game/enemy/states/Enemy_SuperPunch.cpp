@@ -1,5 +1,6 @@
 #include "game/enemy/states/Enemy_SuperPunch.h"
 
+#include "game/core/GameSounds.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyHand.h"
 #include "game/enemy/states/Enemy_AttackState.h"
@@ -18,6 +19,7 @@ void Enemy_SuperPunch::OnDestroy() { *_self = nullptr; }
 void Enemy_SuperPunch::OnStateEnter(BaseState* fromState) {
     Fighter_BaseState::OnStateEnter(fromState);
     Engine::Trace::Record("super_punch", {{"phase", "start"}});
+    Core::Sounds::Play(Core::Sounds::SuperPunchCharge);
     FightingSystem::Fighter* fighter = Fighter();
     if (fighter && fighter->Animator()) {
         fighter->Animator()->SetBool(SuperPunchParameter, true);
