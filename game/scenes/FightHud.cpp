@@ -17,6 +17,8 @@
 namespace Fendra::Scenes {
 namespace {
 
+constexpr int HudSortingOrder = -1;
+
 constexpr glm::vec2 HealthBarSize{420.0f, 44.0f};
 // Below the money, level and score along the top.
 constexpr float HealthBarsTop = -190.0f;
@@ -95,7 +97,8 @@ void BuildFightHud(Engine::Scene& scene, FightingSystem::FightingManager& fight,
                    Player::PlayerController& player, EnemySystem::Enemy& enemy) {
     Engine::GameObject& hud = scene.CreateGameObject("Fight HUD");
     hud.UseTransform<Engine::RectTransform>();
-    hud.AddComponent<Engine::Canvas>();
+    // Beneath the interface's pages: a page that opens over the fight (pause, win, lose) covers it.
+    hud.AddComponent<Engine::Canvas>().SetSortingOrder(HudSortingOrder);
     hud.AddComponent<Engine::CanvasGroup>().SetBlocksRaycasts(false);
     hud.AddComponent<UI::GameUI>().fightingManager = &fight;
     HealthBar(hud, "Player Health", {0.0f, 1.0f}, HealthBarsInset, player, kPlayerHealth);
