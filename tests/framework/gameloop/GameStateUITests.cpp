@@ -5,7 +5,7 @@
 #include "framework/ui/menu/Menu.h"
 #include "framework/ui/menu/MenuManager.h"
 #include "platform/ui/CanvasGroup.h"
-#include "tests/framework/shared/TraceCapture.h"
+#include "tests/support/TraceCapture.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 #include "game/enemy/states/Enemy_SuperPunch.h"
 #include "game/player/PlayerHand.h"
 #include "game/scenes/EnemyFighter.h"
-#include "tests/framework/shared/TraceCapture.h"
+#include "tests/support/TraceCapture.h"
 #include "tests/game/player/PlayerFixture.h"
 
 namespace Fendra::Testing {

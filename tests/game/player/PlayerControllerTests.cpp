@@ -9,7 +9,7 @@
 #include "platform/feedback/FeedbackPlayer.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
-#include "tests/framework/shared/TraceCapture.h"
+#include "tests/support/TraceCapture.h"
 #include "tests/game/player/PlayerFixture.h"
 
 #include <gtest/gtest.h>

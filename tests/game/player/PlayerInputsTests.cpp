@@ -5,7 +5,7 @@
 #include "game/player/PlayerInputs.h"
 #include "platform/core/Runtime.h"
 #include "platform/ui/Button.h"
-#include "tests/framework/shared/TraceCapture.h"
+#include "tests/support/TraceCapture.h"
 #include "tests/game/player/PlayerFixture.h"
 
 #include <gtest/gtest.h>

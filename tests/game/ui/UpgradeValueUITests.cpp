@@ -7,7 +7,7 @@
 #include "platform/save/MemorySaveStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "tests/framework/shared/TraceCapture.h"
+#include "tests/support/TraceCapture.h"
 #include "tests/platform/ui/InterfaceFixture.h"
 #include "tests/support/SaveCommits.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/haptics/RecordingHapticsDevice.h"
 #include "platform/log/Debug.h"
-#include "tests/framework/shared/TraceCapture.h"
+#include "tests/support/TraceCapture.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>

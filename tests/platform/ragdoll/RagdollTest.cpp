@@ -5,7 +5,7 @@
 #include "platform/log/Debug.h"
 #include "platform/physics/PlaneCollider.h"
 #include "platform/ragdoll/RagdollProfile.h"
-#include "tests/framework/shared/TraceCapture.h"
+#include "tests/support/TraceCapture.h"
 #include "tests/support/AssetFolderTest.h"
 #include "tests/support/RuntimeFixture.h"
 

@@ -1,7 +1,7 @@
 #include "framework/modules/score/ScoreData.h"
 #include "platform/core/Runtime.h"
 #include "platform/save/MemorySaveStore.h"
-#include "tests/framework/shared/TraceCapture.h"
+#include "tests/support/TraceCapture.h"
 #include "tests/support/SaveCommits.h"
 
 #include <gmock/gmock.h>

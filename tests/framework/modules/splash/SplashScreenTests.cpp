@@ -1,7 +1,7 @@
 #include "framework/modules/splash/SplashScreen.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Slider.h"
-#include "tests/framework/shared/TraceCapture.h"
+#include "tests/support/TraceCapture.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
-#include "tests/framework/shared/TraceCapture.h"
+#include "tests/support/TraceCapture.h"
 #include "tests/platform/ui/InterfaceFixture.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "game/core/UpgradeValue.h"
 #include "game/player/PlayerHand.h"
 #include "platform/feedback/FeedbackPlayer.h"
-#include "tests/framework/shared/TraceCapture.h"
+#include "tests/support/TraceCapture.h"
 #include "tests/game/player/PlayerFixture.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "game/player/DodgeAction.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/assets/JsonFile.h"
-#include "tests/framework/shared/TraceCapture.h"
+#include "tests/support/TraceCapture.h"
 #include "tests/game/player/PlayerFixture.h"
 
 #include <gtest/gtest.h>
