@@ -3,22 +3,33 @@
 #include "game/scenes/CapturePointer.h"
 #include "game/scenes/DebugPanel.h"
 #include "game/scenes/GameScenes.h"
+#include "platform/analytics/SqliteAnalyticsOutbox.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Runtime.h"
 #include "platform/save/SqliteSaveStore.h"
 
 namespace Fendra::App {
+namespace {
+
+std::filesystem::path SaveFolder(const RunOptions& options) {
+    return options.saveFolder.value_or(Engine::DefaultSaveFolder());
+}
+
+} // namespace
 
 void UseAssetsFolder(const RunOptions& options) {
     if (options.assetsFolder) Engine::Resources::SetRoot(*options.assetsFolder);
 }
 
 std::unique_ptr<Engine::ISaveStore> OpenSaveStore(const RunOptions& options, std::string& error) {
-    const std::filesystem::path saveFolder = options.saveFolder.value_or(Engine::DefaultSaveFolder());
-    const std::filesystem::path file = saveFolder / Engine::SaveFileName;
+    const std::filesystem::path file = SaveFolder(options) / Engine::SaveFileName;
     std::unique_ptr<Engine::SaveFolderLock> lock = Engine::SaveFolderLock::Acquire(file, error);
     if (!lock) return nullptr;
     return Engine::SqliteSaveStore::Open(file, std::move(lock));
+}
+
+std::unique_ptr<Engine::IAnalyticsSink> OpenAnalyticsOutbox(const RunOptions& options) {
+    return Engine::SqliteAnalyticsOutbox::Open(SaveFolder(options) / Engine::AnalyticsOutboxFileName);
 }
 
 void LoadGameScenes(Engine::Runtime& runtime, const RunOptions& options) {

@@ -8,6 +8,7 @@
 #include <string>
 
 namespace Engine {
+class IAnalyticsSink;
 class ISaveStore;
 class Runtime;
 } // namespace Engine
@@ -20,6 +21,9 @@ void UseAssetsFolder(const RunOptions& options);
 // The save file in --save-dir, or in the player's data folder, held by this run alone: null, with `error`
 // set, when another copy of the game is using that folder.
 std::unique_ptr<Engine::ISaveStore> OpenSaveStore(const RunOptions& options, std::string& error);
+
+// The outbox of progression events beside the save file; opened after the store, which makes the folder.
+std::unique_ptr<Engine::IAnalyticsSink> OpenAnalyticsOutbox(const RunOptions& options);
 
 // Adds the game's scenes to the runtime and loads the first; it becomes active on the first frame.
 // With --debug-panel the game scene carries the testers' panel.

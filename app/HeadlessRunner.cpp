@@ -3,6 +3,7 @@
 #include "app/GameSetup.h"
 #include "app/QuitSignals.h"
 #include "app/ScriptAndTrace.h"
+#include "platform/analytics/IAnalyticsSink.h"
 #include "platform/app/Application.h"
 #include "platform/core/Runtime.h"
 #include "platform/log/Debug.h"
@@ -28,6 +29,7 @@ struct HeadlessRunner::Devices {
     Engine::ConsoleLogSink console;
     std::unique_ptr<ScriptAndTrace> scriptAndTrace;
     std::unique_ptr<Engine::ISaveStore> store;
+    std::unique_ptr<Engine::IAnalyticsSink> analytics;
     LoggingUrlOpener urlOpener;
     RunLength length;
     int frame = 0;
@@ -53,12 +55,14 @@ HeadlessRunner::HeadlessRunner(const RunOptions& options)
     UseAssetsFolder(options);
     devices.store = OpenSaveStore(options, _error);
     if (!devices.store) return;
+    devices.analytics = OpenAnalyticsOutbox(options);
 
     _runtime = std::make_unique<Engine::Runtime>(options.seed);
     // The stall guard is for real clocks; a fixed headless step is taken whole, however long.
     _runtime->Clock().maximumDeltaTime =
         std::max(_runtime->Clock().maximumDeltaTime, static_cast<float>(options.frameTime));
     _runtime->SetSaveStore(devices.store.get());
+    _runtime->SetAnalyticsSink(devices.analytics.get());
     _runtime->SetUrlOpener(&devices.urlOpener);
     devices.scriptAndTrace->Connect(*_runtime, *devices.store, nullptr);
 

@@ -3,6 +3,7 @@
 #include "app/GameSetup.h"
 #include "app/HeadlessRunner.h"
 #include "app/ScriptAndTrace.h"
+#include "platform/analytics/IAnalyticsSink.h"
 #include "platform/backend/app/SdlUrlOpener.h"
 #include "platform/backend/audio/OpenAlAudioDevice.h"
 #include "platform/backend/haptics/SdlHapticsDevice.h"
@@ -74,6 +75,7 @@ int RunWindowed(const RunOptions& options, std::chrono::steady_clock::time_point
         std::fprintf(stderr, "fendra: %s\n", saveError.c_str());
         return 1;
     }
+    const std::unique_ptr<Engine::IAnalyticsSink> analytics = OpenAnalyticsOutbox(options);
 
     std::unique_ptr<Engine::Backend::GlRenderer> renderer;
     try {
@@ -88,6 +90,7 @@ int RunWindowed(const RunOptions& options, std::chrono::steady_clock::time_point
 
     Engine::Runtime runtime(options.seed);
     runtime.SetSaveStore(store.get());
+    runtime.SetAnalyticsSink(analytics.get());
     runtime.SetUrlOpener(&urlOpener);
     runtime.SetAudioDevice(audio.get());
     runtime.SetHapticsDevice(haptics.get());

@@ -14,6 +14,7 @@
 #include "framework/modules/sound/SoundManager.h"
 #include "framework/modules/wallet/Wallet.h"
 #include "framework/modules/wallet/WalletsManager.h"
+#include "game/core/AnalyticsManager.h"
 #include "game/core/GameSounds.h"
 #include "game/scenes/NotificationBanner.h"
 #include "game/scenes/QuestionPopup.h"
@@ -136,6 +137,7 @@ void BuildFrameworkServices(Engine::GameObject& services) {
     BuildEconomy(services);
     BuildQuestions(services);
     BuildNotifications(services);
+    services.CreateChild("Analytics").AddComponent<Core::AnalyticsManager>();
     BuildSceneLoader(services);
 }
 

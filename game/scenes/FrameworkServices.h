@@ -1,7 +1,7 @@
 #pragma once
 // The framework services that live beneath the framework manager for the whole run: time scale, touch,
-// saved settings, sound, haptics, wallets, scores, levels, the debug keys, questions, notifications and the
-// scene loader with its transition overlay.
+// saved settings, sound, haptics, wallets, scores, levels, the debug keys, questions, notifications,
+// analytics and the scene loader with its transition overlay.
 
 namespace Engine {
 class GameObject;

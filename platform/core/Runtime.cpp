@@ -1,6 +1,7 @@
 #include "platform/core/Runtime.h"
 
 #include "platform/core/Component.h"
+#include "platform/analytics/IAnalyticsSink.h"
 #include "platform/audio/IAudioDevice.h"
 #include "platform/core/GameObject.h"
 #include "platform/haptics/IHapticsDevice.h"
@@ -59,6 +60,12 @@ IHapticsDevice& Runtime::HapticsDevice() {
     if (_hapticsDevice) return *_hapticsDevice;
     if (!_silentHaptics) _silentHaptics = std::make_unique<SilentHapticsDevice>();
     return *_silentHaptics;
+}
+
+IAnalyticsSink& Runtime::AnalyticsSink() {
+    if (_analyticsSink) return *_analyticsSink;
+    if (!_nullAnalytics) _nullAnalytics = std::make_unique<NullAnalyticsSink>();
+    return *_nullAnalytics;
 }
 
 void Runtime::Tick(double realDeltaTime) {

@@ -16,7 +16,7 @@
 // Update; fighters move their character controllers in LateUpdate. The backend renders after Tick.
 //
 // Exactly one runtime is current at a time; the static fronts (Time, Input, Random, Application,
-// SaveStore, Haptics) read the current one.
+// SaveStore, Haptics, Analytics) read the current one.
 
 #include "platform/core/Object.h"
 #include "platform/core/SceneManager.h"
@@ -38,6 +38,7 @@ namespace Engine {
 
 class Component;
 class GameObject;
+class IAnalyticsSink;
 class IAudioDevice;
 class IHapticsDevice;
 class IInputSource;
@@ -63,6 +64,8 @@ public:
     void SetHapticsDevice(IHapticsDevice* device) { _hapticsDevice = device; }
     // The store the game saves into; without one, a store in memory is used.
     void SetSaveStore(ISaveStore* store);
+    // Without a sink, progression events go nowhere.
+    void SetAnalyticsSink(IAnalyticsSink* sink) { _analyticsSink = sink; }
 
     void Tick(double realDeltaTime);
 
@@ -81,6 +84,7 @@ public:
     IHapticsDevice& HapticsDevice();
     bool HapticsEnabled() const { return _hapticsEnabled; }
     void SetHapticsEnabled(bool enabled) { _hapticsEnabled = enabled; }
+    IAnalyticsSink& AnalyticsSink();
 
     // The size of the screen in pixels; the window reports its size, headless runs keep the phone's.
     glm::ivec2 ScreenSize() const { return _screenSize; }
@@ -143,6 +147,8 @@ private:
     IHapticsDevice* _hapticsDevice = nullptr;
     std::unique_ptr<IHapticsDevice> _silentHaptics;
     bool _hapticsEnabled = true;
+    IAnalyticsSink* _analyticsSink = nullptr;
+    std::unique_ptr<IAnalyticsSink> _nullAnalytics;
     glm::ivec2 _screenSize{540, 960};
     int _targetFrameRate = -1;
     bool _focused = true;

@@ -1,0 +1,26 @@
+#include "platform/analytics/Analytics.h"
+
+#include "platform/analytics/IAnalyticsSink.h"
+#include "platform/core/Runtime.h"
+#include "platform/trace/Trace.h"
+
+namespace Engine {
+
+std::string_view ProgressionStatusName(ProgressionStatus status) {
+    switch (status) {
+    case ProgressionStatus::Start:
+        return "Start";
+    case ProgressionStatus::Complete:
+        return "Complete";
+    case ProgressionStatus::Fail:
+        return "Fail";
+    }
+    return "Unknown";
+}
+
+void Analytics::TrackProgressionEvent(ProgressionStatus status, std::string_view name, int score) {
+    Runtime::Current().AnalyticsSink().Track({status, std::string(name), score});
+    Trace::Record("analytics", {{"status", ProgressionStatusName(status)}, {"name", name}, {"score", score}});
+}
+
+} // namespace Engine
