@@ -6,6 +6,7 @@
 #include "platform/analytics/IAnalyticsSink.h"
 #include "platform/app/Application.h"
 #include "platform/core/Runtime.h"
+#include "platform/haptics/RecordingHapticsDevice.h"
 #include "platform/log/Debug.h"
 #include "platform/save/ISaveStore.h"
 
@@ -31,6 +32,8 @@ struct HeadlessRunner::Devices {
     std::unique_ptr<Engine::ISaveStore> store;
     std::unique_ptr<Engine::IAnalyticsSink> analytics;
     LoggingUrlOpener urlOpener;
+    // Stands in for a phone that vibrates, so that the trace shows whether the game let a preset play.
+    Engine::RecordingHapticsDevice haptics;
     RunLength length;
     int frame = 0;
 
@@ -64,6 +67,7 @@ HeadlessRunner::HeadlessRunner(const RunOptions& options)
     _runtime->SetSaveStore(devices.store.get());
     _runtime->SetAnalyticsSink(devices.analytics.get());
     _runtime->SetUrlOpener(&devices.urlOpener);
+    _runtime->SetHapticsDevice(&devices.haptics);
     devices.scriptAndTrace->Connect(*_runtime, *devices.store, nullptr);
 
     LoadGameScenes(*_runtime, options);
