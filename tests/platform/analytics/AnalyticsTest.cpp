@@ -1,7 +1,7 @@
 #include "platform/analytics/Analytics.h"
 
 #include "platform/analytics/IAnalyticsSink.h"
-#include "tests/framework/shared/TraceCapture.h"
+#include "tests/support/TraceCapture.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>
