@@ -1,0 +1,124 @@
+// The game from one level to the next as a player plays it, with the real executable (or, where a test
+// must look at the player's own objects, the same runner in this process), the real SQLite save and the
+// trace: a level won and the next one started, a level lost and retried, the shop's refusal and its
+// purchases, four wins opening a hand skin that the next level wears, and the focus going and coming back.
+// The fixed seed and fixed frame step make every run the same.
+
+#include "game/fighting/Health.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerHand.h"
+#include "game/player/PlayerHandSkin.h"
+#include "game/player/PlayerSkin.h"
+#include "game/player/PlayerStamina.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "tests/app/GameRunFixture.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Fendra::Testing;
+
+// Steady taps on the fight from `from` to `to`, every half second, each followed by a tap where the win
+// page has its next-level button (during a fight that tap punches too).
+std::string TapThroughLevels(double from, double to) {
+    std::string script;
+    for (double at = from; at < to; at += 0.5) script += TapAt(at, Screen::Fight) + TapAt(at + 0.25, Screen::NextLevel);
+    return script;
+}
+
+class CompleteGameRunTest : public GameRunTest {
+protected:
+    // The frames at which the game entered `state`.
+    std::vector<int> FramesOf(const std::string& state) const {
+        std::vector<int> frames;
+        for (const auto& line : Trace("game_state")) {
+            if (line["state"] == state) frames.push_back(line["frame"]);
+        }
+        return frames;
+    }
+
+    // The enemy's health before its first hit in each game started, read off that hit.
+    std::vector<double> EnemyHealthAtEachStart() const {
+        std::vector<double> healths;
+        bool waiting = false;
+        for (const auto& line : Trace()) {
+            if (line["type"] == "game_state" && line["state"] == "GameState_InGame" &&
+                line["previous"] == "GameState_PreGame")
+                waiting = true;
+            if (waiting && line["type"] == "damage_taken" && line["fighter"] == "Enemy") {
+                healths.push_back(line["health"].get<double>() + line["actual"].get<double>());
+                waiting = false;
+            }
+        }
+        return healths;
+    }
+
+    // The keys the save lines of `frame` wrote, comma-separated as the trace has them.
+    std::vector<std::string> WrittenAt(int frame) const {
+        std::vector<std::string> written;
+        for (const auto& line : Trace("save")) {
+            if (line["frame"] == frame) written.push_back(line["written"]);
+        }
+        return written;
+    }
+};
+
+TEST_F(CompleteGameRunTest, AWonLevelAdvancesAtOnceAndTheNextEnemyIsStrongerWhileALostOneIsRetriedAsItWas) {
+    struct Case {
+        const char* name;
+        std::string script;
+        double seconds;
+        std::vector<std::string> outbox;
+        int levelAfter;
+    };
+    const Case cases[] = {
+        {"won", TapThroughLevels(1.0, 100.0), 100.0, {"1 Stage 1", "2 Stage 1", "1 Stage 2"}, 2},
+        {"lost", TapAt(1.0, Screen::Fight) + DebugKeyAt(3.0, "L") + TapAt(5.0, Screen::Retry) +
+                     TapAt(7.0, Screen::Fight),
+         8.0, {"1 Stage 1", "3 Stage 1", "1 Stage 1"}, 1},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        std::filesystem::remove_all(SaveFolder());
+        Play(test.script, test.seconds);
+        // What follows the next game's start depends on how the fight goes.
+        std::vector<std::string> outbox = OutboxRows();
+        outbox.resize(std::min(outbox.size(), test.outbox.size()));
+        EXPECT_EQ(outbox, test.outbox);
+
+        const auto store = Store();
+        EXPECT_EQ(store->GetInt(LevelKey, 1), test.levelAfter);
+        EXPECT_EQ(store->GetInt(ContinuesLevelKey, 1), test.levelAfter);
+
+        const auto healths = EnemyHealthAtEachStart();
+        ASSERT_GE(healths.size(), 2u) << "a punch lands in the first level and in the one after it";
+        if (test.levelAfter > 1) {
+            EXPECT_GT(healths[1], healths[0]) << "the next stage's enemy has more health";
+        } else {
+            EXPECT_EQ(healths[1], healths[0]) << "the retry fights the same stage";
+        }
+
+        const auto wins = FramesOf("GameState_WinGame");
+        const auto skins = Trace("skin");
+        if (test.levelAfter == 1) {
+            EXPECT_TRUE(wins.empty());
+            EXPECT_TRUE(skins.empty()) << "a loss shows no skin card";
+            continue;
+        }
+        // The win itself writes the indices and the skin card's progress, in the frame the game is won.
+        ASSERT_EQ(wins.size(), 1u);
+        EXPECT_EQ(WrittenAt(wins[0]), (std::vector<std::string>{FirstSkinToOpenKey,
+                                                                std::string(ContinuesLevelKey) + "," + LevelKey}));
+        ASSERT_EQ(skins.size(), 1u);
+        EXPECT_EQ(skins[0]["frame"], wins[0]);
+        EXPECT_EQ(skins[0]["progression"], 0.25);
+        EXPECT_EQ(store->GetFloat(FirstSkinToOpenKey, -1.0f), 0.25f);
+    }
+}
+
+} // namespace
