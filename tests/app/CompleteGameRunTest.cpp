@@ -27,7 +27,8 @@ using namespace Fendra::Testing;
 // page has its next-level button (during a fight that tap punches too).
 std::string TapThroughLevels(double from, double to) {
     std::string script;
-    for (double at = from; at < to; at += 0.5) script += TapAt(at, Screen::Fight) + TapAt(at + 0.25, Screen::NextLevel);
+    for (double at = from; at < to; at += 0.5)
+        script += TapAt(at, Screen::Fight) + TapAt(at + 0.25, Screen::NextLevel);
     return script;
 }
 
@@ -78,9 +79,12 @@ TEST_F(CompleteGameRunTest, AWonLevelAdvancesAtOnceAndTheNextEnemyIsStrongerWhil
     };
     const Case cases[] = {
         {"won", TapThroughLevels(1.0, 100.0), 100.0, {"1 Stage 1", "2 Stage 1", "1 Stage 2"}, 2},
-        {"lost", TapAt(1.0, Screen::Fight) + DebugKeyAt(3.0, "L") + TapAt(5.0, Screen::Retry) +
-                     TapAt(7.0, Screen::Fight),
-         8.0, {"1 Stage 1", "3 Stage 1", "1 Stage 1"}, 1},
+        {"lost",
+         TapAt(1.0, Screen::Fight) + DebugKeyAt(3.0, "L") + TapAt(5.0, Screen::Retry) +
+             TapAt(7.0, Screen::Fight),
+         8.0,
+         {"1 Stage 1", "3 Stage 1", "1 Stage 1"},
+         1},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -112,12 +116,51 @@ TEST_F(CompleteGameRunTest, AWonLevelAdvancesAtOnceAndTheNextEnemyIsStrongerWhil
         }
         // The win itself writes the indices and the skin card's progress, in the frame the game is won.
         ASSERT_EQ(wins.size(), 1u);
-        EXPECT_EQ(WrittenAt(wins[0]), (std::vector<std::string>{FirstSkinToOpenKey,
-                                                                std::string(ContinuesLevelKey) + "," + LevelKey}));
+        EXPECT_EQ(
+            WrittenAt(wins[0]),
+            (std::vector<std::string>{FirstSkinToOpenKey, std::string(ContinuesLevelKey) + "," + LevelKey}));
         ASSERT_EQ(skins.size(), 1u);
         EXPECT_EQ(skins[0]["frame"], wins[0]);
         EXPECT_EQ(skins[0]["progression"], 0.25);
         EXPECT_EQ(store->GetFloat(FirstSkinToOpenKey, -1.0f), 0.25f);
+    }
+}
+
+TEST_F(CompleteGameRunTest, FocusLostInPlayPausesSilencesAndSavesAndTheGameStaysPausedUntilResumed) {
+    Play(TapAt(1.0, Screen::Fight) + "2 focus lost\n3 focus gained\n" + TapAt(5.0, Screen::Resume), 7.0);
+
+    int lost = -1, gained = -1;
+    for (const auto& line : Trace("input")) {
+        if (line["event"] == "focus_lost") lost = line["frame"];
+        if (line["event"] == "focus_gained") gained = line["frame"];
+    }
+    ASSERT_GT(lost, 0);
+    ASSERT_GT(gained, lost);
+    std::vector<std::string> atLoss, atGain;
+    int resumed = -1;
+    for (const auto& line : Trace()) {
+        const std::string type = line["type"];
+        std::vector<std::string>* story = line["frame"] == lost     ? &atLoss
+                                          : line["frame"] == gained ? &atGain
+                                                                    : nullptr;
+        if (story && type == "audio") story->push_back(line["suspended"] ? "silent" : "sound back");
+        if (story && type == "action" && line["action"] == "Save") story->push_back("saved");
+        if (story && type == "game_state") story->push_back(line["state"]);
+        if (type == "game_state" && line["previous"] == "GameState_Pause") resumed = line["frame"];
+    }
+    EXPECT_EQ(atLoss, (std::vector<std::string>{"silent", "saved", "GameState_Pause"}));
+    EXPECT_EQ(atGain, std::vector<std::string>{"sound back"}) << "the focus back does not resume the game";
+
+    // Still paused until the resume button: nothing of the fight moves meanwhile.
+    ASSERT_GT(resumed, gained);
+    const auto buttons = Trace("button");
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(buttons[0]["object"], "Resume");
+    EXPECT_EQ(buttons[0]["frame"], resumed);
+    for (const char* fight : {"enemy_attack", "damage_taken", "fighter_state", "punch"}) {
+        for (const auto& line : Trace(fight)) {
+            EXPECT_FALSE(line["frame"] > lost && line["frame"] < resumed) << line.dump();
+        }
     }
 }
 

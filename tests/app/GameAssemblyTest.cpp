@@ -93,9 +93,11 @@ TEST_F(GameAssemblyTest, TheFirstSceneHoldsTheFrameworkManagerWithEveryServiceBe
         {"wallets", [&] { return manager.GetComponentInChildren<WalletSystem::WalletsManager>(true); }},
         {"scores", [&] { return manager.GetComponentInChildren<ScoreSystem::ScoreManager>(true); }},
         {"levels", [&] { return manager.GetComponentInChildren<LevelsSystem::LevelsManager>(true); }},
-        {"saved values", [&] { return manager.GetComponentInChildren<SaveValueSystem::SaveValueManager>(true); }},
+        {"saved values",
+         [&] { return manager.GetComponentInChildren<SaveValueSystem::SaveValueManager>(true); }},
         {"sound", [&] { return manager.GetComponentInChildren<SoundSystem::SoundManager>(true); }},
-        {"scene loader", [&] { return manager.GetComponentInChildren<SceneLoaderSystem::SceneLoader>(true); }},
+        {"scene loader",
+         [&] { return manager.GetComponentInChildren<SceneLoaderSystem::SceneLoader>(true); }},
         {"question", [&] { return manager.GetComponentInChildren<AskSystem::AskManager>(true); }},
         {"notification",
          [&] { return manager.GetComponentInChildren<NotificationSystem::NotificationManager>(true); }},
@@ -121,7 +123,8 @@ TEST_F(GameAssemblyTest, TheGameSceneHoldsTheRealFightersAndTheInterfaceThatShow
     ASSERT_NE(enemy, nullptr);
     EXPECT_EQ(dynamic_cast<Fendra::Player::PlayerController*>(fight->PlayerController()), player);
     EXPECT_EQ(dynamic_cast<Fendra::EnemySystem::Enemy*>(fight->Enemy()), enemy);
-    EXPECT_EQ(OneIn<Fendra::UI::PerfectClick>(scene), Fendra::UI::PerfectClick::Instance()) << "the timing bar";
+    EXPECT_EQ(OneIn<Fendra::UI::PerfectClick>(scene), Fendra::UI::PerfectClick::Instance())
+        << "the timing bar";
 
     // The interface root carries the widget and menu registries beneath it and the state-driven interface.
     auto* root = OneIn<Vantor::UI::Core::UIManager>(scene);
@@ -134,7 +137,8 @@ TEST_F(GameAssemblyTest, TheGameSceneHoldsTheRealFightersAndTheInterfaceThatShow
         Vantor::UI::MenuSystem::Menu* menu = nullptr;
         EXPECT_TRUE(menus->TryGetMenu(name, menu)) << name;
     }
-    EXPECT_EQ(AllIn<Fendra::UI::UpgradeValueUI>(scene).size(), 12u) << "the shop on the start, win and lose pages";
+    EXPECT_EQ(AllIn<Fendra::UI::UpgradeValueUI>(scene).size(), 12u)
+        << "the shop on the start, win and lose pages";
     EXPECT_NE(OneIn<Fendra::Player::PlayerHandSkinCard>(scene), nullptr);
 
     // The fight HUD shows the fight's own fighters.

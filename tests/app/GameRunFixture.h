@@ -23,7 +23,7 @@ namespace Fendra::Testing {
 
 // Screen points of the headless screen (540×960, half the interface's reference), from the bottom left.
 namespace Screen {
-inline constexpr const char* Fight = "270 600";      // the middle of the fight, where no interface lies
+inline constexpr const char* Fight = "270 600";       // the middle of the fight, where no interface lies
 inline constexpr const char* NextLevel = "270 247.5"; // the win page's button
 inline constexpr const char* Retry = "270 507.5";     // the lose page's button
 inline constexpr const char* Resume = "270 540";      // the pause page's button
@@ -44,8 +44,9 @@ inline std::string TapAt(double at, const char* point) {
 }
 inline std::string DebugKeyAt(double at, const char* key) {
     std::ostringstream lines;
-    lines << at << " key down LeftShift\n" << at + 0.05 << " press " << key << "\n" << at + 0.1
-          << " key up LeftShift\n";
+    lines << at << " key down LeftShift\n"
+          << at + 0.05 << " press " << key << "\n"
+          << at + 0.1 << " key up LeftShift\n";
     return lines.str();
 }
 
@@ -58,8 +59,9 @@ protected:
     RunResult Play(const std::string& script, double seconds, const std::string& extraArguments = "") const {
         const auto scriptFile = folder.Write("run.script", script);
         std::ostringstream command;
-        command << FENDRA_EXECUTABLE << " --headless --save-dir " << SaveFolder() << " --trace " << TraceFile()
-                << " --script " << scriptFile << " --seconds " << seconds << " " << extraArguments;
+        command << FENDRA_EXECUTABLE << " --headless --save-dir " << SaveFolder() << " --trace "
+                << TraceFile() << " --script " << scriptFile << " --seconds " << seconds << " "
+                << extraArguments;
         RunResult run = RunCommand(command.str());
         EXPECT_EQ(run.exitCode, 0) << run.output;
         return run;
@@ -89,7 +91,8 @@ protected:
         std::ifstream in(TraceFile());
         for (std::string text; std::getline(in, text);) {
             nlohmann::json line = nlohmann::json::parse(text, nullptr, false);
-            if (!line.is_discarded() && (type.empty() || line["type"] == type)) lines.push_back(std::move(line));
+            if (!line.is_discarded() && (type.empty() || line["type"] == type))
+                lines.push_back(std::move(line));
         }
         return lines;
     }
