@@ -4,11 +4,10 @@
 // purchases, four wins opening a hand skin that the next level wears, and the focus going and coming back.
 // The fixed seed and fixed frame step make every run the same.
 
+#include "game/core/UpgradeValue.h"
 #include "game/fighting/Health.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerHand.h"
-#include "game/player/PlayerHandSkin.h"
-#include "game/player/PlayerSkin.h"
 #include "game/player/PlayerStamina.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -162,6 +161,109 @@ TEST_F(CompleteGameRunTest, FocusLostInPlayPausesSilencesAndSavesAndTheGameStays
             EXPECT_FALSE(line["frame"] > lost && line["frame"] < resumed) << line.dump();
         }
     }
+}
+
+// The shop on the win page after a short fight in which the enemy has hit the player and the player's
+// punches have spent stamina. The player's own health and stamina are read from its objects.
+TEST_F(CompleteGameRunTest,
+       TheShopRefusesWithoutTheMoneyAndAPurchaseRaisesTheUpgradeTakesThePriceAndRefills) {
+    struct Case {
+        const char* button;
+        const char* asset;
+        int money;
+        const char* key;
+    };
+    const Case cases[] = {
+        {Screen::ShopHealth, "Health", 0, "UpgradeValue_Store_KeyHealthPlayerMaxHealth"},
+        {Screen::ShopHealth, "Health", 1000, "UpgradeValue_Store_KeyHealthPlayerMaxHealth"},
+        {Screen::ShopStamina, "Stamina", 1000, "UpgradeValue_Store_KeyStaminaPlayerMaxStamina"},
+    };
+    constexpr double Purchase = 7.0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string(test.asset) + " with " + std::to_string(test.money));
+        std::filesystem::remove_all(SaveFolder());
+        {
+            auto store = Store();
+            store->SetInt(MoneyKey, test.money);
+            ASSERT_TRUE(store->Save());
+        }
+        std::string script = TapAt(1.0, Screen::Fight);
+        for (double at = 5.0; at < 6.0; at += 0.3) script += TapAt(at, Screen::Fight);
+        auto runner = Start(script + DebugKeyAt(6.0, "W") + TapAt(Purchase, test.button));
+        StepUntil(*runner, Purchase - 0.01);
+        auto* player = Engine::FindObjectOfType<Fendra::Player::PlayerController>();
+        ASSERT_NE(player, nullptr);
+        const Fendra::FightingSystem::Health& health = *player->GetHealth();
+        const Fendra::Player::PlayerStamina& stamina = *player->Stamina();
+        const float healthBefore = health.CurrentHealth();
+        ASSERT_LT(healthBefore, health.maxHealth) << "the enemy has hit the player";
+        ASSERT_LT(stamina.CurrentStamina(), stamina.maxStamina) << "the punches have spent stamina";
+        StepUntil(*runner, Purchase + 0.1);
+
+        const auto upgrades = Trace("upgrade");
+        ASSERT_EQ(upgrades.size(), 1u);
+        EXPECT_EQ(upgrades[0]["asset"], test.asset);
+        const int price = upgrades[0]["cost"];
+        std::vector<std::string> haptics;
+        for (const auto& line : Trace("haptic"))
+            haptics.push_back(line["preset"].get<std::string>() + (line["played"] ? "" : " (silent)"));
+        if (test.money < price) {
+            EXPECT_EQ(upgrades[0]["result"], "no_money");
+            const auto shown = Trace("notification");
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0]["text"], "No Enough Money");
+            EXPECT_EQ(haptics, std::vector<std::string>{"Warning"});
+            EXPECT_EQ(health.CurrentHealth(), healthBefore);
+        } else {
+            EXPECT_EQ(upgrades[0]["result"], "bought");
+            EXPECT_EQ(upgrades[0]["level"], 1);
+            EXPECT_EQ(haptics, std::vector<std::string>{"LightImpact"});
+            // The raised upgrade is the new maximum, and the gauge it feeds is full to it.
+            if (std::string(test.asset) == "Health") {
+                EXPECT_EQ(health.maxHealth, player->healthUpgradeValue->GetValue());
+                EXPECT_EQ(health.CurrentHealth(), health.maxHealth);
+            } else {
+                EXPECT_EQ(stamina.maxStamina, player->staminaUpgradeValue->GetValue());
+                EXPECT_EQ(stamina.CurrentStamina(), stamina.maxStamina);
+            }
+        }
+        // The coins the punches earned are the wallet's until a save; a purchase pays from them and saves.
+        const nlohmann::json lastPayment = Trace("wallet").back();
+        runner.reset();
+        const auto store = Store();
+        const bool bought = test.money >= price;
+        EXPECT_EQ(store->GetInt(test.key, 0), bought ? 1 : 0) << "written at once";
+        if (bought) {
+            EXPECT_EQ(lastPayment["operation"], "Remove");
+            EXPECT_EQ(lastPayment["amount"], price);
+            EXPECT_EQ(store->GetInt(MoneyKey, -1), lastPayment["current"].get<int>()) << "paid at once";
+        } else {
+            EXPECT_EQ(store->GetInt(MoneyKey, -1), test.money);
+        }
+    }
+}
+
+// The card's four showings and their saved progress are MetaProgressionRunTest's; here, the hands.
+TEST_F(CompleteGameRunTest, FourWinsOpenTheNextHandSkinAndTheLevelAfterTheFourthWearsIt) {
+    std::string script;
+    for (int win = 0; win < 4; ++win) {
+        const double at = 1.0 + 3.0 * win;
+        script += TapAt(at, Screen::Fight) + DebugKeyAt(at + 0.5, "W") + TapAt(at + 1.5, Screen::NextLevel);
+    }
+    auto runner = Start(script);
+    const auto worn = [&] {
+        const auto* player = Engine::FindObjectOfType<Fendra::Player::PlayerController>();
+        const Engine::GameObject* right = player && player->rightHand ? player->rightHand->Skin() : nullptr;
+        const Engine::GameObject* left = player && player->leftHand ? player->leftHand->Skin() : nullptr;
+        return (right ? right->Name() : "bare") + "/" + (left ? left->Name() : "bare");
+    };
+    std::vector<std::string> levels;
+    for (int level = 0; level < 5; ++level) {
+        StepUntil(*runner, 0.9 + 3.0 * level);
+        levels.push_back(worn());
+    }
+    EXPECT_EQ(levels, (std::vector<std::string>{"Classic/Classic", "Classic/Classic", "Classic/Classic",
+                                                "Classic/Classic", "Ocean/Ocean"}));
 }
 
 } // namespace
