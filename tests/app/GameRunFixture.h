@@ -5,6 +5,7 @@
 // outbox beside it.
 
 #include "app/HeadlessRunner.h"
+#include "platform/core/Runtime.h"
 #include "platform/save/SqliteSaveStore.h"
 #include "tests/support/RunCommand.h"
 #include "tests/support/TempFolder.h"
