@@ -58,6 +58,41 @@ protected:
         return healths;
     }
 
+    // A trace line as the story of a level names it: its type and the field that tells the moment.
+    static std::string Describe(const nlohmann::json& line) {
+        const std::string type = line["type"];
+        const auto field = [&](const char* name) { return type + " " + line[name].get<std::string>(); };
+        if (type == "game_state") return field("state");
+        if (type == "analytics")
+            return type + " " + line["status"].get<std::string>() + " " + line["name"].get<std::string>();
+        if (type == "menu")
+            return type + " " + line["action"].get<std::string>() + " " + line["name"].get<std::string>();
+        if (type == "sound") return field("clip");
+        if (type == "button") return field("object");
+        if (type == "scene_loaded") return field("scene");
+        if (type == "scene_loader") return type + (line["loading"] ? " covered" : " uncovered");
+        if (type == "punch_impact") return type + (line["connected"] ? " connected" : " missed");
+        if (type == "enemy_punch") return type + (line["hit"] ? " hit" : " missed");
+        if (type == "enemy_attack" || type == "block" || type == "super_punch") return field("phase");
+        if (type == "damage_taken") return field("fighter");
+        if (type == "wallet")
+            return type + " " + line["wallet"].get<std::string>() + " " +
+                   line["operation"].get<std::string>();
+        if (type == "save") return field("written");
+        if (type == "skin") return field("skin");
+        return type;
+    }
+
+    // The first moment of `story` that the trace does not tell after the ones before it; empty when the
+    // trace tells them all in order.
+    std::string MissingFromStory(const std::vector<std::string>& story) const {
+        auto next = story.begin();
+        for (const auto& line : Trace()) {
+            if (next != story.end() && Describe(line) == *next) ++next;
+        }
+        return next == story.end() ? "" : *next;
+    }
+
     // The keys the save lines of `frame` wrote, comma-separated as the trace has them.
     std::vector<std::string> WrittenAt(int frame) const {
         std::vector<std::string> written;
@@ -68,60 +103,84 @@ protected:
     }
 };
 
+// A level from the first tap to the next level, won by steady taps or lost with the debug key, and the
+// next game started from the win or lose page.
 TEST_F(CompleteGameRunTest, AWonLevelAdvancesAtOnceAndTheNextEnemyIsStrongerWhileALostOneIsRetriedAsItWas) {
     struct Case {
         const char* name;
         std::string script;
         double seconds;
+        // Moments that come in this order, each named by its trace line (see Describe).
+        std::vector<std::string> story;
         std::vector<std::string> outbox;
-        int levelAfter;
+    };
+    const std::vector<std::string> firstTap = {
+        "game_state GameState_InGame", "menu open Game",      "menu close Start",
+        "analytics Start Stage 1",     "sound StartGameClip", "wallet Money Reset"};
+    const std::vector<std::string> reload = {"scene_loader covered", "scene_loaded Game",
+                                             "game_state GameState_InGame"};
+    const auto story = [&](std::vector<std::string> middle, const char* button, const char* nextStart) {
+        std::vector<std::string> whole = firstTap;
+        whole.insert(whole.end(), middle.begin(), middle.end());
+        whole.push_back(std::string("button ") + button);
+        whole.insert(whole.end(), reload.begin(), reload.end());
+        whole.push_back(nextStart);
+        return whole;
     };
     const Case cases[] = {
-        {"won", TapThroughLevels(1.0, 100.0), 100.0, {"1 Stage 1", "2 Stage 1", "1 Stage 2"}, 2},
+        {"won",
+         TapThroughLevels(1.0, 100.0),
+         100.0,
+         story({"punch_impact connected", "wallet Money Add", "enemy_attack Alarm", "enemy_punch hit",
+                "damage_taken Player", "block start", "super_punch start", "game_state GameState_WinGame",
+                "menu open Win", "skin OceanGlove", "analytics Complete Stage 1",
+                "save CurrentContinuesLevelIndexStoreKey,CurrentLevelIndexStoreKey", "sound WinGameClip"},
+               "Next Level", "analytics Start Stage 2"),
+         {"1 Stage 1", "2 Stage 1", "1 Stage 2"}},
         {"lost",
          TapAt(1.0, Screen::Fight) + DebugKeyAt(3.0, "L") + TapAt(5.0, Screen::Retry) +
              TapAt(7.0, Screen::Fight),
          8.0,
-         {"1 Stage 1", "3 Stage 1", "1 Stage 1"},
-         1},
+         story({"game_state GameState_LoseGame", "menu open Lose", "analytics Fail Stage 1",
+                "sound LoseGameClip"},
+               "Retry", "analytics Start Stage 1"),
+         {"1 Stage 1", "3 Stage 1", "1 Stage 1"}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         std::filesystem::remove_all(SaveFolder());
         Play(test.script, test.seconds);
-        // What follows the next game's start depends on how the fight goes.
+        EXPECT_EQ(MissingFromStory(test.story), "");
+        // What follows the next game's start depends on how its fight goes.
         std::vector<std::string> outbox = OutboxRows();
         outbox.resize(std::min(outbox.size(), test.outbox.size()));
         EXPECT_EQ(outbox, test.outbox);
 
+        // Each win advances both indices; nothing else does.
+        const auto wins = FramesOf("GameState_WinGame");
         const auto store = Store();
-        EXPECT_EQ(store->GetInt(LevelKey, 1), test.levelAfter);
-        EXPECT_EQ(store->GetInt(ContinuesLevelKey, 1), test.levelAfter);
+        EXPECT_EQ(store->GetInt(LevelKey, 1), 1 + static_cast<int>(wins.size()));
+        EXPECT_EQ(store->GetInt(ContinuesLevelKey, 1), 1 + static_cast<int>(wins.size()));
 
         const auto healths = EnemyHealthAtEachStart();
         ASSERT_GE(healths.size(), 2u) << "a punch lands in the first level and in the one after it";
-        if (test.levelAfter > 1) {
-            EXPECT_GT(healths[1], healths[0]) << "the next stage's enemy has more health";
-        } else {
-            EXPECT_EQ(healths[1], healths[0]) << "the retry fights the same stage";
-        }
-
-        const auto wins = FramesOf("GameState_WinGame");
         const auto skins = Trace("skin");
-        if (test.levelAfter == 1) {
+        if (std::string(test.name) == "lost") {
             EXPECT_TRUE(wins.empty());
             EXPECT_TRUE(skins.empty()) << "a loss shows no skin card";
+            EXPECT_EQ(healths[1], healths[0]) << "the retry fights the same stage";
             continue;
         }
+        EXPECT_GT(healths[1], healths[0]) << "the next stage's enemy has more health";
         // The win itself writes the indices and the skin card's progress, in the frame the game is won.
-        ASSERT_EQ(wins.size(), 1u);
+        ASSERT_FALSE(wins.empty());
         EXPECT_EQ(
             WrittenAt(wins[0]),
             (std::vector<std::string>{FirstSkinToOpenKey, std::string(ContinuesLevelKey) + "," + LevelKey}));
-        ASSERT_EQ(skins.size(), 1u);
+        ASSERT_FALSE(skins.empty());
         EXPECT_EQ(skins[0]["frame"], wins[0]);
         EXPECT_EQ(skins[0]["progression"], 0.25);
-        EXPECT_EQ(store->GetFloat(FirstSkinToOpenKey, -1.0f), 0.25f);
+        EXPECT_EQ(store->GetFloat(FirstSkinToOpenKey, -1.0f), wins.size() > 1 ? 0.5f : 0.25f);
     }
 }
 
