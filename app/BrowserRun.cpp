@@ -2,6 +2,7 @@
 
 #include "app/GameSetup.h"
 #include "app/ScriptAndTrace.h"
+#include "platform/analytics/IAnalyticsSink.h"
 #include "platform/backend/app/SdlUrlOpener.h"
 #include "platform/backend/audio/OpenAlAudioDevice.h"
 #include "platform/backend/haptics/SdlHapticsDevice.h"
@@ -37,6 +38,7 @@ struct BrowserRun {
     std::unique_ptr<Engine::Backend::IdbfsFolder> saveFolder;
     Engine::SaveFlushQueue flushes{"IndexedDB", &Engine::Backend::IdbfsFolder::Flush};
     std::unique_ptr<Engine::ISaveStore> store;
+    std::unique_ptr<Engine::IAnalyticsSink> analytics;
     Engine::Subscription committed;
     std::unique_ptr<Engine::Runtime> runtime;
     std::unique_ptr<Engine::Backend::WindowLoop> loop;
@@ -55,6 +57,8 @@ struct BrowserRun {
             store->OnCommitted.SubscribeScoped([this](const Engine::SaveCommit&) { flushes.Request(); });
         runtime = std::make_unique<Engine::Runtime>(options.seed);
         runtime->SetSaveStore(store.get());
+        analytics = OpenAnalyticsOutbox(options);
+        runtime->SetAnalyticsSink(analytics.get());
         runtime->SetUrlOpener(&urlOpener);
         runtime->SetAudioDevice(audio.get());
         runtime->SetHapticsDevice(haptics.get());
