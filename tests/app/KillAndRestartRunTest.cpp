@@ -12,16 +12,19 @@
 // With k complete `save` lines in its trace, the file must therefore be snapshot k or snapshot k + 1:
 // the last value written or the one being written when the game died, for every key at once.
 //
-// A quick form runs a few trials; FENDRA_FULL_TRIALS=1 in the environment runs 100.
+// A quick form kills a shorter run a few times; FENDRA_FULL_TRIALS=1 in the environment makes 100 trials
+// of a run of 50 levels.
 
 #include "platform/save/ISaveStore.h"
 #include "tests/app/GameRunFixture.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <random>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -38,7 +41,7 @@ namespace fs = std::filesystem;
 // is won (the level indices and the skin card's progress), buys the next of the four upgrades when the
 // coins allow and starts the next level.
 std::string WinAndBuyScript(int levels) {
-    const char* shop[] = {Screen::ShopHealth, "207 95", Screen::ShopStamina, "459 95"};
+    const char* shop[] = {Screen::ShopHealth, Screen::ShopPower, Screen::ShopStamina, Screen::ShopReward};
     std::string script;
     for (int level = 0; level < levels; ++level) {
         const double at = 1.0 + 6.0 * level;
@@ -51,12 +54,12 @@ std::string WinAndBuyScript(int levels) {
     return script;
 }
 
-// The long run's command line, but for the save folder and the trace every run adds.
-std::vector<std::string> LongRun(const TempFolder& folder) {
-    constexpr int Levels = 50;
-    const fs::path script = folder.Write("long.script", WinAndBuyScript(Levels));
+// The long run's command line, the one place that says what every trial plays (any deterministic
+// headless run that saves often will do), but for the save folder and the trace each run adds.
+std::vector<std::string> LongRun(const TempFolder& folder, int levels) {
+    const fs::path script = folder.Write("long.script", WinAndBuyScript(levels));
     return {
-        "--headless", "--seed", "7", "--script", script.string(), "--seconds", std::to_string(6 * Levels)};
+        "--headless", "--seed", "7", "--script", script.string(), "--seconds", std::to_string(6 * levels)};
 }
 
 // Every row of the save file, in key order; empty for a file with none or no file.
@@ -79,7 +82,7 @@ std::string SaveTable(const fs::path& file) {
 class KillAndRestartRunTest : public GameRunTest {
 protected:
     std::vector<std::string> Arguments() const {
-        std::vector<std::string> arguments = LongRun(folder);
+        std::vector<std::string> arguments = LongRun(folder, levels);
         for (const std::string& own :
              {std::string("--save-dir"), SaveFolder().string(), std::string("--trace"), TraceFile().string()})
             arguments.push_back(own);
@@ -139,13 +142,18 @@ protected:
         return WIFSIGNALED(status);
     }
 
+    const bool full = [] {
+        const char* set = std::getenv("FENDRA_FULL_TRIALS");
+        return set && std::string(set) == "1";
+    }();
+    const int levels = full ? 50 : 12;
     std::vector<std::string> snapshots;
     std::vector<std::string> referenceCommits;
 };
 
 TEST_F(KillAndRestartRunTest, AfterAKillAtARandomMomentTheSaveHoldsTheLastCommitOrTheOneBeingWritten) {
     ASSERT_NO_FATAL_FAILURE(PlayReference());
-    ASSERT_GT(snapshots.size(), 100u) << "a run long enough to be killed amid its saves";
+    ASSERT_GT(snapshots.size(), 2u * levels) << "a run that saves often enough to be killed amid its saves";
 
     // The executable plays the same run, and its length in real time bounds the moments of the kills.
     fs::remove_all(SaveFolder());
@@ -161,8 +169,7 @@ TEST_F(KillAndRestartRunTest, AfterAKillAtARandomMomentTheSaveHoldsTheLastCommit
     ASSERT_EQ(CommitsInTrace(), referenceCommits) << "the run is the same each time";
     ASSERT_EQ(SaveTable(SaveFolder() / Engine::SaveFileName), snapshots.back());
 
-    const char* full = std::getenv("FENDRA_FULL_TRIALS");
-    const int trials = full && std::string(full) == "1" ? 100 : 8;
+    const int trials = full ? 100 : 8;
     const unsigned seed = std::random_device{}();
     std::mt19937 random(seed);
     std::uniform_int_distribution<long long> moment(0, length.count());
