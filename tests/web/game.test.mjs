@@ -168,17 +168,18 @@ test("level 1 is won by touches alone, tapping at the enemy at a steady pace, an
   const run = await openGame(context);
   const { page } = run;
   await waitForTrace(run, (line) => line.type === "menu" && line.name === "Start" && line.action === "open");
-  // The touch screen itself, as a phone's would report a finger: down, held a few frames, up.
+  // The touch screen itself, as a phone's would report a finger: down, held 50 ms, up.
   const touches = await context.newCDPSession(page);
-  const enemy = { x: viewport.width / 2, y: viewport.height * 0.375 };
+  const enemy = { x: viewport.width / 2, y: viewport.height / 2 };
   const won = (line) => line.type === "game_state" && line.state === "GameState_WinGame";
+  const lost = (line) => line.type === "game_state" && line.state === "GameState_LoseGame";
   // Taps go on until the win, whatever the fight's balance; a player who keeps tapping wins level 1 in
   // about half a minute of game time, which the browser plays in real time.
   const tapEvery = 500;
   const started = Date.now();
   let taps = 0;
   while (!run.trace.some(won)) {
-    assert.ok(Date.now() - started < 120000, `no win after ${taps} taps; the trace's last lines:\n` +
+    assert.ok(Date.now() - started < 120000 && !run.trace.some(lost), `no win after ${taps} taps; the trace's last lines:\n` +
       run.trace.slice(-20).map((line) => JSON.stringify(line)).join("\n"));
     await touches.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [enemy] });
     await page.waitForTimeout(50);
@@ -189,18 +190,19 @@ test("level 1 is won by touches alone, tapping at the enemy at a steady pace, an
   const win = run.trace[run.trace.findIndex(won)];
   console.log(`# won after ${taps} taps, ${win.time.toFixed(1)} s of game time, ${((Date.now() - started) / 1000).toFixed(1)} s of wall time`);
 
+  // The win is switched to inside the enemy's last hit, before that hit's own line is written.
+  await waitForTrace(run, (line) => line.type === "damage_taken" && line.fighter === "Enemy" && line.dead);
+  await waitForTrace(run, (line) => line.type === "menu" && line.name === "Win" && line.action === "open");
+  const saved = await waitForTrace(run, (line) => line.type === "save" && line.written.includes("CurrentLevelIndexStoreKey"));
+  await waitForTrace(run, (line, index) => index > saved && line.type === "save_flush" && line.ok);
+  assert.equal(await savedLevel(page), 2, "the won level is saved as the next one");
+
+  // By now the game has read every touch sent before the win.
   const presses = run.trace.filter((line) => line.type === "input" && line.event === "pointer_down");
   assert.ok(presses.length >= taps, "every touch reached the game");
   assert.ok(presses.every((line) => line.pointer >= 1), "touches arrive as fingers, never also as the mouse");
   assert.equal(run.trace.filter((line) => line.type === "game_state" && line.state === "GameState_InGame").length, 1);
   assert.ok(run.trace.some((line) => line.type === "punch_impact" && line.connected), "the taps punched the enemy");
-  // The win is switched to inside the enemy's last hit, before that hit's own line is written.
-  await waitForTrace(run, (line) => line.type === "damage_taken" && line.fighter === "Enemy" && line.dead);
-  await waitForTrace(run, (line) => line.type === "menu" && line.name === "Win" && line.action === "open");
-
-  const saved = await waitForTrace(run, (line) => line.type === "save" && line.written.includes("CurrentLevelIndexStoreKey"));
-  await waitForTrace(run, (line, index) => index > saved && line.type === "save_flush" && line.ok);
-  assert.equal(await savedLevel(page), 2, "the won level is saved as the next one");
   assert.deepEqual(run.errors, []);
   await context.close();
 });
