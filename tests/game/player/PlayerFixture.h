@@ -25,7 +25,6 @@
 #include "game/scenes/PlayerFighter.h"
 #include "platform/animation/Animator.h"
 #include "platform/assets/Resources.h"
-#include "platform/physics/CharacterController.h"
 #include "platform/physics/PlaneCollider.h"
 #include "platform/render/DamageNumbers.h"
 #include "platform/render/ParticleSystem.h"
