@@ -30,6 +30,8 @@ TEST(CommandLine, NoArgumentsGiveTheDefaults) {
                  options.screenshotFile || options.screenshotAt);
     EXPECT_FALSE(options.capturePointer);
     EXPECT_FALSE(options.debugPanel);
+    EXPECT_FALSE(options.bot || options.botSkill || options.botLevels);
+    EXPECT_TRUE(options.botBuysUpgrades);
     EXPECT_FALSE(options.showHelp);
 }
 
@@ -55,10 +57,17 @@ TEST(CommandLine, ReadsEveryFlagWithItsValueAfterASpaceOrAnEquals) {
          "2.5",
          "--capture-pointer",
          "--debug-panel",
+         "--bot",
+         "--bot-skill",
+         "0.25",
+         "--levels",
+         "3",
+         "--bot-no-shop",
          "--help"},
         {"--frames=600", "--frame-time=0.02", "--seed=18446744073709551615", "--save-dir=saves",
          "--script=fight.script", "--trace=out/run.trace", "--assets=assets", "--screenshot=shot.png",
-         "--at=2.5", "--capture-pointer", "--debug-panel", "--help"},
+         "--at=2.5", "--capture-pointer", "--debug-panel", "--bot", "--bot-skill=0.25", "--levels=3",
+         "--bot-no-shop", "--help"},
     };
     for (const auto& arguments : forms) {
         SCOPED_TRACE(arguments[0]);
@@ -75,6 +84,10 @@ TEST(CommandLine, ReadsEveryFlagWithItsValueAfterASpaceOrAnEquals) {
         EXPECT_EQ(options.screenshotAt, 2.5);
         EXPECT_TRUE(options.capturePointer);
         EXPECT_TRUE(options.debugPanel);
+        EXPECT_TRUE(options.bot);
+        EXPECT_EQ(options.botSkill, 0.25);
+        EXPECT_EQ(options.botLevels, 3);
+        EXPECT_FALSE(options.botBuysUpgrades);
         EXPECT_TRUE(options.showHelp);
     }
 }
@@ -90,6 +103,9 @@ TEST(CommandLine, ValuesAtTheEdgesOfTheirRanges) {
     EXPECT_EQ(ParseOk({"--seed", "0"}).seed, 0u);
     EXPECT_EQ(ParseOk({"--frames", "1"}).frames, 1);
     EXPECT_EQ(ParseOk({"--screenshot", "a.png", "--at", "0"}).screenshotAt, 0.0);
+    EXPECT_EQ(ParseOk({"--bot", "--bot-skill", "0"}).botSkill, 0.0);
+    EXPECT_EQ(ParseOk({"--bot", "--bot-skill", "1"}).botSkill, 1.0);
+    EXPECT_EQ(ParseOk({"--bot", "--levels", "1"}).botLevels, 1);
 }
 
 TEST(CommandLine, OnlyTheFirstEqualsSplitsAndTheLastRepeatWins) {
@@ -143,6 +159,18 @@ TEST(CommandLine, RejectsBadArgumentsNamingThem) {
         {{"--at", "2"}, "--at needs --screenshot"},
         {{"--frames", "10", "--seconds", "2"}, "--frames and --seconds cannot be given together"},
         {{"--headless", "--frames", "10", "--bogus"}, "unknown argument '--bogus'"},
+        {{"--bot", "--bot-skill", "1.5"}, "--bot-skill expects a number from 0 to 1, got '1.5'"},
+        {{"--bot", "--bot-skill", "-0.1"}, "--bot-skill expects a number from 0 to 1, got '-0.1'"},
+        {{"--bot", "--bot-skill", "nan"}, "--bot-skill expects a number from 0 to 1, got 'nan'"},
+        {{"--bot", "--bot-skill=high"}, "--bot-skill expects a number from 0 to 1, got 'high'"},
+        {{"--bot", "--levels", "0"}, "--levels expects a positive whole number, got '0'"},
+        {{"--bot", "--levels", "two"}, "--levels expects a positive whole number, got 'two'"},
+        {{"--bot", "--levels"}, "--levels is missing its value"},
+        {{"--bot=1"}, "--bot does not take a value, got '--bot=1'"},
+        {{"--levels", "3"}, "--levels needs --bot"},
+        {{"--bot-skill", "0.5"}, "--bot-skill needs --bot"},
+        {{"--bot-no-shop"}, "--bot-no-shop needs --bot"},
+        {{"--bot", "--script", "s"}, "--bot and --script cannot be given together"},
     };
     for (const BadArguments& bad : cases) {
         SCOPED_TRACE(bad.error);
@@ -157,7 +185,8 @@ TEST(CommandLine, UsageListsEveryFlag) {
     for (const char* flag :
          {"--headless", "--frames N", "--seconds S", "--frame-time S", "--seed N", "--save-dir DIR",
           "--script FILE", "--trace FILE", "--assets DIR", "--screenshot FILE", "--at SECONDS",
-          "--capture-pointer", "--debug-panel", "--help"}) {
+          "--capture-pointer", "--debug-panel", "--bot", "--bot-skill S", "--levels N", "--bot-no-shop",
+          "--help"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }
@@ -180,6 +209,11 @@ TEST(CommandLine, RunLengthComesFromTheFlagsThenTheScriptThenTheDefault) {
         {"windowed until quit", {}, std::nullopt, std::nullopt, std::nullopt},
         {"windowed script until quit", {"--script", "s"}, 4.5, std::nullopt, std::nullopt},
         {"windowed frames", {"--frames", "30"}, std::nullopt, 30, std::nullopt},
+        {"headless bot", {"--headless", "--bot"}, std::nullopt, std::nullopt, 10.0},
+        {"headless bot levels", {"--headless", "--bot", "--levels", "3"}, std::nullopt, std::nullopt, 86400.0},
+        {"bot levels and seconds", {"--headless", "--bot", "--levels", "3", "--seconds", "5"}, std::nullopt,
+         std::nullopt, 5.0},
+        {"windowed bot levels", {"--bot", "--levels", "3"}, std::nullopt, std::nullopt, std::nullopt},
     };
     for (const RunLengthCase& run : cases) {
         SCOPED_TRACE(run.name);
