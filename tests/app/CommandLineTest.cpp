@@ -57,17 +57,10 @@ TEST(CommandLine, ReadsEveryFlagWithItsValueAfterASpaceOrAnEquals) {
          "2.5",
          "--capture-pointer",
          "--debug-panel",
-         "--bot",
-         "--bot-skill",
-         "0.25",
-         "--levels",
-         "3",
-         "--bot-no-shop",
          "--help"},
         {"--frames=600", "--frame-time=0.02", "--seed=18446744073709551615", "--save-dir=saves",
          "--script=fight.script", "--trace=out/run.trace", "--assets=assets", "--screenshot=shot.png",
-         "--at=2.5", "--capture-pointer", "--debug-panel", "--bot", "--bot-skill=0.25", "--levels=3",
-         "--bot-no-shop", "--help"},
+         "--at=2.5", "--capture-pointer", "--debug-panel", "--help"},
     };
     for (const auto& arguments : forms) {
         SCOPED_TRACE(arguments[0]);
@@ -84,11 +77,20 @@ TEST(CommandLine, ReadsEveryFlagWithItsValueAfterASpaceOrAnEquals) {
         EXPECT_EQ(options.screenshotAt, 2.5);
         EXPECT_TRUE(options.capturePointer);
         EXPECT_TRUE(options.debugPanel);
+        EXPECT_TRUE(options.showHelp);
+    }
+}
+
+TEST(CommandLine, ReadsTheBotsFlags) {
+    for (const auto& arguments : std::vector<std::vector<const char*>>{
+             {"--headless", "--bot", "--bot-skill", "0.25", "--levels", "3", "--bot-no-shop"},
+             {"--headless", "--bot", "--bot-skill=0.25", "--levels=3", "--bot-no-shop"}}) {
+        SCOPED_TRACE(arguments[2]);
+        const RunOptions options = ParseOk(arguments);
         EXPECT_TRUE(options.bot);
         EXPECT_EQ(options.botSkill, 0.25);
         EXPECT_EQ(options.botLevels, 3);
         EXPECT_FALSE(options.botBuysUpgrades);
-        EXPECT_TRUE(options.showHelp);
     }
 }
 
