@@ -20,6 +20,14 @@ constexpr double PunchSpeedUpBySkill = 0.2;
 // The reaction delay from skill 0 to 1.
 constexpr double SlowestReaction = 0.6;
 constexpr double FastestReaction = 0.1;
+// A dodge covers about half a second, and the punch lands about three quarters of a second after its
+// warning lights up: the bot lets the first of it pass before it reacts, so that the dodge covers the
+// blow. A slow reaction dodges too late.
+constexpr double DodgeLeadSeconds = 0.35;
+// A dodge pressed while the player's punch still runs does not start: its button stays pressable, and
+// the bot presses it again, until the blow would have landed.
+constexpr double PressDodgeAgainSeconds = 0.05;
+constexpr double DodgeGiveUpSeconds = 0.3;
 // How far past the zone a late answer comes.
 constexpr float LateBy = 0.1f;
 
@@ -113,9 +121,24 @@ std::optional<BotTap> BotBrain::AnswerTimingBar(const ScreenView& view, const Ti
     return BotTap{view.fightPoint, inZone ? "answers the timing bar in its zone" : "answers the timing bar late"};
 }
 
+std::optional<BotTap> BotBrain::FollowUpDodge(const ScreenView& view, double time) {
+    const ScreenButton* button = view.Button(_dodge->button);
+    if (!button || time >= _dodge->giveUpAt) {
+        _dodge.reset();
+        return std::nullopt;
+    }
+    if (time < _dodge->pressAgainAt) return std::nullopt;
+    _dodge->pressAgainAt = time + PressDodgeAgainSeconds;
+    return BotTap{button->center, "presses " + button->name + " again"};
+}
+
 std::optional<BotTap> BotBrain::InFight(const ScreenView& view, double time) {
     if (!OnlyTaps()) {
         if (view.timingBar) return AnswerTimingBar(view, *view.timingBar);
+        if (_dodge) {
+            const std::optional<BotTap> again = FollowUpDodge(view, time);
+            if (_dodge) return again;
+        }
         _barAnswer = BarAnswer::Undecided;
         _lastFill = 1.0f;
 
@@ -132,7 +155,9 @@ std::optional<BotTap> BotBrain::InFight(const ScreenView& view, double time) {
             if (!dodges.empty()) {
                 const ScreenButton& dodge =
                     *dodges[static_cast<std::size_t>(_random.Range(0, static_cast<int>(dodges.size())))];
-                _planned = std::make_pair(time + ReactionDelay(), BotTap{dodge.center, "presses " + dodge.name});
+                const double at = time + DodgeLeadSeconds + ReactionDelay();
+                _planned = std::make_pair(at, BotTap{dodge.center, "presses " + dodge.name});
+                _dodge = Dodge{dodge.name, at + PressDodgeAgainSeconds, at + DodgeGiveUpSeconds};
             }
             return std::nullopt;
         }

@@ -46,6 +46,12 @@ public:
 
 private:
     enum class BarAnswer { Undecided, InZone, Late, Given };
+    // A dodge pressed for, watched until its button goes into its cool-down.
+    struct Dodge {
+        std::string button;
+        double pressAgainAt = 0.0;
+        double giveUpAt = 0.0;
+    };
     struct Purchase {
         std::string offer;
         int level = 0;
@@ -53,6 +59,7 @@ private:
 
     std::optional<BotTap> OnResultPage(const ScreenView& view, const char* goOn);
     std::optional<BotTap> InFight(const ScreenView& view, double time);
+    std::optional<BotTap> FollowUpDodge(const ScreenView& view, double time);
     std::optional<BotTap> AnswerTimingBar(const ScreenView& view, const TimingBarView& bar);
     const ShopOffer* OfferToBuy(const ScreenView& view);
 
@@ -66,6 +73,7 @@ private:
     double _nextPressAt = 0.0;
     double _nextPunchAt = 0.0;
     bool _warningAnswered = false;
+    std::optional<Dodge> _dodge;
     BarAnswer _barAnswer = BarAnswer::Undecided;
     float _lastFill = 1.0f;
     std::optional<Purchase> _lastPurchase;
