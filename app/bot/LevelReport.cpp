@@ -78,7 +78,7 @@ bool LevelReport::Observe(double time) {
     if (state == &game->InGameState() && !_fight) {
         const auto* levels = Vantor::Modules::LevelsSystem::LevelsManager::Instance();
         _fight = Fight{levels ? levels->CurrentContinuesLevelIndex() : 0, levels ? levels->CurrentLevelIndex() : 0,
-                       time};
+                       time, HeapInUse()};
         return false;
     }
     const bool won = state == &game->WinGameState();
@@ -93,11 +93,10 @@ void LevelReport::Report(const Fight& fight, bool won, double time) {
     const double seconds = time - fight.startedAt;
     _fightingSeconds += seconds;
     const Standing standing = CurrentStanding();
-    const std::int64_t heap = HeapInUse();
     Engine::Debug::Log("Bot: level " + std::to_string(fight.level) + " stage " + std::to_string(fight.stage) +
                        (won ? " won" : " lost") + " in " + Seconds(seconds) + " s, health " +
                        std::to_string(standing.health) + ", money " + std::to_string(standing.money) + ", " +
-                       UpgradesText(standing));
+                       UpgradesText(standing) + ", heap " + std::to_string(fight.heapAtStart));
     Engine::Trace::Record("bot_level", {{"level", fight.level},
                                         {"stage", fight.stage},
                                         {"won", won},
@@ -108,13 +107,13 @@ void LevelReport::Report(const Fight& fight, bool won, double time) {
                                         {"power_upgrade", standing.powerUpgrade},
                                         {"stamina_upgrade", standing.staminaUpgrade},
                                         {"reward_upgrade", standing.rewardUpgrade},
-                                        {"heap", heap}});
+                                        {"heap", fight.heapAtStart}});
 }
 
 std::string LevelReport::Summary() const {
     const Standing standing = CurrentStanding();
     const auto* levels = Vantor::Modules::LevelsSystem::LevelsManager::Instance();
-    return "Bot: " + std::to_string(LevelsPlayed()) + " levels played, " + std::to_string(_won) + " won, " +
+    return "Bot: " + std::to_string(LevelsPlayed()) + (LevelsPlayed() == 1 ? " level" : " levels") + " played, " + std::to_string(_won) + " won, " +
            std::to_string(_lost) + " lost, " + Seconds(_fightingSeconds) + " s of fighting, now at level " +
            std::to_string(levels ? levels->CurrentContinuesLevelIndex() : 0) + ", money " +
            std::to_string(standing.money) + ", " + UpgradesText(standing) + ", heap " +

@@ -1,8 +1,9 @@
 #pragma once
 // The bot's account of its levels: it watches the game's state, and when a fight ends writes one line
 // on the log and one "bot_level" trace line (level, stage, won or lost, seconds of game time from the
-// first tap of the fight to its end, health left, money, upgrade levels, heap in use), and at the end a
-// summary of every level.
+// first tap of the fight to its end, health left, money, upgrade levels, and the heap in use as the
+// fight began, when every level stands at the same point: a fresh scene, nothing fallen yet), and at
+// the end a summary of every level.
 
 #include <cstdint>
 #include <optional>
@@ -27,6 +28,7 @@ private:
         int level = 0;
         int stage = 0;
         double startedAt = 0.0;
+        std::int64_t heapAtStart = 0;
     };
 
     void Report(const Fight& fight, bool won, double time);
