@@ -49,10 +49,10 @@ public:
     Enemy_AttackState* attackState = nullptr;
     Enemy_BlockState* blockState = nullptr;
     Enemy_SuperPunch* superPunch = nullptr;
-    int startHealth = 26;
-    int addHealthPerLevel = 4;
-    int startDamageAmount = 5;
-    int addDamageAmountPerLevel = 2;
+    int startHealth = 20;
+    int addHealthPerLevel = 5;
+    int startDamageAmount = 3;
+    int addDamageAmountPerLevel = 3;
     std::vector<const EnemyBodySkin*> bodySkins;
     EnemyBodyRenderer* skinnedMeshRenderer = nullptr;
 
