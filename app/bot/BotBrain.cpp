@@ -62,7 +62,6 @@ std::optional<BotTap> BotBrain::Decide(const ScreenView& view, double time) {
     const std::string screen = shown == PagesInOrder.end() ? "" : *shown;
     if (screen != _screen) {
         _screen = screen;
-        _screenSince = time;
         _nextPressAt = time + LookAtPageSeconds + ReactionDelay();
     }
     if (screen == "Game") return InFight(view, time);

@@ -38,12 +38,6 @@ public:
     // The tap to make at `time` (seconds), if any.
     std::optional<BotTap> Decide(const ScreenView& view, double time);
 
-    // Seconds from seeing something to pressing for it, this once.
-    double ReactionDelay();
-    // The chance of answering the timing bar inside its zone.
-    double TimingChance() const;
-    bool OnlyTaps() const { return _settings.skill <= 0.0; }
-
 private:
     enum class BarAnswer { Undecided, InZone, Late, Given };
     // A dodge pressed for, watched until its button goes into its cool-down.
@@ -62,6 +56,11 @@ private:
     std::optional<BotTap> FollowUpDodge(const ScreenView& view, double time);
     std::optional<BotTap> AnswerTimingBar(const ScreenView& view, const TimingBarView& bar);
     const ShopOffer* OfferToBuy(const ScreenView& view);
+    // Seconds from seeing something to pressing for it, this once.
+    double ReactionDelay();
+    // The chance of answering the timing bar inside its zone.
+    double TimingChance() const;
+    bool OnlyTaps() const { return _settings.skill <= 0.0; }
 
     BotSettings _settings;
     Engine::RandomSource _random;
@@ -69,7 +68,6 @@ private:
     // A tap decided on, made once its time has come, with nothing else pressed before.
     std::optional<std::pair<double, BotTap>> _planned;
     std::string _screen;
-    double _screenSince = 0.0;
     double _nextPressAt = 0.0;
     double _nextPunchAt = 0.0;
     bool _warningAnswered = false;

@@ -71,11 +71,15 @@ std::int64_t LevelReport::HeapInUse() {
 
 bool LevelReport::Observe(double time) {
     GameManager* game = GameManager::Instance();
-    const void* state = game ? game->GetCurrentGameState() : nullptr;
+    const auto* state = game ? game->GetCurrentGameState() : nullptr;
     if (state == _lastState) return false;
     _lastState = state;
     if (!game) return false;
-    if (state == &game->InGameState() && !_fight) {
+    // A fresh scene: a fight left unfinished (restarted from the pause page) does not count.
+    if (state == &game->PreGameState()) _fight.reset();
+    if (state == &game->InGameState()) {
+        // Also the way back from a pause, which goes on with the fight under way.
+        if (_fight) return false;
         const auto* levels = Vantor::Modules::LevelsSystem::LevelsManager::Instance();
         _fight = Fight{levels ? levels->CurrentContinuesLevelIndex() : 0, levels ? levels->CurrentLevelIndex() : 0,
                        time, HeapInUse()};

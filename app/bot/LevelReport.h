@@ -9,6 +9,10 @@
 #include <optional>
 #include <string>
 
+namespace Vantor::Modules::GameLoop::States {
+class GameState_Base;
+} // namespace Vantor::Modules::GameLoop::States
+
 namespace Fendra::App::Bot {
 
 class LevelReport {
@@ -35,7 +39,7 @@ private:
 
     std::optional<Fight> _fight;
     // The state seen last, so that each end is counted once.
-    const void* _lastState = nullptr;
+    const Vantor::Modules::GameLoop::States::GameState_Base* _lastState = nullptr;
     int _won = 0;
     int _lost = 0;
     double _fightingSeconds = 0.0;
