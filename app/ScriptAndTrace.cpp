@@ -84,7 +84,8 @@ ScriptAndTrace::ScriptAndTrace(const RunOptions& options, bool drawsFrames)
     }
     if (options.bot) {
         const Bot::BotSettings settings{options.botSkill.value_or(DefaultBotSkill), options.botBuysUpgrades};
-        _parts->bot = std::make_unique<Bot::BotPlayer>(settings, options.seed, options.botLevels, options.botNarrates);
+        _parts->bot =
+            std::make_unique<Bot::BotPlayer>(settings, options.seed, options.botLevels, options.botNarrates);
     }
 }
 
@@ -95,7 +96,8 @@ void ScriptAndTrace::Connect(Engine::Runtime& runtime, Engine::ISaveStore& store
     Parts& parts = *_parts;
     parts.runTrace = std::make_unique<RunTrace>(runtime, store);
     if (parts.bot) parts.bot->Watch(runtime);
-    Engine::IInputSource* played = parts.bot ? static_cast<Engine::IInputSource*>(parts.bot.get()) : parts.script.get();
+    Engine::IInputSource* played =
+        parts.bot ? static_cast<Engine::IInputSource*>(parts.bot.get()) : parts.script.get();
     if (!device && !played) return;
     parts.input = std::make_unique<DeviceThenScript>(device, played);
     parts.tracedInput = std::make_unique<TracedInputSource>(*parts.input);

@@ -41,15 +41,16 @@ std::size_t Preference(const std::string& offer) {
 
 } // namespace
 
-BotBrain::BotBrain(const BotSettings& settings, std::uint64_t seed) : _settings(settings), _random(seed) {}
+BotBrain::BotBrain(const BotSettings& settings, std::uint64_t seed) : _settings(settings), _random(seed) {
+    _settings.skill = std::clamp(_settings.skill, 0.0, 1.0);
+}
 
 double BotBrain::ReactionDelay() {
-    const double skill = std::clamp(_settings.skill, 0.0, 1.0);
-    const double delay = SlowestReaction + (FastestReaction - SlowestReaction) * skill;
+    const double delay = SlowestReaction + (FastestReaction - SlowestReaction) * _settings.skill;
     return delay * _random.Range(0.8f, 1.2f);
 }
 
-double BotBrain::TimingChance() const { return std::clamp(_settings.skill, 0.0, 1.0); }
+double BotBrain::TimingChance() const { return _settings.skill; }
 
 std::optional<BotTap> BotBrain::Decide(const ScreenView& view, double time) {
     if (_planned) {
@@ -98,7 +99,8 @@ const ShopOffer* BotBrain::OfferToBuy(const ScreenView& view) {
 std::optional<BotTap> BotBrain::OnResultPage(const ScreenView& view, const char* goOn) {
     if (const ShopOffer* offer = OfferToBuy(view)) {
         _lastPurchase = Purchase{offer->button.name, offer->level};
-        return BotTap{offer->button.center, "buys " + offer->button.name + " for " + std::to_string(offer->cost)};
+        return BotTap{offer->button.center,
+                      "buys " + offer->button.name + " for " + std::to_string(offer->cost)};
     }
     const ScreenButton* next = view.Button(goOn);
     if (!next) return std::nullopt;
@@ -110,14 +112,14 @@ std::optional<BotTap> BotBrain::AnswerTimingBar(const ScreenView& view, const Ti
     _lastFill = bar.fill;
     if (_barAnswer == BarAnswer::Undecided)
         _barAnswer = _random.Value() < TimingChance() ? BarAnswer::InZone : BarAnswer::Late;
-    const bool answerNow =
-        _barAnswer == BarAnswer::InZone
-            ? bar.InZone() && (growing || bar.fill <= (bar.zoneLow + bar.zoneHigh) * 0.5f)
-            : _barAnswer == BarAnswer::Late && growing && bar.fill > bar.zoneHigh + LateBy;
+    const bool answerNow = _barAnswer == BarAnswer::InZone
+                               ? bar.InZone() && (growing || bar.fill <= (bar.zoneLow + bar.zoneHigh) * 0.5f)
+                               : _barAnswer == BarAnswer::Late && growing && bar.fill > bar.zoneHigh + LateBy;
     if (!answerNow) return std::nullopt;
     const bool inZone = _barAnswer == BarAnswer::InZone;
     _barAnswer = BarAnswer::Given;
-    return BotTap{view.fightPoint, inZone ? "answers the timing bar in its zone" : "answers the timing bar late"};
+    return BotTap{view.fightPoint,
+                  inZone ? "answers the timing bar in its zone" : "answers the timing bar late"};
 }
 
 std::optional<BotTap> BotBrain::FollowUpDodge(const ScreenView& view, double time) {
@@ -162,8 +164,8 @@ std::optional<BotTap> BotBrain::InFight(const ScreenView& view, double time) {
         }
     }
     if (time < _nextPunchAt) return std::nullopt;
-    const double skill = std::clamp(_settings.skill, 0.0, 1.0);
-    _nextPunchAt = time + (SlowestPunchSeconds - PunchSpeedUpBySkill * skill) * _random.Range(0.9f, 1.1f);
+    _nextPunchAt =
+        time + (SlowestPunchSeconds - PunchSpeedUpBySkill * _settings.skill) * _random.Range(0.9f, 1.1f);
     return BotTap{view.fightPoint, "punch"};
 }
 

@@ -5,7 +5,8 @@
 
 namespace Fendra::App::Bot {
 
-BotPlayer::BotPlayer(const BotSettings& settings, std::uint64_t seed, std::optional<int> levels, bool narrates)
+BotPlayer::BotPlayer(const BotSettings& settings, std::uint64_t seed, std::optional<int> levels,
+                     bool narrates)
     : _brain(settings, seed), _levels(levels), _narrates(narrates) {}
 
 void BotPlayer::Poll(double time, std::vector<Engine::InputEvent>& events) {

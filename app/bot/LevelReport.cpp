@@ -34,7 +34,8 @@ int LevelOf(const Core::UpgradeValue* upgrade) { return upgrade ? upgrade->Curre
 
 Standing CurrentStanding() {
     Standing standing;
-    if (auto* wallets = Vantor::Modules::WalletSystem::WalletsManager::Instance(); wallets && wallets->Money())
+    if (auto* wallets = Vantor::Modules::WalletSystem::WalletsManager::Instance();
+        wallets && wallets->Money())
         standing.money = wallets->Money()->CurrentAmount();
     if (const auto* player = Engine::FindObjectOfType<Player::PlayerController>()) {
         if (player->health) standing.health = static_cast<int>(player->health->CurrentHealth() + 0.5f);
@@ -81,8 +82,8 @@ bool LevelReport::Observe(double time) {
         // Also the way back from a pause, which goes on with the fight under way.
         if (_fight) return false;
         const auto* levels = Vantor::Modules::LevelsSystem::LevelsManager::Instance();
-        _fight = Fight{levels ? levels->CurrentContinuesLevelIndex() : 0, levels ? levels->CurrentLevelIndex() : 0,
-                       time, HeapInUse()};
+        _fight = Fight{levels ? levels->CurrentContinuesLevelIndex() : 0,
+                       levels ? levels->CurrentLevelIndex() : 0, time, HeapInUse()};
         return false;
     }
     const bool won = state == &game->WinGameState();
@@ -117,8 +118,9 @@ void LevelReport::Report(const Fight& fight, bool won, double time) {
 std::string LevelReport::Summary() const {
     const Standing standing = CurrentStanding();
     const auto* levels = Vantor::Modules::LevelsSystem::LevelsManager::Instance();
-    return "Bot: " + std::to_string(LevelsPlayed()) + (LevelsPlayed() == 1 ? " level" : " levels") + " played, " + std::to_string(_won) + " won, " +
-           std::to_string(_lost) + " lost, " + Seconds(_fightingSeconds) + " s of fighting, now at level " +
+    return "Bot: " + std::to_string(LevelsPlayed()) + (LevelsPlayed() == 1 ? " level" : " levels") +
+           " played, " + std::to_string(_won) + " won, " + std::to_string(_lost) + " lost, " +
+           Seconds(_fightingSeconds) + " s of fighting, now at level " +
            std::to_string(levels ? levels->CurrentContinuesLevelIndex() : 0) + ", money " +
            std::to_string(standing.money) + ", " + UpgradesText(standing) + ", heap " +
            std::to_string(HeapInUse()) + " bytes";

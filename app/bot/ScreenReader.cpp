@@ -88,7 +88,8 @@ void ReadPage(const Engine::GameObject& page, ScreenView& view) {
 
 std::optional<TimingBarView> ReadTimingBar() {
     const UI::PerfectClick* bar = UI::PerfectClick::Instance();
-    if (!bar || !bar->fillImage || !bar->area || !bar->GetGameObject().ActiveInHierarchy()) return std::nullopt;
+    if (!bar || !bar->fillImage || !bar->area || !bar->GetGameObject().ActiveInHierarchy())
+        return std::nullopt;
     // An answered bar fades its fill out at once; only a bar still waiting shows it.
     if (bar->fillImage->Color().a < 0.5f) return std::nullopt;
     const float full = ScreenWidth(bar->area->GetGameObject());
@@ -107,8 +108,8 @@ bool ScreenView::Shows(std::string_view page) const {
 }
 
 const ScreenButton* ScreenView::Button(std::string_view name) const {
-    const auto found =
-        std::find_if(buttons.begin(), buttons.end(), [&](const ScreenButton& button) { return button.name == name; });
+    const auto found = std::find_if(buttons.begin(), buttons.end(),
+                                    [&](const ScreenButton& button) { return button.name == name; });
     return found == buttons.end() ? nullptr : &*found;
 }
 
@@ -124,8 +125,9 @@ ScreenView ScreenReader::Read(const Engine::Runtime& runtime) {
     }
     if (!_warning.Get()) _warning = Engine::FindObjectOfType<EnemySystem::EnemyWarningEffect>();
     if (const EnemySystem::EnemyWarningEffect* warning = _warning.Get()) {
-        view.enemyWarning = std::any_of(warning->glows.begin(), warning->glows.end(),
-                                        [](const Engine::GameObject* glow) { return glow && glow->ActiveInHierarchy(); });
+        view.enemyWarning =
+            std::any_of(warning->glows.begin(), warning->glows.end(),
+                        [](const Engine::GameObject* glow) { return glow && glow->ActiveInHierarchy(); });
     }
     view.timingBar = ReadTimingBar();
     return view;

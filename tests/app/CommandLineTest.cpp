@@ -184,11 +184,10 @@ TEST(CommandLine, RejectsBadArgumentsNamingThem) {
 
 TEST(CommandLine, UsageListsEveryFlag) {
     const std::string usage = UsageText();
-    for (const char* flag :
-         {"--headless", "--frames N", "--seconds S", "--frame-time S", "--seed N", "--save-dir DIR",
-          "--script FILE", "--trace FILE", "--assets DIR", "--screenshot FILE", "--at SECONDS",
-          "--capture-pointer", "--debug-panel", "--bot", "--bot-skill S", "--levels N", "--bot-no-shop",
-          "--help"}) {
+    for (const char* flag : {"--headless", "--frames N", "--seconds S", "--frame-time S", "--seed N",
+                             "--save-dir DIR", "--script FILE", "--trace FILE", "--assets DIR",
+                             "--screenshot FILE", "--at SECONDS", "--capture-pointer", "--debug-panel",
+                             "--bot", "--bot-skill S", "--levels N", "--bot-no-shop", "--help"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }
@@ -212,9 +211,16 @@ TEST(CommandLine, RunLengthComesFromTheFlagsThenTheScriptThenTheDefault) {
         {"windowed script until quit", {"--script", "s"}, 4.5, std::nullopt, std::nullopt},
         {"windowed frames", {"--frames", "30"}, std::nullopt, 30, std::nullopt},
         {"headless bot", {"--headless", "--bot"}, std::nullopt, std::nullopt, 10.0},
-        {"headless bot levels", {"--headless", "--bot", "--levels", "3"}, std::nullopt, std::nullopt, 86400.0},
-        {"bot levels and seconds", {"--headless", "--bot", "--levels", "3", "--seconds", "5"}, std::nullopt,
-         std::nullopt, 5.0},
+        {"headless bot levels",
+         {"--headless", "--bot", "--levels", "3"},
+         std::nullopt,
+         std::nullopt,
+         86400.0},
+        {"bot levels and seconds",
+         {"--headless", "--bot", "--levels", "3", "--seconds", "5"},
+         std::nullopt,
+         std::nullopt,
+         5.0},
         {"windowed bot levels", {"--bot", "--levels", "3"}, std::nullopt, std::nullopt, std::nullopt},
     };
     for (const RunLengthCase& run : cases) {

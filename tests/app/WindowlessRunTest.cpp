@@ -37,7 +37,8 @@ TEST_F(WindowlessRunTest, WithoutADisplayTheGameSaysSoInOneLineAndPlaysTheHeadle
 
     const RunResult unbounded = RunWithoutDisplay(SaveDir());
     ASSERT_EQ(unbounded.exitCode, 0) << unbounded.output;
-    EXPECT_THAT(unbounded.output, HasSubstr("Bot starts the fight\n")) << "the bot tells the fight as it goes";
+    EXPECT_THAT(unbounded.output, HasSubstr("Bot starts the fight\n"))
+        << "the bot tells the fight as it goes";
     EXPECT_THAT(unbounded.output, HasSubstr("Bot: level 1 stage 1 won in "));
     EXPECT_THAT(unbounded.output, HasSubstr("Bot: 1 level played")) << "the demo is one level";
 }
