@@ -54,6 +54,14 @@ constexpr glm::vec3 kEyes{0.1f, 0.08f, 0.12f};
 constexpr glm::vec3 kWarning{1.0f, 0.25f, 0.1f};
 constexpr glm::vec4 kWarningSparks{1.0f, 0.55f, 0.1f, 1.0f};
 
+// The fight's difficulty by level: 30 health and punches of 7 at level 1, each level 4 more health and
+// 2 more damage. A player who stands still loses level 1 within a minute; one who only taps stalls about
+// level 5; dodging, the timing bar and the upgrades carry a player well past level 20.
+constexpr int StartHealth = 26;
+constexpr int AddHealthPerLevel = 4;
+constexpr int StartDamage = 5;
+constexpr int AddDamagePerLevel = 2;
+
 // Every third level the enemy walks about its mark.
 constexpr int PatrolEveryLevels = 3;
 constexpr glm::vec3 PatrolOffsets[] = {{-0.45f, 0.0f, 0.15f}, {0.45f, 0.0f, 0.15f}, {0.0f, 0.0f, 0.45f}};
@@ -192,6 +200,10 @@ EnemySystem::Enemy& BuildEnemy(Engine::Scene& scene, FightingSystem::FightingMan
         LoadRequired<Engine::AnimatorController>("EnemyAnimator", "the enemy does not move"));
 
     auto& fighter = enemy.AddComponent<EnemySystem::Enemy>();
+    fighter.startHealth = StartHealth;
+    fighter.addHealthPerLevel = AddHealthPerLevel;
+    fighter.startDamageAmount = StartDamage;
+    fighter.addDamageAmountPerLevel = AddDamagePerLevel;
     fighter.health = &health;
     fighter.fightingManager = &fight;
     fighter.useGravity = true;
