@@ -3,6 +3,7 @@
 #include "framework/ui/core/ActionButton.h"
 #include "framework/ui/menu/WinMenu.h"
 #include "game/scenes/InterfaceBuilders.h"
+#include "game/scenes/ItemEntrances.h"
 #include "game/scenes/MenuPages.h"
 #include "game/scenes/Screens.h"
 #include "game/scenes/SkinCard.h"
@@ -35,16 +36,18 @@ void BuildWinScreen(Engine::GameObject& menus) {
     using Vantor::UI::Core::ActionButton;
     Engine::GameObject& page = MenuPage<Vantor::UI::MenuSystem::WinMenu>(menus, "Win").GetGameObject();
     Dim(page);
-    BuildMoney(page);
+    Engine::GameObject& money = BuildMoney(page);
 
     Caption(page, "Win Label", {0.5f, 1.0f}, {0.0f, -210.0f}, {1000.0f, 170.0f}, FontSize::Heading,
             "LEVEL COMPLETE!")
         .SetColor(Palette::Gold);
     BuildCollectedMoney(page);
-    BuildSkinCard(page, {0.5f, 1.0f}, {0.0f, -590.0f});
-    TextButton<ActionButton>(page, "Next Level", {0.5f, 0.0f}, {0.0f, 420.0f}, {620.0f, 150.0f}, "NEXT LEVEL",
-                             Palette::Go)
-        .type = ActionButton::ActionButtonType::RestartGame;
+    Engine::GameObject& card = BuildSkinCard(page, {0.5f, 1.0f}, {0.0f, -590.0f});
+    auto& next = TextButton<ActionButton>(page, "Next Level", {0.5f, 0.0f}, {0.0f, 420.0f}, {620.0f, 150.0f},
+                                          "NEXT LEVEL", Palette::Go);
+    next.type = ActionButton::ActionButtonType::RestartGame;
+    // The page pops its label and the collected money itself.
+    EnterInTurn({&money, &card, &next.GetGameObject()});
     BuildUpgradeShop(page);
 }
 

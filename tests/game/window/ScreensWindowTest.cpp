@@ -41,6 +41,9 @@ const Page Pages[] = {
 
 constexpr glm::ivec2 Sizes[] = {{540, 960}, {1080, 1920}, {1024, 768}};
 
+// Long enough for every item of a page to pop in.
+constexpr int EntranceFrames = 60;
+
 struct Box {
     glm::vec2 min;
     glm::vec2 max;
@@ -81,6 +84,9 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(atlas);
+        // The first-time hints over the fight have tests of their own; seen, they stay off the pages.
+        for (const char* hint : {"HintTapToPunchSeen", "HintDodgeSeen", "HintTimingZoneSeen"})
+            store.SetBool(std::string("SaveItemKeyBool") + hint, true);
         runtime.SetSaveStore(&store);
         Fendra::Scenes::AddGameScenes(runtime.Scenes());
         runtime.Scenes().LoadScene(0);
@@ -95,9 +101,10 @@ protected:
         for (const std::string& name : names) registry.TryOpen(name, false, 0.0f, {});
     }
 
+    // Once the page's items have entered.
     std::vector<CanvasDrawItem> DrawList(glm::ivec2 size) {
         runtime.SetScreenSize(size);
-        RunFrames(2);
+        RunFrames(EntranceFrames);
         std::vector<CanvasDrawItem> items;
         Engine::BuildCanvasDrawList(runtime.Scenes(), size, items);
         return items;
