@@ -37,8 +37,8 @@ constexpr float HintFontSize = 72.0f;
 constexpr float TapHintBottom = 760.0f;
 // Level with the dodge buttons' middle.
 constexpr float DodgeHintBottom = 430.0f;
-// Below the health bars.
-constexpr float ZoneHintTop = -270.0f;
+// Below the health bars and the score.
+constexpr float ZoneHintTop = -330.0f;
 
 constexpr glm::vec4 kPlayerHealth{0.3f, 0.85f, 0.4f, 1.0f};
 constexpr glm::vec4 kEnemyHealth{0.92f, 0.26f, 0.22f, 1.0f};
