@@ -1,9 +1,9 @@
 #include "game/scenes/FightHud.h"
 
-#include "game/enemy/Enemy.h"
-#include "game/player/PlayerController.h"
 #include "framework/modules/savevalue/SaveValueBool.h"
 #include "framework/ui/animation/AnimateItemIdle.h"
+#include "game/enemy/Enemy.h"
+#include "game/player/PlayerController.h"
 #include "game/scenes/InterfaceBuilders.h"
 #include "game/scenes/SceneAssets.h"
 #include "game/ui/FighterUI.h"
@@ -122,12 +122,13 @@ UI::FirstTimeHints::Hint HintView(Engine::GameObject& hud, const char* name, glm
 void FirstTimeHints(Engine::GameObject& hud, EnemySystem::Enemy& enemy) {
     auto& hints = hud.AddComponent<UI::FirstTimeHints>();
     hints.enemy = &enemy;
-    // Clear of the enemy's fists and the timing bar over them, which fill the middle of the screen.
+    // Over the enemy, who does not fight before the first tap, and above the start page's "tap to fight".
     hints.tapToPunch = HintView(hud, "Tap To Punch Hint", {0.5f, 0.0f}, TapHintBottom, 620.0f, "Tap to punch",
                                 "TapToPunchHint");
     // Between the dodge buttons, its arrows pointing at them.
     hints.dodge = HintView(hud, "Dodge Hint", {0.5f, 0.0f}, DodgeHintBottom, 500.0f, "\u00ab Dodge! \u00bb",
                            "DodgeHint");
+    // Along the top, clear of the enemy's fist and the timing bar over it.
     hints.timingZone = HintView(hud, "Timing Zone Hint", {0.5f, 1.0f}, ZoneHintTop, 700.0f,
                                 "Tap in the zone!", "TimingZoneHint");
 }

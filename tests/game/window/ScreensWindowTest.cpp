@@ -6,6 +6,7 @@
 #include "framework/ui/menu/Menu.h"
 #include "framework/ui/menu/MenuManager.h"
 #include "game/scenes/GameScenes.h"
+#include "game/ui/FirstTimeHints.h"
 #include "platform/backend/render/GlRenderer.h"
 #include "platform/backend/render/Screenshot.h"
 #include "platform/backend/render/TextAtlas.h"
@@ -171,6 +172,30 @@ TEST_F(ScreensWindowTest, EveryPageHoldsItsLabelsInTheirBoxesApartAtEachScreenSi
             ExpectLabelsFitAndKeepApart(DrawList(size));
             Show(page.menus);
             Save(page.name, size);
+        }
+    }
+}
+
+TEST_F(ScreensWindowTest, TheFirstTimeHintsFitAndKeepClearOfTheLabelsOfThePagesUnderThem) {
+    auto* hints = Engine::FindObjectOfType<Fendra::UI::FirstTimeHints>();
+    ASSERT_NE(hints, nullptr);
+    const struct {
+        const char* name;
+        const char* page;
+        std::vector<const Fendra::UI::FirstTimeHints::Hint*> shown;
+    } moments[] = {
+        {"hint-tap", "Start", {&hints->tapToPunch}},
+        {"hint-fight", "Game", {&hints->dodge, &hints->timingZone}},
+    };
+    for (const glm::ivec2 size : Sizes) {
+        for (const auto& moment : moments) {
+            SCOPED_TRACE(std::string(moment.name) + " at " + std::to_string(size.x) + "x" +
+                         std::to_string(size.y));
+            Show({moment.page});
+            for (const auto* hint : moment.shown) hint->view->SetActive(true);
+            ExpectLabelsFitAndKeepApart(DrawList(size));
+            Save(moment.name, size);
+            for (const auto* hint : moment.shown) hint->view->SetActive(false);
         }
     }
 }
