@@ -109,8 +109,8 @@ UI::FirstTimeHints::Hint HintView(Engine::GameObject& hud, const char* name, glm
                                   float width, const char* text, const char* seenValue) {
     Engine::GameObject& view = Element(hud, name, anchor, {0.0f, y}, {width, HintHeight});
     Picture(view, "Rounded", Palette::Shade);
-    Engine::Text& label = Caption(view, "Text", {0.5f, 0.5f}, {0.0f, 0.0f}, {width - 40.0f, HintHeight - 20.0f},
-                                  HintFontSize, text);
+    Engine::Text& label = Caption(view, "Text", {0.5f, 0.5f}, {0.0f, 0.0f},
+                                  {width - 40.0f, HintHeight - 20.0f}, HintFontSize, text);
     label.SetColor(Palette::Gold);
     auto& pop = view.AddComponent<Vantor::UI::Animation::AnimateItemIdle>();
     pop.duration = 0.3f;

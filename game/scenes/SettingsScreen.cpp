@@ -54,19 +54,20 @@ void BuildSettingsScreen(Engine::GameObject& menus) {
 
     Engine::GameObject& panel = Element(page, "Panel", {0.5f, 0.5f}, {0.0f, 0.0f}, PanelSize);
     Picture(panel, "Rounded", Palette::Sheet);
-    Engine::Text& title =
-        Caption(panel, "Title", {0.5f, 1.0f}, {0.0f, -50.0f}, {760.0f, 130.0f}, FontSize::Heading, "SETTINGS");
+    Engine::Text& title = Caption(panel, "Title", {0.5f, 1.0f}, {0.0f, -50.0f}, {760.0f, 130.0f},
+                                  FontSize::Heading, "SETTINGS");
     Engine::GameObject& music = BuildSwitchRow(panel, "MUSIC", "Music Switch", "AmbientSettings", -220.0f);
     Engine::GameObject& effects =
         BuildSwitchRow(panel, "EFFECTS", "Effects Switch", "SfxSettings", -220.0f - RowHeight);
-    Engine::GameObject& vibration = BuildSwitchRow(panel, "VIBRATION", "Vibration Switch", "VibrationSettings",
-                                                   -220.0f - 2.0f * RowHeight);
+    Engine::GameObject& vibration = BuildSwitchRow(panel, "VIBRATION", "Vibration Switch",
+                                                   "VibrationSettings", -220.0f - 2.0f * RowHeight);
 
-    auto& privacy = TextButton<ActionButton>(panel, "Privacy Policy", {0.5f, 0.0f}, {0.0f, 240.0f},
-                                             {640.0f, 130.0f}, "PRIVACY POLICY", Palette::Back, FontSize::Body);
+    auto& privacy =
+        TextButton<ActionButton>(panel, "Privacy Policy", {0.5f, 0.0f}, {0.0f, 240.0f}, {640.0f, 130.0f},
+                                 "PRIVACY POLICY", Palette::Back, FontSize::Body);
     privacy.type = ActionButton::ActionButtonType::OpenPrivacyPolicy;
-    auto& close = TextButton<MenuButton>(panel, "Close", {0.5f, 0.0f}, {0.0f, 60.0f}, {640.0f, 140.0f}, "CLOSE",
-                                         Palette::Go);
+    auto& close = TextButton<MenuButton>(panel, "Close", {0.5f, 0.0f}, {0.0f, 60.0f}, {640.0f, 140.0f},
+                                         "CLOSE", Palette::Go);
     close.menuButtonType = MenuButton::MenuButtonType::CloseMe;
     EnterInTurn({&title.GetGameObject(), &music, &effects, &vibration, &privacy.GetGameObject(),
                  &close.GetGameObject()});

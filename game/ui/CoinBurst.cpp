@@ -53,7 +53,8 @@ Engine::Routine CoinBurst::Burst() {
         coin->GetGameObject().SetActive(true);
         _flight.Insert(0.0f, MoveTo(*coin, from + burstRadius * glm::vec2(std::cos(angle), std::sin(angle)),
                                     burstDuration, Engine::Ease::OutCubic));
-        _flight.Insert(departure, MoveTo(*coin, CentreOn(*target, *layer), flyDuration, Engine::Ease::InQuad));
+        _flight.Insert(departure,
+                       MoveTo(*coin, CentreOn(*target, *layer), flyDuration, Engine::Ease::InQuad));
         _flight.InsertCallback(departure + flyDuration, [this, coin] { Arrive(*coin); });
         departure += stagger;
     }

@@ -32,7 +32,8 @@ protected:
             burst->origin = origin;
             burst->target = target;
             for (int i = 0; i < Coins; ++i) {
-                Engine::GameObject& coin = Element(*layer, "Coin", {0.0f, 0.0f}, {0.0f, 0.0f}, {40.0f, 40.0f});
+                Engine::GameObject& coin =
+                    Element(*layer, "Coin", {0.0f, 0.0f}, {0.0f, 0.0f}, {40.0f, 40.0f});
                 coin.UseTransform<Engine::RectTransform>().SetPivot({0.5f, 0.5f});
                 coin.SetActive(false);
                 burst->coins.push_back(&coin.UseTransform<Engine::RectTransform>());

@@ -23,8 +23,7 @@ class FirstTimeHintsTest : public Fendra::Testing::EnemyFixture {
 protected:
     // Builds the fight's display over a store holding `seenBefore` hints as seen.
     void BuildWithSeen(const std::vector<std::string>& seenBefore) {
-        for (const std::string& name : seenBefore)
-            store.SetBool(Key(name), true);
+        for (const std::string& name : seenBefore) store.SetBool(Key(name), true);
         // The framework's saved-value service loads them at its set-up; this scene has none.
         for (const char* name : SeenValues) Engine::Resources::Load<SaveValueBool>(name)->Setup();
         written = Fendra::Testing::KeysWrittenBy(store, [this] {
@@ -82,7 +81,8 @@ TEST_F(FirstTimeHintsTest, EachHintShowsOnceAtItsMomentSavedAtOnceThenHides) {
     EXPECT_EQ(written, (std::vector<std::string>{Key("DodgeHint"), Key("TimingZoneHint")}));
 
     FightThroughTwoOfEach();
-    EXPECT_EQ(HintsTraced(), (std::vector<std::string>{"Tap to punch", "\u00ab Dodge! \u00bb", "Tap in the zone!"}))
+    EXPECT_EQ(HintsTraced(),
+              (std::vector<std::string>{"Tap to punch", "\u00ab Dodge! \u00bb", "Tap in the zone!"}))
         << "each once, though the enemy warned and super-punched again";
     for (const char* name : SeenValues) EXPECT_TRUE(store.GetBool(Key(name))) << name;
 }
@@ -103,10 +103,10 @@ TEST_P(FirstTimeHintsSeenTest, AHintSavedAsSeenNeverShowsAndTheOthersStillDo) {
         EXPECT_FALSE(hint->view->ActiveSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SomeSeen, FirstTimeHintsSeenTest,
-    testing::Values(SeenCase{{"TapToPunchHint", "DodgeHint", "TimingZoneHint"}, {}},
-                    SeenCase{{"DodgeHint"}, {"Tap to punch", "Tap in the zone!"}},
-                    SeenCase{{"TapToPunchHint", "TimingZoneHint"}, {"\u00ab Dodge! \u00bb"}}));
+INSTANTIATE_TEST_SUITE_P(SomeSeen, FirstTimeHintsSeenTest,
+                         testing::Values(SeenCase{{"TapToPunchHint", "DodgeHint", "TimingZoneHint"}, {}},
+                                         SeenCase{{"DodgeHint"}, {"Tap to punch", "Tap in the zone!"}},
+                                         SeenCase{{"TapToPunchHint", "TimingZoneHint"},
+                                                  {"\u00ab Dodge! \u00bb"}}));
 
 } // namespace
