@@ -3,6 +3,7 @@
 // "<page>-<width>x<height>.png" for a person to look at.
 
 #include "framework/modules/ask/AskManager.h"
+#include "framework/ui/animation/AnimateItemIdle.h"
 #include "framework/ui/menu/Menu.h"
 #include "framework/ui/menu/MenuManager.h"
 #include "game/scenes/GameScenes.h"
@@ -13,6 +14,7 @@
 #include "platform/backend/window/SdlWindow.h"
 #include "platform/render/RenderView.h"
 #include "platform/save/MemorySaveStore.h"
+#include "platform/time/Time.h"
 #include "platform/ui/CanvasDrawList.h"
 #include "tests/support/RuntimeFixture.h"
 
@@ -173,6 +175,29 @@ TEST_F(ScreensWindowTest, EveryPageHoldsItsLabelsInTheirBoxesApartAtEachScreenSi
             Show(page.menus);
             Save(page.name, size);
         }
+    }
+}
+
+TEST_F(ScreensWindowTest, EachPagesItemsPopInTurnWhenItOpensAlsoDuringAPause) {
+    Engine::Time::SetTimeScale(0.0f);
+    for (const char* name : {"Start", "Pause", "Win", "Lose", "Settings"}) {
+        SCOPED_TRACE(name);
+        Show({name});
+        RunFrames(1);
+        Menu* page = nullptr;
+        ASSERT_TRUE(MenuManager::Instance()->TryGetMenu(name, page));
+        const auto items =
+            page->GetGameObject().GetComponentsInChildren<Vantor::UI::Animation::AnimateItemIdle>();
+        ASSERT_GE(items.size(), 3u);
+        float latest = 0.0f;
+        for (const auto* item : items) {
+            EXPECT_LT(item->GetTransform().LocalScale().x, 0.5f) << item->GetGameObject().Name();
+            latest = std::max(latest, item->delay);
+        }
+        EXPECT_GT(latest, items.front()->delay) << "in turn";
+        RunFrames(EntranceFrames);
+        for (const auto* item : items)
+            EXPECT_FLOAT_EQ(item->GetTransform().LocalScale().x, 1.0f) << item->GetGameObject().Name();
     }
 }
 
