@@ -80,6 +80,9 @@ TEST_F(EnemyFightRunTest, APlayerWhoOnlyStartsTheGameAndStandsStillLosesLevelOne
         EXPECT_EQ(hit["amount"], 6.0) << "level 1 punches deal 6";
     }
     EXPECT_EQ(enemyPunches, 17u) << "100 health";
+    std::size_t hitSounds = 0;
+    for (const auto& sound : Trace("sound")) hitSounds += sound["clip"] == "HitTakenClip";
+    EXPECT_EQ(hitSounds, enemyPunches - 1) << "every hit but the last, which kills, sounds as a hit taken";
     const auto lost = Trace("game_state").back();
     EXPECT_GT(lost["time"].get<double>(), 40.0);
     EXPECT_FALSE(Trace("enemy_attack").empty());
