@@ -115,7 +115,6 @@ void AddCloudDrift(Engine::GameObject& cloud, float speed) {
     drift.magnitudeY = 0.25f;
     drift.magnitudeZ = 0.0f;
     drift.speed = speed;
-    drift.randomStart = true;
 }
 
 } // namespace Fendra::Scenes

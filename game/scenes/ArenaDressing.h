@@ -15,7 +15,8 @@ namespace Fendra::Scenes {
 // The pillars are given by their bases on the ground, as seen from the ring: left, then right.
 void AddArenaDressing(Engine::GameObject& stage, const glm::vec3& leftPillar, const glm::vec3& rightPillar);
 
-// Gives a cloud (its puffs beneath it) a slow drift to and fro.
+// Gives a cloud (its puffs beneath it) a slow drift to and fro. Clouds differ by their pace, not by a
+// random start, so the scenery draws none of the fight's random numbers.
 void AddCloudDrift(Engine::GameObject& cloud, float speed);
 
 } // namespace Fendra::Scenes
