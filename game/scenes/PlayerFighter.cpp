@@ -60,6 +60,8 @@ constexpr float GloveScale = 0.48f;
 
 constexpr glm::vec3 kShirt{0.22f, 0.42f, 0.78f};
 constexpr glm::vec3 kSkin{0.96f, 0.76f, 0.6f};
+constexpr glm::vec4 kSparks{1.0f, 0.96f, 0.62f, 1.0f};
+constexpr glm::vec4 kEmbers{1.0f, 0.55f, 0.15f, 1.0f};
 
 Engine::GameObject& Bone(Engine::GameObject& player, const char* name, const glm::vec3& rest) {
     Engine::GameObject& bone = player.CreateChild(name);
@@ -97,9 +99,13 @@ Player::PlayerHand& AddHand(Engine::GameObject& player, const char* name, const 
         Engine::ScalePunchSettings{.target = &glove, .punch = glm::vec3(0.25f), .duration = 0.25f});
     hit.Add<Engine::CameraShake>(
         Engine::CameraShakeSettings{.amplitude = {0.03f, 0.03f, 0.0f}, .duration = 0.15f});
+    // Sparks where the glove lands: a bright spray and a few larger orange embers that fall slower.
     hit.Add<Engine::ParticleEffect>(Engine::ParticleEffectSettings{
         .system = &effects.particles,
-        .burst = {.count = 12, .speed = 3.0f, .lifetime = 0.35f, .size = 0.06f}});
+        .burst = {.count = 22, .color = kSparks, .speed = 3.5f, .lifetime = 0.4f, .gravity = 4.0f, .size = 0.07f}});
+    hit.Add<Engine::ParticleEffect>(Engine::ParticleEffectSettings{
+        .system = &effects.particles,
+        .burst = {.count = 8, .color = kEmbers, .speed = 1.8f, .lifetime = 0.5f, .gravity = 2.0f, .size = 0.11f}});
     hand.hitFeedbacks = &hit;
     return hand;
 }
