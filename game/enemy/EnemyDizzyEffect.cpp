@@ -28,7 +28,8 @@ void EnemyDizzyEffect::OnDisable() {
 void EnemyDizzyEffect::Update() {
     if (!_isShowing || !ring) return;
     Engine::Transform& transform = ring->GetTransform();
-    const glm::quat turn = glm::angleAxis(glm::radians(turnSpeed * Engine::Time::DeltaTime()), glm::vec3(0, 1, 0));
+    const glm::quat turn =
+        glm::angleAxis(glm::radians(turnSpeed * Engine::Time::DeltaTime()), glm::vec3(0, 1, 0));
     transform.SetLocalRotation(transform.LocalRotation() * turn);
 }
 

@@ -56,11 +56,12 @@ Engine::MeshRenderer& AddGlowing(Engine::GameObject& parent, const char* name, P
 // A banner hung from the pillar's cap on the side facing the ring, swaying in the wind.
 void AddBanner(Engine::GameObject& stage, const glm::vec3& pillarBase, const glm::vec3& cloth, float speed) {
     const glm::vec3 towardsRing = -glm::normalize(pillarBase);
-    Engine::GameObject& swing =
-        AddSwing(stage, "Banner", pillarBase + towardsRing * 0.5f + glm::vec3(0, kHangHeight, 0), 2.5f, 4.0f, speed);
+    Engine::GameObject& swing = AddSwing(
+        stage, "Banner", pillarBase + towardsRing * 0.5f + glm::vec3(0, kHangHeight, 0), 2.5f, 4.0f, speed);
     swing.GetTransform().SetLocalRotation(glm::quatLookAtLH(-towardsRing, glm::vec3(0, 1, 0)));
     AddMesh(swing, "Cloth", PrimitiveShape::Box, {0.0f, -0.8f, 0.0f}, {0.62f, 1.6f, 0.03f}, cloth);
-    AddMesh(swing, "Stripe", PrimitiveShape::Box, {0.0f, -1.4f, -0.02f}, {0.62f, 0.12f, 0.03f}, kBannerStripe);
+    AddMesh(swing, "Stripe", PrimitiveShape::Box, {0.0f, -1.4f, -0.02f}, {0.62f, 0.12f, 0.03f},
+            kBannerStripe);
     Engine::MeshRenderer& emblem = AddMesh(swing, "Emblem", PrimitiveShape::Cylinder, {0.0f, -0.68f, -0.03f},
                                            {0.34f, 0.01f, 0.34f}, kBannerStripe);
     emblem.GetGameObject().GetTransform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
@@ -71,8 +72,9 @@ void AddLanternString(Engine::GameObject& stage, const glm::vec3& from, const gl
     const glm::vec3 left = from + glm::vec3(0, kHangHeight, 0);
     const glm::vec3 right = to + glm::vec3(0, kHangHeight, 0);
     const glm::vec3 across = right - left;
-    Engine::MeshRenderer& rope = AddMesh(stage, "Lantern Rope", PrimitiveShape::Cylinder, (left + right) * 0.5f,
-                                         {0.025f, glm::length(across) * 0.5f, 0.025f}, kRope);
+    Engine::MeshRenderer& rope =
+        AddMesh(stage, "Lantern Rope", PrimitiveShape::Cylinder, (left + right) * 0.5f,
+                {0.025f, glm::length(across) * 0.5f, 0.025f}, kRope);
     // The two pillars stand level, facing each other across the view: the rope lies along x.
     rope.GetGameObject().GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
     for (int i = 0; i < kStringLanterns; ++i) {
@@ -81,18 +83,20 @@ void AddLanternString(Engine::GameObject& stage, const glm::vec3& from, const gl
         Engine::GameObject& swing = AddSwing(stage, "Lantern", left + across * along, 7.0f, 4.0f,
                                              1.7f + 0.23f * static_cast<float>(i % 3));
         AddMesh(swing, "Cord", PrimitiveShape::Cylinder, {0.0f, -0.1f, 0.0f}, {0.015f, 0.1f, 0.015f}, kRope);
-        AddMesh(swing, "Cap", PrimitiveShape::Cylinder, {0.0f, -0.22f, 0.0f}, {0.16f, 0.03f, 0.16f}, kLanternCap);
+        AddMesh(swing, "Cap", PrimitiveShape::Cylinder, {0.0f, -0.22f, 0.0f}, {0.16f, 0.03f, 0.16f},
+                kLanternCap);
         AddGlowing(swing, "Paper", PrimitiveShape::Sphere, {0.0f, -0.42f, 0.0f}, {0.34f, 0.4f, 0.34f},
                    kLanternColors[static_cast<std::size_t>(i) % kLanternColors.size()]);
-        AddMesh(swing, "Cap", PrimitiveShape::Cylinder, {0.0f, -0.62f, 0.0f}, {0.14f, 0.03f, 0.14f}, kLanternCap);
+        AddMesh(swing, "Cap", PrimitiveShape::Cylinder, {0.0f, -0.62f, 0.0f}, {0.14f, 0.03f, 0.14f},
+                kLanternCap);
     }
 }
 
 // Two sky lanterns far off above the hills, each idling round a small loop; a lap ends where it began.
 void AddSkyLanterns(Engine::GameObject& stage) {
     for (const glm::vec3& centre : {glm::vec3(-6.0f, 13.0f, 44.0f), glm::vec3(5.0f, 14.5f, 50.0f)}) {
-        Engine::MeshRenderer& lantern =
-            AddGlowing(stage, "Sky Lantern", PrimitiveShape::Capsule, centre, {0.9f, 0.6f, 0.9f}, kSkyLantern);
+        Engine::MeshRenderer& lantern = AddGlowing(stage, "Sky Lantern", PrimitiveShape::Capsule, centre,
+                                                   {0.9f, 0.6f, 0.9f}, kSkyLantern);
         auto& ride = lantern.GetGameObject().AddComponent<AnimationPath>();
         ride.pathType = Engine::PathType::CatmullRom;
         ride.points = {centre, centre + glm::vec3(0.5f, 0.8f, 0.0f), centre + glm::vec3(0.0f, 1.6f, 0.0f),

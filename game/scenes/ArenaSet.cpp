@@ -105,8 +105,9 @@ void AddStage(Engine::Scene& scene) {
     }
 
     // Clouds: a few puffs of flattened spheres each, over the hills, flat white as drawn clouds are,
-    // each drifting at a pace of its own.
-    const glm::vec4 clouds[] = {{-10.0f, 8.5f, 50.0f, 0.11f}, {6.0f, 10.5f, 58.0f, 0.08f}, {17.0f, 7.5f, 46.0f, 0.14f}};
+    // each drifting at a pace of its own (the fourth number, in radians per second).
+    const glm::vec4 clouds[] = {
+        {-10.0f, 8.5f, 50.0f, 0.11f}, {6.0f, 10.5f, 58.0f, 0.08f}, {17.0f, 7.5f, 46.0f, 0.14f}};
     for (const glm::vec4& cloud : clouds) {
         Engine::GameObject& puffs = stage.CreateChild("Cloud");
         puffs.GetTransform().SetLocalPosition(glm::vec3(cloud));

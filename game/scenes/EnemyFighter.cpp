@@ -97,8 +97,9 @@ Engine::GameObject& AddWarningGlow(Engine::MeshRenderer& fist) {
 
 // A boxing glove in the trim's colour: the fist, a thumb and a white cuff towards the wrist. The thumb
 // and cuff sit in the fist's own space, so they follow the size each skin gives the fist.
-EnemySystem::EnemyHand& AddHand(Engine::GameObject& enemy, const char* name, const glm::vec3& rest, float side,
-                                EnemySystem::EnemyBodyRenderer& body, const ArenaEffects& effects) {
+EnemySystem::EnemyHand& AddHand(Engine::GameObject& enemy, const char* name, const glm::vec3& rest,
+                                float side, EnemySystem::EnemyBodyRenderer& body,
+                                const ArenaEffects& effects) {
     Engine::GameObject& bone = Bone(enemy, name, rest);
     Engine::MeshRenderer& fist =
         AddMesh(bone, "Fist", PrimitiveShape::Sphere, glm::vec3(0.0f), glm::vec3(0.22f), kSkin);
@@ -128,8 +129,8 @@ void AddFace(Engine::GameObject& head) {
                 kEyeWhite);
         AddMesh(head, "Pupil", PrimitiveShape::Sphere, {side * 0.16f, 0.01f, 0.47f}, {0.12f, 0.14f, 0.06f},
                 kEyes);
-        Engine::MeshRenderer& brow =
-            AddMesh(head, "Brow", PrimitiveShape::Box, {side * 0.18f, 0.18f, 0.43f}, {0.26f, 0.06f, 0.06f}, kEyes);
+        Engine::MeshRenderer& brow = AddMesh(head, "Brow", PrimitiveShape::Box, {side * 0.18f, 0.18f, 0.43f},
+                                             {0.26f, 0.06f, 0.06f}, kEyes);
         // The inner ends lower: a scowl.
         brow.GetGameObject().GetTransform().SetLocalEulerAngles({0.0f, 0.0f, side * 16.0f});
     }
@@ -170,7 +171,8 @@ void AddDizzyEffect(Engine::GameObject& enemy, EnemySystem::Enemy_StunState& stu
     for (int i = 0; i < DizzyStars; ++i) {
         const float angle = glm::two_pi<float>() * static_cast<float>(i) / DizzyStars;
         Engine::GameObject& star = ring.CreateChild("Star");
-        star.GetTransform().SetLocalPosition(DizzyRingRadius * glm::vec3(std::cos(angle), 0.0f, std::sin(angle)));
+        star.GetTransform().SetLocalPosition(DizzyRingRadius *
+                                             glm::vec3(std::cos(angle), 0.0f, std::sin(angle)));
         const auto addPart = [&](PrimitiveShape shape, const glm::vec3& scale) {
             Engine::MeshRenderer& part = AddMesh(star, "Sparkle", shape, glm::vec3(0.0f), scale, kStar);
             part.SetMaterial(Unlit(kStar));

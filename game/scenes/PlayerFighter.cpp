@@ -102,10 +102,12 @@ Player::PlayerHand& AddHand(Engine::GameObject& player, const char* name, const 
     // Sparks where the glove lands: a bright spray and a few larger orange embers that fall slower.
     hit.Add<Engine::ParticleEffect>(Engine::ParticleEffectSettings{
         .system = &effects.particles,
-        .burst = {.count = 22, .color = kSparks, .speed = 3.5f, .lifetime = 0.4f, .gravity = 4.0f, .size = 0.07f}});
+        .burst = {
+            .count = 22, .color = kSparks, .speed = 3.5f, .lifetime = 0.4f, .gravity = 4.0f, .size = 0.07f}});
     hit.Add<Engine::ParticleEffect>(Engine::ParticleEffectSettings{
         .system = &effects.particles,
-        .burst = {.count = 6, .color = kEmbers, .speed = 1.8f, .lifetime = 0.45f, .gravity = 2.0f, .size = 0.08f}});
+        .burst = {
+            .count = 6, .color = kEmbers, .speed = 1.8f, .lifetime = 0.45f, .gravity = 2.0f, .size = 0.08f}});
     hand.hitFeedbacks = &hit;
     return hand;
 }
