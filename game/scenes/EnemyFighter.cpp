@@ -89,7 +89,7 @@ Engine::Material Unlit(const glm::vec3& color) {
 // little larger than the fist whatever size the skin gives it.
 Engine::GameObject& AddWarningGlow(Engine::MeshRenderer& fist) {
     Engine::MeshRenderer& glow = AddMesh(fist.GetGameObject(), "Warning Glow", PrimitiveShape::Sphere,
-                                         glm::vec3(0.0f), glm::vec3(1.3f), kWarning);
+                                         glm::vec3(0.0f), glm::vec3(1.15f), kWarning);
     glow.SetMaterial(Unlit(kWarning));
     glow.SetCastsShadow(false);
     return glow.GetGameObject();

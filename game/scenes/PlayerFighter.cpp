@@ -103,11 +103,11 @@ Player::PlayerHand& AddHand(Engine::GameObject& player, const char* name, const 
     hit.Add<Engine::ParticleEffect>(Engine::ParticleEffectSettings{
         .system = &effects.particles,
         .burst = {
-            .count = 22, .color = kSparks, .speed = 3.5f, .lifetime = 0.4f, .gravity = 4.0f, .size = 0.07f}});
+            .count = 18, .color = kSparks, .speed = 3.5f, .lifetime = 0.4f, .gravity = 4.0f, .size = 0.05f}});
     hit.Add<Engine::ParticleEffect>(Engine::ParticleEffectSettings{
         .system = &effects.particles,
         .burst = {
-            .count = 6, .color = kEmbers, .speed = 1.8f, .lifetime = 0.45f, .gravity = 2.0f, .size = 0.08f}});
+            .count = 6, .color = kEmbers, .speed = 1.8f, .lifetime = 0.45f, .gravity = 2.0f, .size = 0.07f}});
     hand.hitFeedbacks = &hit;
     return hand;
 }
