@@ -105,8 +105,10 @@ EnemySystem::EnemyHand& AddHand(Engine::GameObject& enemy, const char* name, con
         AddMesh(bone, "Fist", PrimitiveShape::Sphere, glm::vec3(0.0f), glm::vec3(0.22f), kSkin);
     body.fists.push_back(&fist);
     Engine::GameObject& glove = fist.GetGameObject();
-    body.trim.push_back(&AddMesh(glove, "Thumb", PrimitiveShape::Sphere, {-side * 0.42f, 0.12f, 0.18f},
-                                 {0.34f, 0.4f, 0.4f}, kSkin));
+    Engine::MeshRenderer& thumb = AddMesh(glove, "Thumb", PrimitiveShape::Sphere,
+                                          {-side * 0.42f, 0.12f, 0.18f}, {0.34f, 0.4f, 0.4f}, kSkin);
+    thumb.SetCastsShadow(false);
+    body.trim.push_back(&thumb);
     Engine::MeshRenderer& cuff =
         AddMesh(glove, "Cuff", PrimitiveShape::Cylinder, {0.0f, -0.05f, -0.5f}, {0.72f, 0.2f, 0.72f}, kCuff);
     cuff.GetGameObject().GetTransform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
@@ -122,20 +124,25 @@ EnemySystem::EnemyHand& AddHand(Engine::GameObject& enemy, const char* name, con
 }
 
 // A cartoon face on the head, in the head's own space (a sphere 1 across, +z to the player), so that
-// it fits every skin's head: big eyes under scowling brows, a nose and a grim mouth.
+// it fits every skin's head: big eyes under scowling brows, a nose and a grim mouth. Details this small
+// cast no shadow of their own.
 void AddFace(Engine::GameObject& head) {
+    const auto detail = [&](const char* name, PrimitiveShape shape, const glm::vec3& position,
+                            const glm::vec3& scale, const glm::vec3& color) -> Engine::MeshRenderer& {
+        Engine::MeshRenderer& mesh = AddMesh(head, name, shape, position, scale, color);
+        mesh.SetCastsShadow(false);
+        return mesh;
+    };
     for (const float side : {-1.0f, 1.0f}) {
-        AddMesh(head, "Eye", PrimitiveShape::Sphere, {side * 0.17f, 0.02f, 0.4f}, {0.22f, 0.26f, 0.14f},
-                kEyeWhite);
-        AddMesh(head, "Pupil", PrimitiveShape::Sphere, {side * 0.16f, 0.01f, 0.47f}, {0.12f, 0.14f, 0.06f},
-                kEyes);
-        Engine::MeshRenderer& brow = AddMesh(head, "Brow", PrimitiveShape::Box, {side * 0.18f, 0.18f, 0.43f},
-                                             {0.26f, 0.06f, 0.06f}, kEyes);
+        detail("Eye", PrimitiveShape::Sphere, {side * 0.17f, 0.02f, 0.4f}, {0.22f, 0.26f, 0.14f}, kEyeWhite);
+        detail("Pupil", PrimitiveShape::Sphere, {side * 0.16f, 0.01f, 0.47f}, {0.12f, 0.14f, 0.06f}, kEyes);
+        Engine::MeshRenderer& brow =
+            detail("Brow", PrimitiveShape::Box, {side * 0.18f, 0.18f, 0.43f}, {0.26f, 0.06f, 0.06f}, kEyes);
         // The inner ends lower: a scowl.
         brow.GetGameObject().GetTransform().SetLocalEulerAngles({0.0f, 0.0f, side * 16.0f});
     }
-    AddMesh(head, "Nose", PrimitiveShape::Sphere, {0.0f, -0.09f, 0.48f}, {0.13f, 0.12f, 0.12f}, kNose);
-    AddMesh(head, "Mouth", PrimitiveShape::Box, {0.0f, -0.26f, 0.41f}, {0.24f, 0.05f, 0.06f}, kEyes);
+    detail("Nose", PrimitiveShape::Sphere, {0.0f, -0.09f, 0.48f}, {0.13f, 0.12f, 0.12f}, kNose);
+    detail("Mouth", PrimitiveShape::Box, {0.0f, -0.26f, 0.41f}, {0.24f, 0.05f, 0.06f}, kEyes);
 }
 
 EnemySystem::EnemyBodyRenderer& BuildBody(Engine::GameObject& enemy) {
