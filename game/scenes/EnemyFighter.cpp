@@ -63,7 +63,7 @@ constexpr glm::vec4 kWarningSparks{1.0f, 0.55f, 0.1f, 1.0f};
 constexpr glm::vec3 kStar{1.0f, 0.9f, 0.2f};
 
 // The dizzy stars: a ring over the head, tipped towards the player so that it reads as a circle.
-constexpr glm::vec3 DizzyRingSpot{0.0f, 0.21f, 0.0f};
+constexpr glm::vec3 DizzyRingSpot{0.0f, 0.23f, 0.0f};
 constexpr float DizzyRingTilt = 20.0f;
 constexpr float DizzyRingRadius = 0.14f;
 constexpr int DizzyStars = 5;
