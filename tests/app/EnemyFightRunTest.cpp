@@ -80,6 +80,9 @@ TEST_F(EnemyFightRunTest, APlayerWhoOnlyStartsTheGameAndStandsStillLosesLevelOne
         EXPECT_EQ(hit["amount"], 7.0) << "level 1 punches deal 7";
     }
     EXPECT_EQ(enemyPunches, 15u) << "100 health";
+    std::size_t hitSounds = 0;
+    for (const auto& sound : Trace("sound")) hitSounds += sound["clip"] == "HitTakenClip";
+    EXPECT_EQ(hitSounds, enemyPunches - 1) << "every hit but the last, which kills, sounds as a hit taken";
     const auto lost = Trace("game_state").back();
     EXPECT_GT(lost["time"].get<double>(), 40.0);
     EXPECT_LT(lost["time"].get<double>(), 60.0) << "doing nothing loses within a minute";

@@ -2,6 +2,7 @@
 
 #include "game/enemy/EnemyBodyRenderer.h"
 #include "game/enemy/EnemyBodySkins.h"
+#include "game/enemy/EnemyDizzyEffect.h"
 #include "game/fighting/Health.h"
 #include "platform/animation/AimRig.h"
 #include "platform/ragdoll/Ragdoll.h"
@@ -9,6 +10,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "tests/game/enemy/EnemyFixture.h"
 
+#include <cmath>
+#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
 namespace {
@@ -78,6 +81,29 @@ TEST_F(EnemyTest, AStunningHitStunsForTwoSecondsWithoutANumberAndHitsDuringItNev
     ASSERT_EQ(stuns.size(), 2u) << "a stun under way is not restarted";
     EXPECT_EQ(stuns[0]["duration"], 2.0);
     EXPECT_NEAR(stuns[1]["duration"].get<double>(), 2.0, 0.05);
+}
+
+TEST_F(EnemyTest, DizzyStarsCircleTheHeadForTheStunAndGoWhenItEndsOrTheEnemyDies) {
+    auto* dizzy = enemy->GetComponent<Fendra::EnemySystem::EnemyDizzyEffect>();
+    ASSERT_NE(dizzy, nullptr);
+    ASSERT_NE(dizzy->ring, nullptr);
+    const auto shown = [&] { return dizzy->IsShowing() && dizzy->ring->ActiveInHierarchy(); };
+    EXPECT_FALSE(shown());
+
+    Hit(2.0f, true);
+    EXPECT_TRUE(shown());
+    const glm::quat before = dizzy->ring->GetTransform().LocalRotation();
+    Step();
+    EXPECT_LT(std::abs(glm::dot(before, dizzy->ring->GetTransform().LocalRotation())), 0.9999f) << "turning";
+    ASSERT_TRUE(RunUntil([&] { return EnemyState() == enemy->IdleState(); }, 200));
+    EXPECT_FALSE(shown()) << "gone when the stun runs out";
+
+    ASSERT_TRUE(game->StartGame());
+    Hit(2.0f, true);
+    EXPECT_TRUE(shown());
+    ASSERT_TRUE(Hit(1000.0f).IsTargetDead);
+    EXPECT_EQ(EnemyState(), enemy->DieState());
+    EXPECT_FALSE(shown()) << "gone when the enemy dies stunned";
 }
 
 TEST_F(EnemyTest, TheKillingHitShowsItsNumberLaysTheBodyDownAndWinsOnce) {
