@@ -40,7 +40,7 @@ struct Flag {
     bool (*apply)(std::string_view value, RunOptions& options);
 };
 
-const std::array<Flag, 14> kFlags{{
+const std::array<Flag, 18> kFlags{{
     {"--headless", "", "", "run without a window or audio, each frame a fixed step of game time",
      [](std::string_view, RunOptions& options) {
          options.headless = true;
@@ -119,6 +119,31 @@ const std::array<Flag, 14> kFlags{{
          options.debugPanel = true;
          return true;
      }},
+    {"--bot", "", "", "let the built-in player play, by taps as a person's (not with --script)",
+     [](std::string_view, RunOptions& options) {
+         options.bot = true;
+         return true;
+     }},
+    {"--bot-skill", "S", "a number from 0 to 1",
+     "the bot's skill: its reaction and its timing (default 0.7; 0 only taps, never dodges)",
+     [](std::string_view value, RunOptions& options) {
+         const auto skill = Engine::ParseFiniteNumber(value);
+         if (!skill || *skill < 0.0 || *skill > 1.0) return false;
+         options.botSkill = skill;
+         return true;
+     }},
+    {"--levels", "N", "a positive whole number", "the bot plays N levels, then quits",
+     [](std::string_view value, RunOptions& options) {
+         const auto levels = ParseWhole<int>(value);
+         if (!levels || *levels <= 0) return false;
+         options.botLevels = levels;
+         return true;
+     }},
+    {"--bot-no-shop", "", "", "the bot never buys upgrades",
+     [](std::string_view, RunOptions& options) {
+         options.botBuysUpgrades = false;
+         return true;
+     }},
     {"--help", "", "", "print this text and exit",
      [](std::string_view, RunOptions& options) {
          options.showHelp = true;
@@ -159,6 +184,14 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
         }
     }
     if (options.frames && options.seconds) return Failure("--frames and --seconds cannot be given together");
+    if (options.bot && options.scriptFile) return Failure("--bot and --script cannot be given together");
+    if (!options.bot) {
+        for (const auto& [given, flag] : {std::pair{options.botLevels.has_value(), "--levels"},
+                                          std::pair{options.botSkill.has_value(), "--bot-skill"},
+                                          std::pair{!options.botBuysUpgrades, "--bot-no-shop"}}) {
+            if (given) return Failure(std::string(flag) + " needs --bot");
+        }
+    }
     if (options.screenshotAt && !options.screenshotFile) return Failure("--at needs --screenshot");
     if (options.screenshotFile && options.headless)
         return Failure("--screenshot needs a window; it cannot be given with --headless");
@@ -194,6 +227,7 @@ RunLength ResolveRunLength(const RunOptions& options, std::optional<double> scri
     if (options.frames) return {options.frames, std::nullopt};
     if (options.seconds) return {std::nullopt, options.seconds};
     if (!options.headless) return {};
+    if (options.bot && options.botLevels) return {std::nullopt, LongestRunSeconds};
     if (scriptEndTime) return {std::nullopt, *scriptEndTime + 1.0};
     return {std::nullopt, 10.0};
 }

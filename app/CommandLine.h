@@ -11,6 +11,8 @@ namespace Fendra::App {
 // Bounds that keep a run finite: at most a day of game time, in frames of at least a millisecond.
 inline constexpr double LongestRunSeconds = 24.0 * 60 * 60;
 inline constexpr double ShortestFrameTime = 0.001;
+// The bot's skill when --bot-skill is not given.
+inline constexpr double DefaultBotSkill = 0.7;
 
 struct RunOptions {
     bool headless = false;
@@ -26,6 +28,14 @@ struct RunOptions {
     std::optional<double> screenshotAt;
     bool capturePointer = false;
     bool debugPanel = false;
+    // The built-in player: its skill (0 only taps), how many levels it plays before quitting, and
+    // whether it buys upgrades.
+    bool bot = false;
+    std::optional<double> botSkill;
+    std::optional<int> botLevels;
+    bool botBuysUpgrades = true;
+    // Set by the headless demo, not by a flag: the bot logs what it does as it plays.
+    bool botNarrates = false;
     bool showHelp = false;
 };
 
@@ -51,7 +61,8 @@ struct RunLength {
 
 // Explicit --frames or --seconds win. Otherwise a headless run with a script lasts until one second
 // after the script's last entry (`scriptEndTime`, present when a script is loaded), and one without
-// lasts 10 seconds; a windowed run lasts until it is quit.
+// lasts 10 seconds; a windowed run lasts until it is quit. A bot given a number of levels quits when it
+// has played them (headless, within the longest run).
 RunLength ResolveRunLength(const RunOptions& options, std::optional<double> scriptEndTime);
 
 } // namespace Fendra::App

@@ -104,6 +104,7 @@ int HeadlessRunner::Run() {
     if (const int signal = QuitSignals::Received(); signal != 0) {
         Engine::Debug::Log(std::string(signal == SIGINT ? "SIGINT" : "SIGTERM") + " received; quitting");
     }
+    _devices->scriptAndTrace->Finish();
     // The end of a run is the player leaving the game: every service saves as on quitting.
     _runtime->NotifyQuit();
     return _devices->frame;

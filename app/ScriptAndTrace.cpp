@@ -1,9 +1,11 @@
 #include "app/ScriptAndTrace.h"
 
 #include "app/RunTrace.h"
+#include "app/bot/BotPlayer.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/ScriptedInputSource.h"
+#include "platform/log/Debug.h"
 #include "platform/trace/Trace.h"
 #include "platform/trace/TraceLogSink.h"
 
@@ -39,6 +41,7 @@ struct ScriptAndTrace::Parts {
     std::unique_ptr<Engine::TraceWriter> traceWriter;
     std::unique_ptr<Engine::TraceLogSink> traceLog;
     std::unique_ptr<Engine::ScriptedInputSource> script;
+    std::unique_ptr<Bot::BotPlayer> bot;
     std::unique_ptr<DeviceThenScript> input;
     std::unique_ptr<TracedInputSource> tracedInput;
     std::unique_ptr<ScriptCommands> commands;
@@ -79,6 +82,11 @@ ScriptAndTrace::ScriptAndTrace(const RunOptions& options, bool drawsFrames)
         _parts->script = std::make_unique<Engine::ScriptedInputSource>(std::move(parsed.entries));
         _scriptEnd = _parts->script->EndTime();
     }
+    if (options.bot) {
+        const Bot::BotSettings settings{options.botSkill.value_or(DefaultBotSkill), options.botBuysUpgrades};
+        _parts->bot =
+            std::make_unique<Bot::BotPlayer>(settings, options.seed, options.botLevels, options.botNarrates);
+    }
 }
 
 ScriptAndTrace::~ScriptAndTrace() = default;
@@ -87,8 +95,11 @@ void ScriptAndTrace::Connect(Engine::Runtime& runtime, Engine::ISaveStore& store
                              Engine::IInputSource* device, ScriptCommands::ScreenshotTaker takeScreenshot) {
     Parts& parts = *_parts;
     parts.runTrace = std::make_unique<RunTrace>(runtime, store);
-    if (!device && !parts.script) return;
-    parts.input = std::make_unique<DeviceThenScript>(device, parts.script.get());
+    if (parts.bot) parts.bot->Watch(runtime);
+    Engine::IInputSource* played =
+        parts.bot ? static_cast<Engine::IInputSource*>(parts.bot.get()) : parts.script.get();
+    if (!device && !played) return;
+    parts.input = std::make_unique<DeviceThenScript>(device, played);
     parts.tracedInput = std::make_unique<TracedInputSource>(*parts.input);
     parts.commands = std::make_unique<ScriptCommands>(*parts.tracedInput, std::move(takeScreenshot));
     runtime.SetInputSource(parts.commands.get());
@@ -97,6 +108,10 @@ void ScriptAndTrace::Connect(Engine::Runtime& runtime, Engine::ISaveStore& store
 std::optional<std::string> ScriptAndTrace::TraceError() const {
     if (!_parts->traceWriter) return std::nullopt;
     return _parts->traceWriter->WriteError();
+}
+
+void ScriptAndTrace::Finish() {
+    if (_parts->bot) Engine::Debug::Log(_parts->bot->Summary());
 }
 
 void ScriptAndTrace::SetClock(std::int64_t frame, double time) {

@@ -1,7 +1,8 @@
 #pragma once
 // The input script and the trace of a run, alike headless and in a window: opens the trace and reads
-// the script the command line names, then stands between the runtime and its input: the device's own
-// events (a window's), then the script's, every one traced, with the script's instructions carried out.
+// the script the command line names (or sets up the bot in its place), then stands between the runtime
+// and its input: the device's own events (a window's), then the script's or the bot's, every one
+// traced, with the script's instructions carried out.
 
 #include "app/CommandLine.h"
 #include "app/ScriptCommands.h"
@@ -40,6 +41,9 @@ public:
 
     // Set once the run's trace could not be written in full.
     std::optional<std::string> TraceError() const;
+
+    // The end of the run, before the game quits: the bot logs its summary.
+    void Finish();
 
     // The frame number and time stamped on the trace lines recorded from now on.
     void SetClock(std::int64_t frame, double time);

@@ -31,7 +31,11 @@ std::unique_ptr<Engine::IAudioDevice> OpenAudioDevice() {
 int RunHeadlessDemo(const RunOptions& options) {
     RunOptions demo = options;
     demo.headless = true;
-    if (!demo.frames && !demo.seconds) demo.seconds = HeadlessDemoSeconds;
+    if (!demo.scriptFile) {
+        demo.bot = true;
+        demo.botNarrates = true;
+        if (!demo.frames && !demo.seconds && !demo.botLevels) demo.botLevels = HeadlessDemoLevels;
+    }
     return RunHeadless(demo);
 }
 
@@ -109,6 +113,7 @@ int RunWindowed(const RunOptions& options, std::chrono::steady_clock::time_point
     LoadGameScenes(runtime, options);
     AddCapturePointer(runtime, options);
     loop.Run();
+    scriptAndTrace.Finish();
     Engine::Debug::Log(loop.StatsLine());
 
     if (loop.ScreenshotError()) {

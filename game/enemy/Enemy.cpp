@@ -10,6 +10,7 @@
 #include "game/enemy/states/Enemy_SuperPunch.h"
 #include "game/fighting/FightingManager.h"
 #include "game/fighting/Health.h"
+#include "game/player/PlayerController.h"
 #include "platform/core/Transform.h"
 #include "platform/random/Random.h"
 #include "platform/render/DamageNumbers.h"

@@ -18,7 +18,7 @@ class EnemyBodyRenderer final : public Engine::Component {
 public:
     Engine::MeshRenderer* torso = nullptr;
     Engine::MeshRenderer* head = nullptr;
-    // The fists and the trim (belt, headband) wear the second material.
+    // The fists and the trim (belt, headband, the gloves' thumbs) wear the second material.
     std::vector<Engine::MeshRenderer*> fists;
     std::vector<Engine::MeshRenderer*> trim;
 

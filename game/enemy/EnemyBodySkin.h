@@ -1,6 +1,6 @@
 #pragma once
 // One look of the enemy's body: its shape (the proportions of torso, head and fists) and one or two
-// materials, the main one for the body and the second for its trim (belt, headband, cuffs). A skin
+// materials, the main one for the body and the second for its trim (belt, headband, gloves). A skin
 // without a second material wears the first on its trim too.
 
 #include "platform/render/Material.h"

@@ -1,7 +1,10 @@
 #include "game/fighting/FightingManager.h"
 
 #include "framework/gameloop/GameManager.h"
-#include "game/fighting/Fighter.h"
+#include "game/enemy/Enemy.h"
+#include "game/player/PlayerController.h"
+
+#include <initializer_list>
 
 namespace Fendra::FightingSystem {
 namespace {
@@ -27,7 +30,7 @@ void FightingManager::OnDisable() { _gameOn.Release(); }
 
 void FightingManager::OnGameOnChanged(bool value) {
     _isGameOn = value;
-    for (Fighter* fighter : {playerController, enemy}) {
+    for (Fighter* fighter : std::initializer_list<Fighter*>{playerController, enemy}) {
         if (!fighter) continue;
         if (value) {
             fighter->StartGame();

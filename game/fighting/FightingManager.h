@@ -5,18 +5,24 @@
 #include "platform/core/Component.h"
 #include "platform/events/Event.h"
 
-namespace Fendra::FightingSystem {
+// Only declared here: both fighters point back to this manager.
+namespace Fendra::EnemySystem {
+class Enemy;
+} // namespace Fendra::EnemySystem
 
-class Fighter;
+namespace Fendra::Player {
+class PlayerController;
+} // namespace Fendra::Player
+
+namespace Fendra::FightingSystem {
 
 class FightingManager final : public Engine::Component {
 public:
-    // The player's and the enemy's fighters.
-    FightingSystem::Fighter* playerController = nullptr;
-    FightingSystem::Fighter* enemy = nullptr;
+    Player::PlayerController* playerController = nullptr;
+    EnemySystem::Enemy* enemy = nullptr;
 
-    FightingSystem::Fighter* PlayerController() const { return playerController; }
-    FightingSystem::Fighter* Enemy() const { return enemy; }
+    Player::PlayerController* PlayerController() const { return playerController; }
+    EnemySystem::Enemy* Enemy() const { return enemy; }
     bool IsGameOn() const { return _isGameOn; }
 
     // While a game is on, the enemy's death wins it and the player's loses it; later deaths change

@@ -1,6 +1,7 @@
 #include "game/player/PlayerController.h"
 
 #include "game/core/UpgradeValue.h"
+#include "game/enemy/Enemy.h"
 #include "game/fighting/FightingManager.h"
 #include "game/fighting/Health.h"
 #include "game/player/PlayerAction.h"

@@ -1,5 +1,6 @@
 #include "game/scenes/ArenaSet.h"
 
+#include "game/scenes/ArenaDressing.h"
 #include "game/scenes/MeshBuilders.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/PlaneCollider.h"
@@ -62,12 +63,16 @@ void AddStage(Engine::Scene& scene) {
     ground.SetLayer(GroundLayer);
     ground.AddComponent<Engine::PlaneCollider>();
 
-    // Pillars on the far half of a circle around the platform, lanterns glowing on top.
-    constexpr int kPillars = 7;
+    // Pillars on the far half of a circle around the platform, lanterns glowing on top; an even number,
+    // so that none stands right behind the enemy's head. The two either side of the view carry the
+    // dressing.
+    constexpr int kPillars = 6;
     constexpr float kRingRadius = 7.5f;
+    glm::vec3 pillars[kPillars];
     for (int i = 0; i < kPillars; ++i) {
         const float angle = glm::pi<float>() * (static_cast<float>(i) + 0.5f) / kPillars;
         const glm::vec3 base(kRingRadius * std::cos(angle), 0.0f, kRingRadius * std::sin(angle));
+        pillars[i] = base;
         AddMesh(stage, "Pillar", PrimitiveShape::Cylinder, base + glm::vec3(0, 1.6f, 0), {0.6f, 1.6f, 0.6f},
                 kPillar);
         AddMesh(stage, "Pillar Cap", PrimitiveShape::Box, base + glm::vec3(0, 3.3f, 0), {0.85f, 0.2f, 0.85f},
@@ -76,6 +81,8 @@ void AddStage(Engine::Scene& scene) {
                                                 base + glm::vec3(0, 3.7f, 0), glm::vec3(0.5f), kLantern);
         lantern.GetMaterial().shading = Engine::Shading::Unlit;
     }
+    // The angles run from +x round to -x: the later of the middle two is on the left.
+    AddArenaDressing(stage, pillars[kPillars / 2], pillars[kPillars / 2 - 1]);
 
     // Hills on the horizon, large spheres sunk into the meadow; the far ones paler, as in haze.
     struct Hill {
@@ -97,17 +104,21 @@ void AddStage(Engine::Scene& scene) {
         mesh.GetMaterial().rim = 0.15f;
     }
 
-    // Clouds: a few puffs of flattened spheres each, over the hills, flat white as drawn clouds are.
-    const glm::vec3 clouds[] = {{-10.0f, 8.5f, 50.0f}, {6.0f, 10.5f, 58.0f}, {17.0f, 7.5f, 46.0f}};
-    for (const glm::vec3& cloud : clouds) {
+    // Clouds: a few puffs of flattened spheres each, over the hills, flat white as drawn clouds are,
+    // each drifting at a pace of its own (the fourth number, in radians per second).
+    const glm::vec4 clouds[] = {
+        {-10.0f, 8.5f, 50.0f, 0.11f}, {6.0f, 10.5f, 58.0f, 0.08f}, {17.0f, 7.5f, 46.0f, 0.14f}};
+    for (const glm::vec4& cloud : clouds) {
+        Engine::GameObject& puffs = stage.CreateChild("Cloud");
+        puffs.GetTransform().SetLocalPosition(glm::vec3(cloud));
         for (const glm::vec4& puff : {glm::vec4(0, 0, 0, 3.5f), glm::vec4(2.6f, -0.4f, 0.5f, 2.6f),
                                       glm::vec4(-2.8f, -0.6f, 0.3f, 2.4f)}) {
-            Engine::MeshRenderer& mesh =
-                AddMesh(stage, "Cloud", PrimitiveShape::Sphere, cloud + glm::vec3(puff),
-                        glm::vec3(puff.w, puff.w * 0.6f, puff.w), kCloud);
+            Engine::MeshRenderer& mesh = AddMesh(puffs, "Puff", PrimitiveShape::Sphere, glm::vec3(puff),
+                                                 glm::vec3(puff.w, puff.w * 0.6f, puff.w), kCloud);
             mesh.SetCastsShadow(false);
             mesh.GetMaterial().shading = Engine::Shading::Unlit;
         }
+        AddCloudDrift(puffs, cloud.w);
     }
 }
 

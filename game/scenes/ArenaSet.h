@@ -1,7 +1,8 @@
 #pragma once
 // The stage fights happen on: the sun, a round platform on a meadow with the fighters' two start
-// marks, pillars with lanterns behind it, hills on the horizon, and the effects (particles, damage
-// numbers) hits use. The camera comes with the player, who looks from its mark across to the enemy's.
+// marks, pillars with lanterns behind it, banners and a lantern string (ArenaDressing.h), hills and
+// drifting clouds on the horizon, and the effects (particles, damage numbers) hits use.
+// The camera comes with the player, who looks from its mark across to the enemy's.
 
 #include "platform/core/Scene.h"
 

@@ -4,6 +4,7 @@
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyBodyRenderer.h"
 #include "game/enemy/EnemyBodySkins.h"
+#include "game/enemy/EnemyDizzyEffect.h"
 #include "game/enemy/EnemyHand.h"
 #include "game/enemy/EnemyPatrolPath.h"
 #include "game/enemy/EnemyWarningEffect.h"
@@ -36,6 +37,9 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+
 namespace Fendra::Scenes {
 namespace {
 
@@ -51,8 +55,26 @@ constexpr glm::vec3 DamagePopupSpot{-0.2f, 1.45f, 0.1f};
 
 constexpr glm::vec3 kSkin{0.93f, 0.72f, 0.56f};
 constexpr glm::vec3 kEyes{0.1f, 0.08f, 0.12f};
+constexpr glm::vec3 kEyeWhite{0.98f, 0.98f, 0.96f};
+constexpr glm::vec3 kNose{0.9f, 0.62f, 0.48f};
+constexpr glm::vec3 kCuff{0.96f, 0.96f, 0.96f};
 constexpr glm::vec3 kWarning{1.0f, 0.25f, 0.1f};
 constexpr glm::vec4 kWarningSparks{1.0f, 0.55f, 0.1f, 1.0f};
+constexpr glm::vec3 kStar{1.0f, 0.9f, 0.2f};
+
+// The dizzy stars: a ring over the head, tipped towards the player so that it reads as a circle.
+constexpr glm::vec3 DizzyRingSpot{0.0f, 0.23f, 0.0f};
+constexpr float DizzyRingTilt = 20.0f;
+constexpr float DizzyRingRadius = 0.14f;
+constexpr int DizzyStars = 5;
+
+// The fight's difficulty by level: 30 health and punches of 7 at level 1, each level 4 more health and
+// 2 more damage. A player who stands still loses level 1 within a minute; one who only taps stalls about
+// level 5; dodging, the timing bar and the upgrades carry a player well past level 20.
+constexpr int StartHealth = 26;
+constexpr int AddHealthPerLevel = 4;
+constexpr int StartDamage = 5;
+constexpr int AddDamagePerLevel = 2;
 
 // Every third level the enemy walks about its mark.
 constexpr int PatrolEveryLevels = 3;
@@ -71,20 +93,33 @@ Engine::Material Unlit(const glm::vec3& color) {
     return material;
 }
 
-// A glow around the fist, hidden until the warning plays.
-Engine::GameObject& AddWarningGlow(Engine::GameObject& hand) {
-    Engine::MeshRenderer& glow =
-        AddMesh(hand, "Warning Glow", PrimitiveShape::Sphere, glm::vec3(0.0f), glm::vec3(0.3f), kWarning);
+// A glow around the fist, hidden until the warning plays; in the fist's own space, so that it is a
+// little larger than the fist whatever size the skin gives it.
+Engine::GameObject& AddWarningGlow(Engine::MeshRenderer& fist) {
+    Engine::MeshRenderer& glow = AddMesh(fist.GetGameObject(), "Warning Glow", PrimitiveShape::Sphere,
+                                         glm::vec3(0.0f), glm::vec3(1.15f), kWarning);
     glow.SetMaterial(Unlit(kWarning));
     glow.SetCastsShadow(false);
     return glow.GetGameObject();
 }
 
+// A boxing glove in the trim's colour: the fist, a thumb and a white cuff towards the wrist. The thumb
+// and cuff sit in the fist's own space, so they follow the size each skin gives the fist.
 EnemySystem::EnemyHand& AddHand(Engine::GameObject& enemy, const char* name, const glm::vec3& rest,
-                                EnemySystem::EnemyBodyRenderer& body, const ArenaEffects& effects) {
+                                float side, EnemySystem::EnemyBodyRenderer& body,
+                                const ArenaEffects& effects) {
     Engine::GameObject& bone = Bone(enemy, name, rest);
-    body.fists.push_back(
-        &AddMesh(bone, "Fist", PrimitiveShape::Sphere, glm::vec3(0.0f), glm::vec3(0.22f), kSkin));
+    Engine::MeshRenderer& fist =
+        AddMesh(bone, "Fist", PrimitiveShape::Sphere, glm::vec3(0.0f), glm::vec3(0.22f), kSkin);
+    body.fists.push_back(&fist);
+    Engine::GameObject& glove = fist.GetGameObject();
+    Engine::MeshRenderer& thumb = AddMesh(glove, "Thumb", PrimitiveShape::Sphere,
+                                          {-side * 0.42f, 0.12f, 0.18f}, {0.34f, 0.4f, 0.4f}, kSkin);
+    thumb.SetCastsShadow(false);
+    body.trim.push_back(&thumb);
+    Engine::MeshRenderer& cuff =
+        AddMesh(glove, "Cuff", PrimitiveShape::Cylinder, {0.0f, -0.05f, -0.5f}, {0.72f, 0.2f, 0.72f}, kCuff);
+    cuff.GetGameObject().GetTransform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
     auto& hand = bone.AddComponent<EnemySystem::EnemyHand>();
     auto& hit = bone.AddComponent<Engine::FeedbackPlayer>();
     hit.Add<Engine::ScalePunch>(
@@ -96,6 +131,28 @@ EnemySystem::EnemyHand& AddHand(Engine::GameObject& enemy, const char* name, con
     return hand;
 }
 
+// A cartoon face on the head, in the head's own space (a sphere 1 across, +z to the player), so that
+// it fits every skin's head: big eyes under scowling brows, a nose and a grim mouth. Details this small
+// cast no shadow of their own.
+void AddFace(Engine::GameObject& head) {
+    const auto detail = [&](const char* name, PrimitiveShape shape, const glm::vec3& position,
+                            const glm::vec3& scale, const glm::vec3& color) -> Engine::MeshRenderer& {
+        Engine::MeshRenderer& mesh = AddMesh(head, name, shape, position, scale, color);
+        mesh.SetCastsShadow(false);
+        return mesh;
+    };
+    for (const float side : {-1.0f, 1.0f}) {
+        detail("Eye", PrimitiveShape::Sphere, {side * 0.17f, 0.02f, 0.4f}, {0.22f, 0.26f, 0.14f}, kEyeWhite);
+        detail("Pupil", PrimitiveShape::Sphere, {side * 0.16f, 0.01f, 0.47f}, {0.12f, 0.14f, 0.06f}, kEyes);
+        Engine::MeshRenderer& brow =
+            detail("Brow", PrimitiveShape::Box, {side * 0.18f, 0.18f, 0.43f}, {0.26f, 0.06f, 0.06f}, kEyes);
+        // The inner ends lower: a scowl.
+        brow.GetGameObject().GetTransform().SetLocalEulerAngles({0.0f, 0.0f, side * 16.0f});
+    }
+    detail("Nose", PrimitiveShape::Sphere, {0.0f, -0.09f, 0.48f}, {0.13f, 0.12f, 0.12f}, kNose);
+    detail("Mouth", PrimitiveShape::Box, {0.0f, -0.26f, 0.41f}, {0.24f, 0.05f, 0.06f}, kEyes);
+}
+
 EnemySystem::EnemyBodyRenderer& BuildBody(Engine::GameObject& enemy) {
     auto& body = enemy.AddComponent<EnemySystem::EnemyBodyRenderer>();
     Engine::GameObject& torso = Bone(enemy, "Torso", TorsoRest);
@@ -104,11 +161,12 @@ EnemySystem::EnemyBodyRenderer& BuildBody(Engine::GameObject& enemy) {
     body.trim.push_back(
         &AddMesh(torso, "Belt", PrimitiveShape::Cylinder, {0.0f, -0.2f, 0.0f}, {0.54f, 0.05f, 0.36f}, kSkin));
     Engine::GameObject& head = Bone(enemy, "Head", HeadRest);
+    AddMesh(head, "Neck", PrimitiveShape::Cylinder, {0.0f, -0.17f, 0.0f}, {0.13f, 0.06f, 0.13f}, kSkin);
     body.head = &AddMesh(head, "Face", PrimitiveShape::Sphere, glm::vec3(0.0f), glm::vec3(0.3f), kSkin);
-    body.trim.push_back(&AddMesh(head, "Headband", PrimitiveShape::Cylinder, {0.0f, 0.07f, 0.0f},
-                                 {0.31f, 0.03f, 0.31f}, kSkin));
-    for (const float side : {-0.06f, 0.06f})
-        AddMesh(head, "Eye", PrimitiveShape::Sphere, {side, 0.02f, 0.13f}, glm::vec3(0.05f), kEyes);
+    Engine::GameObject& face = body.head->GetGameObject();
+    body.trim.push_back(&AddMesh(face, "Headband", PrimitiveShape::Cylinder, {0.0f, 0.31f, 0.0f},
+                                 {0.98f, 0.09f, 0.98f}, kSkin));
+    AddFace(face);
     return body;
 }
 
@@ -117,6 +175,32 @@ Engine::Transform* FindBone(const Engine::GameObject& fighter, std::string_view 
         if (fighter.GetChild(child).Name() == name) return &fighter.GetChild(child).GetTransform();
     }
     return nullptr;
+}
+
+// Each star a sparkle: a bright core with three crossed rays, so that it shows a star from any side
+// as the ring turns.
+void AddDizzyEffect(Engine::GameObject& enemy, EnemySystem::Enemy_StunState& stun) {
+    Engine::GameObject& ring = FindBone(enemy, "Head")->GetGameObject().CreateChild("Dizzy Stars");
+    ring.GetTransform().SetLocalPosition(DizzyRingSpot);
+    ring.GetTransform().SetLocalEulerAngles({DizzyRingTilt, 0.0f, 0.0f});
+    for (int i = 0; i < DizzyStars; ++i) {
+        const float angle = glm::two_pi<float>() * static_cast<float>(i) / DizzyStars;
+        Engine::GameObject& star = ring.CreateChild("Star");
+        star.GetTransform().SetLocalPosition(DizzyRingRadius *
+                                             glm::vec3(std::cos(angle), 0.0f, std::sin(angle)));
+        const auto addPart = [&](PrimitiveShape shape, const glm::vec3& scale) {
+            Engine::MeshRenderer& part = AddMesh(star, "Sparkle", shape, glm::vec3(0.0f), scale, kStar);
+            part.SetMaterial(Unlit(kStar));
+            part.SetCastsShadow(false);
+        };
+        addPart(PrimitiveShape::Sphere, glm::vec3(0.035f));
+        addPart(PrimitiveShape::Box, {0.09f, 0.014f, 0.014f});
+        addPart(PrimitiveShape::Box, {0.014f, 0.09f, 0.014f});
+        addPart(PrimitiveShape::Box, {0.014f, 0.014f, 0.09f});
+    }
+    auto& dizzy = enemy.AddComponent<EnemySystem::EnemyDizzyEffect>();
+    dizzy.stunState = &stun;
+    dizzy.ring = &ring;
 }
 
 void AddStates(Engine::GameObject& enemy, EnemySystem::Enemy& fighter, EnemySystem::EnemyHand& rightHand,
@@ -192,6 +276,10 @@ EnemySystem::Enemy& BuildEnemy(Engine::Scene& scene, FightingSystem::FightingMan
         LoadRequired<Engine::AnimatorController>("EnemyAnimator", "the enemy does not move"));
 
     auto& fighter = enemy.AddComponent<EnemySystem::Enemy>();
+    fighter.startHealth = StartHealth;
+    fighter.addHealthPerLevel = AddHealthPerLevel;
+    fighter.startDamageAmount = StartDamage;
+    fighter.addDamageAmountPerLevel = AddDamagePerLevel;
     fighter.health = &health;
     fighter.fightingManager = &fight;
     fighter.useGravity = true;
@@ -205,15 +293,16 @@ EnemySystem::Enemy& BuildEnemy(Engine::Scene& scene, FightingSystem::FightingMan
     fighter.skinnedMeshRenderer = &body;
     for (const EnemySystem::EnemyBodySkin& skin : EnemySystem::EnemyBodySkins())
         fighter.bodySkins.push_back(&skin);
-    auto& rightHand = AddHand(enemy, "HandRight", RightHandRest, body, effects);
-    auto& leftHand = AddHand(enemy, "HandLeft", LeftHandRest, body, effects);
+    auto& rightHand = AddHand(enemy, "HandRight", RightHandRest, 1.0f, body, effects);
+    auto& leftHand = AddHand(enemy, "HandLeft", LeftHandRest, -1.0f, body, effects);
 
     auto& warning = enemy.AddComponent<EnemySystem::EnemyWarningEffect>();
-    warning.glows = {&AddWarningGlow(rightHand.GetGameObject()), &AddWarningGlow(leftHand.GetGameObject())};
+    warning.glows = {&AddWarningGlow(*body.fists[0]), &AddWarningGlow(*body.fists[1])};
     warning.particles = &effects.particles;
     warning.burst = {.count = 18, .color = kWarningSparks, .speed = 2.0f, .lifetime = 0.5f, .size = 0.06f};
 
     AddStates(enemy, fighter, rightHand, leftHand, warning);
+    AddDizzyEffect(enemy, *fighter.stunState);
     AddPatrol(scene, *fighter.patrolState);
     AddDeath(enemy, fighter, player);
     fight.enemy = &fighter;

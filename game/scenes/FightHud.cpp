@@ -1,9 +1,13 @@
 #include "game/scenes/FightHud.h"
 
+#include "framework/modules/savevalue/SaveValueBool.h"
+#include "framework/ui/animation/AnimateItemIdle.h"
 #include "game/enemy/Enemy.h"
 #include "game/player/PlayerController.h"
 #include "game/scenes/InterfaceBuilders.h"
+#include "game/scenes/SceneAssets.h"
 #include "game/ui/FighterUI.h"
+#include "game/ui/FirstTimeHints.h"
 #include "game/ui/PerfectClick.h"
 #include "game/ui/PlayerUI.h"
 #include "platform/core/GameObject.h"
@@ -13,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 
 namespace Fendra::Scenes {
 namespace {
@@ -27,6 +32,13 @@ constexpr glm::vec2 StaminaGaugeSize{420.0f, 40.0f};
 // Above the dodge buttons.
 constexpr float StaminaGaugeBottom = 640.0f;
 constexpr float BarInset = 6.0f;
+constexpr float HintHeight = 130.0f;
+constexpr float HintFontSize = 72.0f;
+constexpr float TapHintBottom = 760.0f;
+// Level with the dodge buttons' middle.
+constexpr float DodgeHintBottom = 430.0f;
+// Below the health bars and the score.
+constexpr float ZoneHintTop = -330.0f;
 
 constexpr glm::vec4 kPlayerHealth{0.3f, 0.85f, 0.4f, 1.0f};
 constexpr glm::vec4 kEnemyHealth{0.92f, 0.26f, 0.22f, 1.0f};
@@ -91,6 +103,36 @@ void TimingBar(Engine::GameObject& hud) {
     bar.fillColor = Engine::Gradient({{0.0f, {0.3f, 0.95f, 0.4f, 0.85f}}, {1.0f, {1.0f, 0.3f, 0.2f, 0.85f}}});
 }
 
+// A hint in a dark pill, built hidden, that pops in when it shows. `seenValue` names the saved value
+// that remembers it was seen.
+UI::FirstTimeHints::Hint HintView(Engine::GameObject& hud, const char* name, glm::vec2 anchor, float y,
+                                  float width, const char* text, const char* seenValue) {
+    Engine::GameObject& view = Element(hud, name, anchor, {0.0f, y}, {width, HintHeight});
+    Picture(view, "Rounded", Palette::Shade);
+    Engine::Text& label = Caption(view, "Text", {0.5f, 0.5f}, {0.0f, 0.0f},
+                                  {width - 40.0f, HintHeight - 20.0f}, HintFontSize, text);
+    label.SetColor(Palette::Gold);
+    auto& pop = view.AddComponent<Vantor::UI::Animation::AnimateItemIdle>();
+    pop.duration = 0.3f;
+    view.SetActive(false);
+    using Vantor::Modules::SaveValueSystem::SaveValueBool;
+    return {LoadRequired<SaveValueBool>(seenValue, "that hint is never shown"), &view, &label};
+}
+
+void FirstTimeHints(Engine::GameObject& hud, EnemySystem::Enemy& enemy) {
+    auto& hints = hud.AddComponent<UI::FirstTimeHints>();
+    hints.enemy = &enemy;
+    // Over the enemy, who does not fight before the first tap, and above the start page's "tap to fight".
+    hints.tapToPunch = HintView(hud, "Tap To Punch Hint", {0.5f, 0.0f}, TapHintBottom, 620.0f, "Tap to punch",
+                                "TapToPunchHint");
+    // Between the dodge buttons, its arrows pointing at them.
+    hints.dodge = HintView(hud, "Dodge Hint", {0.5f, 0.0f}, DodgeHintBottom, 500.0f, "\u00ab Dodge! \u00bb",
+                           "DodgeHint");
+    // Along the top, clear of the enemy's fist and the timing bar over it.
+    hints.timingZone = HintView(hud, "Timing Zone Hint", {0.5f, 1.0f}, ZoneHintTop, 700.0f,
+                                "Tap in the zone!", "TimingZoneHint");
+}
+
 } // namespace
 
 void BuildFightHud(Engine::Scene& scene, FightingSystem::FightingManager& fight,
@@ -105,6 +147,7 @@ void BuildFightHud(Engine::Scene& scene, FightingSystem::FightingManager& fight,
     HealthBar(hud, "Enemy Health", {1.0f, 1.0f}, -HealthBarsInset, enemy, kEnemyHealth);
     StaminaGauge(hud, player);
     TimingBar(hud);
+    FirstTimeHints(hud, enemy);
 }
 
 } // namespace Fendra::Scenes

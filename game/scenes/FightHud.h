@@ -1,7 +1,7 @@
 #pragma once
 // The fight's own interface, over the game's: both fighters' health bars, the player's stamina gauge
-// with its overheat mark (shown while a game is on), and the timing bar of the enemy's super punch. It
-// takes no taps: a tap on it still punches.
+// with its overheat mark (shown while a game is on), the timing bar of the enemy's super punch and the
+// first-time hints. It takes no taps: a tap on it still punches.
 
 namespace Engine {
 class Scene;

@@ -129,7 +129,12 @@ void BuildFrameworkServices(Engine::GameObject& services) {
     auto* ambient = LoadRequired<SaveValueBool>("AmbientSettings", "the music cannot be switched");
     auto* sfx = LoadRequired<SaveValueBool>("SfxSettings", "sound effects cannot be switched");
     auto* vibration = LoadRequired<SaveValueBool>("VibrationSettings", "vibration cannot be switched off");
-    BuildSavedSettings(services, {ambient, sfx, vibration});
+    // Whether the player has seen each first-time hint of the fight; the fight's display, which shows
+    // them, names a missing one.
+    BuildSavedSettings(services,
+                       {ambient, sfx, vibration, Engine::Resources::Load<SaveValueBool>("TapToPunchHint"),
+                        Engine::Resources::Load<SaveValueBool>("DodgeHint"),
+                        Engine::Resources::Load<SaveValueBool>("TimingZoneHint")});
     BuildSound(services, ambient, sfx);
     services.CreateChild("Haptics")
         .AddComponent<Vantor::Modules::HapticsSystem::HapticsManager>()

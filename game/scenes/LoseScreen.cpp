@@ -1,9 +1,11 @@
 #include "framework/ui/core/ActionButton.h"
 #include "game/scenes/InterfaceBuilders.h"
+#include "game/scenes/ItemEntrances.h"
 #include "game/scenes/MenuPages.h"
 #include "game/scenes/Screens.h"
 #include "game/scenes/UpgradeShop.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace Fendra::Scenes {
 
@@ -14,16 +16,18 @@ void BuildLoseScreen(Engine::GameObject& menus) {
     AnimateWithGraph(menu, "ResultPopup");
     Engine::GameObject& page = menu.GetGameObject();
     Dim(page);
-    BuildMoney(page);
+    Engine::GameObject& money = BuildMoney(page);
 
     Engine::GameObject& panel = Element(page, "Panel", {0.5f, 0.5f}, {0.0f, 200.0f}, {760.0f, 560.0f});
     Picture(panel, "Rounded", Palette::Sheet);
     Caption(panel, "Title", {0.5f, 1.0f}, {0.0f, -70.0f}, {680.0f, 140.0f}, FontSize::Heading, "YOU LOST");
-    Caption(panel, "Hint", {0.5f, 1.0f}, {0.0f, -210.0f}, {680.0f, 70.0f}, FontSize::Small,
-            "upgrades make you stronger");
-    TextButton<ActionButton>(panel, "Retry", {0.5f, 0.0f}, {0.0f, 60.0f}, {580.0f, 150.0f}, "RETRY",
-                             Palette::Go)
-        .type = ActionButton::ActionButtonType::RestartGame;
+    Engine::Text& hint = Caption(panel, "Hint", {0.5f, 1.0f}, {0.0f, -210.0f}, {680.0f, 70.0f},
+                                 FontSize::Small, "upgrades make you stronger");
+    auto& retry = TextButton<ActionButton>(panel, "Retry", {0.5f, 0.0f}, {0.0f, 60.0f}, {580.0f, 150.0f},
+                                           "RETRY", Palette::Go);
+    retry.type = ActionButton::ActionButtonType::RestartGame;
+    // The graph pops the panel and punches its title itself.
+    EnterInTurn({&money, &hint.GetGameObject(), &retry.GetGameObject()});
     BuildUpgradeShop(page);
 }
 

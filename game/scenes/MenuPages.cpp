@@ -22,7 +22,7 @@ void IconButtonFace(Engine::GameObject& button, const char* icon) {
     Picture(Element(button, "Icon", {0.5f, 0.5f}, {0.0f, 0.0f}, {96.0f, 96.0f}), icon, Palette::White);
 }
 
-void BuildMoney(Engine::GameObject& page) {
+Engine::GameObject& BuildMoney(Engine::GameObject& page) {
     Engine::GameObject& pill = Element(page, "Money", {0.0f, 1.0f}, {40.0f, -60.0f}, {300.0f, 100.0f});
     Picture(pill, "Rounded", Palette::Panel);
     Engine::GameObject& icon = Element(pill, "Coin", {0.0f, 0.5f}, {14.0f, 0.0f}, {72.0f, 72.0f});
@@ -35,6 +35,7 @@ void BuildMoney(Engine::GameObject& page) {
         display.wallet = wallets->Money();
     display.animateWhenUpdated = true;
     display.iconToAnimate = &icon.GetTransform();
+    return pill;
 }
 
 } // namespace Fendra::Scenes

@@ -34,6 +34,6 @@ void Dim(Engine::GameObject& page);
 void IconButtonFace(Engine::GameObject& button, const char* icon);
 
 // The coins the player owns, at the top left.
-void BuildMoney(Engine::GameObject& page);
+Engine::GameObject& BuildMoney(Engine::GameObject& page);
 
 } // namespace Fendra::Scenes

@@ -1,9 +1,11 @@
 #include "framework/ui/core/ActionButton.h"
 #include "framework/ui/menu/MenuButton.h"
 #include "game/scenes/InterfaceBuilders.h"
+#include "game/scenes/ItemEntrances.h"
 #include "game/scenes/MenuPages.h"
 #include "game/scenes/Screens.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace Fendra::Scenes {
 
@@ -16,18 +18,21 @@ void BuildPauseScreen(Engine::GameObject& menus) {
 
     Engine::GameObject& panel = Element(page, "Panel", {0.5f, 0.5f}, {0.0f, 0.0f}, {760.0f, 860.0f});
     Picture(panel, "Rounded", Palette::Sheet);
-    Caption(panel, "Title", {0.5f, 1.0f}, {0.0f, -50.0f}, {680.0f, 130.0f}, FontSize::Heading, "PAUSED");
+    Engine::Text& title =
+        Caption(panel, "Title", {0.5f, 1.0f}, {0.0f, -50.0f}, {680.0f, 130.0f}, FontSize::Heading, "PAUSED");
 
     constexpr glm::vec2 ButtonSize{580.0f, 140.0f};
-    TextButton<ActionButton>(panel, "Resume", {0.5f, 1.0f}, {0.0f, -240.0f}, ButtonSize, "RESUME",
-                             Palette::Go)
-        .type = ActionButton::ActionButtonType::UnPause;
-    TextButton<ActionButton>(panel, "Restart", {0.5f, 1.0f}, {0.0f, -420.0f}, ButtonSize, "RESTART",
-                             Palette::Back)
-        .type = ActionButton::ActionButtonType::RestartGame;
-    TextButton<Vantor::UI::MenuSystem::MenuButton>(panel, "Settings", {0.5f, 1.0f}, {0.0f, -600.0f},
-                                                   ButtonSize, "SETTINGS", Palette::Back)
-        .toOpen = {"Settings"};
+    auto& resume = TextButton<ActionButton>(panel, "Resume", {0.5f, 1.0f}, {0.0f, -240.0f}, ButtonSize,
+                                            "RESUME", Palette::Go);
+    resume.type = ActionButton::ActionButtonType::UnPause;
+    auto& restart = TextButton<ActionButton>(panel, "Restart", {0.5f, 1.0f}, {0.0f, -420.0f}, ButtonSize,
+                                             "RESTART", Palette::Back);
+    restart.type = ActionButton::ActionButtonType::RestartGame;
+    auto& settings = TextButton<Vantor::UI::MenuSystem::MenuButton>(
+        panel, "Settings", {0.5f, 1.0f}, {0.0f, -600.0f}, ButtonSize, "SETTINGS", Palette::Back);
+    settings.toOpen = {"Settings"};
+    EnterInTurn({&title.GetGameObject(), &resume.GetGameObject(), &restart.GetGameObject(),
+                 &settings.GetGameObject()});
 }
 
 } // namespace Fendra::Scenes

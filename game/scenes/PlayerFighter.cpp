@@ -44,19 +44,24 @@ constexpr const char* HandSkins[] = {"ClassicGlove", "OceanGlove", "JungleGlove"
 // The rest pose of the bones, as the idle animation starts it, in the player's own space.
 constexpr glm::vec3 TorsoRest{0.0f, 1.05f, 0.0f};
 constexpr glm::vec3 HeadRest{0.0f, 1.72f, 0.0f};
-constexpr glm::vec3 RightHandRest{0.22f, 1.56f, 0.36f};
-constexpr glm::vec3 LeftHandRest{-0.22f, 1.56f, 0.36f};
+// The gloves are held low, so that they frame the bottom corners of the view and leave the enemy's
+// own fists in sight above them; a punch rises from there to the enemy's face.
+constexpr glm::vec3 RightHandRest{0.21f, 1.27f, 0.05f};
+constexpr glm::vec3 LeftHandRest{-0.21f, 1.27f, 0.05f};
 
-// Behind and above the head, looking down a little over the gloves; it rides on the head, so a dodge
-// sways the view with the body.
-constexpr glm::vec3 CameraOffset{0.0f, 0.07f, -0.16f};
-constexpr float CameraPitch = 5.0f;
-constexpr float CameraFieldOfView = 70.0f;
+// Well behind the head and a little below it, looking down across the gloves, so that the enemy at the
+// fighting distance is seen from the waist up with both fists; it rides on the head, so a dodge sways
+// the view with the body. The head and torso it looks through are not drawn.
+constexpr glm::vec3 CameraOffset{0.0f, -0.12f, -0.7f};
+constexpr float CameraPitch = 9.0f;
+constexpr float CameraFieldOfView = 64.0f;
 // The gloves' models are made to be seen from farther off than the player's own eyes.
-constexpr float GloveScale = 0.6f;
+constexpr float GloveScale = 0.48f;
 
 constexpr glm::vec3 kShirt{0.22f, 0.42f, 0.78f};
 constexpr glm::vec3 kSkin{0.96f, 0.76f, 0.6f};
+constexpr glm::vec4 kSparks{1.0f, 0.96f, 0.62f, 1.0f};
+constexpr glm::vec4 kEmbers{1.0f, 0.55f, 0.15f, 1.0f};
 
 Engine::GameObject& Bone(Engine::GameObject& player, const char* name, const glm::vec3& rest) {
     Engine::GameObject& bone = player.CreateChild(name);
@@ -94,9 +99,15 @@ Player::PlayerHand& AddHand(Engine::GameObject& player, const char* name, const 
         Engine::ScalePunchSettings{.target = &glove, .punch = glm::vec3(0.25f), .duration = 0.25f});
     hit.Add<Engine::CameraShake>(
         Engine::CameraShakeSettings{.amplitude = {0.03f, 0.03f, 0.0f}, .duration = 0.15f});
+    // Sparks where the glove lands: a bright spray and a few larger orange embers that fall slower.
     hit.Add<Engine::ParticleEffect>(Engine::ParticleEffectSettings{
         .system = &effects.particles,
-        .burst = {.count = 12, .speed = 3.0f, .lifetime = 0.35f, .size = 0.06f}});
+        .burst = {
+            .count = 18, .color = kSparks, .speed = 3.5f, .lifetime = 0.4f, .gravity = 4.0f, .size = 0.05f}});
+    hit.Add<Engine::ParticleEffect>(Engine::ParticleEffectSettings{
+        .system = &effects.particles,
+        .burst = {
+            .count = 6, .color = kEmbers, .speed = 1.8f, .lifetime = 0.45f, .gravity = 2.0f, .size = 0.07f}});
     hand.hitFeedbacks = &hit;
     return hand;
 }

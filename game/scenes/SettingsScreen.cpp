@@ -4,6 +4,7 @@
 #include "framework/ui/menu/MenuButton.h"
 #include "framework/ui/menu/SettingsMenu.h"
 #include "game/scenes/InterfaceBuilders.h"
+#include "game/scenes/ItemEntrances.h"
 #include "game/scenes/MenuPages.h"
 #include "game/scenes/Screens.h"
 #include "platform/assets/Resources.h"
@@ -19,8 +20,8 @@ constexpr float HandleSize = 70.0f;
 constexpr float RowHeight = 150.0f;
 
 // One row of the panel: the setting's title at the left and its switch, called `name`, at the right.
-void BuildSwitchRow(Engine::GameObject& panel, const char* title, const char* name, const char* setting,
-                    float y) {
+Engine::GameObject& BuildSwitchRow(Engine::GameObject& panel, const char* title, const char* name,
+                                   const char* setting, float y) {
     using Vantor::Modules::SaveValueSystem::SaveValueBool;
     Engine::GameObject& row =
         Element(panel, title, {0.5f, 1.0f}, {0.0f, y}, {PanelSize.x - 100.0f, RowHeight});
@@ -38,6 +39,7 @@ void BuildSwitchRow(Engine::GameObject& panel, const char* title, const char* na
     switcher.onColor = Palette::On;
     switcher.offColor = Palette::Off;
     switcher.saveValueBool = Engine::Resources::Load<SaveValueBool>(setting);
+    return row;
 }
 
 } // namespace
@@ -52,17 +54,23 @@ void BuildSettingsScreen(Engine::GameObject& menus) {
 
     Engine::GameObject& panel = Element(page, "Panel", {0.5f, 0.5f}, {0.0f, 0.0f}, PanelSize);
     Picture(panel, "Rounded", Palette::Sheet);
-    Caption(panel, "Title", {0.5f, 1.0f}, {0.0f, -50.0f}, {760.0f, 130.0f}, FontSize::Heading, "SETTINGS");
-    BuildSwitchRow(panel, "MUSIC", "Music Switch", "AmbientSettings", -220.0f);
-    BuildSwitchRow(panel, "EFFECTS", "Effects Switch", "SfxSettings", -220.0f - RowHeight);
-    BuildSwitchRow(panel, "VIBRATION", "Vibration Switch", "VibrationSettings", -220.0f - 2.0f * RowHeight);
+    Engine::Text& title = Caption(panel, "Title", {0.5f, 1.0f}, {0.0f, -50.0f}, {760.0f, 130.0f},
+                                  FontSize::Heading, "SETTINGS");
+    Engine::GameObject& music = BuildSwitchRow(panel, "MUSIC", "Music Switch", "AmbientSettings", -220.0f);
+    Engine::GameObject& effects =
+        BuildSwitchRow(panel, "EFFECTS", "Effects Switch", "SfxSettings", -220.0f - RowHeight);
+    Engine::GameObject& vibration = BuildSwitchRow(panel, "VIBRATION", "Vibration Switch",
+                                                   "VibrationSettings", -220.0f - 2.0f * RowHeight);
 
-    TextButton<ActionButton>(panel, "Privacy Policy", {0.5f, 0.0f}, {0.0f, 240.0f}, {640.0f, 130.0f},
-                             "PRIVACY POLICY", Palette::Back, FontSize::Body)
-        .type = ActionButton::ActionButtonType::OpenPrivacyPolicy;
-    TextButton<MenuButton>(panel, "Close", {0.5f, 0.0f}, {0.0f, 60.0f}, {640.0f, 140.0f}, "CLOSE",
-                           Palette::Go)
-        .menuButtonType = MenuButton::MenuButtonType::CloseMe;
+    auto& privacy =
+        TextButton<ActionButton>(panel, "Privacy Policy", {0.5f, 0.0f}, {0.0f, 240.0f}, {640.0f, 130.0f},
+                                 "PRIVACY POLICY", Palette::Back, FontSize::Body);
+    privacy.type = ActionButton::ActionButtonType::OpenPrivacyPolicy;
+    auto& close = TextButton<MenuButton>(panel, "Close", {0.5f, 0.0f}, {0.0f, 60.0f}, {640.0f, 140.0f},
+                                         "CLOSE", Palette::Go);
+    close.menuButtonType = MenuButton::MenuButtonType::CloseMe;
+    EnterInTurn({&title.GetGameObject(), &music, &effects, &vibration, &privacy.GetGameObject(),
+                 &close.GetGameObject()});
 }
 
 } // namespace Fendra::Scenes

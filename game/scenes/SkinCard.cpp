@@ -16,7 +16,7 @@ constexpr glm::vec2 BarSize{230.0f, 34.0f};
 
 } // namespace
 
-void BuildSkinCard(Engine::GameObject& parent, glm::vec2 anchor, glm::vec2 position) {
+Engine::GameObject& BuildSkinCard(Engine::GameObject& parent, glm::vec2 anchor, glm::vec2 position) {
     Engine::GameObject& object = Element(parent, "Skin Card", anchor, position, CardSize);
     Picture(object, "Rounded", Palette::Panel);
     auto& card = object.AddComponent<Player::PlayerHandSkinCard>();
@@ -39,6 +39,7 @@ void BuildSkinCard(Engine::GameObject& parent, glm::vec2 anchor, glm::vec2 posit
     Engine::GameObject& equipped = Element(object, "Equipped", {0.5f, 0.0f}, {0.0f, 18.0f}, {240.0f, 50.0f});
     card.equippedText = &Label(equipped, 44.0f, {0.5f, 0.5f});
     card.equippedText->SetText("equipped");
+    return object;
 }
 
 } // namespace Fendra::Scenes

@@ -11,6 +11,6 @@ class GameObject;
 namespace Fendra::Scenes {
 
 // Pinned to `anchor` of `parent` (the card's pivot alike), at `position` from it.
-void BuildSkinCard(Engine::GameObject& parent, glm::vec2 anchor, glm::vec2 position);
+Engine::GameObject& BuildSkinCard(Engine::GameObject& parent, glm::vec2 anchor, glm::vec2 position);
 
 } // namespace Fendra::Scenes

@@ -1,6 +1,7 @@
 #include "framework/modules/levels/CurrentLevelDisplay.h"
 #include "framework/ui/menu/MenuButton.h"
 #include "game/scenes/InterfaceBuilders.h"
+#include "game/scenes/ItemEntrances.h"
 #include "game/scenes/MenuPages.h"
 #include "game/scenes/Screens.h"
 #include "game/scenes/UpgradeShop.h"
@@ -14,7 +15,7 @@ Vantor::UI::MenuSystem::Menu& BuildStartScreen(Engine::GameObject& menus) {
     auto& menu = MenuPage(menus, "Start");
     Engine::GameObject& page = menu.GetGameObject();
 
-    BuildMoney(page);
+    Engine::GameObject& money = BuildMoney(page);
     auto& settings = TextButton<MenuButton>(page, "Settings Button", {1.0f, 1.0f}, {-40.0f, -45.0f},
                                             {130.0f, 130.0f}, "", Palette::Back);
     settings.toOpen = {"Settings"};
@@ -36,6 +37,7 @@ Vantor::UI::MenuSystem::Menu& BuildStartScreen(Engine::GameObject& menus) {
     Picture(hint, "Rounded", Palette::Shade);
     Caption(hint, "Text", {0.5f, 0.5f}, {0.0f, 0.0f}, {660.0f, 120.0f}, FontSize::Heading, "tap to fight")
         .SetColor(Palette::White);
+    EnterInTurn({&money, &settings.GetGameObject(), &banner, &hint});
     BuildUpgradeShop(page);
     return menu;
 }

@@ -2,6 +2,7 @@
 
 #include "game/core/UpgradeValue.h"
 #include "game/scenes/InterfaceBuilders.h"
+#include "game/scenes/ItemEntrances.h"
 #include "game/ui/UpgradeValueUI.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/GameObject.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/Text.h"
 
 #include <string>
+#include <vector>
 
 namespace Fendra::Scenes {
 namespace {
@@ -31,8 +33,11 @@ constexpr ShopItem Items[] = {
 constexpr glm::vec2 ButtonSize{235.0f, 300.0f};
 constexpr float ButtonSpacing = 252.0f;
 constexpr float ShopBottom = 40.0f;
+// After the few items a page has above the shop.
+constexpr float EntranceDelay = 0.3f;
 
-void BuildButton(Engine::GameObject& row, const ShopItem& item, float x, Core::UpgradeValue& upgrade) {
+Engine::GameObject& BuildButton(Engine::GameObject& row, const ShopItem& item, float x,
+                                Core::UpgradeValue& upgrade) {
     Engine::GameObject& object = Element(row, item.title, {0.5f, 0.0f}, {x, 0.0f}, ButtonSize);
     auto& shop = object.AddComponent<UI::UpgradeValueUI>();
     shop.upgradeValue = &upgrade;
@@ -52,6 +57,7 @@ void BuildButton(Engine::GameObject& row, const ShopItem& item, float x, Core::U
     Picture(pill, "Rounded", Palette::Gold);
     shop.costText =
         &Label(Element(pill, "Cost", {0.5f, 0.5f}, {0.0f, 0.0f}, {190.0f, 60.0f}), 44.0f, {0.5f, 0.5f});
+    return object;
 }
 
 } // namespace
@@ -60,16 +66,18 @@ void BuildUpgradeShop(Engine::GameObject& parent) {
     Engine::GameObject& row =
         Element(parent, "Shop", {0.5f, 0.0f}, {0.0f, ShopBottom}, {ButtonSpacing * 4.0f, ButtonSize.y});
     float x = -1.5f * ButtonSpacing;
+    std::vector<Engine::GameObject*> buttons;
     for (const ShopItem& item : Items) {
         Core::UpgradeValue* upgrade = Engine::Resources::Load<Core::UpgradeValue>(item.asset);
         if (!upgrade) {
             Engine::Debug::LogError(std::string("No upgrade '") + item.asset +
                                     "' was found; the shop does not sell it");
         } else {
-            BuildButton(row, item, x, *upgrade);
+            buttons.push_back(&BuildButton(row, item, x, *upgrade));
         }
         x += ButtonSpacing;
     }
+    EnterInTurn(buttons, EntranceDelay);
 }
 
 } // namespace Fendra::Scenes

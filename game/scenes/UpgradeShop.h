@@ -1,5 +1,6 @@
 #pragma once
-// The shop: a row of four buttons along the bottom of a page, one per upgrade. Several pages carry one.
+// The shop: a row of four buttons along the bottom of a page, one per upgrade, that pop in one after
+// another when the page opens, after the page's own items. Several pages carry one.
 
 namespace Engine {
 class GameObject;

@@ -53,10 +53,20 @@ bool SamePlane(const PlaneShape& a, const PlaneShape& b) {
     return a.normal == b.normal && a.offset == b.offset;
 }
 
+// Bullet's default pools hold 4,096 contact manifolds and collision algorithms (about 4.4 MB, taken
+// at once); a ragdoll of a dozen bones on a floor needs a few dozen, and Bullet falls back to the heap
+// past the pool.
+btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 64;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 64;
+    return info;
+}
+
 } // namespace
 
 struct RagdollSimulation::World {
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{SmallPools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

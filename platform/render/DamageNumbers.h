@@ -19,8 +19,9 @@ class Camera;
 
 struct FloatingNumber {
     static constexpr float Lifetime = 1.0f;
-    // How far it rises over its life, in world units.
-    static constexpr float RiseHeight = 1.0f;
+    // How far it rises over its life, in world units: at a fighting distance it stays on screen, above
+    // the hit.
+    static constexpr float RiseHeight = 0.45f;
 
     glm::vec3 origin{0.0f};
     std::string text;

@@ -30,6 +30,8 @@ TEST(CommandLine, NoArgumentsGiveTheDefaults) {
                  options.screenshotFile || options.screenshotAt);
     EXPECT_FALSE(options.capturePointer);
     EXPECT_FALSE(options.debugPanel);
+    EXPECT_FALSE(options.bot || options.botSkill || options.botLevels);
+    EXPECT_TRUE(options.botBuysUpgrades);
     EXPECT_FALSE(options.showHelp);
 }
 
@@ -79,6 +81,19 @@ TEST(CommandLine, ReadsEveryFlagWithItsValueAfterASpaceOrAnEquals) {
     }
 }
 
+TEST(CommandLine, ReadsTheBotsFlags) {
+    for (const auto& arguments : std::vector<std::vector<const char*>>{
+             {"--headless", "--bot", "--bot-skill", "0.25", "--levels", "3", "--bot-no-shop"},
+             {"--headless", "--bot", "--bot-skill=0.25", "--levels=3", "--bot-no-shop"}}) {
+        SCOPED_TRACE(arguments[2]);
+        const RunOptions options = ParseOk(arguments);
+        EXPECT_TRUE(options.bot);
+        EXPECT_EQ(options.botSkill, 0.25);
+        EXPECT_EQ(options.botLevels, 3);
+        EXPECT_FALSE(options.botBuysUpgrades);
+    }
+}
+
 TEST(CommandLine, ValuesAtTheEdgesOfTheirRanges) {
     EXPECT_TRUE(ParseOk({"--headless"}).headless);
     EXPECT_EQ(ParseOk({"--seconds", "86400"}).seconds, 86400.0);
@@ -90,6 +105,9 @@ TEST(CommandLine, ValuesAtTheEdgesOfTheirRanges) {
     EXPECT_EQ(ParseOk({"--seed", "0"}).seed, 0u);
     EXPECT_EQ(ParseOk({"--frames", "1"}).frames, 1);
     EXPECT_EQ(ParseOk({"--screenshot", "a.png", "--at", "0"}).screenshotAt, 0.0);
+    EXPECT_EQ(ParseOk({"--bot", "--bot-skill", "0"}).botSkill, 0.0);
+    EXPECT_EQ(ParseOk({"--bot", "--bot-skill", "1"}).botSkill, 1.0);
+    EXPECT_EQ(ParseOk({"--bot", "--levels", "1"}).botLevels, 1);
 }
 
 TEST(CommandLine, OnlyTheFirstEqualsSplitsAndTheLastRepeatWins) {
@@ -143,6 +161,18 @@ TEST(CommandLine, RejectsBadArgumentsNamingThem) {
         {{"--at", "2"}, "--at needs --screenshot"},
         {{"--frames", "10", "--seconds", "2"}, "--frames and --seconds cannot be given together"},
         {{"--headless", "--frames", "10", "--bogus"}, "unknown argument '--bogus'"},
+        {{"--bot", "--bot-skill", "1.5"}, "--bot-skill expects a number from 0 to 1, got '1.5'"},
+        {{"--bot", "--bot-skill", "-0.1"}, "--bot-skill expects a number from 0 to 1, got '-0.1'"},
+        {{"--bot", "--bot-skill", "nan"}, "--bot-skill expects a number from 0 to 1, got 'nan'"},
+        {{"--bot", "--bot-skill=high"}, "--bot-skill expects a number from 0 to 1, got 'high'"},
+        {{"--bot", "--levels", "0"}, "--levels expects a positive whole number, got '0'"},
+        {{"--bot", "--levels", "two"}, "--levels expects a positive whole number, got 'two'"},
+        {{"--bot", "--levels"}, "--levels is missing its value"},
+        {{"--bot=1"}, "--bot does not take a value, got '--bot=1'"},
+        {{"--levels", "3"}, "--levels needs --bot"},
+        {{"--bot-skill", "0.5"}, "--bot-skill needs --bot"},
+        {{"--bot-no-shop"}, "--bot-no-shop needs --bot"},
+        {{"--bot", "--script", "s"}, "--bot and --script cannot be given together"},
     };
     for (const BadArguments& bad : cases) {
         SCOPED_TRACE(bad.error);
@@ -154,10 +184,10 @@ TEST(CommandLine, RejectsBadArgumentsNamingThem) {
 
 TEST(CommandLine, UsageListsEveryFlag) {
     const std::string usage = UsageText();
-    for (const char* flag :
-         {"--headless", "--frames N", "--seconds S", "--frame-time S", "--seed N", "--save-dir DIR",
-          "--script FILE", "--trace FILE", "--assets DIR", "--screenshot FILE", "--at SECONDS",
-          "--capture-pointer", "--debug-panel", "--help"}) {
+    for (const char* flag : {"--headless", "--frames N", "--seconds S", "--frame-time S", "--seed N",
+                             "--save-dir DIR", "--script FILE", "--trace FILE", "--assets DIR",
+                             "--screenshot FILE", "--at SECONDS", "--capture-pointer", "--debug-panel",
+                             "--bot", "--bot-skill S", "--levels N", "--bot-no-shop", "--help"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }
@@ -180,6 +210,18 @@ TEST(CommandLine, RunLengthComesFromTheFlagsThenTheScriptThenTheDefault) {
         {"windowed until quit", {}, std::nullopt, std::nullopt, std::nullopt},
         {"windowed script until quit", {"--script", "s"}, 4.5, std::nullopt, std::nullopt},
         {"windowed frames", {"--frames", "30"}, std::nullopt, 30, std::nullopt},
+        {"headless bot", {"--headless", "--bot"}, std::nullopt, std::nullopt, 10.0},
+        {"headless bot levels",
+         {"--headless", "--bot", "--levels", "3"},
+         std::nullopt,
+         std::nullopt,
+         86400.0},
+        {"bot levels and seconds",
+         {"--headless", "--bot", "--levels", "3", "--seconds", "5"},
+         std::nullopt,
+         std::nullopt,
+         5.0},
+        {"windowed bot levels", {"--bot", "--levels", "3"}, std::nullopt, std::nullopt, std::nullopt},
     };
     for (const RunLengthCase& run : cases) {
         SCOPED_TRACE(run.name);

@@ -77,11 +77,15 @@ TEST_F(EnemyFightRunTest, APlayerWhoOnlyStartsTheGameAndStandsStillLosesLevelOne
     for (const auto& hit : Trace("damage_taken")) {
         if (hit["fighter"] != "Player") continue;
         ++enemyPunches;
-        EXPECT_EQ(hit["amount"], 6.0) << "level 1 punches deal 6";
+        EXPECT_EQ(hit["amount"], 7.0) << "level 1 punches deal 7";
     }
-    EXPECT_EQ(enemyPunches, 17u) << "100 health";
+    EXPECT_EQ(enemyPunches, 15u) << "100 health";
+    std::size_t hitSounds = 0;
+    for (const auto& sound : Trace("sound")) hitSounds += sound["clip"] == "HitTakenClip";
+    EXPECT_EQ(hitSounds, enemyPunches - 1) << "every hit but the last, which kills, sounds as a hit taken";
     const auto lost = Trace("game_state").back();
     EXPECT_GT(lost["time"].get<double>(), 40.0);
+    EXPECT_LT(lost["time"].get<double>(), 60.0) << "doing nothing loses within a minute";
     EXPECT_FALSE(Trace("enemy_attack").empty());
 }
 
@@ -107,7 +111,7 @@ TEST_F(EnemyFightRunTest, APlayerWhoKeepsTappingAtASteadyPaceWinsLevelOneAndTheE
         enemyInDieState |= state["fighter"] == "Enemy" && state["state"] == "Enemy_DieState";
     EXPECT_TRUE(enemyDied);
     EXPECT_TRUE(enemyInDieState);
-    EXPECT_EQ(Trace("damage_taken")[0]["health"], 23.0) << "level 1: 25 health, punches of 2";
+    EXPECT_EQ(Trace("damage_taken")[0]["health"], 28.0) << "level 1: 30 health, punches of 2";
 }
 
 TEST_F(EnemyFightRunTest, ASuperPunchAnsweredInTheZoneIsDodgedAndTheCounterPunchStuns) {
@@ -155,7 +159,7 @@ TEST_F(EnemyFightRunTest, LaterLevelsBringAStrongerEnemyThatPatrolsEveryThirdLev
         double healthAfterFirstPunch, punch;
         bool patrols;
     };
-    for (const Case& c : {Case{3, 33.0, 12.0, true}, Case{4, 38.0, 15.0, false}}) {
+    for (const Case& c : {Case{3, 36.0, 11.0, true}, Case{4, 40.0, 13.0, false}}) {
         {
             std::filesystem::create_directories(folder / "save");
             auto store = Engine::SqliteSaveStore::Open(folder / "save" / Engine::SaveFileName);
@@ -190,10 +194,10 @@ TEST_F(EnemyFightRunTest, ReloadingTheLevelDuringASuperPunchOrTheFallLeavesNothi
         double reloadAt;
     };
     std::ostringstream taps;
-    for (double at = 1.0; at < 29.5; at += 0.5) taps << at << " tap " << Fight << "\n";
-    // The steady taps win at 29.1 s: the reload comes while the body falls.
+    for (double at = 1.0; at < 32.0; at += 0.5) taps << at << " tap " << Fight << "\n";
+    // The steady taps win at 31.7 s: the reload comes while the body falls.
     for (const Case& c :
-         {Case{StartAndTapAt(SuperPunchStart + 0.3), SuperPunchStart + 0.5}, Case{taps.str(), 29.6}}) {
+         {Case{StartAndTapAt(SuperPunchStart + 0.3), SuperPunchStart + 0.5}, Case{taps.str(), 32.2}}) {
         std::ostringstream script;
         script << c.script << c.reloadAt << " reload\n" << c.reloadAt + 2.0 << " tap " << Fight << "\n";
         Run(script.str(), c.reloadAt + 8.0);

@@ -1,4 +1,5 @@
-// The executable without a display: it says so and plays the headless demo, or refuses what needs one.
+// The executable without a display: it says so and plays the headless demo (the bot plays a level), or
+// refuses what needs one.
 
 #include "tests/support/RunCommand.h"
 #include "tests/support/TempFolder.h"
@@ -36,8 +37,10 @@ TEST_F(WindowlessRunTest, WithoutADisplayTheGameSaysSoInOneLineAndPlaysTheHeadle
 
     const RunResult unbounded = RunWithoutDisplay(SaveDir());
     ASSERT_EQ(unbounded.exitCode, 0) << unbounded.output;
-    EXPECT_THAT(unbounded.output, HasSubstr("Headless run ended after 300 frames"))
-        << "the demo's five seconds";
+    EXPECT_THAT(unbounded.output, HasSubstr("Bot starts the fight\n"))
+        << "the bot tells the fight as it goes";
+    EXPECT_THAT(unbounded.output, HasSubstr("Bot: level 1 stage 1 won in "));
+    EXPECT_THAT(unbounded.output, HasSubstr("Bot: 1 level played")) << "the demo is one level";
 }
 
 TEST_F(WindowlessRunTest, WhatOnlyAWindowCanDoIsRefusedWithTheReason) {

@@ -1,18 +1,23 @@
 // The web build in headless Chromium: the page served on 127.0.0.1 reaches its first frame without an
-// error, draws the game, hears touches and keys, and keeps a won level across a reload.
+// error, draws the game, hears touches and keys, keeps a won level across a reload, and is won by taps
+// alone; its wasm stays small enough for a phone's download.
 // Run by scripts/test.sh; FENDRA_WEB_BUILD names the folder of the built page.
 import assert from "node:assert/strict";
+import { readFile } from "node:fs/promises";
+import { join } from "node:path";
 import { after, before, test } from "node:test";
+import { gzipSync } from "node:zlib";
 import { chromium } from "playwright-core";
 import { serve } from "../../scripts/serve-web.mjs";
 
+const build = process.env.FENDRA_WEB_BUILD ?? "build/web";
 const viewport = { width: 540, height: 960 };
 let server;
 let browser;
 let address;
 
 before(async () => {
-  server = await serve(process.env.FENDRA_WEB_BUILD ?? "build/web");
+  server = await serve(build);
   address = `http://127.0.0.1:${server.address().port}/`;
   browser = await chromium.launch({
     executablePath: process.env.FENDRA_CHROMIUM ?? "/usr/bin/chromium",
@@ -60,6 +65,11 @@ async function waitForTrace(run, matches, timeout = 20000) {
     assert.ok(Date.now() < deadline, "no such trace line; the trace so far:\n" + run.trace.map((l) => JSON.stringify(l)).join("\n"));
     await run.page.waitForTimeout(50);
   }
+}
+
+// The level saved in the page's store.
+function savedLevel(page) {
+  return page.evaluate(() => Module.ccall("fendra_saved_int", "number", ["string", "number"], ["CurrentLevelIndexStoreKey", 0]));
 }
 
 // Distinct colours in a screenshot, counted by the browser itself.
@@ -116,14 +126,12 @@ test("the page shows the game, hears touches and keys, starts sound on a touch, 
   await page.keyboard.up("Shift");
   const saved = await waitForTrace(run, (line) => line.type === "save" && line.written.includes("CurrentLevelIndexStoreKey"));
   await waitForTrace(run, (line, index) => index > saved && line.type === "save_flush" && line.ok);
-  const level = await page.evaluate(() => Module.ccall("fendra_saved_int", "number", ["string", "number"], ["CurrentLevelIndexStoreKey", 0]));
-  assert.equal(level, 2);
+  assert.equal(await savedLevel(page), 2);
 
   await page.reload();
   run.lines.length = 0;
   await waitFor(run, (line) => line.startsWith("First frame "));
-  const reloaded = await page.evaluate(() => Module.ccall("fendra_saved_int", "number", ["string", "number"], ["CurrentLevelIndexStoreKey", 0]));
-  assert.equal(reloaded, 2, "the level won before the reload");
+  assert.equal(await savedLevel(page), 2, "the level won before the reload");
   assert.deepEqual(run.errors, []);
   await context.close();
 });
@@ -153,4 +161,55 @@ test("the canvas fills the page at the screen's pixel density", async () => {
   assert.deepEqual(await size(), [720, 1440, 360, 720]);
   assert.deepEqual(run.errors, []);
   await context.close();
+});
+
+test("level 1 is won by touches alone, tapping at the enemy at a steady pace, and the next level is saved", async () => {
+  const context = await browser.newContext({ viewport, hasTouch: true });
+  const run = await openGame(context);
+  const { page } = run;
+  await waitForTrace(run, (line) => line.type === "menu" && line.name === "Start" && line.action === "open");
+  // The touch screen itself, as a phone's would report a finger: down, held 50 ms, up.
+  const touches = await context.newCDPSession(page);
+  const enemy = { x: viewport.width / 2, y: viewport.height / 2 };
+  const won = (line) => line.type === "game_state" && line.state === "GameState_WinGame";
+  const lost = (line) => line.type === "game_state" && line.state === "GameState_LoseGame";
+  // Taps go on until the win, whatever the fight's balance; a player who keeps tapping wins level 1 in
+  // about half a minute of game time, which the browser plays in real time.
+  const tapEvery = 500;
+  const started = Date.now();
+  let taps = 0;
+  while (!run.trace.some(won)) {
+    assert.ok(Date.now() - started < 120000 && !run.trace.some(lost), `no win after ${taps} taps; the trace's last lines:\n` +
+      run.trace.slice(-20).map((line) => JSON.stringify(line)).join("\n"));
+    await touches.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [enemy] });
+    await page.waitForTimeout(50);
+    await touches.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    ++taps;
+    await page.waitForTimeout(Math.max(0, started + taps * tapEvery - Date.now()));
+  }
+  const win = run.trace[run.trace.findIndex(won)];
+  console.log(`# won after ${taps} taps, ${win.time.toFixed(1)} s of game time, ${((Date.now() - started) / 1000).toFixed(1)} s of wall time`);
+
+  // The win is switched to inside the enemy's last hit, before that hit's own line is written.
+  await waitForTrace(run, (line) => line.type === "damage_taken" && line.fighter === "Enemy" && line.dead);
+  await waitForTrace(run, (line) => line.type === "menu" && line.name === "Win" && line.action === "open");
+  const saved = await waitForTrace(run, (line) => line.type === "save" && line.written.includes("CurrentLevelIndexStoreKey"));
+  await waitForTrace(run, (line, index) => index > saved && line.type === "save_flush" && line.ok);
+  assert.equal(await savedLevel(page), 2, "the won level is saved as the next one");
+
+  // By now the game has read every touch sent before the win.
+  const presses = run.trace.filter((line) => line.type === "input" && line.event === "pointer_down");
+  assert.ok(presses.length >= taps, "every touch reached the game");
+  assert.ok(presses.every((line) => line.pointer >= 1), "touches arrive as fingers, never also as the mouse");
+  assert.equal(run.trace.filter((line) => line.type === "game_state" && line.state === "GameState_InGame").length, 1);
+  assert.ok(run.trace.some((line) => line.type === "punch_impact" && line.connected), "the taps punched the enemy");
+  assert.deepEqual(run.errors, []);
+  await context.close();
+});
+
+test("the wasm stays under 2 MB gzipped", async () => {
+  const wasm = await readFile(join(build, "fendra.wasm"));
+  const gzipped = gzipSync(wasm).length;
+  console.log(`# fendra.wasm: ${wasm.length} B, ${gzipped} B gzipped`);
+  assert.ok(gzipped < 2 * 1024 * 1024, `fendra.wasm is ${gzipped} B gzipped`);
 });

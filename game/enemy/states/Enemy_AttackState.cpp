@@ -52,7 +52,10 @@ void Enemy_AttackState::SetCurrentAttackState(AttackState state) {
     _currentAttackState = state;
     Engine::Trace::Record("enemy_attack", {{"phase", AttackStateName(state)}});
     // A super punch gives no warning; its wind-up has a sound of its own.
-    if (state == AttackState::Alarm && !_nextSuperPunch) Core::Sounds::Play(Core::Sounds::EnemyWarning);
+    if (state == AttackState::Alarm && !_nextSuperPunch) {
+        Core::Sounds::Play(Core::Sounds::EnemyWarning);
+        OnWarning.Invoke();
+    }
     if (!warningParticle) return;
     if (state == AttackState::Alarm) {
         if (!_nextSuperPunch) warningParticle->Play();

@@ -14,10 +14,11 @@
 // The punch lands in HitTimeAnimationEvent, sent by the punch animations (with "Right" or "Left" as its
 // argument when the animation names the hand): it misses a player 1 unit or
 // farther away (horizontally) or dodging. Trace lines: "enemy_attack" for each phase, "enemy_punch" for
-// each impact.
+// each impact. OnWarning is raised each time the warning shows.
 
 #include "game/enemy/EnemyAttackAnimation.h"
 #include "game/fighting/states/Fighter_BaseState.h"
+#include "platform/events/Event.h"
 
 #include <string_view>
 
@@ -36,6 +37,8 @@ public:
     static constexpr const char* PunchLeft = "Punch Left";
     // Farther than this, horizontally, a punch misses.
     static constexpr float HitDistance = 1.0f;
+
+    Engine::Event<> OnWarning;
 
     float alarmDuration = 0.5f;
     float attackRate = 2.0f;

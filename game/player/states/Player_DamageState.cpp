@@ -20,6 +20,7 @@ void Player_DamageState::OnStateEnter(BaseState* fromState) {
     Fighter_BaseState::OnStateEnter(fromState);
     if (Fighter() && Fighter()->Animator()) Fighter()->Animator()->Play(AnimationState);
     _isDamaging = true;
+    Core::Sounds::Play(Core::Sounds::HitTaken);
 }
 
 bool Player_DamageState::CanExitState(BaseState* /*toState*/) { return !_isDamaging; }
@@ -33,7 +34,6 @@ void Player_DamageState::OnDamageAnimationCompleted() {
 
 void Player_DamageState::Damage(const FightingSystem::DamageResultData& /*damageResultData*/) {
     if (Fighter()) Fighter()->ChangeState(this);
-    Core::Sounds::Play(Core::Sounds::HitTaken);
 }
 
 } // namespace Fendra::Player::States

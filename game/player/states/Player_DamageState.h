@@ -1,7 +1,8 @@
 #pragma once
-// The player's reaction to a hit that hurts without killing: the animation "Player Damage" plays, and
-// the state cannot be left until it reports its end ("OnDamageAnimationCompleted"). A death that came
-// while the state could not be left takes effect then: the player goes into its die state at once.
+// The player's reaction to a hit that hurts without killing: the animation "Player Damage" and the
+// sound "Hit Taken" play on entry, however the state was entered, and the state cannot be left until
+// the animation reports its end ("OnDamageAnimationCompleted"). A death that came while the state could
+// not be left takes effect then: the player goes into its die state at once.
 
 #include "game/fighting/DamageData.h"
 #include "game/fighting/states/Fighter_BaseState.h"

@@ -50,7 +50,7 @@ TEST_F(EnemyAttackTest, TheCycleWarnsForHalfASecondThenPunchesAndAPunchInReachHu
     ASSERT_TRUE(RunUntil([&] { return !trace.Lines("enemy_punch").empty(); }, 60));
     const auto punch = trace.Lines("enemy_punch")[0];
     EXPECT_EQ(punch["hit"], true);
-    EXPECT_FLOAT_EQ(player->GetHealth()->CurrentHealth(), player->GetHealth()->maxHealth - 3.0f);
+    EXPECT_FLOAT_EQ(player->GetHealth()->CurrentHealth(), player->GetHealth()->maxHealth - 5.0f);
     ASSERT_TRUE(RunUntil([&] { return EnemyAttack().CurrentAttackState() == AttackPhase::Idle; }, 60));
     EXPECT_EQ(EnemyState(), enemy->IdleState());
 }

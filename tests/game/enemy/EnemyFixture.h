@@ -1,6 +1,7 @@
 #pragma once
 // The player and the enemy as the game scene builds them, across from each other on a floor, with the
-// player's fixture's services. The trace is captured for the whole test.
+// player's fixture's services; here the enemy fights as it does in the game. The trace is captured for
+// the whole test.
 
 #include "game/enemy/Enemy.h"
 #include "game/enemy/states/Enemy_AttackState.h"
@@ -38,7 +39,6 @@ protected:
     std::size_t NumbersShown() const { return damageNumbers->Numbers().size(); }
 
     TraceCapture trace;
-    EnemySystem::Enemy* enemy = nullptr;
     Engine::DamageNumbers* damageNumbers = nullptr;
 };
 

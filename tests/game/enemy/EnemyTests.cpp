@@ -2,6 +2,7 @@
 
 #include "game/enemy/EnemyBodyRenderer.h"
 #include "game/enemy/EnemyBodySkins.h"
+#include "game/enemy/EnemyDizzyEffect.h"
 #include "game/fighting/Health.h"
 #include "platform/animation/AimRig.h"
 #include "platform/ragdoll/Ragdoll.h"
@@ -9,6 +10,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "tests/game/enemy/EnemyFixture.h"
 
+#include <cmath>
+#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,9 +33,9 @@ protected:
 // Levels 1, 3 and 4 are played by the end-to-end fights; here there is no levels manager.
 TEST_F(EnemyTest, WithoutALevelTheEnemyHasTheStartHealthAndDamage) {
     EXPECT_EQ(enemy->CurrentLevelIndex(), 0);
-    EXPECT_FLOAT_EQ(enemy->GetHealth()->maxHealth, 20.0f);
-    EXPECT_FLOAT_EQ(enemy->GetHealth()->CurrentHealth(), 20.0f);
-    EXPECT_EQ(enemy->GetDamageAmount(), 3);
+    EXPECT_FLOAT_EQ(enemy->GetHealth()->maxHealth, 26.0f);
+    EXPECT_FLOAT_EQ(enemy->GetHealth()->CurrentHealth(), 26.0f);
+    EXPECT_EQ(enemy->GetDamageAmount(), 5);
 }
 
 TEST_F(EnemyTest, AHitTakesHealthShowsItsNumberAndABlockedOneTakesAndShowsNothing) {
@@ -45,12 +48,12 @@ TEST_F(EnemyTest, AHitTakesHealthShowsItsNumberAndABlockedOneTakesAndShowsNothin
     enemy->blockState->blockChance = 1.0f;
     Hit(1.0f);
     EXPECT_EQ(EnemyState(), enemy->BlockState()) << "the block protects from the next hits";
-    EXPECT_FLOAT_EQ(enemy->GetHealth()->CurrentHealth(), 15.0f) << "not from the one that started it";
+    EXPECT_FLOAT_EQ(enemy->GetHealth()->CurrentHealth(), 21.0f) << "not from the one that started it";
     const std::size_t shown = NumbersShown();
     const auto blocked = Hit(5.0f);
     EXPECT_FLOAT_EQ(blocked.ActualDamageAmount, 0.0f);
     EXPECT_FALSE(blocked.IsTargetDead);
-    EXPECT_FLOAT_EQ(enemy->GetHealth()->CurrentHealth(), 15.0f);
+    EXPECT_FLOAT_EQ(enemy->GetHealth()->CurrentHealth(), 21.0f);
     EXPECT_EQ(NumbersShown(), shown);
     EXPECT_EQ(Hit(50.0f, true).ActualDamageAmount, 0.0f) << "a stunning hit is absorbed too";
     EXPECT_EQ(EnemyState(), enemy->BlockState());
@@ -78,6 +81,29 @@ TEST_F(EnemyTest, AStunningHitStunsForTwoSecondsWithoutANumberAndHitsDuringItNev
     ASSERT_EQ(stuns.size(), 2u) << "a stun under way is not restarted";
     EXPECT_EQ(stuns[0]["duration"], 2.0);
     EXPECT_NEAR(stuns[1]["duration"].get<double>(), 2.0, 0.05);
+}
+
+TEST_F(EnemyTest, DizzyStarsCircleTheHeadForTheStunAndGoWhenItEndsOrTheEnemyDies) {
+    auto* dizzy = enemy->GetComponent<Fendra::EnemySystem::EnemyDizzyEffect>();
+    ASSERT_NE(dizzy, nullptr);
+    ASSERT_NE(dizzy->ring, nullptr);
+    const auto shown = [&] { return dizzy->IsShowing() && dizzy->ring->ActiveInHierarchy(); };
+    EXPECT_FALSE(shown());
+
+    Hit(2.0f, true);
+    EXPECT_TRUE(shown());
+    const glm::quat before = dizzy->ring->GetTransform().LocalRotation();
+    Step();
+    EXPECT_LT(std::abs(glm::dot(before, dizzy->ring->GetTransform().LocalRotation())), 0.9999f) << "turning";
+    ASSERT_TRUE(RunUntil([&] { return EnemyState() == enemy->IdleState(); }, 200));
+    EXPECT_FALSE(shown()) << "gone when the stun runs out";
+
+    ASSERT_TRUE(game->StartGame());
+    Hit(2.0f, true);
+    EXPECT_TRUE(shown());
+    ASSERT_TRUE(Hit(1000.0f).IsTargetDead);
+    EXPECT_EQ(EnemyState(), enemy->DieState());
+    EXPECT_FALSE(shown()) << "gone when the enemy dies stunned";
 }
 
 TEST_F(EnemyTest, TheKillingHitShowsItsNumberLaysTheBodyDownAndWinsOnce) {

@@ -1,26 +1,25 @@
 #include "framework/core/ActionEvent.h"
 #include "framework/gameloop/GameManager.h"
-#include "game/fighting/Fighter.h"
+#include "game/enemy/Enemy.h"
 #include "game/fighting/FightingManager.h"
 #include "game/fighting/Health.h"
+#include "game/player/PlayerController.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using Fendra::EnemySystem::Enemy;
 using Fendra::FightingSystem::Fighter;
 using Fendra::FightingSystem::FightingManager;
 using Fendra::FightingSystem::States::Fighter_IdleState;
+using Fendra::Player::PlayerController;
 using Vantor::Modules::GameLoop::GameManager;
 using Vantor::Modules::GameLoop::States::GameStateType;
 
-class StandingFighter final : public Fighter {
-public:
-    Fighter* opponent = nullptr;
-    Fighter* GetMyEnemy() override { return opponent; }
-};
-
+// The manager with the real player and enemy fighters, which have nothing but their health and an
+// idle state.
 class FightingManagerTest : public Fendra::Testing::RuntimeFixture {
 protected:
     void SetUp() override {
@@ -28,8 +27,8 @@ protected:
         LoadScene("Fight", [this](Engine::Scene& scene) {
             game = &scene.CreateGameObject("Game Manager").AddComponent<GameManager>();
             fight = &scene.CreateGameObject("Fight").AddComponent<FightingManager>();
-            fight->playerController = &MakeFighter(scene, "Player");
-            fight->enemy = &MakeFighter(scene, "Enemy");
+            fight->playerController = &MakeFighter<PlayerController>(scene, "Player");
+            fight->enemy = &MakeFighter<Enemy>(scene, "Enemy");
         });
     }
     void TearDown() override {
@@ -37,11 +36,13 @@ protected:
         Vantor::Core::ActionEvent::ResetForTests();
     }
 
-    Fighter& MakeFighter(Engine::Scene& scene, const char* name) {
+    template <class FighterType>
+    FighterType& MakeFighter(Engine::Scene& scene, const char* name) {
         Engine::GameObject& object = scene.CreateGameObject(name);
         object.AddComponent<Fendra::FightingSystem::Health>();
-        auto& fighter = object.AddComponent<StandingFighter>();
+        auto& fighter = object.AddComponent<FighterType>();
         fighter.idleState = &object.AddComponent<Fighter_IdleState>();
+        fighter.fightingManager = fight;
         return fighter;
     }
 
@@ -50,6 +51,11 @@ protected:
     GameManager* game = nullptr;
     FightingManager* fight = nullptr;
 };
+
+TEST_F(FightingManagerTest, EachFighterFindsTheOtherThroughTheManager) {
+    EXPECT_EQ(fight->PlayerController()->GetMyEnemy(), static_cast<Fighter*>(fight->Enemy()));
+    EXPECT_EQ(fight->Enemy()->GetMyEnemy(), static_cast<Fighter*>(fight->PlayerController()));
+}
 
 TEST_F(FightingManagerTest, BothFightersFollowTheGameFlag) {
     EXPECT_FALSE(fight->IsGameOn());

@@ -25,7 +25,7 @@ protected:
     Fendra::FightingSystem::DamageResultData Hit(float amount) {
         DamageData hit;
         hit.DamageAmount = amount;
-        hit.Source = &target->GetTransform();
+        hit.Source = &enemy->GetTransform();
         return player->Damage(hit);
     }
     GameStateType GameState() const { return game->GetCurrentGameState()->GetGameStateType(); }
@@ -135,7 +135,7 @@ TEST_F(PlayerControllerTest, WithoutATimingBarASuperPunchIsAnsweredAsAMissAtOnce
     Build();
     std::vector<bool> continued;
     player->StartListeningForSuperPunch([&](bool value) { continued.push_back(value); },
-                                        target->GetTransform());
+                                        enemy->GetTransform());
     EXPECT_FALSE(player->IsListening());
     EXPECT_EQ(continued, std::vector<bool>{false});
 }
@@ -161,7 +161,7 @@ protected:
 
     void Listen() {
         player->StartListeningForSuperPunch([this](bool value) { continued.push_back(value); },
-                                            target->GetTransform());
+                                            enemy->GetTransform());
     }
 
     Fendra::UI::PerfectClick* timingBar = nullptr;
@@ -183,8 +183,8 @@ TEST_F(SuperPunchAnswerTest, ATimedTapDodgesThenCountersWithAStunningPunchAndEnd
 
     ASSERT_TRUE(RunUntil([&] { return !player->IsListening(); }));
     EXPECT_EQ(Current(), player->AttackState()) << "the dodge's end throws the counter-punch";
-    ASSERT_TRUE(RunUntil([&] { return !target->hits.empty(); }));
-    EXPECT_TRUE(target->hits.back().Stun);
+    ASSERT_TRUE(RunUntil([&] { return !hits.empty(); }));
+    EXPECT_TRUE(hits.back().Stun);
     EXPECT_GE(Stamina().CurrentStamina(), staminaBefore) << "the counter costs nothing";
     EXPECT_EQ(continued.size(), 1u);
 }

@@ -1,12 +1,16 @@
 #pragma once
-// The player as the game scene builds it, on a floor across from a target fighter on the enemy's
-// layer, with the game manager, the money wallet, the touch service and the dodge buttons on a canvas
-// whose units are screen pixels. Taps and clicks come through the scripted pointer.
+// The player as the game scene builds it, on a floor across from the enemy as the game builds it, with
+// the game manager, the money wallet, the touch service and the dodge buttons on a canvas whose units
+// are screen pixels. Taps and clicks come through the scripted pointer. So that a test sees the player
+// alone at work, the enemy only takes hits: its attack cycle is off and it never blocks by chance.
 
 #include "framework/core/ActionEvent.h"
 #include "framework/gameloop/GameManager.h"
 #include "framework/modules/wallet/Wallet.h"
 #include "framework/modules/wallet/WalletsManager.h"
+#include "game/enemy/Enemy.h"
+#include "game/enemy/states/Enemy_AttackState.h"
+#include "game/enemy/states/Enemy_BlockState.h"
 #include "game/fighting/FightingManager.h"
 #include "game/fighting/Health.h"
 #include "game/player/PlayerController.h"
@@ -16,11 +20,11 @@
 #include "game/player/states/Player_DieState.h"
 #include "game/player/states/Player_DodgeState.h"
 #include "game/scenes/ArenaSet.h"
+#include "game/scenes/EnemyFighter.h"
 #include "game/scenes/FightControls.h"
 #include "game/scenes/PlayerFighter.h"
 #include "platform/animation/Animator.h"
 #include "platform/assets/Resources.h"
-#include "platform/physics/CharacterController.h"
 #include "platform/physics/PlaneCollider.h"
 #include "platform/render/DamageNumbers.h"
 #include "platform/render/ParticleSystem.h"
@@ -29,25 +33,11 @@
 #include "tests/platform/ui/InterfaceFixture.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include <vector>
 
 namespace Fendra::Testing {
-
-// Stands where it is put and keeps every hit it is dealt; while blocking, a hit takes nothing.
-class TargetFighter final : public FightingSystem::Fighter {
-public:
-    bool blocking = false;
-    std::vector<FightingSystem::DamageData> hits;
-
-    std::string_view FighterName() const override { return "Enemy"; }
-    Fighter* GetMyEnemy() override { return fightingManager ? fightingManager->PlayerController() : nullptr; }
-    FightingSystem::DamageResultData Damage(const FightingSystem::DamageData& damageData) override {
-        hits.push_back(damageData);
-        if (blocking) return {damageData, 0.0f, false};
-        return Fighter::Damage(damageData);
-    }
-};
 
 class PlayerFixture : public InterfaceFixture {
 protected:
@@ -92,24 +82,21 @@ protected:
             Scenes::BuildFightControls(canvas, canvas);
             if (extra) extra(scene);
         });
+        hits.clear();
+        _hitsTaken = enemy->GetHealth()->OnDamage.SubscribeScoped(
+            [this](const FightingSystem::DamageResultData& result) { hits.push_back(result.DamageData); });
     }
 
-    // The target fighter, unless a fixture puts another opponent there.
-    virtual void AddOpponent(Engine::Scene& scene, const Scenes::ArenaEffects& /*effects*/) {
-        target = &AddTarget(scene);
+    virtual void AddOpponent(Engine::Scene& scene, const Scenes::ArenaEffects& effects) {
+        enemy = &Scenes::BuildEnemy(scene, *fight, *player, effects);
+        enemy->AttackState()->SetEnabled(false);
+        enemy->BlockState()->blockChance = 0.0f;
     }
 
-    TargetFighter& AddTarget(Engine::Scene& scene) {
-        Engine::GameObject& object = scene.CreateGameObject("Target");
-        object.SetLayer(Scenes::EnemyLayer);
-        object.GetTransform().SetPosition(Scenes::EnemyMark);
-        object.AddComponent<Engine::CharacterController>(0.35f, 1.9f, glm::vec3(0.0f, 0.95f, 0.0f));
-        object.AddComponent<FightingSystem::Health>();
-        auto& fighter = object.AddComponent<TargetFighter>();
-        fighter.idleState = &object.AddComponent<FightingSystem::States::Fighter_IdleState>();
-        fighter.fightingManager = fight;
-        fight->enemy = &fighter;
-        return fighter;
+    // Guards against every hit until the test ends.
+    void BlockForGood() const {
+        enemy->BlockState()->blockDuration = std::numeric_limits<float>::infinity();
+        enemy->BlockState()->StartBlock(nullptr);
     }
 
     Player::States::Player_AttackState& Attack() const { return *player->AttackState(); }
@@ -148,7 +135,12 @@ protected:
     Vantor::Modules::GameLoop::GameManager* game = nullptr;
     FightingSystem::FightingManager* fight = nullptr;
     Player::PlayerController* player = nullptr;
-    TargetFighter* target = nullptr;
+    EnemySystem::Enemy* enemy = nullptr;
+    // Every hit that reached the enemy's health, in order (a blocked one does not).
+    std::vector<FightingSystem::DamageData> hits;
+
+private:
+    Engine::Subscription _hitsTaken;
 };
 
 } // namespace Fendra::Testing

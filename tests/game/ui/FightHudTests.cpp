@@ -42,7 +42,7 @@ TEST_F(FightHudTest, AHealthBarOvershootsTheNewRatioThenSettlesOnIt) {
     ASSERT_NE(playerBar, nullptr);
     EXPECT_FLOAT_EQ(enemyBar->Value(), 1.0f);
     enemy->blockState->blockChance = 0.0f;
-    Hit(10.0f);
+    Hit(13.0f);
     float lowest = 1.0f;
     for (int frame = 0; frame < 20; ++frame) {
         Step();

@@ -3,15 +3,18 @@
 // "<page>-<width>x<height>.png" for a person to look at.
 
 #include "framework/modules/ask/AskManager.h"
+#include "framework/ui/animation/AnimateItemIdle.h"
 #include "framework/ui/menu/Menu.h"
 #include "framework/ui/menu/MenuManager.h"
 #include "game/scenes/GameScenes.h"
+#include "game/ui/FirstTimeHints.h"
 #include "platform/backend/render/GlRenderer.h"
 #include "platform/backend/render/Screenshot.h"
 #include "platform/backend/render/TextAtlas.h"
 #include "platform/backend/window/SdlWindow.h"
 #include "platform/render/RenderView.h"
 #include "platform/save/MemorySaveStore.h"
+#include "platform/time/Time.h"
 #include "platform/ui/CanvasDrawList.h"
 #include "tests/support/RuntimeFixture.h"
 
@@ -40,6 +43,9 @@ const Page Pages[] = {
 };
 
 constexpr glm::ivec2 Sizes[] = {{540, 960}, {1080, 1920}, {1024, 768}};
+
+// Long enough for every item of a page to pop in.
+constexpr int EntranceFrames = 60;
 
 struct Box {
     glm::vec2 min;
@@ -81,6 +87,9 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(atlas);
+        // The first-time hints over the fight have tests of their own; seen, they stay off the pages.
+        for (const char* hint : {"HintTapToPunchSeen", "HintDodgeSeen", "HintTimingZoneSeen"})
+            store.SetBool(std::string("SaveItemKeyBool") + hint, true);
         runtime.SetSaveStore(&store);
         Fendra::Scenes::AddGameScenes(runtime.Scenes());
         runtime.Scenes().LoadScene(0);
@@ -95,9 +104,10 @@ protected:
         for (const std::string& name : names) registry.TryOpen(name, false, 0.0f, {});
     }
 
+    // Once the page's items have entered.
     std::vector<CanvasDrawItem> DrawList(glm::ivec2 size) {
         runtime.SetScreenSize(size);
-        RunFrames(2);
+        RunFrames(EntranceFrames);
         std::vector<CanvasDrawItem> items;
         Engine::BuildCanvasDrawList(runtime.Scenes(), size, items);
         return items;
@@ -164,6 +174,53 @@ TEST_F(ScreensWindowTest, EveryPageHoldsItsLabelsInTheirBoxesApartAtEachScreenSi
             ExpectLabelsFitAndKeepApart(DrawList(size));
             Show(page.menus);
             Save(page.name, size);
+        }
+    }
+}
+
+TEST_F(ScreensWindowTest, EachPagesItemsPopInTurnWhenItOpensAlsoDuringAPause) {
+    Engine::Time::SetTimeScale(0.0f);
+    for (const char* name : {"Start", "Pause", "Win", "Lose", "Settings"}) {
+        SCOPED_TRACE(name);
+        Show({name});
+        RunFrames(1);
+        Menu* page = nullptr;
+        ASSERT_TRUE(MenuManager::Instance()->TryGetMenu(name, page));
+        const auto items =
+            page->GetGameObject().GetComponentsInChildren<Vantor::UI::Animation::AnimateItemIdle>();
+        ASSERT_GE(items.size(), 3u);
+        float latest = 0.0f;
+        for (const auto* item : items) {
+            EXPECT_LT(item->GetTransform().LocalScale().x, 0.5f) << item->GetGameObject().Name();
+            latest = std::max(latest, item->delay);
+        }
+        EXPECT_GT(latest, items.front()->delay) << "in turn";
+        RunFrames(EntranceFrames);
+        for (const auto* item : items)
+            EXPECT_FLOAT_EQ(item->GetTransform().LocalScale().x, 1.0f) << item->GetGameObject().Name();
+    }
+}
+
+TEST_F(ScreensWindowTest, TheFirstTimeHintsFitAndKeepClearOfTheLabelsOfThePagesUnderThem) {
+    auto* hints = Engine::FindObjectOfType<Fendra::UI::FirstTimeHints>();
+    ASSERT_NE(hints, nullptr);
+    const struct {
+        const char* name;
+        const char* page;
+        std::vector<const Fendra::UI::FirstTimeHints::Hint*> shown;
+    } moments[] = {
+        {"hint-tap", "Start", {&hints->tapToPunch}},
+        {"hint-fight", "Game", {&hints->dodge, &hints->timingZone}},
+    };
+    for (const glm::ivec2 size : Sizes) {
+        for (const auto& moment : moments) {
+            SCOPED_TRACE(std::string(moment.name) + " at " + std::to_string(size.x) + "x" +
+                         std::to_string(size.y));
+            Show({moment.page});
+            for (const auto* hint : moment.shown) hint->view->SetActive(true);
+            ExpectLabelsFitAndKeepApart(DrawList(size));
+            Save(moment.name, size);
+            for (const auto* hint : moment.shown) hint->view->SetActive(false);
         }
     }
 }

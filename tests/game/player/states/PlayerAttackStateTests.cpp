@@ -88,11 +88,11 @@ TEST_F(PlayerAttackStateTest, AConnectingPunchDealsThePowerAndPaysTheRewardOnce)
     Attack().AttackAuto(false);
     RunToIdle();
 
-    ASSERT_EQ(target->hits.size(), 1u);
-    EXPECT_FLOAT_EQ(target->hits[0].DamageAmount, 2.5f);
-    EXPECT_EQ(target->hits[0].Source, &player->leftHand->GetTransform());
-    EXPECT_FALSE(target->hits[0].Stun);
-    EXPECT_FLOAT_EQ(target->GetHealth()->CurrentHealth(), 97.5f);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_FLOAT_EQ(hits[0].DamageAmount, 2.5f);
+    EXPECT_EQ(hits[0].Source, &player->leftHand->GetTransform());
+    EXPECT_FALSE(hits[0].Stun);
+    EXPECT_FLOAT_EQ(enemy->GetHealth()->CurrentHealth(), enemy->GetHealth()->maxHealth - 2.5f);
     EXPECT_EQ(coins.CurrentAmount(), 3) << "the reward, cut to a whole number";
     const auto impacts = trace.Lines("punch_impact");
     ASSERT_EQ(impacts.size(), 1u);
@@ -106,43 +106,47 @@ TEST_F(PlayerAttackStateTest, AConnectingPunchDealsThePowerAndPaysTheRewardOnce)
 
 TEST_F(PlayerAttackStateTest, ABlockedPunchPaysNothingAndPlaysNoFeedback) {
     Fendra::Testing::TraceCapture trace;
-    target->blocking = true;
+    BlockForGood();
     Attack().AttackAuto(false);
     RunToIdle();
-    ASSERT_EQ(target->hits.size(), 1u);
+    const auto impacts = trace.Lines("punch_impact");
+    ASSERT_EQ(impacts.size(), 1u);
+    EXPECT_EQ(impacts[0]["connected"], true) << "the punch reached the guard";
+    EXPECT_EQ(impacts[0]["actual"], 0.0);
+    EXPECT_EQ(impacts[0]["reward"], 0);
+    EXPECT_TRUE(hits.empty()) << "the guard keeps the health untouched";
     EXPECT_EQ(coins.CurrentAmount(), 0);
     EXPECT_TRUE(trace.Lines("feedback").empty());
-    EXPECT_EQ(trace.Lines("punch_impact").at(0)["reward"], 0);
 }
 
 TEST_F(PlayerAttackStateTest, AForcedPunchThatMissesKeepsItsStunForTheNextOneThatConnects) {
     Fendra::Testing::TraceCapture trace;
-    Engine::GameObject& body = target->GetGameObject();
+    Engine::GameObject& body = enemy->GetGameObject();
     body.SetLayer(Fendra::Scenes::PlayerLayer);
     Attack().AttackAuto(true);
     RunToIdle();
     EXPECT_EQ(trace.Lines("punch_impact").at(0)["connected"], false);
-    EXPECT_TRUE(target->hits.empty());
+    EXPECT_TRUE(hits.empty());
 
     body.SetLayer(Fendra::Scenes::EnemyLayer);
     const float before = Stamina().CurrentStamina();
     Attack().AttackAuto(false);
     EXPECT_FLOAT_EQ(Stamina().CurrentStamina(), before) << "every punch until the stun lands is free";
     RunToIdle();
-    ASSERT_EQ(target->hits.size(), 1u);
-    EXPECT_TRUE(target->hits[0].Stun);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_TRUE(hits[0].Stun);
 
     Attack().AttackAuto(false);
     EXPECT_LT(Stamina().CurrentStamina(), Stamina().maxStamina) << "the stun has landed: punches cost again";
     RunToIdle();
-    EXPECT_FALSE(target->hits.back().Stun);
+    EXPECT_FALSE(hits.back().Stun);
 }
 
 TEST_F(PlayerAttackStateTest, TheImpactTestsOnlyTheHitLayerWithinAQuarterUnitOfTheHand) {
-    target->GetGameObject().SetLayer(Fendra::Scenes::PlayerLayer);
+    enemy->GetGameObject().SetLayer(Fendra::Scenes::PlayerLayer);
     Attack().AttackAuto(false);
     RunToIdle();
-    EXPECT_TRUE(target->hits.empty());
+    EXPECT_TRUE(hits.empty());
 }
 
 } // namespace

@@ -66,7 +66,7 @@ TEST_F(PlayerDodgeStateTest, AnEscapeDodgeRunsItsCallbackOnceWhenItEndsAndTheCou
         PlayerAnimator().SetController(controller);
         RunToIdle();
         completions = 0;
-        target->hits.clear();
+        hits.clear();
         Dodge().RandomDodge([this] {
             ++completions;
             Attack().AttackAuto(true);
@@ -77,15 +77,15 @@ TEST_F(PlayerDodgeStateTest, AnEscapeDodgeRunsItsCallbackOnceWhenItEndsAndTheCou
         EXPECT_EQ(completions, 1);
         EXPECT_EQ(Current(), player->AttackState());
         EXPECT_TRUE(Attack().IsAnimating());
-        ASSERT_TRUE(RunUntil([&] { return !target->hits.empty(); }));
-        EXPECT_TRUE(target->hits[0].Stun);
+        ASSERT_TRUE(RunUntil([&] { return !hits.empty(); }));
+        EXPECT_TRUE(hits[0].Stun);
         RunToIdle();
         EXPECT_EQ(completions, 1);
     }
 }
 
 TEST_F(PlayerDodgeStateTest, ACallbackStoredByADodgeThatCouldNotStartRunsWhenTheNextDodgeEnds) {
-    target->SetEnabled(false);
+    enemy->SetEnabled(false);
     Fendra::FightingSystem::DamageData hit;
     hit.DamageAmount = 5.0f;
     player->Damage(hit);

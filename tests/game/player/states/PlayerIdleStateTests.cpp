@@ -12,12 +12,12 @@ namespace {
 class PlayerIdleStateTest : public Fendra::Testing::PlayerFixture {
 protected:
     float Distance() const {
-        glm::vec3 between = target->GetTransform().Position() - player->GetTransform().Position();
+        glm::vec3 between = enemy->GetTransform().Position() - player->GetTransform().Position();
         between.y = 0.0f;
         return glm::length(between);
     }
     float Facing() const {
-        glm::vec3 between = target->GetTransform().Position() - player->GetTransform().Position();
+        glm::vec3 between = enemy->GetTransform().Position() - player->GetTransform().Position();
         between.y = 0.0f;
         return glm::dot(player->GetTransform().Forward(), glm::normalize(between));
     }
@@ -27,7 +27,7 @@ TEST_F(PlayerIdleStateTest, ThePlayerClosesInOrBacksOffToTheFightingDistanceAndF
     for (const float start : {2.5f, 0.5f}) {
         SCOPED_TRACE(start);
         Build({}, "Fight " + std::to_string(start));
-        target->GetTransform().SetPosition(player->GetTransform().Position() + glm::vec3(0.3f, 0.0f, start));
+        enemy->GetTransform().SetPosition(player->GetTransform().Position() + glm::vec3(0.3f, 0.0f, start));
         RunFrames(120);
         const float stop = player->IdleState()->stopDistance;
         EXPECT_GE(Distance(), stop - 0.1f - 0.1f);
@@ -39,10 +39,10 @@ TEST_F(PlayerIdleStateTest, ThePlayerClosesInOrBacksOffToTheFightingDistanceAndF
 TEST_F(PlayerIdleStateTest, AMovingEnemyIsFacedButNotFollowed) {
     Build();
     RunFrames(60);
-    target->GetTransform().SetPosition(target->GetTransform().Position() + glm::vec3(0.0f, 0.0f, 2.0f));
+    enemy->GetTransform().SetPosition(enemy->GetTransform().Position() + glm::vec3(0.0f, 0.0f, 2.0f));
     const auto walkAway = [&](int frames) {
         for (int frame = 0; frame < frames; ++frame) {
-            target->MoveController({0.0f, 0.0f, 0.01f});
+            enemy->MoveController({0.0f, 0.0f, 0.01f});
             Step();
         }
     };
@@ -57,7 +57,7 @@ TEST_F(PlayerIdleStateTest, AMovingEnemyIsFacedButNotFollowed) {
 
 TEST_F(PlayerIdleStateTest, ALongFrameCompletesTheTurnInsteadOfOvershootingIt) {
     Build();
-    target->GetTransform().SetPosition(player->GetTransform().Position() + glm::vec3(2.0f, 0.0f, 0.0f));
+    enemy->GetTransform().SetPosition(player->GetTransform().Position() + glm::vec3(2.0f, 0.0f, 0.0f));
     runtime.Clock().maximumDeltaTime = 1.0f;
     RunFrames(1, 0.5);
     EXPECT_GT(Facing(), 0.9999f);

@@ -1,0 +1,48 @@
+#pragma once
+// The coins of a won level flying to the player's purse. Each time the win page opens (the component
+// is enabled), after startDelay, the coins appear at `origin`, burst out to points on a circle round
+// it and fly one after another to `target`; each hides as it arrives, with the "Coins" sound. Like
+// the page's own animations it runs on real time.
+//
+// The coins sit on a layer of their own, anchored at its bottom-left corner, and are built hidden;
+// `origin` and `target` may be anywhere on the same canvas (they are read where they stand when the
+// burst starts, once the page's pops are over).
+
+#include "platform/core/Component.h"
+#include "platform/routines/Routine.h"
+#include "platform/tween/Sequence.h"
+
+#include <vector>
+
+namespace Engine {
+class RectTransform;
+} // namespace Engine
+
+namespace Fendra::UI {
+
+class CoinBurst final : public Engine::Component {
+public:
+    std::vector<Engine::RectTransform*> coins;
+    Engine::RectTransform* origin = nullptr;
+    Engine::RectTransform* target = nullptr;
+    float startDelay = 0.75f;
+    float burstRadius = 240.0f;
+    float burstDuration = 0.3f;
+    float flyDuration = 0.4f;
+    // Between two coins' departures to the target.
+    float stagger = 0.08f;
+
+    int CoinsArrived() const { return _arrived; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Engine::Routine Burst();
+    void Arrive(Engine::RectTransform& coin);
+
+    Engine::Sequence _flight;
+    int _arrived = 0;
+};
+
+} // namespace Fendra::UI

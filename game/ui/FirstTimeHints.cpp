@@ -1,0 +1,65 @@
+#include "game/ui/FirstTimeHints.h"
+
+#include "framework/gameloop/GameManager.h"
+#include "framework/modules/savevalue/SaveValueBool.h"
+#include "game/enemy/Enemy.h"
+#include "game/enemy/states/Enemy_AttackState.h"
+#include "game/enemy/states/Enemy_SuperPunch.h"
+#include "platform/core/GameObject.h"
+#include "platform/save/SaveStore.h"
+#include "platform/trace/Trace.h"
+#include "platform/ui/Text.h"
+
+namespace Fendra::UI {
+
+void FirstTimeHints::OnEnable() {
+    if (auto* manager = Vantor::Modules::GameLoop::GameManager::Instance()) {
+        _gameOn = manager->IsGameOn().OnValueChanged.SubscribeScoped(
+            [this](bool isGameOn) { OnGameOnChanged(isGameOn); });
+    }
+    if (!enemy) return;
+    if (EnemySystem::Enemy_AttackState* attack = enemy->AttackState())
+        _warning = attack->OnWarning.SubscribeScoped([this] {
+            if (Show(dodge)) StartRoutine(HideLater(dodge));
+        });
+    if (EnemySystem::Enemy_SuperPunch* superPunch = enemy->SuperPunch())
+        _superPunch = superPunch->OnEnterEvent().SubscribeScoped([this] {
+            if (Show(timingZone)) StartRoutine(HideLater(timingZone));
+        });
+}
+
+void FirstTimeHints::OnDisable() {
+    _gameOn.Release();
+    _warning.Release();
+    _superPunch.Release();
+}
+
+void FirstTimeHints::Start() {
+    auto* manager = Vantor::Modules::GameLoop::GameManager::Instance();
+    if (manager && !manager->IsGameOn().Value()) Show(tapToPunch);
+}
+
+bool FirstTimeHints::Show(Hint& hint) {
+    if (!hint.seen || !hint.view || hint.seen->CurrentValue()) return false;
+    hint.seen->SetValue(true);
+    hint.seen->Save();
+    Engine::SaveStore::Save();
+    hint.view->SetActive(true);
+    Engine::Trace::Record("hint", {{"text", hint.label ? hint.label->GetText() : std::string()}});
+    return true;
+}
+
+void FirstTimeHints::OnGameOnChanged(bool isGameOn) {
+    if (tapToPunch.view) tapToPunch.view->SetActive(false);
+    if (isGameOn) return;
+    for (Hint* hint : {&dodge, &timingZone}) {
+        if (hint->view) hint->view->SetActive(false);
+    }
+}
+
+Engine::Routine FirstTimeHints::HideLater(Hint& hint) {
+    co_await Engine::WaitForSeconds(showDuration);
+    if (hint.view) hint.view->SetActive(false);
+}
+
+} // namespace Fendra::UI

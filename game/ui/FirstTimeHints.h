@@ -1,0 +1,62 @@
+#pragma once
+// Teaches a first-time player in play, once per install: "tap to punch" from the start of the first
+// game scene until the first tap, the dodge hint at the enemy's first warning and the timing-bar hint
+// at its first super punch, each of the last two for showDuration seconds of game time.
+//
+// A hint whose saved value says it was seen never shows; showing one sets that value and saves the
+// store at once, so a crash or a reload right after it does not teach it again. Each hint shown is a
+// "hint" trace line with its text. Its subscriptions last while it is enabled.
+
+#include "platform/core/Component.h"
+#include "platform/events/Event.h"
+#include "platform/routines/Routine.h"
+
+namespace Engine {
+class GameObject;
+class Text;
+} // namespace Engine
+
+namespace Vantor::Modules::SaveValueSystem {
+class SaveValueBool;
+} // namespace Vantor::Modules::SaveValueSystem
+
+namespace Fendra::EnemySystem {
+class Enemy;
+} // namespace Fendra::EnemySystem
+
+namespace Fendra::UI {
+
+class FirstTimeHints final : public Engine::Component {
+public:
+    struct Hint {
+        // Without one the hint never shows.
+        Vantor::Modules::SaveValueSystem::SaveValueBool* seen = nullptr;
+        // Built hidden; shown at the hint's moment.
+        Engine::GameObject* view = nullptr;
+        Engine::Text* label = nullptr;
+    };
+
+    Hint tapToPunch;
+    Hint dodge;
+    Hint timingZone;
+    float showDuration = 2.5f;
+    EnemySystem::Enemy* enemy = nullptr;
+
+    // After the game manager, whose flag it follows.
+    int ExecutionOrder() const override { return 100; }
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+
+private:
+    // False when the hint was seen before or cannot show.
+    bool Show(Hint& hint);
+    void OnGameOnChanged(bool isGameOn);
+    Engine::Routine HideLater(Hint& hint);
+
+    Engine::Subscription _gameOn;
+    Engine::Subscription _warning;
+    Engine::Subscription _superPunch;
+};
+
+} // namespace Fendra::UI
