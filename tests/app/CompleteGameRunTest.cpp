@@ -14,7 +14,9 @@
 #include "tests/app/GameRunFixture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,12 +24,15 @@ namespace {
 
 using namespace Fendra::Testing;
 
-// Steady taps on the fight from `from` to `to`, every half second, each followed by a tap where the win
-// page has its next-level button (during a fight that tap punches too).
+// Steady taps on the fight from `from` to `to`, every half second, and every two seconds one where the
+// win page has its next-level button (during a fight that tap punches too, and more would tire the
+// player out).
 std::string TapThroughLevels(double from, double to) {
     std::string script;
-    for (double at = from; at < to; at += 0.5)
-        script += TapAt(at, Screen::Fight) + TapAt(at + 0.25, Screen::NextLevel);
+    for (double at = from; at < to; at += 0.5) {
+        script += TapAt(at, Screen::Fight);
+        if (std::fmod(at - from, 2.0) == 0.0) script += TapAt(at + 0.25, Screen::NextLevel);
+    }
     return script;
 }
 
@@ -93,6 +98,19 @@ protected:
         return next == story.end() ? "" : *next;
     }
 
+    // The moments of the first game, from its start to its win or loss, as Describe names them.
+    std::set<std::string> MomentsOfTheFirstGame() const {
+        std::set<std::string> moments;
+        bool on = false;
+        for (const auto& line : Trace()) {
+            const std::string moment = Describe(line);
+            if (moment == "game_state GameState_WinGame" || moment == "game_state GameState_LoseGame") break;
+            on = on || moment == "game_state GameState_InGame";
+            if (on) moments.insert(moment);
+        }
+        return moments;
+    }
+
     // The keys the save lines of `frame` wrote, comma-separated as the trace has them.
     std::vector<std::string> WrittenAt(int frame) const {
         std::vector<std::string> written;
@@ -112,6 +130,8 @@ TEST_F(CompleteGameRunTest, AWonLevelAdvancesAtOnceAndTheNextEnemyIsStrongerWhil
         double seconds;
         // Moments that come in this order, each named by its trace line (see Describe).
         std::vector<std::string> story;
+        // Moments of the fight, in whatever order it brings them.
+        std::vector<std::string> fight;
         std::vector<std::string> outbox;
     };
     const std::vector<std::string> firstTap = {
@@ -131,11 +151,12 @@ TEST_F(CompleteGameRunTest, AWonLevelAdvancesAtOnceAndTheNextEnemyIsStrongerWhil
         {"won",
          TapThroughLevels(1.0, 100.0),
          100.0,
-         story({"punch_impact connected", "wallet Money Add", "enemy_attack Alarm", "enemy_punch hit",
-                "damage_taken Player", "block start", "super_punch start", "game_state GameState_WinGame",
-                "menu open Win", "skin OceanGlove", "analytics Complete Stage 1",
+         story({"game_state GameState_WinGame", "menu open Win", "skin OceanGlove",
+                "analytics Complete Stage 1",
                 "save CurrentContinuesLevelIndexStoreKey,CurrentLevelIndexStoreKey", "sound WinGameClip"},
                "Next Level", "analytics Start Stage 2"),
+         {"punch_impact connected", "wallet Money Add", "enemy_attack Alarm", "enemy_punch hit",
+          "damage_taken Player", "block start", "super_punch start", "damage_taken Enemy"},
          {"1 Stage 1", "2 Stage 1", "1 Stage 2"}},
         {"lost",
          TapAt(1.0, Screen::Fight) + DebugKeyAt(3.0, "L") + TapAt(5.0, Screen::Retry) +
@@ -144,6 +165,7 @@ TEST_F(CompleteGameRunTest, AWonLevelAdvancesAtOnceAndTheNextEnemyIsStrongerWhil
          story({"game_state GameState_LoseGame", "menu open Lose", "analytics Fail Stage 1",
                 "sound LoseGameClip"},
                "Retry", "analytics Start Stage 1"),
+         {"punch_impact connected"},
          {"1 Stage 1", "3 Stage 1", "1 Stage 1"}},
     };
     for (const Case& test : cases) {
@@ -151,6 +173,8 @@ TEST_F(CompleteGameRunTest, AWonLevelAdvancesAtOnceAndTheNextEnemyIsStrongerWhil
         std::filesystem::remove_all(SaveFolder());
         Play(test.script, test.seconds);
         EXPECT_EQ(MissingFromStory(test.story), "");
+        const std::set<std::string> moments = MomentsOfTheFirstGame();
+        for (const std::string& moment : test.fight) EXPECT_EQ(moments.count(moment), 1u) << moment;
         // What follows the next game's start depends on how its fight goes.
         std::vector<std::string> outbox = OutboxRows();
         outbox.resize(std::min(outbox.size(), test.outbox.size()));
@@ -180,7 +204,8 @@ TEST_F(CompleteGameRunTest, AWonLevelAdvancesAtOnceAndTheNextEnemyIsStrongerWhil
         ASSERT_FALSE(skins.empty());
         EXPECT_EQ(skins[0]["frame"], wins[0]);
         EXPECT_EQ(skins[0]["progression"], 0.25);
-        EXPECT_EQ(store->GetFloat(FirstSkinToOpenKey, -1.0f), wins.size() > 1 ? 0.5f : 0.25f);
+        EXPECT_EQ(store->GetFloat(FirstSkinToOpenKey, -1.0f),
+                  std::min(1.0f, 0.25f * static_cast<float>(wins.size())));
     }
 }
 
