@@ -29,9 +29,7 @@ inline constexpr const char* NextLevel = "270 247.5"; // the win page's button
 inline constexpr const char* Retry = "270 507.5";     // the lose page's button
 inline constexpr const char* Resume = "270 540";      // the pause page's button
 inline constexpr const char* ShopHealth = "81 95";    // the shop along the start, win and lose pages
-inline constexpr const char* ShopPower = "207 95";
 inline constexpr const char* ShopStamina = "333 95";
-inline constexpr const char* ShopReward = "459 95";
 } // namespace Screen
 
 inline constexpr const char* MoneyKey = "CurrentWalletValueMoney";

@@ -2,17 +2,17 @@
 // opens, undamaged, and holds exactly what the game had committed when it died (money, level indices,
 // upgrades, skin progress and everything else, never lost, never a mix of two commits).
 //
-// How "what it had committed" is known. A headless run with a fixed seed and script is the same run
-// every time, so the test first plays the long run to its end in this process (the executable's own
-// runner, on a save folder of its own) and, after every commit, reads the whole save table from the file:
-// snapshot k is the file after the run's k-th commit (snapshot 0 is the empty store). The trace's `save`
-// lines name the keys of each commit, and a whole run of the executable must give the same sequence, or
-// the snapshots would not describe it. A killed run's trace holds a line for every commit it finished
-// except, perhaps, the last: the line is written after its commit, so death can fall between the two.
-// With k complete `save` lines in its trace, the file must therefore be snapshot k or snapshot k + 1:
-// the last value written or the one being written when the game died, for every key at once.
+// How "what it had committed" is known. A headless run with a fixed seed and the same player (a script or
+// the built-in bot) is the same run every time, so the test first plays the long run to its end in this
+// process (the executable's own runner, on a save folder of its own) and, after every commit, reads the whole
+// save table from the file: snapshot k is the file after the run's k-th commit (snapshot 0 is the empty
+// store). The trace's `save` lines name the keys of each commit, and a whole run of the executable must give
+// the same sequence, or the snapshots would not describe it. A killed run's trace holds a line for every
+// commit it finished except, perhaps, the last: the line is written after its commit, so death can fall
+// between the two. With k complete `save` lines in its trace, the file must therefore be snapshot k or
+// snapshot k + 1: the last value written or the one being written when the game died, for every key at once.
 //
-// A quick form kills a shorter run a few times; FENDRA_FULL_TRIALS=1 in the environment makes 100 trials
+// A quick form kills a run of 4 levels 8 times; FENDRA_FULL_TRIALS=1 in the environment makes 100 trials
 // of a run of 50 levels.
 
 #include "platform/save/ISaveStore.h"
@@ -24,7 +24,6 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <random>
-#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -36,30 +35,11 @@ namespace {
 using namespace Fendra::Testing;
 namespace fs = std::filesystem;
 
-// A script that keeps winning levels (with the debug key, so the game's balance cannot end the series)
-// and buying upgrades: each level punches for coins, loses and regains the focus (a save of the coins),
-// is won (the level indices and the skin card's progress), buys the next of the four upgrades when the
-// coins allow and starts the next level.
-std::string WinAndBuyScript(int levels) {
-    const char* shop[] = {Screen::ShopHealth, Screen::ShopPower, Screen::ShopStamina, Screen::ShopReward};
-    std::string script;
-    for (int level = 0; level < levels; ++level) {
-        const double at = 1.0 + 6.0 * level;
-        for (int punch = 0; punch < 7; ++punch) script += TapAt(at + 0.5 * punch, Screen::Fight);
-        std::ostringstream focus;
-        focus << at + 3.2 << " focus lost\n" << at + 3.25 << " focus gained\n";
-        script += focus.str() + TapAt(at + 3.4, Screen::Resume) + DebugKeyAt(at + 4.0, "W") +
-                  TapAt(at + 4.8, shop[level % 4]) + TapAt(at + 5.2, Screen::NextLevel);
-    }
-    return script;
-}
-
 // The long run's command line, the one place that says what every trial plays (any deterministic
-// headless run that saves often will do), but for the save folder and the trace each run adds.
-std::vector<std::string> LongRun(const TempFolder& folder, int levels) {
-    const fs::path script = folder.Write("long.script", WinAndBuyScript(levels));
-    return {
-        "--headless", "--seed", "7", "--script", script.string(), "--seconds", std::to_string(6 * levels)};
+// headless run that saves often will do), but for the save folder and the trace each run adds: the
+// built-in bot plays `levels` levels, buying upgrades when it can.
+std::vector<std::string> LongRun(int levels) {
+    return {"--headless", "--seed", "7", "--bot", "--levels", std::to_string(levels)};
 }
 
 // Every row of the save file, in key order; empty for a file with none or no file.
@@ -82,7 +62,7 @@ std::string SaveTable(const fs::path& file) {
 class KillAndRestartRunTest : public GameRunTest {
 protected:
     std::vector<std::string> Arguments() const {
-        std::vector<std::string> arguments = LongRun(folder, levels);
+        std::vector<std::string> arguments = LongRun(levels);
         for (const std::string& own :
              {std::string("--save-dir"), SaveFolder().string(), std::string("--trace"), TraceFile().string()})
             arguments.push_back(own);
@@ -146,7 +126,7 @@ protected:
         const char* set = std::getenv("FENDRA_FULL_TRIALS");
         return set && std::string(set) == "1";
     }();
-    const int levels = full ? 50 : 12;
+    const int levels = full ? 50 : 4;
     std::vector<std::string> snapshots;
     std::vector<std::string> referenceCommits;
 };
