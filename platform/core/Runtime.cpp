@@ -19,7 +19,7 @@ Runtime* g_current = nullptr;
 } // namespace
 
 Runtime::Runtime(std::uint64_t seed)
-    : _random(seed), _update(&Component::Update, &Component::_updateSlot),
+    : _random(seed), _effectsRandom(~seed), _update(&Component::Update, &Component::_updateSlot),
       _lateUpdate(&Component::LateUpdate, &Component::_lateUpdateSlot) {
     if (g_current) throw std::logic_error("a runtime is already running");
     g_current = this;

@@ -72,6 +72,8 @@ public:
     FrameClock& Clock() { return _clock; }
     const InputState& GetInput() const { return _input; }
     RandomSource& Random() { return _random; }
+    // A stream apart for what only decorates, so that whether a sound plays never moves the game's draws.
+    RandomSource& EffectsRandom() { return _effectsRandom; }
     SceneManager& Scenes() { return _scenes; }
     RoutineScheduler& Routines() { return _routines; }
     RoutineClock RoutineTime() const { return {_clock.frameCount, _clock.scaledTime, _clock.unscaledTime}; }
@@ -128,6 +130,7 @@ private:
     FrameClock _clock;
     InputState _input;
     RandomSource _random;
+    RandomSource _effectsRandom;
     RoutineScheduler _routines;
     TweenManager _tweens;
     RagdollSystem _ragdolls;

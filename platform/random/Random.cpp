@@ -16,9 +16,13 @@ int RandomSource::Range(int min, int max) {
     return std::uniform_int_distribution<int>(min, max - 1)(_engine);
 }
 
-void Random::InitState(std::uint64_t seed) { Runtime::Current().Random().Seed(seed); }
+void Random::InitState(std::uint64_t seed) {
+    Runtime::Current().Random().Seed(seed);
+    Runtime::Current().EffectsRandom().Seed(~seed);
+}
 float Random::Value() { return Runtime::Current().Random().Value(); }
 float Random::Range(float min, float max) { return Runtime::Current().Random().Range(min, max); }
 int Random::Range(int min, int max) { return Runtime::Current().Random().Range(min, max); }
+RandomSource& Random::Effects() { return Runtime::Current().EffectsRandom(); }
 
 } // namespace Engine

@@ -27,6 +27,8 @@ public:
     static float Value();
     static float Range(float min, float max);
     static int Range(int min, int max);
+    // The running runtime's stream for decoration (a sound's pitch), apart from the game's draws.
+    static RandomSource& Effects();
 };
 
 } // namespace Engine

@@ -10,7 +10,7 @@ namespace Vantor::Modules::SoundSystem {
 
 void SoundData::PlayOneShot(Engine::AudioSource* audioSource) const {
     if (!isActive || !audioSource || !clip) return;
-    if (randomPitch) audioSource->SetPitch(1.0f + Engine::Random::Range(-pitchOffset, pitchOffset));
+    if (randomPitch) audioSource->SetPitch(1.0f + Engine::Random::Effects().Range(-pitchOffset, pitchOffset));
     audioSource->PlayOneShot(clip, volume);
 }
 

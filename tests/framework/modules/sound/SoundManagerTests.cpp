@@ -4,6 +4,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/RecordingAudioDevice.h"
+#include "platform/random/Random.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +150,17 @@ TEST_F(SoundManagerTest, RandomPitchStaysOnTheSourceForTheSoundsAfterIt) {
     const float left = manager->sfxAudioSource->Pitch();
     manager->TryPlay("Twin");
     EXPECT_EQ(OneShots().back().pitch, left);
+}
+
+TEST_F(SoundManagerTest, ARandomPitchLeavesTheGamesRandomNumbersAlone) {
+    win.clip = winClip.get();
+    Build();
+    win.randomPitch = true;
+    Engine::Random::InitState(7);
+    const float unplayed = Engine::Random::Value();
+    Engine::Random::InitState(7);
+    win.Play();
+    EXPECT_EQ(Engine::Random::Value(), unplayed);
 }
 
 TEST_F(SoundManagerTest, SoundsThatCannotPlayStaySilent) {
