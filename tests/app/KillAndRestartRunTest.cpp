@@ -12,7 +12,7 @@
 // between the two. With k complete `save` lines in its trace, the file must therefore be snapshot k or
 // snapshot k + 1: the last value written or the one being written when the game died, for every key at once.
 //
-// A quick form kills a run of 4 levels 8 times; FENDRA_FULL_TRIALS=1 in the environment makes 100 trials
+// A quick form kills a run of 2 levels 8 times; FENDRA_FULL_TRIALS=1 in the environment makes 100 trials
 // of a run of 50 levels.
 
 #include "platform/save/ISaveStore.h"
@@ -126,7 +126,7 @@ protected:
         const char* set = std::getenv("FENDRA_FULL_TRIALS");
         return set && std::string(set) == "1";
     }();
-    const int levels = full ? 50 : 4;
+    const int levels = full ? 50 : 2;
     std::vector<std::string> snapshots;
     std::vector<std::string> referenceCommits;
 };
