@@ -55,6 +55,16 @@ vec3 SoftClip(vec3 color) {
     return min(color, 0.8) + over / (1.0 + 5.0 * over);
 }
 
+// By squaring rather than pow, which a software rasteriser works out through a logarithm and an
+// exponential for every pixel.
+float Pow40(float x) {
+    float x5 = x * x;
+    x5 *= x5 * x;
+    float x10 = x5 * x5;
+    float x20 = x10 * x10;
+    return x20 * x20;
+}
+
 void main() {
     float haze = smoothstep(uFogRange.x, uFogRange.y, distance(uCameraPosition, vWorldPosition));
     if (vMaterial.x < 0.5) {
@@ -67,8 +77,9 @@ void main() {
     // Wrapping the light past the terminator keeps the shadowed side soft, as painted toys look.
     float sun = clamp((dot(normal, toLight) + 0.3) / 1.3, 0.0, 1.0);
     vec3 ambient = mix(uGround, uSky, normal.y * 0.5 + 0.5);
-    float rim = pow(1.0 - clamp(dot(normal, toEye), 0.0, 1.0), 3.0) * vMaterial.y;
-    float highlight = pow(max(dot(normal, normalize(toLight + toEye)), 0.0), 40.0) * vMaterial.z;
+    float facing = 1.0 - clamp(dot(normal, toEye), 0.0, 1.0);
+    float rim = facing * facing * facing * vMaterial.y;
+    float highlight = Pow40(max(dot(normal, normalize(toLight + toEye)), 0.0)) * vMaterial.z;
     highlight *= step(0.0, dot(normal, toLight));
     vec3 color = vColor * (ambient + uLightColor * sun) + (0.6 * uSky + 0.4 * uLightColor) * rim +
                  uLightColor * highlight;
@@ -152,6 +163,7 @@ void MeshPass::PointInstancesAt(std::size_t first) const {
 void MeshPass::Draw(const std::vector<const MeshRenderer*>& meshes, const Camera& camera,
                     const glm::mat4& viewProjection, const SceneLighting& lighting) {
     _batches.clear();
+    const glm::vec3 cameraPosition = camera.GetTransform().Position();
     for (const MeshRenderer* mesh : meshes) {
         const glm::mat4 model = mesh->GetTransform().LocalToWorldMatrix();
         const float determinant = glm::determinant(glm::mat3(model));
@@ -161,19 +173,23 @@ void MeshPass::Draw(const std::vector<const MeshRenderer*>& meshes, const Camera
         _batches.push_back(
             {static_cast<int>(mesh->Shape()),
              determinant < 0.0f,
+             glm::dot(glm::vec3(model[3]) - cameraPosition, glm::vec3(model[3]) - cameraPosition),
              {model, glm::transpose(glm::inverse(glm::mat3(model))), material.color,
               glm::vec3(material.shading == Shading::Lit ? 1.0f : 0.0f, material.rim, material.specular)}});
     }
     if (_batches.empty()) return;
+    // Near meshes first: the depth test then spares the shading of what they hide, which a software
+    // rasteriser pays for in full.
     std::stable_sort(_batches.begin(), _batches.end(), [](const Batch& a, const Batch& b) {
-        return a.shape != b.shape ? a.shape < b.shape : a.mirrored < b.mirrored;
+        if (a.shape != b.shape) return a.shape < b.shape;
+        if (a.mirrored != b.mirrored) return a.mirrored < b.mirrored;
+        return a.distanceSquared < b.distanceSquared;
     });
     _instanceData.clear();
     for (const Batch& batch : _batches) _instanceData.push_back(batch.instance);
 
     _shader.Use();
     glUniformMatrix4fv(_viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    const glm::vec3 cameraPosition = camera.GetTransform().Position();
     glUniform3fv(_cameraPosition, 1, glm::value_ptr(cameraPosition));
     glUniform3fv(_fogColor, 1, glm::value_ptr(glm::vec3(camera.ClearColor())));
     glUniform2f(_fogRange, camera.FogStart(), camera.FogEnd());

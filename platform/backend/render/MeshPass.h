@@ -38,10 +38,12 @@ private:
         glm::vec3 color;
         glm::vec3 material; // lit (1) or not (0), rim, highlight
     };
-    // Meshes drawn together: one shape, all mirrored or none (mirroring turns their faces around).
+    // Meshes drawn together: one shape, all mirrored or none (mirroring turns their faces around),
+    // nearest first.
     struct Batch {
         int shape;
         bool mirrored;
+        float distanceSquared;
         Instance instance;
     };
     struct GpuMesh {
