@@ -32,8 +32,12 @@ void main() { fragColor = vec4(0.95, 0.6, 0.2, 1.0); }
 )";
 
 // Four small triangles, one in each quarter of the screen.
-constexpr float kTriangles[] = {-0.7f, 0.3f, -0.3f, 0.3f, -0.5f, 0.7f, 0.3f, 0.3f, 0.7f, 0.3f, 0.5f, 0.7f,
-                                -0.7f, -0.7f, -0.3f, -0.7f, -0.5f, -0.3f, 0.3f, -0.7f, 0.7f, -0.7f, 0.5f, -0.3f};
+constexpr float kTriangles[] = {
+    -0.7f, 0.3f,  -0.3f, 0.3f,  -0.5f, 0.7f,  // top left
+    0.3f,  0.3f,  0.7f,  0.3f,  0.5f,  0.7f,  // top right
+    -0.7f, -0.7f, -0.3f, -0.7f, -0.5f, -0.3f, // bottom left
+    0.3f,  -0.7f, 0.7f,  -0.7f, 0.5f,  -0.3f, // bottom right
+};
 
 double SecondsBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double>(to - from).count();
@@ -95,7 +99,8 @@ int main(int argc, char** argv) {
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
 
     // Counted as the game's window loop counts: the first frame apart, the rest without their waits.
-    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFramePeriod));
+    const auto period =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFramePeriod));
     int frames = 0;
     double busySeconds = 0.0;
     double firstFrameSeconds = 0.0;
@@ -123,10 +128,11 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_until(deadline);
     }
     const double runSeconds = SecondsBetween(firstFrameStart, Clock::now());
-    std::printf("Window run: %d frames in %.2f s (%.1f fps), %.2f ms of work a frame, first frame %.0f ms after "
-                "start (%dx%d, vsync %s, 0x multisampling)\n",
-                frames, runSeconds, frames / runSeconds, frames > 1 ? 1000.0 * busySeconds / (frames - 1) : 0.0,
-                1000.0 * firstFrameSeconds, width, height, vsync ? "on" : "off");
+    std::printf(
+        "Window run: %d frames in %.2f s (%.1f fps), %.2f ms of work a frame, first frame %.0f ms after "
+        "start (%dx%d, vsync %s, 0x multisampling)\n",
+        frames, runSeconds, frames / runSeconds, frames > 1 ? 1000.0 * busySeconds / (frames - 1) : 0.0,
+        1000.0 * firstFrameSeconds, width, height, vsync ? "on" : "off");
 
     glDeleteBuffers(1, &vertices);
     glDeleteVertexArrays(1, &vertexArray);
