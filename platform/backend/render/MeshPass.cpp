@@ -97,6 +97,21 @@ constexpr GLuint kNormalMatrixLocation = 6;
 constexpr GLuint kColorLocation = 9;
 constexpr GLuint kMaterialLocation = 10;
 
+// The six planes bounding what the camera sees, pointing inwards, each with a unit normal.
+std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& viewProjection) {
+    const glm::mat4 rows = glm::transpose(viewProjection);
+    std::array<glm::vec4, 6> planes{rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
+                                    rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
+    for (glm::vec4& plane : planes) plane /= glm::length(glm::vec3(plane));
+    return planes;
+}
+
+bool OutsideFrustum(const std::array<glm::vec4, 6>& planes, const glm::vec3& centre, float radius) {
+    return std::any_of(planes.begin(), planes.end(), [&](const glm::vec4& plane) {
+        return glm::dot(glm::vec3(plane), centre) + plane.w < -radius;
+    });
+}
+
 } // namespace
 
 MeshPass::MeshPass() : _shader("mesh", kVertexShader, kFragmentShader) {
@@ -128,6 +143,8 @@ MeshPass::MeshPass() : _shader("mesh", kVertexShader, kFragmentShader) {
             glVertexAttribDivisor(location, 1);
         }
         mesh.indexCount = static_cast<GLsizei>(data.indices.size());
+        for (const glm::vec3& position : data.positions)
+            mesh.boundingRadius = std::max(mesh.boundingRadius, glm::length(position));
     }
     glBindVertexArray(0);
 
@@ -164,16 +181,23 @@ void MeshPass::Draw(const std::vector<const MeshRenderer*>& meshes, const Camera
                     const glm::mat4& viewProjection, const SceneLighting& lighting) {
     _batches.clear();
     const glm::vec3 cameraPosition = camera.GetTransform().Position();
+    const std::array<glm::vec4, 6> frustum = FrustumPlanes(viewProjection);
     for (const MeshRenderer* mesh : meshes) {
         const glm::mat4 model = mesh->GetTransform().LocalToWorldMatrix();
         const float determinant = glm::determinant(glm::mat3(model));
         // Scaled to nothing, a mesh covers no pixel and its normals cannot be had.
         if (std::abs(determinant) < 1e-12f) continue;
+        const glm::vec3 centre(model[3]);
+        const float largestScale =
+            std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                      glm::length(glm::vec3(model[2]))});
+        const float radius = largestScale * _meshes[static_cast<std::size_t>(mesh->Shape())].boundingRadius;
+        if (OutsideFrustum(frustum, centre, radius)) continue;
         const Material& material = mesh->GetMaterial();
         _batches.push_back(
             {static_cast<int>(mesh->Shape()),
              determinant < 0.0f,
-             glm::dot(glm::vec3(model[3]) - cameraPosition, glm::vec3(model[3]) - cameraPosition),
+             glm::dot(centre - cameraPosition, centre - cameraPosition),
              {model, glm::transpose(glm::inverse(glm::mat3(model))), material.color,
               glm::vec3(material.shading == Shading::Lit ? 1.0f : 0.0f, material.rim, material.specular)}});
     }

@@ -2,7 +2,7 @@
 // Draws the scene's meshes, depth-tested, with one shader: ambient light from sky and ground, the
 // sun wrapped softly around each shape, a rim of light along silhouettes, a small highlight, and
 // the camera's distance haze. Meshes of one shape go in one instanced draw, since each draw call
-// costs a software rasteriser dearly.
+// costs a software rasteriser dearly, and meshes wholly outside the view are not drawn at all.
 
 #include "platform/backend/render/GlObject.h"
 #include "platform/backend/render/ShaderProgram.h"
@@ -51,6 +51,8 @@ private:
         GlBuffer vertices;
         GlBuffer indices;
         GLsizei indexCount = 0;
+        // Of the sphere about the shape's origin that holds it.
+        float boundingRadius = 0.0f;
     };
 
     void PointInstancesAt(std::size_t first) const;

@@ -192,6 +192,28 @@ TEST_F(GlRendererTest, MeshesAreLitFromTheLightsSideAndTheNearestHidesTheRest) {
     EXPECT_EQ(Draw(view).At(2, 2), glm::u8vec3(0, 255, 0)) << "the camera's clear colour";
 }
 
+TEST_F(GlRendererTest, AMeshWhoseCentreIsOutOfViewStillShowsThePartThatReachesIn) {
+    Engine::MeshRenderer* bar = nullptr;
+    LoadScene("Edge", [&](Engine::Scene& scene) {
+        Engine::GameObject& eye = scene.CreateGameObject("Camera");
+        eye.GetTransform().SetPosition({0, 0, -5});
+        eye.AddComponent<Engine::Camera>();
+        // The view is about 4.3 wide where the bar lies; the bar reaches from 1.5 to 5.5 across it.
+        Engine::GameObject& barObject = scene.CreateGameObject("Bar");
+        barObject.GetTransform().SetPosition({3.5f, 0, 0});
+        barObject.GetTransform().SetLocalScale({4.0f, 0.5f, 0.5f});
+        bar = &barObject.AddComponent<Engine::MeshRenderer>(PrimitiveShape::Box);
+    });
+    Engine::RenderView view;
+    Engine::GatherRenderView(runtime.Scenes(), view);
+    const Image image = Draw(view);
+    // The bar is half a unit high across the middle: the corner shows the camera's clear colour.
+    const glm::u8vec3 background = image.At(0, 0);
+    EXPECT_GT(Ink(image, background).second, 100);
+    bar->GetTransform().SetPosition({7.5f, 0, 0});
+    EXPECT_EQ(Ink(Draw(view), background).second, 0) << "wholly out of view";
+}
+
 TEST_F(GlRendererTest, ParticlesDamageNumbersAndBlobShadowsShowUp) {
     Engine::Camera* camera = nullptr;
     Engine::ParticleSystem* particles = nullptr;
