@@ -3,6 +3,8 @@
 # under Xvfb with Mesa's software renderer at 540x960: frame rate, work a frame, time to the first
 # frame and peak resident memory (VmHWM, as /usr/bin/time reads it), each the median of RUNS runs of
 # SECONDS seconds, taken in turn so both see the same load. The game is tapped into a fight at 0.5 s.
+# It starts as a player's game does, on the save its first start made; that first start, which
+# creates the save, is reported on its own.
 #
 #     bench/window_vs_empty.sh [RUNS] [SECONDS]    (5 runs of 4 s; the release build, which
 #                                                   `cmake --preset release && cmake --build --preset release` makes)
@@ -37,12 +39,13 @@ measure() {
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
+play() { measure "$game" --seconds "$1" --script "$work/fight.script" --save-dir "$work/save"; }
+echo "first start, creating the save: $(play 1)  (fps, work ms, first frame ms, peak KB)"
 : >"$work/game"
 : >"$work/empty"
 for ((run = 1; run <= runs; ++run)); do
   measure "$empty" "$seconds" >>"$work/empty"
-  rm -rf "$work/save"
-  measure "$game" --seconds "$seconds" --script "$work/fight.script" --save-dir "$work/save" >>"$work/game"
+  play "$seconds" >>"$work/game"
   echo "run $run: game $(tail -n 1 "$work/game")  empty $(tail -n 1 "$work/empty")  (fps, work ms, first frame ms, peak KB)"
 done
 
