@@ -58,8 +58,8 @@ vec3 SoftClip(vec3 color) {
 // By squaring rather than pow, which a software rasteriser works out through a logarithm and an
 // exponential for every pixel.
 float Pow40(float x) {
-    float x5 = x * x;
-    x5 *= x5 * x;
+    float x2 = x * x;
+    float x5 = x2 * x2 * x;
     float x10 = x5 * x5;
     float x20 = x10 * x10;
     return x20 * x20;

@@ -143,6 +143,29 @@ TEST_F(GlRendererTest, TextIsDrawnWhereItsAlignmentPlacesIt) {
     EXPECT_GT(rightX - leftX, 80.0f);
 }
 
+TEST_F(GlRendererTest, TextShapesAndPicturesKeepTheDrawListsOrder) {
+    ASSERT_TRUE(renderer->HasText());
+    // Red under the text, and blue over its left half; then a picture tinted black, and white text over it.
+    const Image image = Draw({}, {Rectangle({0, 100}, {240, 140}, {1, 0, 0, 1}),
+                                  Words("HHHHHHHH", {0, 100}, {240, 140}, {0.5f, 0.5f}),
+                                  Rectangle({0, 100}, {120, 140}, {0, 0, 1, 1}),
+                                  Rectangle({0, 200}, {240, 240}, {0, 0, 0, 1}, "Icon_Pause"),
+                                  Words("HHHHHHHH", {0, 200}, {240, 240}, {0.5f, 0.5f})});
+    int leftInk = 0;
+    int rightInk = 0;
+    int overPicture = 0;
+    for (int x = 0; x < 240; ++x) {
+        for (int y = 105; y < 135; ++y) {
+            leftInk += x < 120 && image.At(x, y) != glm::u8vec3(0, 0, 255);
+            rightInk += x >= 120 && image.At(x, y) != kRed;
+        }
+        for (int y = 205; y < 235; ++y) overPicture += image.At(x, y) == glm::u8vec3(255, 255, 255);
+    }
+    EXPECT_EQ(leftInk, 0) << "the blue drawn after the text hides it";
+    EXPECT_GT(rightInk, 50) << "the text drawn after the red shows on it";
+    EXPECT_GT(overPicture, 50) << "the white text drawn after the picture shows on it";
+}
+
 TEST_F(GlRendererTest, MeshesAreLitFromTheLightsSideAndTheNearestHidesTheRest) {
     Engine::Camera* camera = nullptr;
     Engine::Light* light = nullptr;
