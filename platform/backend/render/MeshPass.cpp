@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 namespace Engine::Backend {
@@ -106,6 +107,21 @@ std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& viewProjection) {
     return planes;
 }
 
+// A mesh small on the screen is drawn with the fewest segments whose outline strays less than this many
+// pixels from the full one: a circle of r pixels drawn with n segments strays r (1 - cos(pi / n))
+// inside it.
+constexpr float kOutlineError = 0.4f;
+
+std::size_t DetailLevel(PrimitiveShape shape, float radiusPixels, const std::array<int, 3>& segments) {
+    if (shape == PrimitiveShape::Box || shape == PrimitiveShape::Plane) return 0;
+    for (std::size_t level = segments.size() - 1; level > 0; --level) {
+        const float stray =
+            radiusPixels * (1.0f - std::cos(glm::pi<float>() / static_cast<float>(segments[level])));
+        if (stray < kOutlineError) return level;
+    }
+    return 0;
+}
+
 bool OutsideFrustum(const std::array<glm::vec4, 6>& planes, const glm::vec3& centre, float radius) {
     return std::any_of(planes.begin(), planes.end(), [&](const glm::vec4& plane) {
         return glm::dot(glm::vec3(plane), centre) + plane.w < -radius;
@@ -116,14 +132,15 @@ bool OutsideFrustum(const std::array<glm::vec4, 6>& planes, const glm::vec3& cen
 
 MeshPass::MeshPass() : _shader("mesh", kVertexShader, kFragmentShader) {
     static_assert(sizeof(Instance) == 31 * sizeof(float), "instances are packed floats");
-    for (int shape = 0; shape < PrimitiveShapeCount; ++shape) {
-        const MeshData data = BuildPrimitiveMesh(static_cast<PrimitiveShape>(shape));
+    for (std::size_t index = 0; index < _meshes.size(); ++index) {
+        const MeshData data = BuildPrimitiveMesh(static_cast<PrimitiveShape>(index / DetailSegments.size()),
+                                                 DetailSegments[index % DetailSegments.size()]);
         std::vector<Vertex> vertices;
         vertices.reserve(data.positions.size());
         for (std::size_t i = 0; i < data.positions.size(); ++i)
             vertices.push_back({data.positions[i], data.normals[i]});
 
-        GpuMesh& mesh = _meshes[static_cast<std::size_t>(shape)];
+        GpuMesh& mesh = _meshes[index];
         glBindVertexArray(mesh.vertexArray.Name());
         glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices.Name());
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
@@ -178,8 +195,12 @@ void MeshPass::PointInstancesAt(std::size_t first) const {
 }
 
 void MeshPass::Draw(const std::vector<const MeshRenderer*>& meshes, const Camera& camera,
-                    const glm::mat4& viewProjection, const SceneLighting& lighting) {
+                    glm::ivec2 screenSize, const SceneLighting& lighting) {
     _batches.clear();
+    const glm::mat4 projection = camera.ProjectionMatrix(screenSize);
+    const glm::mat4 viewProjection = projection * camera.ViewMatrix();
+    // A unit across, one unit in front of the camera, is this many pixels high.
+    const float pixelsPerUnit = projection[1][1] * 0.5f * static_cast<float>(screenSize.y);
     const glm::vec3 cameraPosition = camera.GetTransform().Position();
     const std::array<glm::vec4, 6> frustum = FrustumPlanes(viewProjection);
     for (const MeshRenderer* mesh : meshes) {
@@ -191,13 +212,17 @@ void MeshPass::Draw(const std::vector<const MeshRenderer*>& meshes, const Camera
         const float largestScale =
             std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
                       glm::length(glm::vec3(model[2]))});
-        const float radius = largestScale * _meshes[static_cast<std::size_t>(mesh->Shape())].boundingRadius;
+        const std::size_t first = static_cast<std::size_t>(mesh->Shape()) * DetailSegments.size();
+        const float radius = largestScale * _meshes[first].boundingRadius;
         if (OutsideFrustum(frustum, centre, radius)) continue;
+        const float distance = glm::distance(centre, cameraPosition);
+        const float radiusPixels =
+            distance > radius ? radius * pixelsPerUnit / distance : static_cast<float>(screenSize.y);
         const Material& material = mesh->GetMaterial();
         _batches.push_back(
-            {static_cast<int>(mesh->Shape()),
+            {first + DetailLevel(mesh->Shape(), radiusPixels, DetailSegments),
              determinant < 0.0f,
-             glm::dot(centre - cameraPosition, centre - cameraPosition),
+             distance,
              {model, glm::transpose(glm::inverse(glm::mat3(model))), material.color,
               glm::vec3(material.shading == Shading::Lit ? 1.0f : 0.0f, material.rim, material.specular)}});
     }
@@ -205,9 +230,9 @@ void MeshPass::Draw(const std::vector<const MeshRenderer*>& meshes, const Camera
     // Near meshes first: the depth test then spares the shading of what they hide, which a software
     // rasteriser pays for in full.
     std::stable_sort(_batches.begin(), _batches.end(), [](const Batch& a, const Batch& b) {
-        if (a.shape != b.shape) return a.shape < b.shape;
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
         if (a.mirrored != b.mirrored) return a.mirrored < b.mirrored;
-        return a.distanceSquared < b.distanceSquared;
+        return a.distance < b.distance;
     });
     _instanceData.clear();
     for (const Batch& batch : _batches) _instanceData.push_back(batch.instance);
@@ -231,11 +256,11 @@ void MeshPass::Draw(const std::vector<const MeshRenderer*>& meshes, const Camera
     glEnable(GL_CULL_FACE);
     for (std::size_t first = 0; first < _batches.size();) {
         std::size_t end = first + 1;
-        while (end < _batches.size() && _batches[end].shape == _batches[first].shape &&
+        while (end < _batches.size() && _batches[end].mesh == _batches[first].mesh &&
                _batches[end].mirrored == _batches[first].mirrored) {
             ++end;
         }
-        const GpuMesh& gpu = _meshes[static_cast<std::size_t>(_batches[first].shape)];
+        const GpuMesh& gpu = _meshes[_batches[first].mesh];
         glBindVertexArray(gpu.vertexArray.Name());
         PointInstancesAt(first);
         // The camera flips handedness on the way to the screen (it looks down +z), so outside faces,

@@ -237,6 +237,34 @@ TEST_F(GlRendererTest, AMeshWhoseCentreIsOutOfViewStillShowsThePartThatReachesIn
     EXPECT_EQ(Ink(Draw(view), background).second, 0) << "wholly out of view";
 }
 
+TEST_F(GlRendererTest, ASphereSmallOnTheScreenKeepsItsOutlineWithinHalfAPixel) {
+    Engine::MeshRenderer* ball = nullptr;
+    LoadScene("Far", [&](Engine::Scene& scene) {
+        Engine::GameObject& eye = scene.CreateGameObject("Camera");
+        eye.GetTransform().SetPosition({0, 0, -5});
+        eye.AddComponent<Engine::Camera>();
+        Engine::Material red;
+        red.color = {1, 0, 0};
+        red.shading = Engine::Shading::Unlit;
+        ball =
+            &scene.CreateGameObject("Ball").AddComponent<Engine::MeshRenderer>(PrimitiveShape::Sphere, red);
+    });
+    Engine::RenderView view;
+    Engine::GatherRenderView(runtime.Scenes(), view);
+    // Seen from `distance`, a sphere of radius R shows as a disc of f R / sqrt(distance^2 - R^2) pixels,
+    // f being the pixels a unit spans one unit away: 160 / tan(30 degrees) in this window.
+    const float pixelsPerUnit = 160.0f / std::tan(glm::radians(30.0f));
+    for (const float distance : {3.0f, 7.0f, 20.0f}) {
+        ball->GetTransform().SetPosition({0, 0, distance - 5.0f});
+        const float radius = pixelsPerUnit * 0.5f / std::sqrt(distance * distance - 0.25f);
+        const Image image = Draw(view);
+        const int ink = Ink(image, image.At(0, 0)).second;
+        // Within half a pixel all round: the area of a band one pixel wide about the outline.
+        EXPECT_NEAR(ink, glm::pi<float>() * radius * radius, glm::two_pi<float>() * radius * 0.5f)
+            << distance << " away, " << radius << " pixels in radius";
+    }
+}
+
 TEST_F(GlRendererTest, ParticlesDamageNumbersAndBlobShadowsShowUp) {
     Engine::Camera* camera = nullptr;
     Engine::ParticleSystem* particles = nullptr;
