@@ -3,9 +3,10 @@
 // level and for crowds of up to 200 (the cost per fighter stays flat when the collision tests only
 // look at the colliders near each fighter); and one frame of the game's own scene, its player punching
 // every third of a second at the enemy, which fights back, with the framework's services, the arena, the
-// fight HUD and the timing bar.
+// fight HUD and the timing bar; and the frame that loads the next level behind the transition.
 
 #include "framework/gameloop/GameManager.h"
+#include "framework/modules/sceneloader/SceneLoader.h"
 #include "game/fighting/Fighter.h"
 #include "game/fighting/Health.h"
 #include "game/player/PlayerController.h"
@@ -21,7 +22,9 @@
 #include "platform/save/MemorySaveStore.h"
 #include "platform/tween/TweenProperty.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -86,23 +89,45 @@ void FightFrame(benchmark::State& state) {
 
 BENCHMARK(FightFrame)->Arg(2)->Arg(10)->Arg(20)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 
-void GameSceneFrame(benchmark::State& state) {
-    constexpr int kFramesBetweenPunches = 20;
+// The game as it starts: the first scene, its splash, then the game scene, settled for two seconds.
+struct GameInPlay {
     SilentLog silent;
     Engine::MemorySaveStore store;
     Engine::Runtime runtime;
-    runtime.SetSaveStore(&store);
-    Fendra::Scenes::AddGameScenes(runtime.Scenes());
-    runtime.Scenes().LoadScene(0);
-    const auto inGameScene = [&] {
+
+    GameInPlay() {
+        runtime.SetSaveStore(&store);
+        Fendra::Scenes::AddGameScenes(runtime.Scenes());
+        runtime.Scenes().LoadScene(0);
+        for (int frame = 0; frame < 600 && !InGameScene(); ++frame) runtime.Tick(kFrame);
+        for (int settle = 0; settle < 120; ++settle) runtime.Tick(kFrame);
+    }
+
+    bool InGameScene() {
         const Engine::Scene* scene = runtime.Scenes().ActiveScene();
         return scene && scene->Name() == Fendra::Scenes::GameSceneName;
-    };
-    for (int frame = 0; frame < 600 && !inGameScene(); ++frame) runtime.Tick(kFrame);
-    for (int settle = 0; settle < 120; ++settle) runtime.Tick(kFrame);
-    auto* player = Engine::FindObjectOfType<Fendra::Player::PlayerController>();
-    auto* game = Vantor::Modules::GameLoop::GameManager::Instance();
-    if (!player || !player->GetMyEnemy() || !game || !game->StartGame()) {
+    }
+
+    // The first tap: the fight begins. Null when the scene lacks its player, enemy or game manager.
+    Fendra::Player::PlayerController* StartFight() {
+        auto* player = Engine::FindObjectOfType<Fendra::Player::PlayerController>();
+        auto* game = Vantor::Modules::GameLoop::GameManager::Instance();
+        return player && player->GetMyEnemy() && game && game->StartGame() ? player : nullptr;
+    }
+};
+
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+void GameSceneFrame(benchmark::State& state) {
+    constexpr int kFramesBetweenPunches = 20;
+    GameInPlay game;
+    Engine::Runtime& runtime = game.runtime;
+    Fendra::Player::PlayerController* player = game.StartFight();
+    if (!player) {
         state.SkipWithError("the game scene did not start");
         return;
     }
@@ -124,6 +149,40 @@ void GameSceneFrame(benchmark::State& state) {
 }
 
 BENCHMARK(GameSceneFrame)->Unit(benchmark::kMicrosecond);
+
+// A level won and the next one loaded behind the transition, as the win page's button does it. Timed
+// is the CPU time of the frame that tears the game scene down and builds it again, the longest of the
+// load; the counter `frames` is how many frames the whole transition took.
+void GameSceneReload(benchmark::State& state) {
+    GameInPlay game;
+    auto* loader = Vantor::Modules::SceneLoaderSystem::SceneLoader::Instance();
+    if (!loader) {
+        state.SkipWithError("no scene loader");
+        return;
+    }
+    int frames = 0;
+    for (auto _ : state) {
+        auto* manager = Vantor::Modules::GameLoop::GameManager::Instance();
+        if (!game.StartFight() || !manager->WinGame() || !manager->ReloadGame()) {
+            state.SkipWithError("the level could not be won and reloaded");
+            return;
+        }
+        double longest = 0.0;
+        for (frames = 0; loader->IsLoading() && frames < 600; ++frames) {
+            const double start = ThreadCpuSeconds();
+            game.runtime.Tick(kFrame);
+            longest = std::max(longest, ThreadCpuSeconds() - start);
+        }
+        if (loader->IsLoading()) {
+            state.SkipWithError("the transition did not end");
+            return;
+        }
+        state.SetIterationTime(longest);
+    }
+    state.counters["frames"] = frames;
+}
+
+BENCHMARK(GameSceneReload)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -19,6 +19,7 @@
 #include "game/player/PlayerController.h"
 #include "game/scenes/ArenaSet.h"
 #include "game/scenes/FallenEnemyView.h"
+#include "game/scenes/Limb.h"
 #include "game/scenes/MeshBuilders.h"
 #include "game/scenes/PlayerFighter.h"
 #include "game/scenes/SceneAssets.h"
@@ -129,6 +130,19 @@ EnemySystem::EnemyHand& AddHand(Engine::GameObject& enemy, const char* name, con
         .burst = {.count = 14, .speed = 3.0f, .lifetime = 0.4f, .size = 0.07f}});
     hand.hitFeedbacks = &hit;
     return hand;
+}
+
+// An arm from the shoulder, on the torso's mesh so that it follows each skin's build, to the fist.
+void AddArm(Engine::GameObject& enemy, const EnemySystem::EnemyBodyRenderer& body, Engine::GameObject& hand,
+            float side) {
+    Engine::GameObject& shoulder = body.torso->GetGameObject().CreateChild("Shoulder");
+    shoulder.GetTransform().SetLocalPosition({side * 0.38f, 0.55f, 0.0f});
+    Engine::MeshRenderer& arm =
+        AddMesh(enemy, "Arm", PrimitiveShape::Capsule, glm::vec3(0.0f), glm::vec3(1.0f), kSkin);
+    auto& limb = arm.GetGameObject().AddComponent<Limb>();
+    limb.from = &shoulder.GetTransform();
+    limb.to = &hand.GetTransform();
+    limb.thickness = 0.09f;
 }
 
 // A cartoon face on the head, in the head's own space (a sphere 1 across, +z to the player), so that
@@ -295,6 +309,8 @@ EnemySystem::Enemy& BuildEnemy(Engine::Scene& scene, FightingSystem::FightingMan
         fighter.bodySkins.push_back(&skin);
     auto& rightHand = AddHand(enemy, "HandRight", RightHandRest, 1.0f, body, effects);
     auto& leftHand = AddHand(enemy, "HandLeft", LeftHandRest, -1.0f, body, effects);
+    AddArm(enemy, body, rightHand.GetGameObject(), 1.0f);
+    AddArm(enemy, body, leftHand.GetGameObject(), -1.0f);
 
     auto& warning = enemy.AddComponent<EnemySystem::EnemyWarningEffect>();
     warning.glows = {&AddWarningGlow(*body.fists[0]), &AddWarningGlow(*body.fists[1])};

@@ -1,5 +1,6 @@
 #include "platform/render/PrimitiveMesh.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <glm/geometric.hpp>
@@ -9,7 +10,8 @@
 namespace Engine {
 namespace {
 
-constexpr int kSegments = 32;
+// A capsule's caps need a ring between pole and equator.
+constexpr int kFewestSegments = 8;
 
 // A point of a surface of revolution about y: its distance from the axis, its height, and its
 // normal in the same (radius, height) plane.
@@ -21,13 +23,13 @@ struct ProfilePoint {
 
 // Sweeps the profile around y. The profile must run with the surface's outside on its right in the
 // (radius, height) plane, which makes every triangle face out. Points on the axis become one vertex.
-void AddLathe(MeshData& mesh, const std::vector<ProfilePoint>& profile) {
+void AddLathe(MeshData& mesh, const std::vector<ProfilePoint>& profile, int segments) {
     std::vector<std::uint32_t> ringStart;
     for (const ProfilePoint& point : profile) {
         ringStart.push_back(static_cast<std::uint32_t>(mesh.positions.size()));
-        const int count = point.radius == 0.0f ? 1 : kSegments;
+        const int count = point.radius == 0.0f ? 1 : segments;
         for (int j = 0; j < count; ++j) {
-            const float angle = glm::two_pi<float>() * static_cast<float>(j) / kSegments;
+            const float angle = glm::two_pi<float>() * static_cast<float>(j) / static_cast<float>(segments);
             const glm::vec3 around(std::sin(angle), 0.0f, std::cos(angle));
             mesh.positions.push_back(around * point.radius + glm::vec3(0.0f, point.y, 0.0f));
             mesh.normals.push_back(glm::normalize(around * point.normal.x + glm::vec3(0, point.normal.y, 0)));
@@ -35,10 +37,10 @@ void AddLathe(MeshData& mesh, const std::vector<ProfilePoint>& profile) {
     }
     const auto vertex = [&](std::size_t ring, int segment) {
         if (profile[ring].radius == 0.0f) return ringStart[ring];
-        return ringStart[ring] + static_cast<std::uint32_t>(segment % kSegments);
+        return ringStart[ring] + static_cast<std::uint32_t>(segment % segments);
     };
     for (std::size_t i = 0; i + 1 < profile.size(); ++i) {
-        for (int j = 0; j < kSegments; ++j) {
+        for (int j = 0; j < segments; ++j) {
             if (profile[i].radius != 0.0f) {
                 mesh.indices.insert(mesh.indices.end(), {vertex(i, j), vertex(i, j + 1), vertex(i + 1, j)});
             }
@@ -85,29 +87,29 @@ MeshData Box() {
     return mesh;
 }
 
-MeshData Sphere() {
+MeshData Sphere(int segments) {
     std::vector<ProfilePoint> profile;
-    AddArc(profile, 0.5f, 0.0f, 0.0f, glm::pi<float>(), 16);
+    AddArc(profile, 0.5f, 0.0f, 0.0f, glm::pi<float>(), segments / 2);
     MeshData mesh;
-    AddLathe(mesh, profile);
+    AddLathe(mesh, profile, segments);
     return mesh;
 }
 
-MeshData Capsule() {
+MeshData Capsule(int segments) {
     // The two half spheres share their equators with the straight middle, whose normals agree.
     std::vector<ProfilePoint> profile;
-    AddArc(profile, 0.5f, -0.5f, 0.0f, glm::half_pi<float>(), 8);
-    AddArc(profile, 0.5f, 0.5f, glm::half_pi<float>(), glm::pi<float>(), 8);
+    AddArc(profile, 0.5f, -0.5f, 0.0f, glm::half_pi<float>(), segments / 4);
+    AddArc(profile, 0.5f, 0.5f, glm::half_pi<float>(), glm::pi<float>(), segments / 4);
     MeshData mesh;
-    AddLathe(mesh, profile);
+    AddLathe(mesh, profile, segments);
     return mesh;
 }
 
-MeshData Cylinder() {
+MeshData Cylinder(int segments) {
     MeshData mesh;
-    AddLathe(mesh, {{0.0f, -1.0f, {0, -1}}, {0.5f, -1.0f, {0, -1}}});
-    AddLathe(mesh, {{0.5f, -1.0f, {1, 0}}, {0.5f, 1.0f, {1, 0}}});
-    AddLathe(mesh, {{0.5f, 1.0f, {0, 1}}, {0.0f, 1.0f, {0, 1}}});
+    AddLathe(mesh, {{0.0f, -1.0f, {0, -1}}, {0.5f, -1.0f, {0, -1}}}, segments);
+    AddLathe(mesh, {{0.5f, -1.0f, {1, 0}}, {0.5f, 1.0f, {1, 0}}}, segments);
+    AddLathe(mesh, {{0.5f, 1.0f, {0, 1}}, {0.0f, 1.0f, {0, 1}}}, segments);
     return mesh;
 }
 
@@ -125,16 +127,17 @@ std::string_view PrimitiveShapeName(PrimitiveShape shape) {
     return names.at(static_cast<std::size_t>(shape));
 }
 
-MeshData BuildPrimitiveMesh(PrimitiveShape shape) {
+MeshData BuildPrimitiveMesh(PrimitiveShape shape, int segments) {
+    segments = std::max(segments, kFewestSegments);
     switch (shape) {
     case PrimitiveShape::Box:
         return Box();
     case PrimitiveShape::Sphere:
-        return Sphere();
+        return Sphere(segments);
     case PrimitiveShape::Capsule:
-        return Capsule();
+        return Capsule(segments);
     case PrimitiveShape::Cylinder:
-        return Cylinder();
+        return Cylinder(segments);
     case PrimitiveShape::Plane:
         return Plane();
     }

@@ -23,7 +23,11 @@ struct MeshData {
     std::vector<std::uint32_t> indices; // three per triangle
 };
 
-MeshData BuildPrimitiveMesh(PrimitiveShape shape);
+// The round shapes go `segments` steps around (at least 8), the sphere in half as many from pole to
+// pole and each of the capsule's caps in a quarter; boxes and planes have no steps. Fewer steps draw a
+// shape that is small on the screen as well, for fewer triangles.
+inline constexpr int PrimitiveSegments = 32;
+MeshData BuildPrimitiveMesh(PrimitiveShape shape, int segments = PrimitiveSegments);
 
 // Half the size of the shape's bounding box.
 glm::vec3 PrimitiveHalfExtents(PrimitiveShape shape);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace Engine::Backend {
 namespace {
@@ -33,7 +34,8 @@ void main() {
 }
 )";
 
-const char* const kFragmentShader = R"(#version 300 es
+// Compiled once for each kind of element, which defines SHAPES, TEXT or PICTURES.
+const char* const kFragmentShader = R"(
 precision highp float;
 in vec2 vLocal;
 in vec2 vTexCoord;
@@ -62,31 +64,31 @@ float FillCoverage(float method, float amount) {
 }
 
 void main() {
-    float kind = vShape.x;
     vec3 color = vColor.rgb;
     float alpha;
-    if (kind > 3.5) {
-        // Pictures are premultiplied; the tint multiplies their own colour.
-        vec4 texel = texture(uSprite, vTexCoord);
-        alpha = texel.a * FillCoverage(vShape.y, vShape.z);
-        if (texel.a > 0.0) color *= texel.rgb / texel.a;
-    } else if (kind > 2.5) {
-        alpha = texture(uAtlas, vTexCoord).r;
+#if defined(PICTURES)
+    // Pictures are premultiplied; the tint multiplies their own colour.
+    vec4 texel = texture(uSprite, vTexCoord);
+    alpha = texel.a * FillCoverage(vShape.y, vShape.z);
+    if (texel.a > 0.0) color *= texel.rgb / texel.a;
+#elif defined(TEXT)
+    alpha = texture(uAtlas, vTexCoord).r;
+#else
+    float kind = vShape.x;
+    vec2 halfSize = 0.5 * vSize;
+    vec2 point = (vLocal - 0.5) * vSize;
+    if (kind > 1.5) {
+        float radius = vShape.w;
+        vec2 q = abs(point) - halfSize + radius;
+        alpha = Coverage(length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius);
+    } else if (kind > 0.5) {
+        // An ellipse filling the rectangle, its distance measured in pixels of the shorter side.
+        alpha = Coverage((length((vLocal - 0.5) * 2.0) - 1.0) * min(halfSize.x, halfSize.y));
     } else {
-        vec2 halfSize = 0.5 * vSize;
-        vec2 point = (vLocal - 0.5) * vSize;
-        if (kind > 1.5) {
-            float radius = vShape.w;
-            vec2 q = abs(point) - halfSize + radius;
-            alpha = Coverage(length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius);
-        } else if (kind > 0.5) {
-            // An ellipse filling the rectangle, its distance measured in pixels of the shorter side.
-            alpha = Coverage((length((vLocal - 0.5) * 2.0) - 1.0) * min(halfSize.x, halfSize.y));
-        } else {
-            alpha = 1.0;
-        }
-        alpha *= FillCoverage(vShape.y, vShape.z);
+        alpha = 1.0;
     }
+    alpha *= FillCoverage(vShape.y, vShape.z);
+#endif
     alpha *= vColor.a;
     if (alpha <= 0.0) discard;
     fragColor = vec4(color, alpha);
@@ -103,6 +105,12 @@ constexpr GLint kAtlasUnit = 0;
 constexpr GLint kSpriteUnit = 1;
 // The corners of "Rounded" are a fifth of the shorter side, so a button and a badge look alike.
 constexpr float kCornerShare = 0.2f;
+
+// `kind` is the shader's define: SHAPES, TEXT or PICTURES.
+std::unique_ptr<ShaderProgram> CanvasShader(const std::string& kind) {
+    const std::string fragmentShader = "#version 300 es\n#define " + kind + kFragmentShader;
+    return std::make_unique<ShaderProgram>("canvas " + kind, kVertexShader, fragmentShader.c_str());
+}
 
 float FillMethodCode(ImageFillMethod method) {
     switch (method) {
@@ -121,8 +129,8 @@ float FillMethodCode(ImageFillMethod method) {
 } // namespace
 
 CanvasPass::CanvasPass(const TextAtlas* atlas, const SpriteTextures* sprites)
-    : _atlas(atlas), _sprites(sprites), _shader("canvas", kVertexShader, kFragmentShader),
-      _screenSize(_shader.Uniform("uScreenSize")) {
+    : _atlas(atlas),
+      _sprites(sprites), _shaders{CanvasShader("SHAPES"), CanvasShader("TEXT"), CanvasShader("PICTURES")} {
     glBindVertexArray(_vertexArray.Name());
     glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.Name());
@@ -139,9 +147,11 @@ CanvasPass::CanvasPass(const TextAtlas* atlas, const SpriteTextures* sprites)
     attribute(5, 2, offsetof(Vertex, size));
     glBindVertexArray(0);
 
-    _shader.Use();
-    glUniform1i(_shader.Uniform("uAtlas"), kAtlasUnit);
-    glUniform1i(_shader.Uniform("uSprite"), kSpriteUnit);
+    for (const auto& shader : _shaders) {
+        shader->Use();
+        glUniform1i(shader->Uniform("uAtlas"), kAtlasUnit);
+        glUniform1i(shader->Uniform("uSprite"), kSpriteUnit);
+    }
     glBindTexture(GL_TEXTURE_2D, _atlasTexture.Name());
     // Text is mostly drawn smaller than baked; the smaller copies keep it from shimmering.
     constexpr int kSmallestAtlasSide = 32;
@@ -189,23 +199,29 @@ void CanvasPass::AddImage(const CanvasDrawItem& item) {
     if (size.x <= 0.0f || size.y <= 0.0f) return;
     GLuint texture = 0;
     const float shape = ShapeOf(item.sprite, texture);
-    if (texture != 0) UseSpriteTexture(texture);
+    UseBatch(texture != 0 ? Kind::Pictures : Kind::Shapes, texture);
     const float corner = kCornerShare * std::min(size.x, size.y);
     AddQuad(item, item.min, item.max, {0, 0}, {1, 1},
             {shape, FillMethodCode(item.fillMethod), std::clamp(item.fillAmount, 0.0f, 1.0f), corner});
 }
 
-void CanvasPass::UseSpriteTexture(GLuint texture) {
-    if (_batches.back().spriteTexture == texture) return;
-    // A batch that has drawn no picture yet can take this one's texture.
-    if (_batches.back().spriteTexture != 0) _batches.push_back({_indexData.size(), 0});
-    _batches.back().spriteTexture = texture;
+void CanvasPass::UseBatch(Kind kind, GLuint spriteTexture) {
+    Batch& last = _batches.back();
+    if (last.kind == kind && last.spriteTexture == spriteTexture) return;
+    // A batch that has drawn nothing yet can be turned into the one needed.
+    if (last.firstIndex == _indexData.size()) {
+        last.kind = kind;
+        last.spriteTexture = spriteTexture;
+        return;
+    }
+    _batches.push_back({_indexData.size(), kind, spriteTexture});
 }
 
 void CanvasPass::AddText(const CanvasDrawItem& item) {
     if (!_atlas) return;
     _glyphs.clear();
     _atlas->Layout(item.text, item.fontSize, item.min, item.max, item.alignment, _glyphs);
+    if (!_glyphs.empty()) UseBatch(Kind::Text, 0);
     for (const GlyphQuad& glyph : _glyphs) {
         AddQuad(item, glyph.min, glyph.max, glyph.uvTopLeft, glyph.uvBottomRight, {kGlyph, 0, 1, 0});
     }
@@ -214,7 +230,7 @@ void CanvasPass::AddText(const CanvasDrawItem& item) {
 void CanvasPass::Draw(const std::vector<CanvasDrawItem>& items, glm::ivec2 screenSize) {
     _vertexData.clear();
     _indexData.clear();
-    _batches.assign(1, {0, 0});
+    _batches.assign(1, {0, Kind::Shapes, 0});
     for (const CanvasDrawItem& item : items) {
         if (item.color.a <= 0.0f) continue;
         if (item.kind == CanvasDrawItem::Kind::Text)
@@ -224,8 +240,11 @@ void CanvasPass::Draw(const std::vector<CanvasDrawItem>& items, glm::ivec2 scree
     }
     if (_indexData.empty()) return;
 
-    _shader.Use();
-    glUniform2f(_screenSize, static_cast<float>(screenSize.x), static_cast<float>(screenSize.y));
+    for (const auto& shader : _shaders) {
+        shader->Use();
+        glUniform2f(shader->Uniform("uScreenSize"), static_cast<float>(screenSize.x),
+                    static_cast<float>(screenSize.y));
+    }
     glActiveTexture(GL_TEXTURE0 + kAtlasUnit);
     glBindTexture(GL_TEXTURE_2D, _atlasTexture.Name());
     glBindVertexArray(_vertexArray.Name());
@@ -243,6 +262,7 @@ void CanvasPass::Draw(const std::vector<CanvasDrawItem>& items, glm::ivec2 scree
         const std::size_t first = _batches[i].firstIndex;
         const std::size_t end = i + 1 < _batches.size() ? _batches[i + 1].firstIndex : _indexData.size();
         if (end == first) continue;
+        _shaders[static_cast<std::size_t>(_batches[i].kind)]->Use();
         glBindTexture(GL_TEXTURE_2D, _batches[i].spriteTexture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));

@@ -2,8 +2,9 @@
 // Draws the interface's draw list over the scene: rectangles, the built-in "Circle" and "Rounded"
 // shapes cut out by distance in the fragment shader (smooth edges at any size), and pictures, each
 // tinted by its colour, filled in part horizontally, vertically or around, rotated about its pivot,
-// blended by its alpha; and text from the font atlas. Everything goes in one batch but for a new batch
-// at each change of picture.
+// blended by its alpha; and text from the font atlas. Each kind of element (shapes, text, pictures) has
+// a fragment shader of its own, since a software rasteriser runs every branch of a shader for every
+// pixel; the draw list goes in one batch but for a new batch at each change of kind or of picture.
 
 #include "platform/backend/render/GlObject.h"
 #include "platform/backend/render/ShaderProgram.h"
@@ -11,8 +12,10 @@
 #include "platform/backend/render/TextAtlas.h"
 #include "platform/ui/CanvasDrawList.h"
 
+#include <array>
 #include <cstdint>
 #include <glm/vec4.hpp>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,14 +40,18 @@ private:
         glm::vec2 size;  // the element's size in pixels
     };
 
-    // The indices from firstIndex up to the next batch's, drawn with one picture's texture.
+    // The shaders' order in _shaders.
+    enum class Kind { Shapes, Text, Pictures };
+    // The indices from firstIndex up to the next batch's, drawn with one shader and, for pictures, one
+    // picture's texture (0 for the other kinds).
     struct Batch {
         std::size_t firstIndex;
+        Kind kind;
         GLuint spriteTexture;
     };
 
     void AddImage(const CanvasDrawItem& item);
-    void UseSpriteTexture(GLuint texture);
+    void UseBatch(Kind kind, GLuint spriteTexture);
     void AddText(const CanvasDrawItem& item);
     void AddQuad(const CanvasDrawItem& item, glm::vec2 min, glm::vec2 max, glm::vec2 uvTopLeft,
                  glm::vec2 uvBottomRight, const glm::vec4& shape);
@@ -54,12 +61,11 @@ private:
 
     const TextAtlas* _atlas;
     const SpriteTextures* _sprites;
-    ShaderProgram _shader;
+    std::array<std::unique_ptr<ShaderProgram>, 3> _shaders;
     GlVertexArray _vertexArray;
     GlBuffer _vertices;
     GlBuffer _indices;
     GlTexture _atlasTexture;
-    GLint _screenSize;
     std::vector<Vertex> _vertexData;
     std::vector<std::uint32_t> _indexData;
     std::vector<Batch> _batches;

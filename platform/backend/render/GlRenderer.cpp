@@ -43,7 +43,7 @@ void GlRenderer::Render(const RenderView& view, const std::vector<CanvasDrawItem
     _numbers.clear();
     if (const Camera* camera = view.camera) {
         const glm::mat4 viewProjection = camera->ProjectionMatrix(screenSize) * camera->ViewMatrix();
-        _meshes->Draw(view.meshes, *camera, viewProjection, SceneLighting::From(view.light));
+        _meshes->Draw(view.meshes, *camera, screenSize, SceneLighting::From(view.light));
         _discs->Draw(view, *camera, viewProjection);
         for (const DamageNumbers* numbers : view.numbers)
             numbers->AppendDrawItems(*camera, screenSize, _numbers);

@@ -1,5 +1,6 @@
 #include "platform/backend/render/TextAtlas.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <fstream>
@@ -114,6 +115,10 @@ void TextAtlas::Layout(std::string_view text, float fontSize, glm::vec2 rectMin,
         if (end == std::string_view::npos) break;
         start = end + 1;
     }
+    float widest = 0.0f;
+    for (const std::string_view line : lines) widest = std::max(widest, LineWidth(line, fontSize));
+    const float room = rectMax.x - rectMin.x;
+    if (widest > room && room > 0.0f) fontSize *= room / widest;
     const float scale = fontSize / BakedSize;
     const float lineHeight = LineHeight(fontSize);
     const float blockHeight = fontSize + lineHeight * static_cast<float>(lines.size() - 1);

@@ -48,7 +48,7 @@ public:
     float LineWidth(std::string_view line, float fontSize) const;
     // Appends the quads of `text` (UTF-8, lines split at '\n') placed in the rectangle: `alignment`
     // 0 puts the block of lines at the left or bottom, 0.5 in the middle, 1 at the right or top. Text
-    // wider than the rectangle overflows it evenly as aligned.
+    // wider than the rectangle is set smaller, so that its widest line fits.
     void Layout(std::string_view text, float fontSize, glm::vec2 rectMin, glm::vec2 rectMax,
                 glm::vec2 alignment, std::vector<GlyphQuad>& quads) const;
 

@@ -67,6 +67,27 @@ TEST_F(TextAtlasTest, TextScalesWithItsSizeAndAlignsInItsRectangle) {
     EXPECT_NEAR(middle, 200.0f, 4.0f);
 }
 
+TEST_F(TextAtlasTest, TextTooWideForItsRectangleIsSetSmallerToFitIt) {
+    const float size = 60.0f;
+    const float width = Atlas().LineWidth("A notice far too long", size);
+    const glm::vec2 min(100, 0), max(100 + width / 2.0f, 100);
+    float left = max.x, right = min.x;
+    for (const GlyphQuad& quad : Lay("A notice far too long\nfor its banner", size, min, max, {0.5f, 0.5f})) {
+        left = std::min(left, quad.min.x);
+        right = std::max(right, quad.max.x);
+    }
+    EXPECT_GE(left, min.x - 2.0f);
+    EXPECT_LE(right, max.x + 2.0f);
+    EXPECT_GT(right - left, width / 2.0f - 8.0f) << "as large as the rectangle lets it be";
+
+    const auto height = [](const std::vector<GlyphQuad>& quads) {
+        return quads.front().max.y - quads.front().min.y;
+    };
+    EXPECT_FLOAT_EQ(height(Lay("fits", size, min, max, {0.5f, 0.5f})),
+                    height(Lay("fits", size, {0, 0}, {0, 0}, {0, 0})))
+        << "a text that fits keeps its size";
+}
+
 TEST_F(TextAtlasTest, LinesStackDownwardsAndUnknownCharactersShowAsQuestionMarks) {
     const auto one = Lay("AB", 30, {0, 0}, {0, 0}, {0, 1});
     const auto two = Lay("AB\nAB", 30, {0, 0}, {0, 0}, {0, 1});

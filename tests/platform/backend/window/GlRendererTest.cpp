@@ -143,6 +143,29 @@ TEST_F(GlRendererTest, TextIsDrawnWhereItsAlignmentPlacesIt) {
     EXPECT_GT(rightX - leftX, 80.0f);
 }
 
+TEST_F(GlRendererTest, TextShapesAndPicturesKeepTheDrawListsOrder) {
+    ASSERT_TRUE(renderer->HasText());
+    // Red under the text, and blue over its left half; then a picture tinted black, and white text over it.
+    const Image image = Draw({}, {Rectangle({0, 100}, {240, 140}, {1, 0, 0, 1}),
+                                  Words("HHHHHHHH", {0, 100}, {240, 140}, {0.5f, 0.5f}),
+                                  Rectangle({0, 100}, {120, 140}, {0, 0, 1, 1}),
+                                  Rectangle({0, 200}, {240, 240}, {0, 0, 0, 1}, "Icon_Pause"),
+                                  Words("HHHHHHHH", {0, 200}, {240, 240}, {0.5f, 0.5f})});
+    int leftInk = 0;
+    int rightInk = 0;
+    int overPicture = 0;
+    for (int x = 0; x < 240; ++x) {
+        for (int y = 105; y < 135; ++y) {
+            leftInk += x < 120 && image.At(x, y) != glm::u8vec3(0, 0, 255);
+            rightInk += x >= 120 && image.At(x, y) != kRed;
+        }
+        for (int y = 205; y < 235; ++y) overPicture += image.At(x, y) == glm::u8vec3(255, 255, 255);
+    }
+    EXPECT_EQ(leftInk, 0) << "the blue drawn after the text hides it";
+    EXPECT_GT(rightInk, 50) << "the text drawn after the red shows on it";
+    EXPECT_GT(overPicture, 50) << "the white text drawn after the picture shows on it";
+}
+
 TEST_F(GlRendererTest, MeshesAreLitFromTheLightsSideAndTheNearestHidesTheRest) {
     Engine::Camera* camera = nullptr;
     Engine::Light* light = nullptr;
@@ -190,6 +213,56 @@ TEST_F(GlRendererTest, MeshesAreLitFromTheLightsSideAndTheNearestHidesTheRest) {
     camera->SetClearColor({0, 1, 0, 1});
     Engine::GatherRenderView(runtime.Scenes(), view);
     EXPECT_EQ(Draw(view).At(2, 2), glm::u8vec3(0, 255, 0)) << "the camera's clear colour";
+}
+
+TEST_F(GlRendererTest, AMeshWhoseCentreIsOutOfViewStillShowsThePartThatReachesIn) {
+    Engine::MeshRenderer* bar = nullptr;
+    LoadScene("Edge", [&](Engine::Scene& scene) {
+        Engine::GameObject& eye = scene.CreateGameObject("Camera");
+        eye.GetTransform().SetPosition({0, 0, -5});
+        eye.AddComponent<Engine::Camera>();
+        // The view is about 4.3 wide where the bar lies; the bar reaches from 1.5 to 5.5 across it.
+        Engine::GameObject& barObject = scene.CreateGameObject("Bar");
+        barObject.GetTransform().SetPosition({3.5f, 0, 0});
+        barObject.GetTransform().SetLocalScale({4.0f, 0.5f, 0.5f});
+        bar = &barObject.AddComponent<Engine::MeshRenderer>(PrimitiveShape::Box);
+    });
+    Engine::RenderView view;
+    Engine::GatherRenderView(runtime.Scenes(), view);
+    const Image image = Draw(view);
+    // The bar is half a unit high across the middle: the corner shows the camera's clear colour.
+    const glm::u8vec3 background = image.At(0, 0);
+    EXPECT_GT(Ink(image, background).second, 100);
+    bar->GetTransform().SetPosition({7.5f, 0, 0});
+    EXPECT_EQ(Ink(Draw(view), background).second, 0) << "wholly out of view";
+}
+
+TEST_F(GlRendererTest, ASphereSmallOnTheScreenKeepsItsOutlineWithinHalfAPixel) {
+    Engine::MeshRenderer* ball = nullptr;
+    LoadScene("Far", [&](Engine::Scene& scene) {
+        Engine::GameObject& eye = scene.CreateGameObject("Camera");
+        eye.GetTransform().SetPosition({0, 0, -5});
+        eye.AddComponent<Engine::Camera>();
+        Engine::Material red;
+        red.color = {1, 0, 0};
+        red.shading = Engine::Shading::Unlit;
+        ball =
+            &scene.CreateGameObject("Ball").AddComponent<Engine::MeshRenderer>(PrimitiveShape::Sphere, red);
+    });
+    Engine::RenderView view;
+    Engine::GatherRenderView(runtime.Scenes(), view);
+    // Seen from `distance`, a sphere of radius R shows as a disc of f R / sqrt(distance^2 - R^2) pixels,
+    // f being the pixels a unit spans one unit away: 160 / tan(30 degrees) in this window.
+    const float pixelsPerUnit = 160.0f / std::tan(glm::radians(30.0f));
+    for (const float distance : {3.0f, 7.0f, 20.0f}) {
+        ball->GetTransform().SetPosition({0, 0, distance - 5.0f});
+        const float radius = pixelsPerUnit * 0.5f / std::sqrt(distance * distance - 0.25f);
+        const Image image = Draw(view);
+        const int ink = Ink(image, image.At(0, 0)).second;
+        // Within half a pixel all round: the area of a band one pixel wide about the outline.
+        EXPECT_NEAR(ink, glm::pi<float>() * radius * radius, glm::two_pi<float>() * radius * 0.5f)
+            << distance << " away, " << radius << " pixels in radius";
+    }
 }
 
 TEST_F(GlRendererTest, ParticlesDamageNumbersAndBlobShadowsShowUp) {

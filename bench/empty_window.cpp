@@ -1,0 +1,144 @@
+// The least a window of the game's kind can cost: an SDL2 window of 540x960 with an OpenGL ES 3.0
+// context asked for as the game asks for its own, drawing four triangles a frame, paced to 60 fps as
+// the game's window loop paces its frames. It prints the game's exit line with the same figures
+// measured the same way, so bench/window_vs_empty.sh can set the two side by side.
+//
+//     empty_window [SECONDS]    (3 when not given)
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+constexpr double kFramePeriod = 1.0 / 60.0;
+
+const char* const kVertexShader = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+void main() { gl_Position = vec4(aPosition, 0.0, 1.0); }
+)";
+
+const char* const kFragmentShader = R"(#version 300 es
+precision mediump float;
+out vec4 fragColor;
+void main() { fragColor = vec4(0.95, 0.6, 0.2, 1.0); }
+)";
+
+// Four small triangles, one in each quarter of the screen.
+constexpr float kTriangles[] = {
+    -0.7f, 0.3f,  -0.3f, 0.3f,  -0.5f, 0.7f,  // top left
+    0.3f,  0.3f,  0.7f,  0.3f,  0.5f,  0.7f,  // top right
+    -0.7f, -0.7f, -0.3f, -0.7f, -0.5f, -0.3f, // bottom left
+    0.3f,  -0.7f, 0.7f,  -0.7f, 0.5f,  -0.3f, // bottom right
+};
+
+double SecondsBetween(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+}
+
+GLuint Compile(GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    return shader;
+}
+
+GLuint TriangleProgram() {
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, Compile(GL_VERTEX_SHADER, kVertexShader));
+    glAttachShader(program, Compile(GL_FRAGMENT_SHADER, kFragmentShader));
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    return linked == GL_TRUE ? program : 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const Clock::time_point startedAt = Clock::now();
+    const double seconds = argc > 1 ? std::atof(argv[1]) : 3.0;
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "empty_window: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_Window* window =
+        SDL_CreateWindow("Empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+    const GLuint program = context ? TriangleProgram() : 0;
+    if (!program) {
+        std::fprintf(stderr, "empty_window: no OpenGL ES 3.0 window: %s\n", SDL_GetError());
+        return 1;
+    }
+    const bool vsync = SDL_GL_SetSwapInterval(1) == 0;
+
+    GLuint vertexArray = 0;
+    GLuint vertices = 0;
+    glGenVertexArrays(1, &vertexArray);
+    glGenBuffers(1, &vertices);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    glBufferData(GL_ARRAY_BUFFER, sizeof kTriangles, kTriangles, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+
+    // Counted as the game's window loop counts: the first frame apart, the rest without their waits.
+    const auto period =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFramePeriod));
+    int frames = 0;
+    double busySeconds = 0.0;
+    double firstFrameSeconds = 0.0;
+    int width = kWidth;
+    int height = kHeight;
+    const Clock::time_point firstFrameStart = Clock::now();
+    Clock::time_point deadline = firstFrameStart;
+    for (bool open = true; open && SecondsBetween(firstFrameStart, Clock::now()) < seconds;) {
+        const Clock::time_point frameStart = Clock::now();
+        for (SDL_Event event; SDL_PollEvent(&event);) open = open && event.type != SDL_QUIT;
+        SDL_GL_GetDrawableSize(window, &width, &height);
+        glViewport(0, 0, width, height);
+        glClearColor(0.08f, 0.09f, 0.12f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glUseProgram(program);
+        glDrawArrays(GL_TRIANGLES, 0, 12);
+        SDL_GL_SwapWindow(window);
+        const Clock::time_point frameEnd = Clock::now();
+        if (++frames == 1)
+            firstFrameSeconds = SecondsBetween(startedAt, frameEnd);
+        else
+            busySeconds += SecondsBetween(frameStart, frameEnd);
+        deadline += period;
+        if (deadline < frameStart) deadline = frameStart + period;
+        std::this_thread::sleep_until(deadline);
+    }
+    const double runSeconds = SecondsBetween(firstFrameStart, Clock::now());
+    std::printf(
+        "Window run: %d frames in %.2f s (%.1f fps), %.2f ms of work a frame, first frame %.0f ms after "
+        "start (%dx%d, vsync %s, 0x multisampling)\n",
+        frames, runSeconds, frames / runSeconds, frames > 1 ? 1000.0 * busySeconds / (frames - 1) : 0.0,
+        1000.0 * firstFrameSeconds, width, height, vsync ? "on" : "off");
+
+    glDeleteBuffers(1, &vertices);
+    glDeleteVertexArrays(1, &vertexArray);
+    glDeleteProgram(program);
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The game's window against an empty SDL2 + OpenGL ES 3 window drawing four triangles, side by side
+# under Xvfb with Mesa's software renderer at 540x960: frame rate, work a frame, time to the first
+# frame and peak resident memory (VmHWM, as /usr/bin/time reads it), each the median of RUNS runs of
+# SECONDS seconds, taken in turn so both see the same load. The game is tapped into a fight at 0.5 s.
+# It starts as a player's game does, on the save its first start made; that first start, which
+# creates the save, is reported on its own.
+#
+#     bench/window_vs_empty.sh [RUNS] [SECONDS]    (5 runs of 4 s; the release build, which
+#                                                   `cmake --preset release && cmake --build --preset release` makes)
+set -euo pipefail
+
+runs=${1:-5}
+seconds=${2:-4}
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${FENDRA_BUILD:-$root/build/release}
+game=$build/app/fendra
+empty=$build/bench/empty_window
+for program in "$game" "$empty"; do
+  [[ -x $program ]] || { echo "window_vs_empty: $program is not built" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+echo "0.5 tap 270 480" >"$work/fight.script"
+
+# One run under a fresh virtual display: prints "fps work_ms first_frame_ms peak_kb".
+measure() {
+  local out=$work/out peak=$work/peak
+  xvfb-run -a -s '-screen 0 1280x1024x24' /usr/bin/time -f '%M' -o "$peak" "$@" >"$out" 2>&1 || {
+    echo "window_vs_empty: $* failed:" >&2
+    cat "$out" >&2
+    exit 1
+  }
+  sed -nE 's/.*Window run: [0-9]+ frames in [0-9.]+ s \(([0-9.]+) fps\), ([0-9.]+) ms of work a frame, first frame ([0-9]+) ms.*/\1 \2 \3/p' \
+    "$out" | tr '\n' ' '
+  tail -n 1 "$peak"
+}
+
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+play() { measure "$game" --seconds "$1" --script "$work/fight.script" --save-dir "$work/save"; }
+echo "first start, creating the save: $(play 1)  (fps, work ms, first frame ms, peak KB)"
+: >"$work/game"
+: >"$work/empty"
+for ((run = 1; run <= runs; ++run)); do
+  measure "$empty" "$seconds" >>"$work/empty"
+  play "$seconds" >>"$work/game"
+  echo "run $run: game $(tail -n 1 "$work/game")  empty $(tail -n 1 "$work/empty")  (fps, work ms, first frame ms, peak KB)"
+done
+
+column() { awk -v c="$1" '{ print $c }' "$2" | median; }
+report() {
+  local name=$1 field=$2 unit=$3
+  local game_value empty_value
+  game_value=$(column "$field" "$work/game")
+  empty_value=$(column "$field" "$work/empty")
+  awk -v n="$name" -v g="$game_value" -v e="$empty_value" -v u="$unit" \
+    'BEGIN { printf "%-13s game %8.2f %s  empty %8.2f %s  ratio %5.2fx  difference %+8.2f %s\n", n, g, u, e, u, g / e, g - e, u }'
+}
+echo "medians of $runs runs of $seconds s:"
+report "frame rate" 1 fps
+report "work a frame" 2 ms
+report "first frame" 3 ms
+awk -v g="$(column 4 "$work/game")" -v e="$(column 4 "$work/empty")" \
+  'BEGIN { printf "%-13s game %8.1f MB   empty %8.1f MB   ratio %5.2fx  difference %+8.1f MB\n", "peak memory", g / 1024, e / 1024, g / e, (g - e) / 1024 }'
