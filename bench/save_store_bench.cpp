@@ -2,8 +2,11 @@
 // store of 1,000 keys (checking the file and loading every value). Then what guarding the file costs, on
 // a save of the game's size (30 keys, two pages) and on one of 10,000 keys: opening (which runs the full
 // integrity check), the integrity check and the quick check alone, and a session's first Save(), which
-// also refreshes the last good copy, against a later one, which does not.
+// also refreshes the last good copy, against a later one, which does not. Beside it, the analytics
+// outbox: keeping one progression event, which the game does on the main thread as a game starts, is
+// won or is lost.
 
+#include "platform/analytics/SqliteAnalyticsOutbox.h"
 #include "platform/save/SqliteSaveStore.h"
 
 #include <benchmark/benchmark.h>
@@ -37,6 +40,7 @@ public:
     BenchFolder& operator=(const BenchFolder&) = delete;
 
     fs::path File() const { return _path / Engine::SaveFileName; }
+    fs::path Outbox() const { return _path / Engine::AnalyticsOutboxFileName; }
 
 private:
     fs::path _path;
@@ -182,6 +186,19 @@ void FirstSaveOfASession(benchmark::State& state) { SaveOfOneKey(state, true); }
 void LaterSave(benchmark::State& state) { SaveOfOneKey(state, false); }
 BENCHMARK(FirstSaveOfASession)->Arg(kGameSizedSave)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LaterSave)->Arg(kGameSizedSave)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void OutboxWriteOfOneEvent(benchmark::State& state) {
+    BenchFolder folder("outbox");
+    auto outbox = Engine::SqliteAnalyticsOutbox::Open(folder.Outbox());
+    if (!outbox->IsOpen()) {
+        state.SkipWithError("the outbox could not be opened");
+        return;
+    }
+    const Engine::ProgressionEvent event{Engine::ProgressionStatus::Complete, "Stage 12", 0};
+    for (auto _ : state) outbox->Track(event);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(OutboxWriteOfOneEvent)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
