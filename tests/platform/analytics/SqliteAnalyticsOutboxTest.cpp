@@ -52,20 +52,19 @@ long long NowMilliseconds() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-// Root writes into read-only folders; while this lives, the process acts as an ordinary user.
+// Root writes into read-only folders; while this lives, the process acts as an ordinary user where the
+// system lets it (a WebAssembly build's has no users to become).
 class UnprivilegedUser {
 public:
-    UnprivilegedUser() : _wasRoot(geteuid() == 0) {
-        if (_wasRoot && seteuid(65534) != 0) ADD_FAILURE() << "could not act as an ordinary user";
-    }
+    UnprivilegedUser() : _dropped(geteuid() == 0 && seteuid(65534) == 0) {}
     ~UnprivilegedUser() {
-        if (_wasRoot && seteuid(0) != 0) std::abort();
+        if (_dropped && seteuid(0) != 0) std::abort();
     }
     UnprivilegedUser(const UnprivilegedUser&) = delete;
     UnprivilegedUser& operator=(const UnprivilegedUser&) = delete;
 
 private:
-    bool _wasRoot;
+    bool _dropped;
 };
 
 class SqliteAnalyticsOutboxTest : public ::testing::Test {
@@ -115,6 +114,7 @@ TEST_F(SqliteAnalyticsOutboxTest, AReadOnlyFolderWarnsOnceAndTheGameGoesOn) {
                                 fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     {
         const UnprivilegedUser user;
+        if (std::ofstream(locked / "probe")) GTEST_SKIP() << "this user can write into read-only folders";
         auto outbox = SqliteAnalyticsOutbox::Open(locked / "analytics.db");
         EXPECT_FALSE(outbox->IsOpen());
         outbox->Track({ProgressionStatus::Start, "Stage 1", 0});
