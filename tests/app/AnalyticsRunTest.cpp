@@ -1,13 +1,13 @@
 // Runs the fendra executable through games started, paused, won, reloaded and lost, and reads the
 // progression events back from the trace, the log and the outbox file beside the save.
 
+#include "tests/app/OutboxRows.h"
 #include "tests/support/RunCommand.h"
 #include "tests/support/TempFolder.h"
 
 #include <fstream>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
-#include <sqlite3.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -39,23 +39,6 @@ std::vector<std::string> TracedEvents(const fs::path& trace) {
                          std::to_string(line["score"].get<int>()));
     }
     return events;
-}
-
-std::vector<std::string> OutboxRows(const fs::path& file) {
-    std::vector<std::string> rows;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_exec(
-            db,
-            "SELECT status || ' ' || name || ' ' || score || ' ' || sent FROM progression_events ORDER BY id",
-            [](void* out, int, char** values, char**) {
-                static_cast<std::vector<std::string>*>(out)->push_back(values[0]);
-                return 0;
-            },
-            &rows, nullptr);
-    }
-    sqlite3_close_v2(db);
-    return rows;
 }
 
 int Count(const std::string& text, const std::string& part) {
@@ -90,7 +73,8 @@ TEST_F(AnalyticsRunTest, StartsWinsAndLossesAreReportedLoggedAndKeptAcrossRuns) 
 
     const RunResult second = Play(save);
     ASSERT_EQ(second.exitCode, 0) << second.output;
-    EXPECT_EQ(OutboxRows(save / "analytics.db"),
+    EXPECT_EQ(Fendra::Testing::OutboxRows(save / "analytics.db",
+                                          "status || ' ' || name || ' ' || score || ' ' || sent"),
               (std::vector<std::string>{"1 Stage 1 0 0", "2 Stage 1 0 0", "1 Stage 2 0 0", "3 Stage 2 0 0",
                                         "1 Stage 2 0 0", "2 Stage 2 0 0", "1 Stage 3 0 0", "3 Stage 3 0 0"}));
 }

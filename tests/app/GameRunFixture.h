@@ -7,6 +7,7 @@
 #include "app/HeadlessRunner.h"
 #include "platform/core/Runtime.h"
 #include "platform/save/SqliteSaveStore.h"
+#include "tests/app/OutboxRows.h"
 #include "tests/support/RunCommand.h"
 #include "tests/support/TempFolder.h"
 
@@ -15,7 +16,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <sqlite3.h>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -103,23 +103,8 @@ protected:
         return Engine::SqliteSaveStore::Open(SaveFolder() / Engine::SaveFileName);
     }
 
-    // The outbox's rows in order, each "status name" (status 1 start, 2 complete, 3 fail).
-    std::vector<std::string> OutboxRows() const {
-        std::vector<std::string> rows;
-        sqlite3* db = nullptr;
-        const auto file = SaveFolder() / "analytics.db";
-        if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-            sqlite3_exec(
-                db, "SELECT status || ' ' || name FROM progression_events ORDER BY id",
-                [](void* out, int, char** values, char**) {
-                    static_cast<std::vector<std::string>*>(out)->push_back(values[0]);
-                    return 0;
-                },
-                &rows, nullptr);
-        }
-        sqlite3_close_v2(db);
-        return rows;
-    }
+    // The outbox's rows in order, each "status name".
+    std::vector<std::string> OutboxRows() const { return Testing::OutboxRows(SaveFolder() / "analytics.db"); }
 
     TempFolder folder;
 };
