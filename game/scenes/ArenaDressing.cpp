@@ -45,14 +45,6 @@ Engine::GameObject& AddSwing(Engine::GameObject& parent, const char* name, const
     return pivot;
 }
 
-Engine::MeshRenderer& AddGlowing(Engine::GameObject& parent, const char* name, PrimitiveShape shape,
-                                 const glm::vec3& position, const glm::vec3& scale, const glm::vec3& color) {
-    Engine::MeshRenderer& mesh = AddMesh(parent, name, shape, position, scale, color);
-    mesh.GetMaterial().shading = Engine::Shading::Unlit;
-    mesh.SetCastsShadow(false);
-    return mesh;
-}
-
 // A banner hung from the pillar's cap on the side facing the ring, swaying in the wind.
 void AddBanner(Engine::GameObject& stage, const glm::vec3& pillarBase, const glm::vec3& cloth, float speed) {
     const glm::vec3 towardsRing = -glm::normalize(pillarBase);

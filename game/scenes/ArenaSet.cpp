@@ -113,10 +113,8 @@ void AddStage(Engine::Scene& scene) {
         puffs.GetTransform().SetLocalPosition(glm::vec3(cloud));
         for (const glm::vec4& puff : {glm::vec4(0, 0, 0, 3.5f), glm::vec4(2.6f, -0.4f, 0.5f, 2.6f),
                                       glm::vec4(-2.8f, -0.6f, 0.3f, 2.4f)}) {
-            Engine::MeshRenderer& mesh = AddMesh(puffs, "Puff", PrimitiveShape::Sphere, glm::vec3(puff),
-                                                 glm::vec3(puff.w, puff.w * 0.6f, puff.w), kCloud);
-            mesh.SetCastsShadow(false);
-            mesh.GetMaterial().shading = Engine::Shading::Unlit;
+            AddGlowing(puffs, "Puff", PrimitiveShape::Sphere, glm::vec3(puff),
+                       glm::vec3(puff.w, puff.w * 0.6f, puff.w), kCloud);
         }
         AddCloudDrift(puffs, cloud.w);
     }

@@ -87,21 +87,12 @@ Engine::GameObject& Bone(Engine::GameObject& enemy, const char* name, const glm:
     return bone;
 }
 
-Engine::Material Unlit(const glm::vec3& color) {
-    Engine::Material material;
-    material.color = color;
-    material.shading = Engine::Shading::Unlit;
-    return material;
-}
-
 // A glow around the fist, hidden until the warning plays; in the fist's own space, so that it is a
 // little larger than the fist whatever size the skin gives it.
 Engine::GameObject& AddWarningGlow(Engine::MeshRenderer& fist) {
-    Engine::MeshRenderer& glow = AddMesh(fist.GetGameObject(), "Warning Glow", PrimitiveShape::Sphere,
-                                         glm::vec3(0.0f), glm::vec3(1.15f), kWarning);
-    glow.SetMaterial(Unlit(kWarning));
-    glow.SetCastsShadow(false);
-    return glow.GetGameObject();
+    return AddGlowing(fist.GetGameObject(), "Warning Glow", PrimitiveShape::Sphere, glm::vec3(0.0f),
+                      glm::vec3(1.15f), kWarning)
+        .GetGameObject();
 }
 
 // A boxing glove in the trim's colour: the fist, a thumb and a white cuff towards the wrist. The thumb
@@ -203,9 +194,7 @@ void AddDizzyEffect(Engine::GameObject& enemy, EnemySystem::Enemy_StunState& stu
         star.GetTransform().SetLocalPosition(DizzyRingRadius *
                                              glm::vec3(std::cos(angle), 0.0f, std::sin(angle)));
         const auto addPart = [&](PrimitiveShape shape, const glm::vec3& scale) {
-            Engine::MeshRenderer& part = AddMesh(star, "Sparkle", shape, glm::vec3(0.0f), scale, kStar);
-            part.SetMaterial(Unlit(kStar));
-            part.SetCastsShadow(false);
+            AddGlowing(star, "Sparkle", shape, glm::vec3(0.0f), scale, kStar);
         };
         addPart(PrimitiveShape::Sphere, glm::vec3(0.035f));
         addPart(PrimitiveShape::Box, {0.09f, 0.014f, 0.014f});

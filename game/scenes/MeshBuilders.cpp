@@ -15,4 +15,12 @@ Engine::MeshRenderer& AddMesh(Engine::GameObject& parent, const char* name, Engi
     return object.AddComponent<Engine::MeshRenderer>(shape, material);
 }
 
+Engine::MeshRenderer& AddGlowing(Engine::GameObject& parent, const char* name, Engine::PrimitiveShape shape,
+                                 const glm::vec3& position, const glm::vec3& scale, const glm::vec3& color) {
+    Engine::MeshRenderer& mesh = AddMesh(parent, name, shape, position, scale, color);
+    mesh.GetMaterial().shading = Engine::Shading::Unlit;
+    mesh.SetCastsShadow(false);
+    return mesh;
+}
+
 } // namespace Fendra::Scenes

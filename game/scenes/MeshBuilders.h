@@ -1,5 +1,5 @@
 #pragma once
-// The one helper the 3D sets are built with: a shape of one colour placed under a parent.
+// The helpers the 3D sets are built with: a shape of one colour placed under a parent.
 
 #include "platform/render/PrimitiveMesh.h"
 
@@ -14,5 +14,8 @@ namespace Fendra::Scenes {
 
 Engine::MeshRenderer& AddMesh(Engine::GameObject& parent, const char* name, Engine::PrimitiveShape shape,
                               const glm::vec3& position, const glm::vec3& scale, const glm::vec3& color);
+// The same, lit by nothing but its own colour and casting no shadow: glows, sparkles, paper lanterns.
+Engine::MeshRenderer& AddGlowing(Engine::GameObject& parent, const char* name, Engine::PrimitiveShape shape,
+                                 const glm::vec3& position, const glm::vec3& scale, const glm::vec3& color);
 
 } // namespace Fendra::Scenes
