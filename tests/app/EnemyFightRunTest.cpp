@@ -4,6 +4,7 @@
 
 #include "framework/modules/levels/LevelsManager.h"
 #include "platform/save/SqliteSaveStore.h"
+#include "tests/app/TraceFile.h"
 #include "tests/support/RunCommand.h"
 #include "tests/support/TempFolder.h"
 
@@ -34,13 +35,7 @@ protected:
         ASSERT_EQ(run.exitCode, 0) << run.output;
     }
     std::vector<nlohmann::json> Trace(const std::string& type) const {
-        std::vector<nlohmann::json> lines;
-        std::ifstream in(folder / "trace.jsonl");
-        for (std::string line; std::getline(in, line);) {
-            nlohmann::json parsed = nlohmann::json::parse(line);
-            if (parsed["type"] == type) lines.push_back(std::move(parsed));
-        }
-        return lines;
+        return Fendra::Testing::ReadTraceFile(folder / "trace.jsonl", type);
     }
     std::vector<std::string> GameStates() const {
         std::vector<std::string> states;

@@ -2,6 +2,7 @@
 // punch that connects, with its sounds, and the coins it earns are in the save file after the next save.
 
 #include "platform/save/SqliteSaveStore.h"
+#include "tests/app/TraceFile.h"
 #include "tests/support/RunCommand.h"
 #include "tests/support/TempFolder.h"
 
@@ -16,13 +17,7 @@ namespace {
 class FightRunTest : public ::testing::Test {
 protected:
     std::vector<nlohmann::json> Trace(const std::string& type) const {
-        std::vector<nlohmann::json> lines;
-        std::ifstream in(folder / "trace.jsonl");
-        for (std::string line; std::getline(in, line);) {
-            nlohmann::json parsed = nlohmann::json::parse(line);
-            if (parsed["type"] == type) lines.push_back(std::move(parsed));
-        }
-        return lines;
+        return Fendra::Testing::ReadTraceFile(folder / "trace.jsonl", type);
     }
 
     Fendra::Testing::TempFolder folder;

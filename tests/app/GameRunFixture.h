@@ -8,6 +8,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/save/SqliteSaveStore.h"
 #include "tests/app/OutboxRows.h"
+#include "tests/app/TraceFile.h"
 #include "tests/support/RunCommand.h"
 #include "tests/support/TempFolder.h"
 
@@ -88,14 +89,7 @@ protected:
     // The trace's lines of `type` (every line for an empty type). A killed run may leave its last line
     // half written, which is passed over.
     std::vector<nlohmann::json> Trace(const std::string& type = "") const {
-        std::vector<nlohmann::json> lines;
-        std::ifstream in(TraceFile());
-        for (std::string text; std::getline(in, text);) {
-            nlohmann::json line = nlohmann::json::parse(text, nullptr, false);
-            if (!line.is_discarded() && (type.empty() || line["type"] == type))
-                lines.push_back(std::move(line));
-        }
-        return lines;
+        return ReadTraceFile(TraceFile(), type, true);
     }
 
     std::unique_ptr<Engine::SqliteSaveStore> Store() const {

@@ -1,5 +1,6 @@
 // Runs the fendra executable headless and checks what it prints, writes and exits with.
 
+#include "tests/app/TraceFile.h"
 #include "tests/support/RunCommand.h"
 #include "tests/support/TempFolder.h"
 
@@ -19,13 +20,6 @@ using Fendra::Testing::RunResult;
 
 RunResult RunFendra(const std::string& arguments) {
     return Fendra::Testing::RunCommand(std::string(FENDRA_EXECUTABLE) + " " + arguments);
-}
-
-std::vector<nlohmann::json> ReadTrace(const std::filesystem::path& file) {
-    std::vector<nlohmann::json> lines;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
-    return lines;
 }
 
 std::vector<std::string> OfType(const std::vector<nlohmann::json>& trace, const std::string& type,
@@ -53,7 +47,7 @@ TEST_F(HeadlessRunTest, EveryFocusLossAndTheQuitSaveAndRaiseTheSaveAction) {
     const RunResult run = RunFendra(Common() + " --script " + script.string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
-    const auto trace = ReadTrace(folder / "trace.jsonl");
+    const auto trace = Fendra::Testing::ReadTraceFile(folder / "trace.jsonl");
     EXPECT_EQ(OfType(trace, "action", "action"),
               (std::vector<std::string>{"SceneLoaded", "SceneLoaded", "Save", "Save", "Save"}));
     EXPECT_EQ(OfType(trace, "input", "event"),
@@ -62,7 +56,8 @@ TEST_F(HeadlessRunTest, EveryFocusLossAndTheQuitSaveAndRaiseTheSaveAction) {
     for (const auto& line : trace) {
         if (line["type"] == "audio") suspended.push_back(line["suspended"].get<bool>());
     }
-    EXPECT_EQ(suspended, (std::vector<bool>{true, false, true})) << "sound goes with the focus and comes back";
+    EXPECT_EQ(suspended, (std::vector<bool>{true, false, true}))
+        << "sound goes with the focus and comes back";
     EXPECT_THAT(run.output, HasSubstr("Headless run ended after 30 frames"));
     EXPECT_TRUE(std::filesystem::exists(folder / "save" / "save.db"));
 }
@@ -160,7 +155,7 @@ TEST_F(HeadlessRunTest, AScriptedReloadGoesThroughTheSceneLoaderAndASecondOneDur
     EXPECT_THAT(run.output, HasSubstr("Script: reload refused, a scene load is under way"));
 
     std::vector<std::string> story;
-    for (const auto& line : ReadTrace(folder / "trace.jsonl")) {
+    for (const auto& line : Fendra::Testing::ReadTraceFile(folder / "trace.jsonl")) {
         if (line["type"] == "command") story.push_back(line["accepted"] ? "accepted" : "refused");
         if (line["type"] == "scene_loader") story.push_back(line["loading"] ? "covered" : "uncovered");
         if (line["type"] == "scene_loaded") story.push_back("loaded " + line["scene"].get<std::string>());
@@ -174,7 +169,7 @@ TEST_F(HeadlessRunTest, TheAmbientTrackStartsOnceAndSurvivesReloads) {
     const auto script = folder.Write("reload.script", "0.2 reload\n2 quit\n");
     const RunResult run = RunFendra(Common() + " --script " + script.string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    const auto trace = ReadTrace(folder / "trace.jsonl");
+    const auto trace = Fendra::Testing::ReadTraceFile(folder / "trace.jsonl");
     EXPECT_EQ(OfType(trace, "sound", "clip"), std::vector<std::string>{"AmbientLoopClip"});
     EXPECT_THAT(OfType(trace, "log", "level"), ::testing::Not(::testing::Contains("error")));
 }

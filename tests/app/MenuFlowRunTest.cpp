@@ -3,6 +3,7 @@
 // next level started; the switch's value is in the save file and still off in the next run.
 
 #include "platform/save/SqliteSaveStore.h"
+#include "tests/app/TraceFile.h"
 #include "tests/support/RunCommand.h"
 #include "tests/support/TempFolder.h"
 
@@ -39,10 +40,7 @@ protected:
             std::string(FENDRA_EXECUTABLE) + " --headless --script " + scriptFile.string() + " --trace " +
             trace.string() + " --save-dir " + (folder / "save").string());
         EXPECT_EQ(result.exitCode, 0) << result.output;
-        std::vector<nlohmann::json> lines;
-        std::ifstream in(trace);
-        for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
-        return lines;
+        return Fendra::Testing::ReadTraceFile(trace);
     }
 
     static std::vector<std::string> Of(const std::vector<nlohmann::json>& lines, const std::string& type,

@@ -3,6 +3,7 @@
 // card shows on the win page.
 
 #include "platform/save/SqliteSaveStore.h"
+#include "tests/app/TraceFile.h"
 #include "tests/support/TempFolder.h"
 
 #include <chrono>
@@ -45,15 +46,9 @@ protected:
         ASSERT_TRUE(store->Save());
     }
 
+    // Some of these runs are killed.
     std::vector<nlohmann::json> Trace(const std::string& type) const {
-        std::vector<nlohmann::json> lines;
-        std::ifstream in(TraceFile());
-        for (std::string line; std::getline(in, line);) {
-            // A killed run may leave its last line half written.
-            const nlohmann::json parsed = nlohmann::json::parse(line, nullptr, false);
-            if (!parsed.is_discarded() && parsed["type"] == type) lines.push_back(parsed);
-        }
-        return lines;
+        return Fendra::Testing::ReadTraceFile(TraceFile(), type, true);
     }
 
     bool TraceHas(const std::string& type, const std::string& field, const std::string& value) const {
