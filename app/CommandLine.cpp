@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
 
-#include "platform/core/NumberText.h"
+#include "engine/core/NumberText.h"
 
 #include <algorithm>
 #include <array>

@@ -3,10 +3,10 @@
 #include "game/scenes/CapturePointer.h"
 #include "game/scenes/DebugPanel.h"
 #include "game/scenes/GameScenes.h"
-#include "platform/analytics/SqliteAnalyticsOutbox.h"
-#include "platform/assets/Resources.h"
-#include "platform/core/Runtime.h"
-#include "platform/save/SqliteSaveStore.h"
+#include "engine/analytics/SqliteAnalyticsOutbox.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Runtime.h"
+#include "engine/save/SqliteSaveStore.h"
 
 namespace Fendra::App {
 namespace {

@@ -3,12 +3,12 @@
 #include "app/GameSetup.h"
 #include "app/QuitSignals.h"
 #include "app/ScriptAndTrace.h"
-#include "platform/analytics/IAnalyticsSink.h"
-#include "platform/app/Application.h"
-#include "platform/core/Runtime.h"
-#include "platform/haptics/RecordingHapticsDevice.h"
-#include "platform/log/Debug.h"
-#include "platform/save/ISaveStore.h"
+#include "engine/analytics/IAnalyticsSink.h"
+#include "engine/app/Application.h"
+#include "engine/core/Runtime.h"
+#include "engine/haptics/RecordingHapticsDevice.h"
+#include "engine/log/Debug.h"
+#include "engine/save/ISaveStore.h"
 
 #include <algorithm>
 #include <csignal>

@@ -1,9 +1,9 @@
 #include "app/RunTrace.h"
 
 #include "framework/core/ActionEvent.h"
-#include "platform/core/Runtime.h"
-#include "platform/save/ISaveStore.h"
-#include "platform/trace/Trace.h"
+#include "engine/core/Runtime.h"
+#include "engine/save/ISaveStore.h"
+#include "engine/trace/Trace.h"
 
 namespace Fendra::App {
 namespace {

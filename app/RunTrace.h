@@ -3,8 +3,8 @@
 // input the runtime receives, besides the log lines that the trace's log sink records.
 
 #include "framework/core/IActionEventListener.h"
-#include "platform/events/Event.h"
-#include "platform/input/InputEvent.h"
+#include "engine/events/Event.h"
+#include "engine/input/InputEvent.h"
 
 namespace Engine {
 class Runtime;

@@ -2,12 +2,12 @@
 
 #include "app/RunTrace.h"
 #include "app/bot/BotPlayer.h"
-#include "platform/core/Runtime.h"
-#include "platform/input/InputScript.h"
-#include "platform/input/ScriptedInputSource.h"
-#include "platform/log/Debug.h"
-#include "platform/trace/Trace.h"
-#include "platform/trace/TraceLogSink.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/log/Debug.h"
+#include "engine/trace/Trace.h"
+#include "engine/trace/TraceLogSink.h"
 
 #include <algorithm>
 

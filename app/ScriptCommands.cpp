@@ -1,8 +1,8 @@
 #include "app/ScriptCommands.h"
 
 #include "framework/modules/sceneloader/SceneLoader.h"
-#include "platform/log/Debug.h"
-#include "platform/trace/Trace.h"
+#include "engine/log/Debug.h"
+#include "engine/trace/Trace.h"
 
 namespace Fendra::App {
 namespace {

@@ -2,7 +2,7 @@
 // Carries out the instructions a script gives the running program (the Command events), and passes
 // every event on unchanged.
 
-#include "platform/input/InputEvent.h"
+#include "engine/input/InputEvent.h"
 
 #include <filesystem>
 #include <functional>

@@ -4,8 +4,8 @@
 #include "framework/modules/animation/MoveAnimationLoop.h"
 #include "framework/modules/animation/RotateAnimationLoop.h"
 #include "framework/modules/animation/ScaleAnimationLoop.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 
 #include <benchmark/benchmark.h>
 #include <vector>

@@ -7,10 +7,10 @@
 #include "animgraph/core/AnimationPlayer.h"
 #include "animgraph/files/GraphFile.h"
 #include "animgraph/nodes/AnimationGroupNode.h"
-#include "platform/core/Runtime.h"
-#include "platform/core/Scene.h"
-#include "platform/tween/TweenProperty.h"
-#include "platform/ui/CanvasGroup.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/tween/TweenProperty.h"
+#include "engine/ui/CanvasGroup.h"
 
 #include <benchmark/benchmark.h>
 #include <string>

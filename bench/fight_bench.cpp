@@ -13,14 +13,14 @@
 #include "game/player/states/Player_AttackState.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/GameScenes.h"
-#include "platform/animation/AnimatorController.h"
-#include "platform/assets/Resources.h"
-#include "platform/core/Runtime.h"
-#include "platform/log/Debug.h"
-#include "platform/physics/CharacterController.h"
-#include "platform/physics/PlaneCollider.h"
-#include "platform/save/MemorySaveStore.h"
-#include "platform/tween/TweenProperty.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Runtime.h"
+#include "engine/log/Debug.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/PlaneCollider.h"
+#include "engine/save/MemorySaveStore.h"
+#include "engine/tween/TweenProperty.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

@@ -1,8 +1,8 @@
 // Cost of one engine frame over a scene of 1,000 objects with 3 components each.
 
-#include "platform/core/Component.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 
 #include <benchmark/benchmark.h>
 

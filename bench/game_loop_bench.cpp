@@ -4,8 +4,8 @@
 
 #include "app/HeadlessRunner.h"
 #include "bench/support/AllocationCounter.h"
-#include "platform/core/Runtime.h"
-#include "platform/log/Debug.h"
+#include "engine/core/Runtime.h"
+#include "engine/log/Debug.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>

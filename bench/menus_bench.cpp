@@ -6,9 +6,9 @@
 #include "framework/ui/menu/Menu.h"
 #include "framework/ui/menu/MenuManager.h"
 #include "game/scenes/GameScenes.h"
-#include "platform/core/Runtime.h"
-#include "platform/save/MemorySaveStore.h"
-#include "platform/ui/CanvasDrawList.h"
+#include "engine/core/Runtime.h"
+#include "engine/save/MemorySaveStore.h"
+#include "engine/ui/CanvasDrawList.h"
 
 #include <benchmark/benchmark.h>
 #include <string>

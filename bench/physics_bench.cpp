@@ -3,14 +3,14 @@
 // that moves and queries into a reused list allocate nothing.
 
 #include "bench/support/AllocationCounter.h"
-#include "platform/core/Runtime.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/CapsuleCollider.h"
-#include "platform/physics/CharacterController.h"
-#include "platform/physics/Physics.h"
-#include "platform/physics/PlaneCollider.h"
-#include "platform/physics/SphereCollider.h"
-#include "platform/time/Time.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PlaneCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/time/Time.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>

@@ -2,11 +2,11 @@
 // its death it comes to rest on the floor, in game seconds and in the time it takes to work out,
 // limp and with its head thrown back as the game's death does it.
 
-#include "platform/assets/Resources.h"
-#include "platform/core/Runtime.h"
-#include "platform/physics/PlaneCollider.h"
-#include "platform/ragdoll/Ragdoll.h"
-#include "platform/ragdoll/RagdollProfile.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/PlaneCollider.h"
+#include "engine/ragdoll/Ragdoll.h"
+#include "engine/ragdoll/RagdollProfile.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>

@@ -1,8 +1,8 @@
 // Cost of routines: resuming 1,000 that wait a frame each, and starting and stopping one.
 
-#include "platform/core/Component.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,8 +6,8 @@
 // outbox: keeping one progression event, which the game does on the main thread as a game starts, is
 // won or is lost.
 
-#include "platform/analytics/SqliteAnalyticsOutbox.h"
-#include "platform/save/SqliteSaveStore.h"
+#include "engine/analytics/SqliteAnalyticsOutbox.h"
+#include "engine/save/SqliteSaveStore.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>

@@ -1,9 +1,9 @@
 // Start-up cost of the interface's pictures: decoding every PNG of assets/sprites and uploading it with
 // its smaller copies, on SDL's offscreen driver (a software rasteriser, as under Xvfb).
 
-#include "platform/backend/render/SpriteTextures.h"
-#include "platform/backend/window/SdlWindow.h"
-#include "platform/log/Debug.h"
+#include "engine/backend/render/SpriteTextures.h"
+#include "engine/backend/window/SdlWindow.h"
+#include "engine/log/Debug.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>

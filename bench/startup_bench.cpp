@@ -8,12 +8,12 @@
 #include "app/HeadlessRunner.h"
 #include "framework/modules/sound/SoundData.h"
 #include "framework/modules/sound/SoundManager.h"
-#include "platform/assets/Resources.h"
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/core/Runtime.h"
-#include "platform/core/Scene.h"
-#include "platform/log/Debug.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/log/Debug.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>

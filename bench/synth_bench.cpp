@@ -1,9 +1,9 @@
 // Synthesis of sounds: the game's every clip (what a windowed start pays as each is first played), the
 // ambient loop alone, and one plain 8-second tone per waveform, from the recipe to 16-bit samples.
 
-#include "platform/assets/Resources.h"
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/SoundSynth.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/SoundSynth.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>

@@ -3,8 +3,8 @@
 // show that frames and reused pools allocate nothing, and that memory goes back once the tweens are over.
 
 #include "bench/support/AllocationCounter.h"
-#include "platform/core/Runtime.h"
-#include "platform/tween/TweenProperty.h"
+#include "engine/core/Runtime.h"
+#include "engine/tween/TweenProperty.h"
 
 #include <benchmark/benchmark.h>
 #include <type_traits>

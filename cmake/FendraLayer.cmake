@@ -1,5 +1,5 @@
 # Each layer is one static library made of every source file below its folder; the repository root
-# is the include root, so includes read as "platform/core/GameObject.h".
+# is the include root, so includes read as "engine/core/GameObject.h".
 function(fendra_layer target folder)
   cmake_parse_arguments(LAYER "" "" "EXCLUDE;DEPENDS;PRIVATE_DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")

@@ -45,5 +45,5 @@ foreach(library BulletDynamics BulletCollision LinearMath)
 endforeach()
 
 # clang 14 warns that it will stop taking the coroutine library from std::experimental, which is
-# where libc++ 13 keeps it (platform/routines/Coroutine.h).
+# where libc++ 13 keeps it (engine/routines/Coroutine.h).
 add_compile_options(-Wno-deprecated-experimental-coroutine)

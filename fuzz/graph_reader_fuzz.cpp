@@ -10,14 +10,14 @@
 #include "animgraph/core/AnimationPlayer.h"
 #include "animgraph/files/GraphFile.h"
 #include "animgraph/nodes/AnimationGroupNode.h"
-#include "platform/core/Runtime.h"
-#include "platform/core/Scene.h"
-#include "platform/log/Debug.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/log/Debug.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // Input scripts as a player or a tool might write them, or as random bytes.
 
-#include "platform/input/InputScript.h"
+#include "engine/input/InputScript.h"
 
 #include <cstddef>
 #include <cstdint>

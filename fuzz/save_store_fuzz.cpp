@@ -1,7 +1,7 @@
 // The save store opening whatever file it finds: the input is the save file's bytes. Whatever they are,
 // the store opens, and what it keeps can be changed, saved and opened again.
 
-#include "platform/save/SqliteSaveStore.h"
+#include "engine/save/SqliteSaveStore.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,7 +3,7 @@
 
 #include "framework/modules/sound/SoundData.h"
 #include "fuzz/support/AssetFuzzing.h"
-#include "platform/audio/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Fendra::Fuzzing::LoadAs<Vantor::Modules::SoundSystem::SoundData>(data, size);

@@ -1,10 +1,10 @@
 #include "animgraph/animations/ColorTweens.h"
 
 #include "animgraph/core/NodeFields.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/tween/TweenProperty.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Graphic.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/tween/TweenProperty.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 
 namespace Kinetra::Animations {
 namespace {

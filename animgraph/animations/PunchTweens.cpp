@@ -1,8 +1,8 @@
 #include "animgraph/animations/PunchTweens.h"
 
 #include "animgraph/core/NodeFields.h"
-#include "platform/tween/TransformTweens.h"
-#include "platform/ui/RectTransform.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Kinetra::Animations {
 

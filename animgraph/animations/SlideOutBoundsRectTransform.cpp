@@ -1,10 +1,10 @@
 #include "animgraph/animations/SlideOutBoundsRectTransform.h"
 
 #include "animgraph/core/NodeFields.h"
-#include "platform/core/Runtime.h"
-#include "platform/tween/TransformTweens.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
+#include "engine/core/Runtime.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Kinetra::Animations {
 

@@ -2,8 +2,8 @@
 
 #include "animgraph/core/BaseNode.h"
 #include "animgraph/files/GraphFile.h"
-#include "platform/core/GameObject.h"
-#include "platform/log/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/log/Debug.h"
 
 #include <algorithm>
 

@@ -28,9 +28,9 @@
 // Disabling the player clears it, so a hidden menu leaves nothing running; destroying it leaves
 // nothing that later touches it.
 
-#include "platform/core/Component.h"
-#include "platform/events/Event.h"
-#include "platform/routines/Routine.h"
+#include "engine/core/Component.h"
+#include "engine/events/Event.h"
+#include "engine/routines/Routine.h"
 
 #include <cstdint>
 #include <functional>

@@ -10,7 +10,7 @@
 // fixed strings; Kind names the concrete class in graph files.
 
 #include "animgraph/core/NodePort.h"
-#include "platform/events/Event.h"
+#include "engine/events/Event.h"
 
 #include <glm/vec2.hpp>
 #include <string>

@@ -12,8 +12,8 @@
 #include "animgraph/core/NodeAttributes.h"
 #include "animgraph/core/NodePort.h"
 #include "animgraph/core/NodeTarget.h"
-#include "platform/tween/Ease.h"
-#include "platform/tween/Tween.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>

@@ -1,10 +1,10 @@
 #include "animgraph/core/NodeTarget.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Graphic.h"
-#include "platform/ui/RectTransform.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Kinetra::Core {
 

@@ -4,8 +4,8 @@
 #include "animgraph/core/NodeFields.h"
 #include "animgraph/core/NodeTarget.h"
 #include "animgraph/nodes/AnimationGroupNode.h"
-#include "platform/core/GameObject.h"
-#include "platform/log/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/log/Debug.h"
 
 namespace Kinetra::Core {
 

@@ -13,8 +13,8 @@
 
 #include "animgraph/core/BaseNode.h"
 #include "animgraph/core/NodePort.h"
-#include "platform/tween/Ease.h"
-#include "platform/tween/Tween.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
 
 namespace Kinetra::Nodes {
 class AnimationGroupNode;

@@ -31,7 +31,7 @@
 // Links to IDs no node has are played past at run time; reading reports them as problems.
 
 #include "animgraph/core/BaseNode.h"
-#include "platform/assets/AssetError.h"
+#include "engine/assets/AssetError.h"
 
 #include <filesystem>
 #include <memory>

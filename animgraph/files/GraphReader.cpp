@@ -2,9 +2,9 @@
 #include "animgraph/files/GraphFile.h"
 #include "animgraph/files/GraphLinks.h"
 #include "animgraph/files/NodeKinds.h"
-#include "platform/assets/JsonFile.h"
-#include "platform/assets/Resources.h"
-#include "platform/log/Debug.h"
+#include "engine/assets/JsonFile.h"
+#include "engine/assets/Resources.h"
+#include "engine/log/Debug.h"
 
 #include <algorithm>
 #include <cmath>

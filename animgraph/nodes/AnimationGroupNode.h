@@ -6,7 +6,7 @@
 
 #include "animgraph/core/BaseNode.h"
 #include "animgraph/core/NodePort.h"
-#include "platform/events/Event.h"
+#include "engine/events/Event.h"
 
 #include <string>
 #include <vector>

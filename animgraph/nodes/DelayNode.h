@@ -4,7 +4,7 @@
 // again starts another wait and remembers that one; clearing stops only the wait it remembers.
 
 #include "animgraph/core/BaseNode.h"
-#include "platform/routines/Routine.h"
+#include "engine/routines/Routine.h"
 
 namespace Kinetra::Nodes {
 

@@ -6,7 +6,7 @@
 #include "animgraph/nodes/DebugNode.h"
 #include "animgraph/nodes/EventCallbackNode.h"
 #include "animgraph/nodes/TriggerPlayEvent.h"
-#include "platform/log/Debug.h"
+#include "engine/log/Debug.h"
 
 namespace Kinetra::Nodes {
 namespace {

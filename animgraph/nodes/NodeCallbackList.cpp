@@ -1,6 +1,6 @@
 #include "animgraph/nodes/NodeCallbackList.h"
 
-#include "platform/core/GameObject.h"
+#include "engine/core/GameObject.h"
 
 namespace Kinetra::Nodes {
 

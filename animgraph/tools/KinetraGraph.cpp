@@ -7,7 +7,7 @@
 
 #include "animgraph/files/GraphDot.h"
 #include "animgraph/files/GraphFile.h"
-#include "platform/log/Debug.h"
+#include "engine/log/Debug.h"
 
 #include <cstdio>
 #include <fstream>

@@ -10,7 +10,7 @@
 // Skill 0 is the player who only taps: no dodges, nothing aimed at the bar, whatever the screen shows.
 
 #include "app/bot/ScreenReader.h"
-#include "platform/random/Random.h"
+#include "engine/random/Random.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "app/bot/BotPlayer.h"
 
-#include "platform/core/Runtime.h"
-#include "platform/log/Debug.h"
+#include "engine/core/Runtime.h"
+#include "engine/log/Debug.h"
 
 namespace Fendra::App::Bot {
 

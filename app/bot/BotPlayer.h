@@ -6,7 +6,7 @@
 #include "app/bot/BotBrain.h"
 #include "app/bot/LevelReport.h"
 #include "app/bot/ScreenReader.h"
-#include "platform/input/InputEvent.h"
+#include "engine/input/InputEvent.h"
 
 #include <cstdint>
 #include <optional>

@@ -7,9 +7,9 @@
 #include "game/core/UpgradeValue.h"
 #include "game/fighting/Health.h"
 #include "game/player/PlayerController.h"
-#include "platform/core/Runtime.h"
-#include "platform/log/Debug.h"
-#include "platform/trace/Trace.h"
+#include "engine/core/Runtime.h"
+#include "engine/log/Debug.h"
+#include "engine/trace/Trace.h"
 
 #include <cstdio>
 #if defined(__GLIBC__)

@@ -4,7 +4,7 @@
 // interface and the drawn scene, as a player's eyes would take it in; nothing of the fight's own
 // bookkeeping (timers, states) is looked at.
 
-#include "platform/core/Object.h"
+#include "engine/core/Object.h"
 
 #include <glm/vec2.hpp>
 #include <optional>

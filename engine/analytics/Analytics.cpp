@@ -1,8 +1,8 @@
-#include "platform/analytics/Analytics.h"
+#include "engine/analytics/Analytics.h"
 
-#include "platform/analytics/IAnalyticsSink.h"
-#include "platform/core/Runtime.h"
-#include "platform/trace/Trace.h"
+#include "engine/analytics/IAnalyticsSink.h"
+#include "engine/core/Runtime.h"
+#include "engine/trace/Trace.h"
 
 namespace Engine {
 

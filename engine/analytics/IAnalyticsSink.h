@@ -2,7 +2,7 @@
 // Where progression events go. The game's own is the outbox on disk (SqliteAnalyticsOutbox);
 // NullAnalyticsSink drops them and is what the runtime uses when none is set. Main thread only.
 
-#include "platform/analytics/Analytics.h"
+#include "engine/analytics/Analytics.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "platform/analytics/SqliteAnalyticsOutbox.h"
+#include "engine/analytics/SqliteAnalyticsOutbox.h"
 
-#include "platform/log/Debug.h"
+#include "engine/log/Debug.h"
 
 #include <chrono>
 #include <sqlite3.h>

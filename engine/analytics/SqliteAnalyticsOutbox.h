@@ -12,7 +12,7 @@
 // write an event (a full disk) drops that event and tries again with the next. Either way it writes one
 // warning naming the file, once in its whole life, and the game goes on.
 
-#include "platform/analytics/IAnalyticsSink.h"
+#include "engine/analytics/IAnalyticsSink.h"
 
 #include <filesystem>
 #include <memory>

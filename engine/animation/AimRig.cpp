@@ -1,6 +1,6 @@
-#include "platform/animation/AimRig.h"
+#include "engine/animation/AimRig.h"
 
-#include "platform/core/Transform.h"
+#include "engine/core/Transform.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 // rig's object faces, and blended over the animated pose by `weight`. Switched off (disabled), it
 // leaves the bone to the animation.
 
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "platform/animation/AnimationClip.h"
+#include "engine/animation/AnimationClip.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,8 +7,8 @@
 // first key and after its last it holds that key's value. Rotations are interpolated the short way
 // round, so keys more than 180 degrees apart about an axis need a key in between.
 
-#include "platform/animation/BonePose.h"
-#include "platform/assets/AssetReader.h"
+#include "engine/animation/BonePose.h"
+#include "engine/assets/AssetReader.h"
 
 #include <span>
 #include <string>

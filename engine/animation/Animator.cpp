@@ -1,8 +1,8 @@
-#include "platform/animation/Animator.h"
+#include "engine/animation/Animator.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/log/Debug.h"
-#include "platform/time/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/log/Debug.h"
+#include "engine/time/Time.h"
 
 #include <algorithm>
 #include <cmath>

@@ -36,13 +36,13 @@
 // Hooks are told only while their owner lives; see AnimatorHooks.h. Disabling the animator pauses
 // it where it is; re-enabling goes on from there.
 
-#include "platform/animation/AnimatorController.h"
-#include "platform/animation/AnimatorHash.h"
-#include "platform/animation/AnimatorHooks.h"
-#include "platform/animation/AnimatorRig.h"
-#include "platform/animation/AnimatorStateInfo.h"
-#include "platform/animation/StateTimeSpan.h"
-#include "platform/core/Component.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/AnimatorHash.h"
+#include "engine/animation/AnimatorHooks.h"
+#include "engine/animation/AnimatorRig.h"
+#include "engine/animation/AnimatorStateInfo.h"
+#include "engine/animation/StateTimeSpan.h"
+#include "engine/core/Component.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "platform/animation/AnimatorController.h"
+#include "engine/animation/AnimatorController.h"
 
-#include "platform/animation/AnimatorHash.h"
+#include "engine/animation/AnimatorHash.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>

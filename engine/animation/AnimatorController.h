@@ -38,7 +38,7 @@
 //       ]
 //     }
 //
-// tests/platform/animation/data/FighterController.json is a fuller example.
+// tests/engine/animation/data/FighterController.json is a fuller example.
 //
 // parameters   Each has a unique "name" and a "type": "float" (a number), "bool", or "trigger" (a bool
 //              that a transition using it resets when it fires). "default" sets the value the animator
@@ -80,8 +80,8 @@
 // refuses the file with an AssetError naming the file and the field, such as
 // `Fighter.json: field "transitions[2].conditions[0].parameter": no parameter named "Jump"`.
 
-#include "platform/animation/AnimationClip.h"
-#include "platform/assets/DataAsset.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/assets/DataAsset.h"
 
 #include <any>
 #include <cstdint>

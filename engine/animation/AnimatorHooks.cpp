@@ -1,7 +1,7 @@
-#include "platform/animation/AnimatorHooks.h"
+#include "engine/animation/AnimatorHooks.h"
 
-#include "platform/animation/AnimatorController.h"
-#include "platform/core/GameObject.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/core/GameObject.h"
 
 #include <algorithm>
 

@@ -6,9 +6,9 @@
 // needs no removal. A hook that is not a component names the component it belongs to as its owner,
 // or is removed before it goes.
 
-#include "platform/animation/AnimatorStateInfo.h"
-#include "platform/animation/IAnimatorStateHook.h"
-#include "platform/core/Component.h"
+#include "engine/animation/AnimatorStateInfo.h"
+#include "engine/animation/IAnimatorStateHook.h"
+#include "engine/core/Component.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,8 +1,8 @@
 // The animator's parameters, and the finding of states and parameters by name or hash.
 
-#include "platform/animation/Animator.h"
-#include "platform/core/GameObject.h"
-#include "platform/log/Debug.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/log/Debug.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "platform/animation/AnimatorRig.h"
+#include "engine/animation/AnimatorRig.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 
 namespace Engine {
 namespace {

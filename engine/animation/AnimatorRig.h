@@ -6,8 +6,8 @@
 // to it, so a state that leaves a bone alone puts it back where it started. Unbinding restores every
 // bone's rest pose. Bones destroyed since they were found are passed over.
 
-#include "platform/animation/AnimationClip.h"
-#include "platform/core/Object.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/core/Object.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // What an animator tells about a state it plays: which state, and how far through it is.
 
-#include "platform/animation/AnimatorHash.h"
+#include "engine/animation/AnimatorHash.h"
 
 #include <cstdint>
 #include <string_view>

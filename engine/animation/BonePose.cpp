@@ -1,4 +1,4 @@
-#include "platform/animation/BonePose.h"
+#include "engine/animation/BonePose.h"
 
 #include <glm/common.hpp>
 

@@ -15,7 +15,7 @@
 // that moment. A hook may call Play or CrossFade; the switch waits until every hook has been told of
 // the call at hand.
 
-#include "platform/animation/AnimatorStateInfo.h"
+#include "engine/animation/AnimatorStateInfo.h"
 
 namespace Engine {
 

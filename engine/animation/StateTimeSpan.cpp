@@ -1,4 +1,4 @@
-#include "platform/animation/StateTimeSpan.h"
+#include "engine/animation/StateTimeSpan.h"
 
 #include <algorithm>
 #include <cmath>

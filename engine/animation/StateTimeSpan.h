@@ -7,7 +7,7 @@
 // Exit times are thresholds instead: one is reached in the frame whose time gets to it, so a state
 // that ends exactly at the end of a frame leaves in that frame rather than the next.
 
-#include "platform/animation/AnimatorController.h"
+#include "engine/animation/AnimatorController.h"
 
 #include <vector>
 

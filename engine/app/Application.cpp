@@ -1,7 +1,7 @@
-#include "platform/app/Application.h"
+#include "engine/app/Application.h"
 
-#include "platform/core/Runtime.h"
-#include "platform/log/Debug.h"
+#include "engine/core/Runtime.h"
+#include "engine/log/Debug.h"
 
 namespace Engine {
 

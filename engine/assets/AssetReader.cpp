@@ -1,6 +1,6 @@
-#include "platform/assets/AssetReader.h"
+#include "engine/assets/AssetReader.h"
 
-#include "platform/log/Debug.h"
+#include "engine/log/Debug.h"
 
 #include <algorithm>
 #include <cctype>

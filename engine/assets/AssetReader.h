@@ -13,7 +13,7 @@
 //
 // The reader does not own the JSON it views; it must not outlive the document it was made from.
 
-#include "platform/assets/AssetError.h"
+#include "engine/assets/AssetError.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>

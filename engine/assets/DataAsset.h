@@ -16,7 +16,7 @@
 // Read runs once on a default-constructed object, so fields the file omits keep their C++ defaults.
 // Name() is already set when Read runs. Assets are owned by Resources and never copied.
 
-#include "platform/assets/AssetReader.h"
+#include "engine/assets/AssetReader.h"
 
 #include <string>
 #include <utility>

@@ -1,6 +1,6 @@
-#include "platform/assets/JsonFile.h"
+#include "engine/assets/JsonFile.h"
 
-#include "platform/log/Debug.h"
+#include "engine/log/Debug.h"
 
 #include <fstream>
 #include <iterator>

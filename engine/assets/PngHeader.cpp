@@ -1,4 +1,4 @@
-#include "platform/assets/PngHeader.h"
+#include "engine/assets/PngHeader.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "platform/assets/Resources.h"
+#include "engine/assets/Resources.h"
 
-#include "platform/assets/JsonFile.h"
-#include "platform/log/Debug.h"
+#include "engine/assets/JsonFile.h"
+#include "engine/log/Debug.h"
 
 #include <algorithm>
 #include <map>

@@ -15,7 +15,7 @@
 //
 // Main thread only.
 
-#include "platform/assets/DataAsset.h"
+#include "engine/assets/DataAsset.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "platform/audio/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 
-#include "platform/audio/SynthReader.h"
-#include "platform/audio/WavDecoder.h"
+#include "engine/audio/SynthReader.h"
+#include "engine/audio/WavDecoder.h"
 
 #include <filesystem>
 #include <stdexcept>

@@ -18,10 +18,10 @@
 // Audio devices keep their own copy of a clip's samples (an uploaded buffer); Destroying tells them
 // when to let it go.
 
-#include "platform/assets/DataAsset.h"
-#include "platform/audio/PcmAudio.h"
-#include "platform/audio/SoundSynth.h"
-#include "platform/events/Event.h"
+#include "engine/assets/DataAsset.h"
+#include "engine/audio/PcmAudio.h"
+#include "engine/audio/SoundSynth.h"
+#include "engine/events/Event.h"
 
 #include <memory>
 #include <optional>

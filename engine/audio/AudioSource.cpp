@@ -1,10 +1,10 @@
-#include "platform/audio/AudioSource.h"
+#include "engine/audio/AudioSource.h"
 
-#include "platform/audio/AudioClip.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
-#include "platform/log/Debug.h"
-#include "platform/trace/Trace.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/log/Debug.h"
+#include "engine/trace/Trace.h"
 
 #include <algorithm>
 #include <cmath>

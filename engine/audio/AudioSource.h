@@ -12,8 +12,8 @@
 // (the source's times the one-shot's scale), the pitch, and whether it was muted, a one-shot or looping,
 // so a headless run shows what would have been heard.
 
-#include "platform/audio/IAudioDevice.h"
-#include "platform/core/Component.h"
+#include "engine/audio/IAudioDevice.h"
+#include "engine/core/Component.h"
 
 namespace Engine {
 

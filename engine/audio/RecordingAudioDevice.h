@@ -6,8 +6,8 @@
 // It has no clock of its own: main clips and one-shots play until Advance moves them past their ends.
 // While suspended, Advance moves nothing on, as the sounds are held.
 
-#include "platform/audio/IAudioDevice.h"
-#include "platform/events/Event.h"
+#include "engine/audio/IAudioDevice.h"
+#include "engine/events/Event.h"
 
 #include <map>
 #include <string>

@@ -1,4 +1,4 @@
-#include "platform/audio/SoundSynth.h"
+#include "engine/audio/SoundSynth.h"
 
 #include <algorithm>
 #include <array>

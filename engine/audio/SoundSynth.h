@@ -11,7 +11,7 @@
 // Values outside the ranges below are clamped; asset files are checked against the same ranges and
 // refused with a message instead.
 
-#include "platform/audio/PcmAudio.h"
+#include "engine/audio/PcmAudio.h"
 
 #include <cstdint>
 #include <optional>

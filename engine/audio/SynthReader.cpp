@@ -1,4 +1,4 @@
-#include "platform/audio/SynthReader.h"
+#include "engine/audio/SynthReader.h"
 
 #include <algorithm>
 #include <array>

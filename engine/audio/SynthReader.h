@@ -14,8 +14,8 @@
 // seed and loopSeconds. A value out of the ranges SoundSynth.h states throws an AssetError naming the
 // field. A layer that sets its own lowPass glides to its own endLowPass or none, not the shared one.
 
-#include "platform/assets/AssetReader.h"
-#include "platform/audio/SoundSynth.h"
+#include "engine/assets/AssetReader.h"
+#include "engine/audio/SoundSynth.h"
 
 namespace Engine {
 

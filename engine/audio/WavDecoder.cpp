@@ -1,7 +1,7 @@
-#include "platform/audio/WavDecoder.h"
+#include "engine/audio/WavDecoder.h"
 
-#include "platform/assets/AssetError.h"
-#include "platform/core/BitCast.h"
+#include "engine/assets/AssetError.h"
+#include "engine/core/BitCast.h"
 
 #include <fstream>
 #include <iterator>

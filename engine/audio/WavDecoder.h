@@ -4,7 +4,7 @@
 //
 // A file that is not such a WAV throws an AssetError reading `<file>: <what is wrong>`.
 
-#include "platform/audio/PcmAudio.h"
+#include "engine/audio/PcmAudio.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,9 +1,9 @@
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
-#include "platform/core/Transform.h"
-#include "platform/log/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/log/Debug.h"
 
 namespace Engine {
 

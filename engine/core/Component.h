@@ -15,8 +15,8 @@
 //   OnApplicationFocus(bool) / OnApplicationQuit()  to every enabled, active component.
 // A component destroyed or deactivated before its turn is skipped.
 
-#include "platform/core/Object.h"
-#include "platform/routines/Routine.h"
+#include "engine/core/Object.h"
+#include "engine/routines/Routine.h"
 
 #include <any>
 #include <functional>
@@ -96,7 +96,7 @@ private:
 
 } // namespace Engine
 
-#include "platform/core/GameObject.h"
+#include "engine/core/GameObject.h"
 
 namespace Engine {
 

@@ -1,8 +1,8 @@
-#include "platform/core/GameObject.h"
+#include "engine/core/GameObject.h"
 
-#include "platform/core/Runtime.h"
-#include "platform/core/Scene.h"
-#include "platform/core/Transform.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -2,7 +2,7 @@
 // GameObject: a node of a scene's hierarchy. It owns its components, its transform and its children;
 // its scene owns it when it is a root.
 
-#include "platform/core/Object.h"
+#include "engine/core/Object.h"
 
 #include <any>
 #include <functional>
@@ -124,8 +124,8 @@ constexpr bool Overrides(Hook) {
 
 } // namespace Engine
 
-#include "platform/core/Component.h"
-#include "platform/core/Transform.h"
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "platform/core/NumberText.h"
+#include "engine/core/NumberText.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,13 +1,13 @@
-#include "platform/core/Runtime.h"
+#include "engine/core/Runtime.h"
 
-#include "platform/core/Component.h"
-#include "platform/analytics/IAnalyticsSink.h"
-#include "platform/audio/IAudioDevice.h"
-#include "platform/core/GameObject.h"
-#include "platform/haptics/IHapticsDevice.h"
-#include "platform/input/InputEvent.h"
-#include "platform/save/MemorySaveStore.h"
-#include "platform/trace/Trace.h"
+#include "engine/core/Component.h"
+#include "engine/analytics/IAnalyticsSink.h"
+#include "engine/audio/IAudioDevice.h"
+#include "engine/core/GameObject.h"
+#include "engine/haptics/IHapticsDevice.h"
+#include "engine/input/InputEvent.h"
+#include "engine/save/MemorySaveStore.h"
+#include "engine/trace/Trace.h"
 
 #include <stdexcept>
 

@@ -18,16 +18,16 @@
 // Exactly one runtime is current at a time; the static fronts (Time, Input, Random, Application,
 // SaveStore, Haptics, Analytics) read the current one.
 
-#include "platform/core/Object.h"
-#include "platform/core/SceneManager.h"
-#include "platform/core/UpdateList.h"
-#include "platform/input/Input.h"
-#include "platform/ragdoll/RagdollSystem.h"
-#include "platform/random/Random.h"
-#include "platform/routines/RoutineScheduler.h"
-#include "platform/time/Time.h"
-#include "platform/tween/TweenManager.h"
-#include "platform/ui/EventSystem.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/UpdateList.h"
+#include "engine/input/Input.h"
+#include "engine/ragdoll/RagdollSystem.h"
+#include "engine/random/Random.h"
+#include "engine/routines/RoutineScheduler.h"
+#include "engine/time/Time.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/EventSystem.h"
 
 #include <cstdint>
 #include <glm/vec2.hpp>
@@ -171,7 +171,7 @@ void DontDestroyOnLoad(GameObject& object);
 
 } // namespace Engine
 
-#include "platform/core/GameObject.h"
+#include "engine/core/GameObject.h"
 
 namespace Engine {
 

@@ -1,8 +1,8 @@
 // The component lifecycle: awakening, enabling, disabling and destroying, as Component.h states it.
 
-#include "platform/core/Component.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "platform/core/Scene.h"
+#include "engine/core/Scene.h"
 
-#include "platform/core/GameObject.h"
+#include "engine/core/GameObject.h"
 
 namespace Engine {
 

@@ -1,8 +1,8 @@
-#include "platform/core/SceneManager.h"
+#include "engine/core/SceneManager.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
-#include "platform/log/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/log/Debug.h"
 
 #include <algorithm>
 

@@ -7,9 +7,9 @@
 // allowed (progress 1). Loads complete in the order they were asked for. Single mode unloads every
 // loaded scene except the persistent one, whose objects survive every load.
 
-#include "platform/core/Object.h"
-#include "platform/core/Scene.h"
-#include "platform/events/Event.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/events/Event.h"
 
 #include <functional>
 #include <memory>

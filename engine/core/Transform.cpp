@@ -1,6 +1,6 @@
-#include "platform/core/Transform.h"
+#include "engine/core/Transform.h"
 
-#include "platform/core/GameObject.h"
+#include "engine/core/GameObject.h"
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>

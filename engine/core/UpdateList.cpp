@@ -1,6 +1,6 @@
-#include "platform/core/UpdateList.h"
+#include "engine/core/UpdateList.h"
 
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 
 namespace Engine {
 

@@ -1,8 +1,8 @@
-#include "platform/feedback/CameraShake.h"
+#include "engine/feedback/CameraShake.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
-#include "platform/render/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 
 #include <algorithm>
 #include <cmath>

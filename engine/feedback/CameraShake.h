@@ -8,9 +8,9 @@
 // moves it in Update moves it from where it is shown, and keeps that motion. Ending, stopping, and
 // destroying the player take the offset off at once.
 
-#include "platform/core/Object.h"
-#include "platform/feedback/FeedbackEffect.h"
-#include "platform/feedback/PositionOffset.h"
+#include "engine/core/Object.h"
+#include "engine/feedback/FeedbackEffect.h"
+#include "engine/feedback/PositionOffset.h"
 
 #include <glm/vec3.hpp>
 

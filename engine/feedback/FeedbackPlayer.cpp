@@ -1,9 +1,9 @@
-#include "platform/feedback/FeedbackPlayer.h"
+#include "engine/feedback/FeedbackPlayer.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/log/Debug.h"
-#include "platform/time/Time.h"
-#include "platform/trace/Trace.h"
+#include "engine/core/GameObject.h"
+#include "engine/log/Debug.h"
+#include "engine/time/Time.h"
+#include "engine/trace/Trace.h"
 
 namespace Engine {
 

@@ -17,8 +17,8 @@
 // Stop, disabling the player, deactivating its object and destroying it. Each Play writes a
 // "feedback" line to the trace (Trace.h) naming the player's object.
 
-#include "platform/core/Component.h"
-#include "platform/feedback/FeedbackEffect.h"
+#include "engine/core/Component.h"
+#include "engine/feedback/FeedbackEffect.h"
 
 #include <cstdint>
 #include <glm/vec3.hpp>

@@ -1,4 +1,4 @@
-#include "platform/feedback/ParticleEffect.h"
+#include "engine/feedback/ParticleEffect.h"
 
 namespace Engine {
 

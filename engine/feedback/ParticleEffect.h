@@ -2,9 +2,9 @@
 // Throws out a burst from a particle system where the player plays: at the position given to Play, or
 // at the player. The particles themselves move with the game's time, as every particle does.
 
-#include "platform/core/Object.h"
-#include "platform/feedback/FeedbackEffect.h"
-#include "platform/render/ParticleSystem.h"
+#include "engine/core/Object.h"
+#include "engine/feedback/FeedbackEffect.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace Engine {
 

@@ -1,6 +1,6 @@
-#include "platform/feedback/PositionOffset.h"
+#include "engine/feedback/PositionOffset.h"
 
-#include "platform/core/Transform.h"
+#include "engine/core/Transform.h"
 
 namespace Engine {
 

@@ -1,7 +1,7 @@
-#include "platform/feedback/ScalePunch.h"
+#include "engine/feedback/ScalePunch.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/tween/TransformTweens.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/TransformTweens.h"
 
 namespace Engine {
 

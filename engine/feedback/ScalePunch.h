@@ -5,9 +5,9 @@
 // Two punches on one transform at once fight over its scale, as any two tweens of one property do:
 // give each transform one punch at a time.
 
-#include "platform/core/Object.h"
-#include "platform/feedback/FeedbackEffect.h"
-#include "platform/tween/Tween.h"
+#include "engine/core/Object.h"
+#include "engine/feedback/FeedbackEffect.h"
+#include "engine/tween/Tween.h"
 
 #include <glm/vec3.hpp>
 

@@ -5,8 +5,8 @@
 // object, made the first time the flash begins, with a canvas above the interface (OverlaySortingOrder)
 // and a full-screen image that lets touches through. Between flashes the image is disabled.
 
-#include "platform/core/Object.h"
-#include "platform/feedback/FeedbackEffect.h"
+#include "engine/core/Object.h"
+#include "engine/feedback/FeedbackEffect.h"
 
 #include <glm/vec4.hpp>
 

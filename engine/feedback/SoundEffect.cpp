@@ -1,6 +1,6 @@
-#include "platform/feedback/SoundEffect.h"
+#include "engine/feedback/SoundEffect.h"
 
-#include "platform/audio/AudioSource.h"
+#include "engine/audio/AudioSource.h"
 
 namespace Engine {
 

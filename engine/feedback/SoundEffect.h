@@ -4,9 +4,9 @@
 // A pitch range sets the source's pitch, which is the source's own and so holds for everything the
 // source plays until it changes again: give varied sounds a source of their own.
 
-#include "platform/core/Object.h"
-#include "platform/feedback/FeedbackEffect.h"
-#include "platform/random/Random.h"
+#include "engine/core/Object.h"
+#include "engine/feedback/FeedbackEffect.h"
+#include "engine/random/Random.h"
 
 #include <optional>
 

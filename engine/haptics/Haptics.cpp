@@ -1,8 +1,8 @@
-#include "platform/haptics/Haptics.h"
+#include "engine/haptics/Haptics.h"
 
-#include "platform/core/Runtime.h"
-#include "platform/haptics/IHapticsDevice.h"
-#include "platform/trace/Trace.h"
+#include "engine/core/Runtime.h"
+#include "engine/haptics/IHapticsDevice.h"
+#include "engine/trace/Trace.h"
 
 namespace Engine {
 

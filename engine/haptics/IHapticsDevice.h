@@ -3,7 +3,7 @@
 // SilentHapticsDevice stands in where there is none, and is what the runtime uses when none is set.
 // Main thread only.
 
-#include "platform/haptics/Haptics.h"
+#include "engine/haptics/Haptics.h"
 
 namespace Engine {
 

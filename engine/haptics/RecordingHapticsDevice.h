@@ -2,7 +2,7 @@
 // A haptics device that vibrates nothing and remembers every preset it was asked to play, for tests of
 // code that gives the player haptic feedback.
 
-#include "platform/haptics/IHapticsDevice.h"
+#include "engine/haptics/IHapticsDevice.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "platform/input/Input.h"
+#include "engine/input/Input.h"
 
-#include "platform/core/Runtime.h"
+#include "engine/core/Runtime.h"
 
 namespace Engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Keyboard and pointer state for the current frame, built from the input source's events.
 
-#include "platform/input/InputEvent.h"
+#include "engine/input/InputEvent.h"
 
 #include <array>
 #include <bitset>

@@ -1,4 +1,4 @@
-#include "platform/input/InputEvent.h"
+#include "engine/input/InputEvent.h"
 
 namespace Engine {
 

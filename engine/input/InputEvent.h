@@ -2,7 +2,7 @@
 // What an input source reports: key and pointer changes and the application's focus and quit.
 // Screen positions are in pixels with the origin at the bottom-left corner of the screen.
 
-#include "platform/input/KeyCode.h"
+#include "engine/input/KeyCode.h"
 
 #include <glm/vec2.hpp>
 #include <string>

@@ -1,6 +1,6 @@
-#include "platform/input/InputScript.h"
+#include "engine/input/InputScript.h"
 
-#include "platform/core/NumberText.h"
+#include "engine/core/NumberText.h"
 
 #include <algorithm>
 #include <array>

@@ -14,7 +14,7 @@
 //
 // press and tap stand for a down at their time and the matching up on the following poll.
 
-#include "platform/input/InputEvent.h"
+#include "engine/input/InputEvent.h"
 
 #include <filesystem>
 #include <optional>

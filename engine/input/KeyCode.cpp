@@ -1,4 +1,4 @@
-#include "platform/input/KeyCode.h"
+#include "engine/input/KeyCode.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "platform/input/ScriptedInputSource.h"
+#include "engine/input/ScriptedInputSource.h"
 
 #include <algorithm>
 #include <utility>

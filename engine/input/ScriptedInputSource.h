@@ -1,8 +1,8 @@
 #pragma once
 // Plays an input script back as an input source, on whatever clock the caller polls with.
 
-#include "platform/input/InputEvent.h"
-#include "platform/input/InputScript.h"
+#include "engine/input/InputEvent.h"
+#include "engine/input/InputScript.h"
 
 #include <cstddef>
 #include <vector>

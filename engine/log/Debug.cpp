@@ -1,4 +1,4 @@
-#include "platform/log/Debug.h"
+#include "engine/log/Debug.h"
 
 #include <algorithm>
 #include <cstdio>

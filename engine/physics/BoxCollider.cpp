@@ -1,4 +1,4 @@
-#include "platform/physics/BoxCollider.h"
+#include "engine/physics/BoxCollider.h"
 
 #include <glm/common.hpp>
 

@@ -1,7 +1,7 @@
 #pragma once
 // BoxCollider: a box around a point given in the object's local space, turned with the object.
 
-#include "platform/physics/Collider.h"
+#include "engine/physics/Collider.h"
 
 namespace Engine {
 

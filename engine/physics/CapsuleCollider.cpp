@@ -1,4 +1,4 @@
-#include "platform/physics/CapsuleCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 
 #include <algorithm>
 #include <glm/common.hpp>

@@ -2,7 +2,7 @@
 // CapsuleCollider: a cylinder with rounded ends along one of the object's local axes. The height runs
 // from end to end, the rounded ends included.
 
-#include "platform/physics/Collider.h"
+#include "engine/physics/Collider.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "platform/physics/CapsuleSweep.h"
+#include "engine/physics/CapsuleSweep.h"
 
 #include <cmath>
 #include <glm/geometric.hpp>

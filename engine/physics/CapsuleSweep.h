@@ -1,7 +1,7 @@
 #pragma once
 // How far a capsule can travel in a straight line before it reaches a shape.
 
-#include "platform/physics/ShapeDistance.h"
+#include "engine/physics/ShapeDistance.h"
 
 #include <optional>
 

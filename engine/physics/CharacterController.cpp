@@ -1,9 +1,9 @@
-#include "platform/physics/CharacterController.h"
+#include "engine/physics/CharacterController.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/physics/CapsuleSweep.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/time/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/CapsuleSweep.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/time/Time.h"
 
 #include <algorithm>
 #include <array>

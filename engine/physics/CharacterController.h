@@ -10,9 +10,9 @@
 // Grounding, the flags and the velocity describe the last Move: a character that should stay grounded
 // moves down (its gravity) every frame.
 
-#include "platform/physics/Collider.h"
-#include "platform/physics/CollisionFlags.h"
-#include "platform/physics/ControllerColliderHit.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/CollisionFlags.h"
+#include "engine/physics/ControllerColliderHit.h"
 
 namespace Engine {
 

@@ -1,7 +1,7 @@
-#include "platform/physics/Collider.h"
+#include "engine/physics/Collider.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/physics/PhysicsWorld.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace Engine {
 

@@ -13,9 +13,9 @@
 // A centre is placed through the whole transform. Under rotated parents with non-uniform scale the
 // shapes are only approximate: a sphere stays a sphere and a box stays a box.
 
-#include "platform/core/Component.h"
-#include "platform/physics/ColliderShape.h"
-#include "platform/physics/LayerMask.h"
+#include "engine/core/Component.h"
+#include "engine/physics/ColliderShape.h"
+#include "engine/physics/LayerMask.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
-#include "platform/physics/Physics.h"
+#include "engine/physics/Physics.h"
 
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/ShapeDistance.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/ShapeDistance.h"
 
 #include <cmath>
 

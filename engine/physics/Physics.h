@@ -3,8 +3,8 @@
 // in the order the colliders were enabled. A query about a point that is not a number, or with a
 // radius below zero or not a number, finds nothing.
 
-#include "platform/physics/Collider.h"
-#include "platform/physics/LayerMask.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
 
 #include <glm/vec3.hpp>
 #include <span>

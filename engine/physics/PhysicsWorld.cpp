@@ -1,7 +1,7 @@
-#include "platform/physics/PhysicsWorld.h"
+#include "engine/physics/PhysicsWorld.h"
 
-#include "platform/core/Runtime.h"
-#include "platform/physics/Collider.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/Collider.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <algorithm>

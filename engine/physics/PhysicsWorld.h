@@ -7,7 +7,7 @@
 // near it. Each box is a little larger than its collider, so that small moves leave the tree alone;
 // a collider whose transform or shape changed has its box brought up to date at the next query.
 
-#include "platform/physics/ColliderShape.h"
+#include "engine/physics/ColliderShape.h"
 
 #include <cstdint>
 #include <memory>

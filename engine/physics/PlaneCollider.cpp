@@ -1,4 +1,4 @@
-#include "platform/physics/PlaneCollider.h"
+#include "engine/physics/PlaneCollider.h"
 
 #include <glm/geometric.hpp>
 

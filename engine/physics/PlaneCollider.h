@@ -2,7 +2,7 @@
 // PlaneCollider: an endless floor through the object's position, facing the object's up. Everything
 // below it is solid, so nothing falls through however fast it moves.
 
-#include "platform/physics/Collider.h"
+#include "engine/physics/Collider.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "platform/physics/ShapeDistance.h"
+#include "engine/physics/ShapeDistance.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 // Distances between a capsule and any collider shape: the one question both the queries and the
 // character controller ask.
 
-#include "platform/physics/ColliderShape.h"
+#include "engine/physics/ColliderShape.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "platform/physics/SphereCollider.h"
+#include "engine/physics/SphereCollider.h"
 
 #include <algorithm>
 #include <glm/common.hpp>

@@ -1,7 +1,7 @@
 #pragma once
 // SphereCollider: a ball around a point given in the object's local space.
 
-#include "platform/physics/Collider.h"
+#include "engine/physics/Collider.h"
 
 namespace Engine {
 

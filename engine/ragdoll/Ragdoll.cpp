@@ -1,12 +1,12 @@
-#include "platform/ragdoll/Ragdoll.h"
+#include "engine/ragdoll/Ragdoll.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
-#include "platform/log/Debug.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/ragdoll/RagdollSimulation.h"
-#include "platform/trace/Trace.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/log/Debug.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/ragdoll/RagdollSimulation.h"
+#include "engine/trace/Trace.h"
 
 #include <optional>
 

@@ -12,11 +12,11 @@
 // The bodies are made from `bones` when first needed (Kill or Muscles): set `bones` before that.
 // Everything goes with the component: a scene unloaded mid-fall leaves nothing behind.
 
-#include "platform/core/Component.h"
-#include "platform/core/Object.h"
-#include "platform/events/Event.h"
-#include "platform/physics/ColliderShape.h"
-#include "platform/ragdoll/RagdollBone.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/events/Event.h"
+#include "engine/physics/ColliderShape.h"
+#include "engine/ragdoll/RagdollBone.h"
 
 #include <glm/vec3.hpp>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "platform/ragdoll/RagdollProfile.h"
+#include "engine/ragdoll/RagdollProfile.h"
 
 #include <algorithm>
 

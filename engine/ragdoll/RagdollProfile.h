@@ -10,8 +10,8 @@
 // Fields left out keep RagdollBone's defaults; "group" is one of Head, Arms, Legs, Spine. A bone's
 // parent must be listed before it.
 
-#include "platform/assets/DataAsset.h"
-#include "platform/ragdoll/RagdollBone.h"
+#include "engine/assets/DataAsset.h"
+#include "engine/ragdoll/RagdollBone.h"
 
 #include <string_view>
 #include <vector>

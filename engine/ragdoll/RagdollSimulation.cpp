@@ -1,4 +1,4 @@
-#include "platform/ragdoll/RagdollSimulation.h"
+#include "engine/ragdoll/RagdollSimulation.h"
 
 #include <algorithm>
 #include <btBulletDynamicsCommon.h>

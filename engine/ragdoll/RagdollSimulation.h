@@ -2,8 +2,8 @@
 // The rigid bodies and joints of one ragdoll in a world of their own, with the floors they land on.
 // Bodies are numbered in the order they were added. Nothing moves until the ragdoll steps it.
 
-#include "platform/physics/ColliderShape.h"
-#include "platform/ragdoll/RagdollBone.h"
+#include "engine/physics/ColliderShape.h"
+#include "engine/ragdoll/RagdollBone.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>

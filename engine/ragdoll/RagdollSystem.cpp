@@ -1,6 +1,6 @@
-#include "platform/ragdoll/RagdollSystem.h"
+#include "engine/ragdoll/RagdollSystem.h"
 
-#include "platform/ragdoll/Ragdoll.h"
+#include "engine/ragdoll/Ragdoll.h"
 
 #include <algorithm>
 

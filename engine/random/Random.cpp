@@ -1,6 +1,6 @@
-#include "platform/random/Random.h"
+#include "engine/random/Random.h"
 
-#include "platform/core/Runtime.h"
+#include "engine/core/Runtime.h"
 
 namespace Engine {
 

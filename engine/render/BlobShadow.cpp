@@ -1,8 +1,8 @@
-#include "platform/render/BlobShadow.h"
+#include "engine/render/BlobShadow.h"
 
-#include "platform/core/Transform.h"
-#include "platform/render/Ground.h"
-#include "platform/render/MeshRenderer.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Ground.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "platform/render/Camera.h"
+#include "engine/render/Camera.h"
 
-#include "platform/core/Runtime.h"
-#include "platform/render/LiveComponents.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/LiveComponents.h"
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>

@@ -4,8 +4,8 @@
 // It draws the meshes of the layers in its culling mask (every layer by default): a first-person
 // camera leaves out the body it sits in.
 
-#include "platform/core/Component.h"
-#include "platform/physics/LayerMask.h"
+#include "engine/core/Component.h"
+#include "engine/physics/LayerMask.h"
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>

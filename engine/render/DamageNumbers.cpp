@@ -1,7 +1,7 @@
-#include "platform/render/DamageNumbers.h"
+#include "engine/render/DamageNumbers.h"
 
-#include "platform/render/Camera.h"
-#include "platform/time/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/time/Time.h"
 
 #include <algorithm>
 

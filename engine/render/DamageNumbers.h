@@ -3,8 +3,8 @@
 // in the world and are drawn as screen text where the camera sees them, over the 3D scene and under
 // the interface. They age with the scaled game time.
 
-#include "platform/core/Component.h"
-#include "platform/ui/CanvasDrawList.h"
+#include "engine/core/Component.h"
+#include "engine/ui/CanvasDrawList.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>

@@ -1,7 +1,7 @@
-#include "platform/render/Light.h"
+#include "engine/render/Light.h"
 
-#include "platform/core/Runtime.h"
-#include "platform/render/LiveComponents.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/LiveComponents.h"
 
 namespace Engine {
 

@@ -2,8 +2,8 @@
 // Walks the live components of one type: enabled, on active objects, in the loaded scenes (the
 // persistent scene first, then each in load order and hierarchy order).
 
-#include "platform/core/GameObject.h"
-#include "platform/core/SceneManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 
 namespace Engine {
 

@@ -2,9 +2,9 @@
 // MeshRenderer: draws one of the primitive shapes with a material, placed by the object's transform.
 // Disabling the component hides the mesh.
 
-#include "platform/core/Component.h"
-#include "platform/render/Material.h"
-#include "platform/render/PrimitiveMesh.h"
+#include "engine/core/Component.h"
+#include "engine/render/Material.h"
+#include "engine/render/PrimitiveMesh.h"
 
 namespace Engine {
 

@@ -1,7 +1,7 @@
-#include "platform/render/ParticleSystem.h"
+#include "engine/render/ParticleSystem.h"
 
-#include "platform/render/Ground.h"
-#include "platform/time/Time.h"
+#include "engine/render/Ground.h"
+#include "engine/time/Time.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,8 +4,8 @@
 // They move with the scaled game time, so they freeze with a paused game. Positions are in the world,
 // not relative to the object.
 
-#include "platform/core/Component.h"
-#include "platform/random/Random.h"
+#include "engine/core/Component.h"
+#include "engine/random/Random.h"
 
 #include <cstdint>
 #include <glm/vec3.hpp>

@@ -1,4 +1,4 @@
-#include "platform/render/PrimitiveMesh.h"
+#include "engine/render/PrimitiveMesh.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "platform/routines/Routine.h"
+#include "engine/routines/Routine.h"
 
 namespace Engine {
 namespace {

@@ -12,7 +12,7 @@
 // Besides the waits below, a routine can co_await the RoutineHandle of another routine to wait until
 // it has finished or been stopped.
 
-#include "platform/routines/Coroutine.h"
+#include "engine/routines/Coroutine.h"
 
 #include <cstdint>
 #include <exception>

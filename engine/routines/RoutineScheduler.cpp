@@ -1,4 +1,4 @@
-#include "platform/routines/RoutineScheduler.h"
+#include "engine/routines/RoutineScheduler.h"
 
 #include <algorithm>
 #include <utility>

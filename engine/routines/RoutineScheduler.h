@@ -1,7 +1,7 @@
 #pragma once
 // Owns the frames of running routines and resumes each when what it waits for has come.
 
-#include "platform/routines/Routine.h"
+#include "engine/routines/Routine.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "platform/save/CachedSaveStore.h"
+#include "engine/save/CachedSaveStore.h"
 
 namespace Engine {
 

@@ -2,8 +2,8 @@
 // A save store whose values live in memory in a SaveCache; a subclass only says how a commit reaches its
 // storage. Save() hands the pending changes over, and marks them committed once they are written.
 
-#include "platform/save/ISaveStore.h"
-#include "platform/save/SaveCache.h"
+#include "engine/save/ISaveStore.h"
+#include "engine/save/SaveCache.h"
 
 namespace Engine {
 

@@ -6,7 +6,7 @@
 // by Get and HasKey at once but reach storage only at Save(), which writes every key changed or deleted
 // since the last Save in one transaction. A store is used from one thread.
 
-#include "platform/events/Event.h"
+#include "engine/events/Event.h"
 
 #include <string>
 #include <string_view>

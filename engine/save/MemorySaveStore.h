@@ -2,7 +2,7 @@
 // A save store that keeps everything in memory, for tests: Save() commits the pending changes and raises
 // OnCommitted; nothing reaches a disk.
 
-#include "platform/save/CachedSaveStore.h"
+#include "engine/save/CachedSaveStore.h"
 
 namespace Engine {
 

@@ -1,6 +1,6 @@
-#include "platform/save/SaveCache.h"
+#include "engine/save/SaveCache.h"
 
-#include "platform/core/BitCast.h"
+#include "engine/core/BitCast.h"
 
 #include <cstdint>
 #include <utility>

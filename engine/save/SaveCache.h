@@ -3,7 +3,7 @@
 // the last commit. A store reads and writes here, and at Save() puts Pending() to its storage, then calls
 // MarkCommitted().
 
-#include "platform/save/ISaveStore.h"
+#include "engine/save/ISaveStore.h"
 
 #include <map>
 #include <optional>

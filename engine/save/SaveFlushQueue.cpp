@@ -1,7 +1,7 @@
-#include "platform/save/SaveFlushQueue.h"
+#include "engine/save/SaveFlushQueue.h"
 
-#include "platform/log/Debug.h"
-#include "platform/trace/Trace.h"
+#include "engine/log/Debug.h"
+#include "engine/trace/Trace.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "platform/save/SaveFolderLock.h"
+#include "engine/save/SaveFolderLock.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,7 +1,7 @@
-#include "platform/save/SaveStore.h"
+#include "engine/save/SaveStore.h"
 
-#include "platform/core/Runtime.h"
-#include "platform/save/ISaveStore.h"
+#include "engine/core/Runtime.h"
+#include "engine/save/ISaveStore.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "platform/save/SqliteFileCheck.h"
+#include "engine/save/SqliteFileCheck.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "platform/save/SqliteSaveStore.h"
+#include "engine/save/SqliteSaveStore.h"
 
-#include "platform/log/Debug.h"
-#include "platform/save/SqliteFileCheck.h"
+#include "engine/log/Debug.h"
+#include "engine/save/SqliteFileCheck.h"
 
 #include <cctype>
 #include <cstdlib>

@@ -16,8 +16,8 @@
 // values live in memory under the same rules. Either way the player is told once (TakePlayerNotices).
 // Destroying the store drops changes not yet saved.
 
-#include "platform/save/CachedSaveStore.h"
-#include "platform/save/SaveFolderLock.h"
+#include "engine/save/CachedSaveStore.h"
+#include "engine/save/SaveFolderLock.h"
 
 #include <chrono>
 #include <filesystem>

@@ -1,6 +1,6 @@
-#include "platform/time/Time.h"
+#include "engine/time/Time.h"
 
-#include "platform/core/Runtime.h"
+#include "engine/core/Runtime.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "platform/touch/TouchInput.h"
+#include "engine/touch/TouchInput.h"
 
-#include "platform/core/Runtime.h"
-#include "platform/log/Debug.h"
-#include "platform/time/Time.h"
-#include "platform/ui/EventSystem.h"
+#include "engine/core/Runtime.h"
+#include "engine/log/Debug.h"
+#include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
 
 #include <algorithm>
 #include <glm/geometric.hpp>

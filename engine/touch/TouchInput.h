@@ -20,11 +20,11 @@
 // lives warns and disables itself. Put it on an object that lasts as long as the game code that
 // subscribes to it.
 
-#include "platform/core/Component.h"
-#include "platform/events/Event.h"
-#include "platform/input/Input.h"
-#include "platform/touch/FingerTap.h"
-#include "platform/touch/TapRules.h"
+#include "engine/core/Component.h"
+#include "engine/events/Event.h"
+#include "engine/input/Input.h"
+#include "engine/touch/FingerTap.h"
+#include "engine/touch/TapRules.h"
 
 #include <array>
 #include <glm/vec2.hpp>

@@ -1,6 +1,6 @@
-#include "platform/trace/TraceLogSink.h"
+#include "engine/trace/TraceLogSink.h"
 
-#include "platform/trace/Trace.h"
+#include "engine/trace/Trace.h"
 
 namespace Engine {
 

@@ -3,7 +3,7 @@
 // text exactly as logged (colour tags included). It registers itself with the log for as long as it
 // lives; being a sink, it also ends the log's fallback to standard output.
 
-#include "platform/log/Debug.h"
+#include "engine/log/Debug.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "platform/tween/Ease.h"
+#include "engine/tween/Ease.h"
 
 #include <array>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/tween/Punch.h"
+#include "engine/tween/Punch.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "platform/tween/Sequence.h"
+#include "engine/tween/Sequence.h"
 
-#include "platform/tween/TweenManager.h"
-#include "platform/tween/TweenRecords.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/TweenRecords.h"
 
 namespace Engine {
 

@@ -21,7 +21,7 @@
 // values. Incremental loops restart. Build a sequence before it starts, that is before its delay is
 // over: later additions are ignored.
 
-#include "platform/tween/Tween.h"
+#include "engine/tween/Tween.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
-#include "platform/tween/TransformTweens.h"
+#include "engine/tween/TransformTweens.h"
 
-#include "platform/core/Transform.h"
-#include "platform/tween/TweenProperty.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TweenProperty.h"
 
 #include <cmath>
 #include <glm/geometric.hpp>

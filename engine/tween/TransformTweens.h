@@ -10,8 +10,8 @@
 // All of them start from the transform's value when the tween starts (after its delay) and are owned by
 // its object: destroying the object stops them, and KillTweensOf(object) kills them.
 
-#include "platform/tween/Tween.h"
-#include "platform/tween/TweenPath.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenPath.h"
 
 #include <cstdint>
 #include <glm/gtc/quaternion.hpp>

@@ -1,8 +1,8 @@
-#include "platform/tween/Tween.h"
+#include "engine/tween/Tween.h"
 
-#include "platform/tween/Sequence.h"
-#include "platform/tween/TweenManager.h"
-#include "platform/tween/TweenRecords.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/TweenRecords.h"
 
 namespace Engine {
 

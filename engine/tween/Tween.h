@@ -14,7 +14,7 @@
 // Settings that shape the start (delay, From, relative) count only before the tween starts, that is
 // before its delay is over; the others may change at any time.
 
-#include "platform/tween/Ease.h"
+#include "engine/tween/Ease.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "platform/tween/TweenAwait.h"
+#include "engine/tween/TweenAwait.h"
 
 namespace Engine {
 

@@ -8,8 +8,8 @@
 // has). A tween already over does not wait at all; otherwise the end is checked once a frame from the
 // next one, as WaitUntil does, so the routine goes on the frame after the tween ends.
 
-#include "platform/routines/Routine.h"
-#include "platform/tween/Tween.h"
+#include "engine/routines/Routine.h"
+#include "engine/tween/Tween.h"
 
 namespace Engine {
 

@@ -1,8 +1,8 @@
-#include "platform/tween/TweenManager.h"
+#include "engine/tween/TweenManager.h"
 
-#include "platform/core/Object.h"
-#include "platform/core/Runtime.h"
-#include "platform/tween/TweenRecords.h"
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/tween/TweenRecords.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -13,11 +13,11 @@
 // any tween, the running one included, and destroying objects. A tween stops, silently, when its owner
 // is destroyed; objects keep the list of tweens they own, so their end costs only those tweens.
 
-#include "platform/tween/Ease.h"
-#include "platform/tween/Sequence.h"
-#include "platform/tween/Tween.h"
-#include "platform/tween/TweenPath.h"
-#include "platform/tween/TweenValue.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenPath.h"
+#include "engine/tween/TweenValue.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "platform/tween/TweenPath.h"
+#include "engine/tween/TweenPath.h"
 
 #include <algorithm>
 #include <glm/geometric.hpp>

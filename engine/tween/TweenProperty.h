@@ -16,8 +16,8 @@
 // A tween stops when its owner is destroyed: the target itself when it is an Object (a component), the
 // object of a target that has one (a transform). TweenValue is told its owner, if any.
 
-#include "platform/core/GameObject.h"
-#include "platform/tween/TweenManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/TweenManager.h"
 
 #include <type_traits>
 

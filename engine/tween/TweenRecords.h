@@ -4,11 +4,11 @@
 // A tween is a slot in two parallel arrays: HotTween, the 64 bytes a frame reads and writes for it,
 // and TweenRecord, everything else. Plain blends with no per-frame callback never leave the hot array.
 
-#include "platform/tween/Ease.h"
-#include "platform/tween/Tween.h"
-#include "platform/tween/TweenManager.h"
-#include "platform/tween/TweenPath.h"
-#include "platform/tween/TweenValue.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/TweenPath.h"
+#include "engine/tween/TweenValue.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // The tween manager's sequences: laying tweens and callbacks out on a timeline, and playing them as
 // the sequence's playhead moves.
 
-#include "platform/tween/TweenManager.h"
-#include "platform/tween/TweenRecords.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/TweenRecords.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 // The tween manager's frame: moving each tween on in time, through its delay and loops, and showing
 // its value.
 
-#include "platform/tween/Punch.h"
-#include "platform/tween/TweenManager.h"
-#include "platform/tween/TweenRecords.h"
+#include "engine/tween/Punch.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/TweenRecords.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "platform/ui/Button.h"
+#include "engine/ui/Button.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/ui/Graphic.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Graphic.h"
 
 namespace Engine {
 

@@ -5,11 +5,11 @@
 // With a target graphic, the button tints it to show its state (ButtonColors); the tint multiplies
 // the graphic's own colour, which stays the game's to set.
 
-#include "platform/core/Component.h"
-#include "platform/core/Object.h"
-#include "platform/events/Event.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/PointerHandlers.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/events/Event.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/PointerHandlers.h"
 
 #include <glm/vec4.hpp>
 

@@ -1,6 +1,6 @@
-#include "platform/ui/Canvas.h"
+#include "engine/ui/Canvas.h"
 
-#include "platform/core/Runtime.h"
+#include "engine/core/Runtime.h"
 
 #include <cmath>
 #include <glm/exponential.hpp>

@@ -7,7 +7,7 @@
 // Canvases draw by sorting order (higher on top), equal orders in the order they were enabled.
 // A canvas below another one is drawn on its own, not within the outer one.
 
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 
 #include <glm/vec2.hpp>
 

@@ -1,7 +1,7 @@
-#include "platform/ui/CanvasDrawList.h"
+#include "engine/ui/CanvasDrawList.h"
 
-#include "platform/core/Runtime.h"
-#include "platform/ui/CanvasWalk.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/CanvasWalk.h"
 
 #include <algorithm>
 

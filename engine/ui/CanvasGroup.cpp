@@ -1,6 +1,6 @@
-#include "platform/ui/CanvasGroup.h"
+#include "engine/ui/CanvasGroup.h"
 
-#include "platform/core/Runtime.h"
+#include "engine/core/Runtime.h"
 
 #include <iterator>
 

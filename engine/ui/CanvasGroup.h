@@ -5,7 +5,7 @@
 // is interactable or blocks rays only while every group says so. A group that ignores parent groups
 // ends the chain at itself.
 
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 
 namespace Engine {
 

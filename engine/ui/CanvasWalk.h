@@ -3,12 +3,12 @@
 // canvas groups give it. Inactive and destroyed branches are passed over, and so are canvases below
 // this one, which are walked on their own.
 
-#include "platform/core/GameObject.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/ElementPlacement.h"
-#include "platform/ui/ElementRegistry.h"
-#include "platform/ui/Graphic.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ElementPlacement.h"
+#include "engine/ui/ElementRegistry.h"
+#include "engine/ui/Graphic.h"
 
 #include <glm/vec2.hpp>
 

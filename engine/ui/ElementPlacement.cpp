@@ -1,8 +1,8 @@
-#include "platform/ui/ElementPlacement.h"
+#include "engine/ui/ElementPlacement.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 #include <cmath>
 #include <glm/geometric.hpp>

@@ -1,7 +1,7 @@
 #pragma once
 // How an element's own units map to screen pixels, worked out from its canvas down.
 
-#include "platform/ui/ElementRect.h"
+#include "engine/ui/ElementRect.h"
 
 #include <glm/mat3x3.hpp>
 #include <glm/vec2.hpp>

@@ -1,9 +1,9 @@
-#include "platform/ui/ElementRegistry.h"
+#include "engine/ui/ElementRegistry.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Graphic.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "platform/ui/EventSystem.h"
+#include "engine/ui/EventSystem.h"
 
-#include "platform/core/Runtime.h"
-#include "platform/ui/CanvasWalk.h"
-#include "platform/ui/PointerHandlers.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/CanvasWalk.h"
+#include "engine/ui/PointerHandlers.h"
 
 #include <algorithm>
 #include <glm/geometric.hpp>

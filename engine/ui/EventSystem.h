@@ -9,10 +9,10 @@
 // says what is sent when. Each pointer is looked up just before its events go out, so it sees what
 // the handlers of the pointers before it changed.
 
-#include "platform/core/Object.h"
-#include "platform/input/Input.h"
-#include "platform/ui/ElementRegistry.h"
-#include "platform/ui/PointerEventData.h"
+#include "engine/core/Object.h"
+#include "engine/input/Input.h"
+#include "engine/ui/ElementRegistry.h"
+#include "engine/ui/PointerEventData.h"
 
 #include <array>
 #include <glm/vec2.hpp>

@@ -1,4 +1,4 @@
-#include "platform/ui/Gradient.h"
+#include "engine/ui/Gradient.h"
 
 #include <algorithm>
 #include <glm/common.hpp>

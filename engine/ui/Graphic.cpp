@@ -1,6 +1,6 @@
-#include "platform/ui/Graphic.h"
+#include "engine/ui/Graphic.h"
 
-#include "platform/core/Runtime.h"
+#include "engine/core/Runtime.h"
 
 namespace Engine {
 

@@ -3,8 +3,8 @@
 // Graphics draw in hierarchy order (later siblings on top) and a pointer hits the topmost raycast
 // target under it, even a fully transparent one, which makes an invisible image a touch area.
 
-#include "platform/core/Component.h"
-#include "platform/ui/CanvasDrawList.h"
+#include "engine/core/Component.h"
+#include "engine/ui/CanvasDrawList.h"
 
 #include <glm/vec4.hpp>
 

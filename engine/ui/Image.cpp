@@ -1,7 +1,7 @@
-#include "platform/ui/Image.h"
+#include "engine/ui/Image.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/ui/RectTransform.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 // graphic's colour; optionally filled only up to an amount (a health bar, a cooldown ring). The fill does
 // not change what the pointer hits.
 
-#include "platform/ui/Graphic.h"
-#include "platform/ui/Sprite.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Sprite.h"
 
 #include <utility>
 

@@ -15,7 +15,7 @@
 //   up at the object that took the down; click there too if the pointer is still over it; end-drag
 //   exit  when the pointer leaves (a finger: as it lifts)
 
-#include "platform/ui/PointerEventData.h"
+#include "engine/ui/PointerEventData.h"
 
 namespace Engine {
 

@@ -1,7 +1,7 @@
-#include "platform/ui/RectTransform.h"
+#include "engine/ui/RectTransform.h"
 
-#include "platform/core/Runtime.h"
-#include "platform/ui/ElementPlacement.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/ElementPlacement.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/matrix.hpp>

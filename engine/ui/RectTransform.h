@@ -14,8 +14,8 @@
 // An object without a RectTransform between a canvas and its elements passes its parent's rectangle
 // through unchanged.
 
-#include "platform/core/Transform.h"
-#include "platform/ui/ElementRect.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/ElementRect.h"
 
 #include <glm/vec2.hpp>
 #include <optional>

@@ -1,9 +1,9 @@
-#include "platform/ui/Slider.h"
+#include "engine/ui/Slider.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 

@@ -6,10 +6,10 @@
 // handle rectangle's anchors sit at the value. A pointer sets the value from where it is across the
 // handle's parent, else the fill's parent, else the slider's own rectangle.
 
-#include "platform/core/Component.h"
-#include "platform/core/Object.h"
-#include "platform/events/Event.h"
-#include "platform/ui/PointerHandlers.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/events/Event.h"
+#include "engine/ui/PointerHandlers.h"
 
 namespace Engine {
 

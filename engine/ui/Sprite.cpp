@@ -1,9 +1,9 @@
-#include "platform/ui/Sprite.h"
+#include "engine/ui/Sprite.h"
 
-#include "platform/assets/AssetReader.h"
-#include "platform/assets/PngHeader.h"
-#include "platform/assets/Resources.h"
-#include "platform/log/Debug.h"
+#include "engine/assets/AssetReader.h"
+#include "engine/assets/PngHeader.h"
+#include "engine/assets/Resources.h"
+#include "engine/log/Debug.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "platform/ui/Text.h"
+#include "engine/ui/Text.h"
 
 namespace Engine {
 

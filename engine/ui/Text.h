@@ -1,7 +1,7 @@
 #pragma once
 // A line of text in the element's rectangle.
 
-#include "platform/ui/Graphic.h"
+#include "engine/ui/Graphic.h"
 
 #include <glm/vec2.hpp>
 #include <string>

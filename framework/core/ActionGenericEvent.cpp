@@ -1,6 +1,6 @@
 #include "framework/core/ActionGenericEvent.h"
 
-#include "platform/log/Debug.h"
+#include "engine/log/Debug.h"
 
 namespace Vantor::Core {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Marks an object for the framework's tools with an icon and a label; it does nothing at run time.
 
-#include "platform/core/Component.h"
-#include "platform/ui/Sprite.h"
+#include "engine/core/Component.h"
+#include "engine/ui/Sprite.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // StoreValueSimple that also remembers the value it held before its latest change.
 
 #include "framework/core/SettledDispatch.h"
-#include "platform/events/Event.h"
+#include "engine/events/Event.h"
 
 #include <concepts>
 #include <functional>

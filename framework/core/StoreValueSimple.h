@@ -3,7 +3,7 @@
 // does nothing; construction never notifies.
 
 #include "framework/core/SettledDispatch.h"
-#include "platform/events/Event.h"
+#include "engine/events/Event.h"
 
 #include <concepts>
 #include <functional>

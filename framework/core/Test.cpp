@@ -1,7 +1,7 @@
 #include "framework/core/Test.h"
 
 #include "framework/core/ActionGenericEvent.h"
-#include "platform/input/Input.h"
+#include "engine/input/Input.h"
 
 namespace Vantor {
 

@@ -4,7 +4,7 @@
 // nothing in the game; it is placed in a scene while wiring input or actions, and read in a debugger.
 
 #include "framework/core/IActionGenericEventListener.h"
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 
 namespace Vantor {
 

@@ -2,11 +2,11 @@
 
 #include "framework/core/ActionEvent.h"
 #include "framework/core/VantorSettings.h"
-#include "platform/app/Application.h"
-#include "platform/assets/Resources.h"
-#include "platform/core/Runtime.h"
-#include "platform/log/Debug.h"
-#include "platform/save/SaveStore.h"
+#include "engine/app/Application.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Runtime.h"
+#include "engine/log/Debug.h"
+#include "engine/save/SaveStore.h"
 
 namespace Vantor::Core {
 

@@ -6,9 +6,9 @@
 
 #include "framework/core/ISave.h"
 #include "framework/core/ISetup.h"
-#include "platform/core/Component.h"
-#include "platform/core/SceneManager.h"
-#include "platform/events/Event.h"
+#include "engine/core/Component.h"
+#include "engine/core/SceneManager.h"
+#include "engine/events/Event.h"
 
 #include <utility>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // The framework's settings asset, loaded by the name "Settings".
 
-#include "platform/assets/DataAsset.h"
+#include "engine/assets/DataAsset.h"
 
 #include <string>
 

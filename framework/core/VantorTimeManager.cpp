@@ -1,6 +1,6 @@
 #include "framework/core/VantorTimeManager.h"
 
-#include "platform/time/Time.h"
+#include "engine/time/Time.h"
 
 namespace Vantor::Core {
 

@@ -2,7 +2,7 @@
 // The one owner of the global time scale. It remembers the scale it last wrote; the last write wins.
 
 #include "framework/core/ISetup.h"
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 
 namespace Vantor::Core {
 

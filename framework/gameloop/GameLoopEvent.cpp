@@ -2,7 +2,7 @@
 
 #include "framework/gameloop/GameManager.h"
 #include "framework/gameloop/states/GameState_Base.h"
-#include "platform/log/Debug.h"
+#include "engine/log/Debug.h"
 
 #include <string>
 

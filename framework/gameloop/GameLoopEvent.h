@@ -7,7 +7,7 @@
 
 #include "framework/core/EventBase.h"
 #include "framework/gameloop/IGameLoopEventListener.h"
-#include "platform/core/Object.h"
+#include "engine/core/Object.h"
 
 namespace Vantor::Modules::GameLoop {
 

@@ -7,9 +7,9 @@
 #include "framework/modules/score/ScoreManager.h"
 #include "framework/modules/sound/SoundManager.h"
 #include "framework/modules/wallet/WalletsManager.h"
-#include "platform/input/Input.h"
-#include "platform/time/Time.h"
-#include "platform/trace/Trace.h"
+#include "engine/input/Input.h"
+#include "engine/time/Time.h"
+#include "engine/trace/Trace.h"
 
 #include <string_view>
 

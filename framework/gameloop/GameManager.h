@@ -10,7 +10,7 @@
 #include "framework/core/StoreValueSimple.h"
 #include "framework/gameloop/states/GameStates.h"
 #include "framework/statemachine/VantorStateMachine.h"
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 
 namespace Vantor::Modules::GameLoop {
 

@@ -9,7 +9,7 @@
 // and, after any switch out of pause, close Pause.
 
 #include "framework/gameloop/IGameLoopEventListener.h"
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 
 namespace Vantor::UI::MenuSystem {
 class MenuManager;

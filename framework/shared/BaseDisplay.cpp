@@ -1,8 +1,8 @@
 #include "framework/shared/BaseDisplay.h"
 
-#include "platform/core/Transform.h"
-#include "platform/tween/TransformTweens.h"
-#include "platform/ui/Text.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/Text.h"
 
 #include <glm/vec3.hpp>
 

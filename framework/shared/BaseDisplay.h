@@ -6,7 +6,7 @@
 // on real time, so it still plays while the game is paused, and only while the widget is Active.
 
 #include "framework/ui/core/Widget.h"
-#include "platform/ui/PointerHandlers.h"
+#include "engine/ui/PointerHandlers.h"
 
 #include <string>
 

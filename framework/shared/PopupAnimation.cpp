@@ -1,10 +1,10 @@
 #include "framework/shared/PopupAnimation.h"
 
-#include "platform/tween/TweenAwait.h"
-#include "platform/tween/TweenManager.h"
-#include "platform/tween/TweenProperty.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/RectTransform.h"
+#include "engine/tween/TweenAwait.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/TweenProperty.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 
 #include <utility>
 

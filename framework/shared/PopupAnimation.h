@@ -4,9 +4,9 @@
 // that froze time, still sees the popup come and go. Starting one stops the other where it is, so a
 // popup cut off mid-way never has two animations pulling at it.
 
-#include "platform/core/Component.h"
-#include "platform/routines/Routine.h"
-#include "platform/tween/Sequence.h"
+#include "engine/core/Component.h"
+#include "engine/routines/Routine.h"
+#include "engine/tween/Sequence.h"
 
 #include <functional>
 #include <glm/vec3.hpp>

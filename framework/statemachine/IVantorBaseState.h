@@ -2,7 +2,7 @@
 // What VantorStateMachine<T> asks of its states. T is the state family's own base type, which derives
 // from IVantorBaseState<T>; the machine checks that once T is complete.
 
-#include "platform/events/Event.h"
+#include "engine/events/Event.h"
 
 namespace Vantor::Modules::StateMachineSystem {
 

@@ -3,8 +3,8 @@
 // time scale is 0). The game-state and fighter-state bases follow the same pattern.
 
 #include "framework/statemachine/VantorStateBase.h"
-#include "platform/core/Component.h"
-#include "platform/time/Time.h"
+#include "engine/core/Component.h"
+#include "engine/time/Time.h"
 
 namespace Vantor::Modules::StateMachineSystem {
 

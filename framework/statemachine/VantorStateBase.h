@@ -7,7 +7,7 @@
 // own work runs.
 
 #include "framework/statemachine/IVantorBaseState.h"
-#include "platform/events/Event.h"
+#include "engine/events/Event.h"
 
 namespace Vantor::Modules::StateMachineSystem {
 

@@ -9,7 +9,7 @@
 
 #include "framework/statemachine/IVantorBaseState.h"
 #include "framework/statemachine/SetStateResultType.h"
-#include "platform/events/Event.h"
+#include "engine/events/Event.h"
 
 #include <concepts>
 

@@ -4,7 +4,7 @@
 // asset type the target covers. Every load fails cleanly or succeeds; either way the assets are unloaded
 // before the next input.
 
-#include "platform/assets/Resources.h"
+#include "engine/assets/Resources.h"
 
 #include <cstddef>
 #include <cstdint>

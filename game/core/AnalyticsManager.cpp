@@ -2,8 +2,8 @@
 
 #include "framework/core/ActionEvent.h"
 #include "framework/modules/levels/LevelsManager.h"
-#include "platform/analytics/Analytics.h"
-#include "platform/log/Debug.h"
+#include "engine/analytics/Analytics.h"
+#include "engine/log/Debug.h"
 
 #include <optional>
 #include <string>

@@ -10,7 +10,7 @@
 
 #include "framework/core/IActionEventListener.h"
 #include "framework/core/ISetup.h"
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 
 namespace Fendra::Core {
 

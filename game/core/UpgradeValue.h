@@ -11,8 +11,8 @@
 // A negative price would pay the buyer, so the file may not give one.
 // Setup drops every listener of OnLevelChanged, so listeners subscribe after it.
 
-#include "platform/assets/DataAsset.h"
-#include "platform/events/Event.h"
+#include "engine/assets/DataAsset.h"
+#include "engine/events/Event.h"
 
 #include <string>
 #include <string_view>

@@ -11,9 +11,9 @@
 #include "game/fighting/FightingManager.h"
 #include "game/fighting/Health.h"
 #include "game/player/PlayerController.h"
-#include "platform/core/Transform.h"
-#include "platform/random/Random.h"
-#include "platform/render/DamageNumbers.h"
+#include "engine/core/Transform.h"
+#include "engine/random/Random.h"
+#include "engine/render/DamageNumbers.h"
 
 #include <cmath>
 #include <initializer_list>

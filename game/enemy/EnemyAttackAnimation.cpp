@@ -1,7 +1,7 @@
 #include "game/enemy/EnemyAttackAnimation.h"
 
 #include "game/enemy/states/Enemy_AttackState.h"
-#include "platform/animation/Animator.h"
+#include "engine/animation/Animator.h"
 
 namespace Fendra::EnemySystem {
 

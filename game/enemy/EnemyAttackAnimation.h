@@ -3,7 +3,7 @@
 // or ends restarts the attack state's timer, and its end returns the attack cycle to idle. It finds the
 // attack state on first use, searching from the animator's object upward.
 
-#include "platform/animation/IAnimatorStateHook.h"
+#include "engine/animation/IAnimatorStateHook.h"
 
 namespace Fendra::EnemySystem {
 

@@ -1,8 +1,8 @@
 #include "game/enemy/EnemyBodyRenderer.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
-#include "platform/render/MeshRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace Fendra::EnemySystem {
 

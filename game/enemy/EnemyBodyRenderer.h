@@ -4,7 +4,7 @@
 // is), and a mesh, the proportions its parts are scaled to.
 
 #include "game/enemy/EnemyBodySkin.h"
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 
 #include <vector>
 

@@ -3,8 +3,8 @@
 // materials, the main one for the body and the second for its trim (belt, headband, gloves). A skin
 // without a second material wears the first on its trim too.
 
-#include "platform/render/Material.h"
-#include "platform/render/PrimitiveMesh.h"
+#include "engine/render/Material.h"
+#include "engine/render/PrimitiveMesh.h"
 
 #include <glm/vec3.hpp>
 #include <optional>

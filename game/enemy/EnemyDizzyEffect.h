@@ -3,8 +3,8 @@
 // hidden as it is left, whether the stun ran out or a killing hit took the enemy into its die state.
 // While shown, the ring turns about its own up axis on scaled game time, so a pause holds it.
 
-#include "platform/core/Component.h"
-#include "platform/events/Event.h"
+#include "engine/core/Component.h"
+#include "engine/events/Event.h"
 
 namespace Engine {
 class GameObject;

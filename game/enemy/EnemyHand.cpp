@@ -1,6 +1,6 @@
 #include "game/enemy/EnemyHand.h"
 
-#include "platform/feedback/FeedbackPlayer.h"
+#include "engine/feedback/FeedbackPlayer.h"
 
 namespace Fendra::EnemySystem {
 

@@ -1,7 +1,7 @@
 #pragma once
 // One of the enemy's fists, with what plays when its punch lands.
 
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 
 namespace Engine {
 class FeedbackPlayer;

@@ -1,6 +1,6 @@
 #include "game/enemy/EnemyPatrolPath.h"
 
-#include "platform/random/Random.h"
+#include "engine/random/Random.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // The points the enemy patrols between, drawn as from a shuffle bag: each point once per cycle, in
 // random order (the last of one cycle may be the first of the next).
 
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 
 #include <vector>
 

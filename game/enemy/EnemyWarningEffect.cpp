@@ -1,7 +1,7 @@
 #include "game/enemy/EnemyWarningEffect.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 
 namespace Fendra::EnemySystem {
 

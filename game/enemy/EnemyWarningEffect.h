@@ -2,8 +2,8 @@
 // The warning before the enemy's punch: glows on its fists, shown from Play until Stop, and a burst of
 // sparks at each glow as it lights.
 
-#include "platform/core/Component.h"
-#include "platform/render/ParticleSystem.h"
+#include "engine/core/Component.h"
+#include "engine/render/ParticleSystem.h"
 
 #include <vector>
 

@@ -1,13 +1,13 @@
 #include "game/fighting/Fighter.h"
 
 #include "game/fighting/Health.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
-#include "platform/feedback/FeedbackPlayer.h"
-#include "platform/physics/CharacterController.h"
-#include "platform/physics/Physics.h"
-#include "platform/time/Time.h"
-#include "platform/trace/Trace.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/feedback/FeedbackPlayer.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
+#include "engine/time/Time.h"
+#include "engine/trace/Trace.h"
 
 #include <algorithm>
 #include <glm/geometric.hpp>

@@ -15,11 +15,11 @@
 #include "framework/statemachine/VantorStateMachine.h"
 #include "game/fighting/DamageData.h"
 #include "game/fighting/states/Fighter_BaseState.h"
-#include "platform/animation/Animator.h"
-#include "platform/core/Component.h"
-#include "platform/events/Event.h"
-#include "platform/physics/ControllerColliderHit.h"
-#include "platform/physics/LayerMask.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/events/Event.h"
+#include "engine/physics/ControllerColliderHit.h"
+#include "engine/physics/LayerMask.h"
 
 #include <glm/vec3.hpp>
 #include <string_view>

@@ -2,8 +2,8 @@
 // Pairs the two fighters of a level and ties the fight to the game loop: it tells both whether a game
 // is on, and turns a death into the game's win or loss. One per fight scene.
 
-#include "platform/core/Component.h"
-#include "platform/events/Event.h"
+#include "engine/core/Component.h"
+#include "engine/events/Event.h"
 
 // Only declared here: both fighters point back to this manager.
 namespace Fendra::EnemySystem {

@@ -1,6 +1,6 @@
 #include "game/fighting/Health.h"
 
-#include "platform/core/GameObject.h"
+#include "engine/core/GameObject.h"
 
 #include <algorithm>
 #include <any>

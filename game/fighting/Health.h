@@ -7,8 +7,8 @@
 // the health's own object that handles them.
 
 #include "game/fighting/DamageData.h"
-#include "platform/core/Component.h"
-#include "platform/events/Event.h"
+#include "engine/core/Component.h"
+#include "engine/events/Event.h"
 
 namespace Fendra::FightingSystem {
 

@@ -1,8 +1,8 @@
 #include "game/player/HandSkinTemplate.h"
 
-#include "platform/assets/AssetReader.h"
-#include "platform/core/GameObject.h"
-#include "platform/render/MeshRenderer.h"
+#include "engine/assets/AssetReader.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <string_view>
 

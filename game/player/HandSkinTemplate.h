@@ -12,8 +12,8 @@
 // white colour. Positions are in the hand's own space: +z points along the punch, +x to the outside of
 // a right hand.
 
-#include "platform/render/Material.h"
-#include "platform/render/PrimitiveMesh.h"
+#include "engine/render/Material.h"
+#include "engine/render/PrimitiveMesh.h"
 
 #include <glm/vec3.hpp>
 #include <string>

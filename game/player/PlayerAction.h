@@ -7,8 +7,8 @@
 //
 // Fields shared by every action file: "coolDown" (seconds, 2 by default).
 
-#include "platform/assets/DataAsset.h"
-#include "platform/events/Event.h"
+#include "engine/assets/DataAsset.h"
+#include "engine/events/Event.h"
 
 namespace Fendra::FightingSystem::States {
 class Fighter_BaseState;

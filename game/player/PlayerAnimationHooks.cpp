@@ -2,7 +2,7 @@
 
 #include "game/player/states/Player_AttackState.h"
 #include "game/player/states/Player_DodgeState.h"
-#include "platform/animation/Animator.h"
+#include "engine/animation/Animator.h"
 
 namespace Fendra::Player {
 namespace {

@@ -8,7 +8,7 @@
 // animation's entry (a blend from the dodge into idle enters idle before the dodge has left). Either way
 // the player is back in idle and the dodge's completion callback has run exactly once.
 
-#include "platform/animation/IAnimatorStateHook.h"
+#include "engine/animation/IAnimatorStateHook.h"
 
 namespace Fendra::Player::States {
 class Player_AttackState;

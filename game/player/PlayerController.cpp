@@ -13,10 +13,10 @@
 #include "game/player/states/Player_DodgeState.h"
 #include "game/player/states/Player_EnemyListener.h"
 #include "game/ui/PerfectClick.h"
-#include "platform/animation/Animator.h"
-#include "platform/log/Debug.h"
-#include "platform/time/Time.h"
-#include "platform/trace/Trace.h"
+#include "engine/animation/Animator.h"
+#include "engine/log/Debug.h"
+#include "engine/time/Time.h"
+#include "engine/trace/Trace.h"
 
 #include <utility>
 

@@ -17,7 +17,7 @@
 
 #include "game/fighting/Fighter.h"
 #include "game/player/PlayerAnimationHooks.h"
-#include "platform/events/Event.h"
+#include "engine/events/Event.h"
 
 #include <functional>
 #include <string_view>

@@ -1,10 +1,10 @@
 #include "game/player/PlayerHand.h"
 
 #include "game/player/PlayerHandSkin.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
-#include "platform/core/Transform.h"
-#include "platform/feedback/FeedbackPlayer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/feedback/FeedbackPlayer.h"
 
 namespace Fendra::Player {
 

@@ -2,8 +2,8 @@
 // One of the player's hands: it wears the chosen hand skin under its container and plays its hit
 // feedback when a punch of it connects. A left hand wears the skin's model mirrored.
 
-#include "platform/core/Component.h"
-#include "platform/core/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 namespace Engine {
 class FeedbackPlayer;

@@ -1,8 +1,8 @@
 #include "game/player/PlayerHandSkin.h"
 
-#include "platform/assets/AssetReader.h"
-#include "platform/save/SaveStore.h"
-#include "platform/trace/Trace.h"
+#include "engine/assets/AssetReader.h"
+#include "engine/save/SaveStore.h"
+#include "engine/trace/Trace.h"
 
 namespace Fendra::Player {
 

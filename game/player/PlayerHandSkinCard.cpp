@@ -2,12 +2,12 @@
 
 #include "game/player/PlayerHandSkin.h"
 #include "game/player/PlayerSkin.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
-#include "platform/tween/TweenProperty.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/Text.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/tween/TweenProperty.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 namespace Fendra::Player {
 

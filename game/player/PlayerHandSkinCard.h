@@ -5,8 +5,8 @@
 //
 // The bar follows the game's time scale, as the game's own interface tweens do.
 
-#include "platform/core/Component.h"
-#include "platform/tween/Tween.h"
+#include "engine/core/Component.h"
+#include "engine/tween/Tween.h"
 
 namespace Engine {
 class Image;

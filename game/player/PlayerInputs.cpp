@@ -4,9 +4,9 @@
 #include "game/player/PlayerController.h"
 #include "game/player/states/Player_AttackState.h"
 #include "game/player/states/Player_DodgeState.h"
-#include "platform/core/Runtime.h"
-#include "platform/touch/TouchInput.h"
-#include "platform/ui/Button.h"
+#include "engine/core/Runtime.h"
+#include "engine/touch/TouchInput.h"
+#include "engine/ui/Button.h"
 
 #include <utility>
 

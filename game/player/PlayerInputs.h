@@ -6,8 +6,8 @@
 //
 // It finds the scene's player when enabled and follows taps and clicks until disabled.
 
-#include "platform/core/Component.h"
-#include "platform/events/Event.h"
+#include "engine/core/Component.h"
+#include "engine/events/Event.h"
 
 #include <functional>
 

@@ -4,7 +4,7 @@
 // the entry after it. The player calls Setup when it is created and then dresses its hands, so a skin
 // unlocked during a level is worn from the next one.
 
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "game/player/PlayerStamina.h"
 
-#include "platform/time/Time.h"
+#include "engine/time/Time.h"
 
 #include <algorithm>
 

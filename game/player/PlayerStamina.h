@@ -6,8 +6,8 @@
 // Placing it: a component on the player's object. The gauge is filled when the component awakes; the
 // player controller then sets the maximum from the stamina upgrade with SetMaxStamina.
 
-#include "platform/core/Component.h"
-#include "platform/events/Event.h"
+#include "engine/core/Component.h"
+#include "engine/events/Event.h"
 
 #include <string_view>
 

@@ -4,8 +4,8 @@
 #include "framework/modules/animation/MoveAnimationLoop.h"
 #include "framework/modules/animation/RotateAnimationLoop.h"
 #include "game/scenes/MeshBuilders.h"
-#include "platform/core/GameObject.h"
-#include "platform/render/MeshRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <array>
 #include <glm/geometric.hpp>

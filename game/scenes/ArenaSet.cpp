@@ -2,12 +2,12 @@
 
 #include "game/scenes/ArenaDressing.h"
 #include "game/scenes/MeshBuilders.h"
-#include "platform/core/GameObject.h"
-#include "platform/physics/PlaneCollider.h"
-#include "platform/render/DamageNumbers.h"
-#include "platform/render/Light.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/ParticleSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/PlaneCollider.h"
+#include "engine/render/DamageNumbers.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 
 #include <cmath>
 #include <glm/gtc/constants.hpp>

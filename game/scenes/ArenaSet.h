@@ -4,7 +4,7 @@
 // drifting clouds on the horizon, and the effects (particles, damage numbers) hits use.
 // The camera comes with the player, who looks from its mark across to the enemy's.
 
-#include "platform/core/Scene.h"
+#include "engine/core/Scene.h"
 
 #include <glm/vec3.hpp>
 

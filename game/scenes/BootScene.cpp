@@ -3,7 +3,7 @@
 #include "framework/core/VantorManager.h"
 #include "game/scenes/FrameworkServices.h"
 #include "game/scenes/Splash.h"
-#include "platform/core/GameObject.h"
+#include "engine/core/GameObject.h"
 
 namespace Fendra::Scenes {
 

@@ -2,7 +2,7 @@
 // The scene the game opens with: the framework manager and its services beneath it, and the splash
 // that loads the game scene.
 
-#include "platform/core/Scene.h"
+#include "engine/core/Scene.h"
 
 namespace Fendra::Scenes {
 

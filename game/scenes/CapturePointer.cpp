@@ -2,12 +2,12 @@
 
 #include "framework/modules/creative/CreativePointer.h"
 #include "framework/modules/creative/ScreenPixelCanvas.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>

@@ -2,9 +2,9 @@
 
 #include "game/fighting/Fighter.h"
 #include "game/fighting/Health.h"
-#include "platform/core/Transform.h"
-#include "platform/tween/Ease.h"
-#include "platform/tween/TransformTweens.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TransformTweens.h"
 
 namespace Fendra::Scenes {
 

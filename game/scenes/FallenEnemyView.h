@@ -2,8 +2,8 @@
 // On the player's camera: when the enemy dies, the view tilts down to the floor where its body falls.
 // It follows the enemy's health while enabled.
 
-#include "platform/core/Component.h"
-#include "platform/events/Event.h"
+#include "engine/core/Component.h"
+#include "engine/events/Event.h"
 
 namespace Fendra::FightingSystem {
 class Fighter;

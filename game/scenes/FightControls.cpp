@@ -5,10 +5,10 @@
 #include "game/scenes/InterfaceBuilders.h"
 #include "game/scenes/SceneAssets.h"
 #include "game/ui/PlayerActionUISlot.h"
-#include "platform/core/GameObject.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace Fendra::Scenes {
 namespace {

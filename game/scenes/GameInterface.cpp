@@ -9,10 +9,10 @@
 #include "game/scenes/InterfaceBuilders.h"
 #include "game/scenes/Screens.h"
 #include "game/ui/FitCanvasToScreen.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Fendra::Scenes {
 

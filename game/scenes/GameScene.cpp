@@ -8,7 +8,7 @@
 #include "game/scenes/FightHud.h"
 #include "game/scenes/GameInterface.h"
 #include "game/scenes/PlayerFighter.h"
-#include "platform/core/GameObject.h"
+#include "engine/core/GameObject.h"
 
 namespace Fendra::Scenes {
 

@@ -3,7 +3,7 @@
 // opponent, and the interface with the value displays, the shop and the dodge buttons.
 // Every reload of the level loads it again, with a new game manager in pre-game.
 
-#include "platform/core/Scene.h"
+#include "engine/core/Scene.h"
 
 namespace Fendra::Scenes {
 

@@ -2,7 +2,7 @@
 
 #include "game/scenes/BootScene.h"
 #include "game/scenes/GameScene.h"
-#include "platform/core/SceneManager.h"
+#include "engine/core/SceneManager.h"
 
 namespace Fendra::Scenes {
 

@@ -4,7 +4,7 @@
 #include "game/scenes/InterfaceBuilders.h"
 #include "game/scenes/MenuPages.h"
 #include "game/scenes/Screens.h"
-#include "platform/ui/Text.h"
+#include "engine/ui/Text.h"
 
 namespace Fendra::Scenes {
 

@@ -1,8 +1,8 @@
 #include "game/scenes/InterfaceBuilders.h"
 
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <utility>
 

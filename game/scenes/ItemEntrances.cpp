@@ -1,7 +1,7 @@
 #include "game/scenes/ItemEntrances.h"
 
 #include "framework/ui/animation/AnimateItemIdle.h"
-#include "platform/core/GameObject.h"
+#include "engine/core/GameObject.h"
 
 namespace Fendra::Scenes {
 namespace {

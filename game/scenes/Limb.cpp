@@ -1,6 +1,6 @@
 #include "game/scenes/Limb.h"
 
-#include "platform/core/Transform.h"
+#include "engine/core/Transform.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>

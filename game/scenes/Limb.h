@@ -4,7 +4,7 @@
 // stretches it to reach, so a mesh 2 tall along y, as the capsule is, spans them exactly. Its parents
 // must not scale it, as the fighter's root does not.
 
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 
 namespace Engine {
 class Transform;

@@ -4,7 +4,7 @@
 #include "framework/modules/wallet/WalletDisplay.h"
 #include "framework/modules/wallet/WalletsManager.h"
 #include "game/scenes/InterfaceBuilders.h"
-#include "platform/ui/Image.h"
+#include "engine/ui/Image.h"
 
 namespace Fendra::Scenes {
 

@@ -5,8 +5,8 @@
 
 #include "framework/ui/menu/Menu.h"
 #include "game/scenes/InterfaceBuilders.h"
-#include "platform/core/GameObject.h"
-#include "platform/ui/CanvasGroup.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "game/scenes/MeshBuilders.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/render/MeshRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace Fendra::Scenes {
 

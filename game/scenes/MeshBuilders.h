@@ -1,7 +1,7 @@
 #pragma once
 // The helpers the 3D sets are built with: a shape of one colour placed under a parent.
 
-#include "platform/render/PrimitiveMesh.h"
+#include "engine/render/PrimitiveMesh.h"
 
 #include <glm/vec3.hpp>
 

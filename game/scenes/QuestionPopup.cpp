@@ -4,11 +4,11 @@
 #include "framework/modules/ask/AskPopup.h"
 #include "framework/modules/ask/AskPopupAnimation.h"
 #include "game/scenes/InterfaceBuilders.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace Fendra::Scenes {
 namespace {

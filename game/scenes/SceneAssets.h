@@ -2,8 +2,8 @@
 // Loading the assets a scene is built with: a missing one is an error on the log that says what the
 // game goes without, and the scene is built without it.
 
-#include "platform/assets/Resources.h"
-#include "platform/log/Debug.h"
+#include "engine/assets/Resources.h"
+#include "engine/log/Debug.h"
 
 #include <string>
 

@@ -7,9 +7,9 @@
 #include "game/scenes/ItemEntrances.h"
 #include "game/scenes/MenuPages.h"
 #include "game/scenes/Screens.h"
-#include "platform/assets/Resources.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "engine/assets/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace Fendra::Scenes {
 namespace {

@@ -2,11 +2,11 @@
 
 #include "game/player/PlayerHandSkinCard.h"
 #include "game/scenes/InterfaceBuilders.h"
-#include "platform/core/GameObject.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/Text.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 namespace Fendra::Scenes {
 namespace {

@@ -5,8 +5,8 @@
 #include "game/scenes/MenuPages.h"
 #include "game/scenes/Screens.h"
 #include "game/scenes/UpgradeShop.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace Fendra::Scenes {
 

@@ -4,12 +4,12 @@
 #include "game/scenes/InterfaceBuilders.h"
 #include "game/scenes/ItemEntrances.h"
 #include "game/ui/UpgradeValueUI.h"
-#include "platform/assets/Resources.h"
-#include "platform/core/GameObject.h"
-#include "platform/log/Debug.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/log/Debug.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 #include <string>
 #include <vector>

@@ -10,9 +10,9 @@
 #include "game/scenes/SkinCard.h"
 #include "game/scenes/UpgradeShop.h"
 #include "game/ui/CoinBurst.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace Fendra::Scenes {
 namespace {

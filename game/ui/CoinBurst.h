@@ -8,9 +8,9 @@
 // `origin` and `target` may be anywhere on the same canvas (they are read where they stand when the
 // burst starts, once the page's pops are over).
 
-#include "platform/core/Component.h"
-#include "platform/routines/Routine.h"
-#include "platform/tween/Sequence.h"
+#include "engine/core/Component.h"
+#include "engine/routines/Routine.h"
+#include "engine/tween/Sequence.h"
 
 #include <vector>
 

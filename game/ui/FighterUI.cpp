@@ -2,10 +2,10 @@
 
 #include "game/fighting/Fighter.h"
 #include "game/fighting/Health.h"
-#include "platform/tween/Ease.h"
-#include "platform/tween/TweenManager.h"
-#include "platform/tween/TweenProperty.h"
-#include "platform/ui/Slider.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/TweenProperty.h"
+#include "engine/ui/Slider.h"
 
 namespace Fendra::UI {
 

@@ -2,8 +2,8 @@
 // One fighter's health bar: set to its health ratio when enabled, then tweened to the new ratio over
 // 0.2 s with an out-back ease at every change. Its subscription lasts while it is enabled.
 
-#include "platform/core/Component.h"
-#include "platform/events/Event.h"
+#include "engine/core/Component.h"
+#include "engine/events/Event.h"
 
 namespace Engine {
 class Slider;

@@ -5,10 +5,10 @@
 #include "game/enemy/Enemy.h"
 #include "game/enemy/states/Enemy_AttackState.h"
 #include "game/enemy/states/Enemy_SuperPunch.h"
-#include "platform/core/GameObject.h"
-#include "platform/save/SaveStore.h"
-#include "platform/trace/Trace.h"
-#include "platform/ui/Text.h"
+#include "engine/core/GameObject.h"
+#include "engine/save/SaveStore.h"
+#include "engine/trace/Trace.h"
+#include "engine/ui/Text.h"
 
 namespace Fendra::UI {
 

@@ -7,9 +7,9 @@
 // store at once, so a crash or a reload right after it does not teach it again. Each hint shown is a
 // "hint" trace line with its text. Its subscriptions last while it is enabled.
 
-#include "platform/core/Component.h"
-#include "platform/events/Event.h"
-#include "platform/routines/Routine.h"
+#include "engine/core/Component.h"
+#include "engine/events/Event.h"
+#include "engine/routines/Routine.h"
 
 namespace Engine {
 class GameObject;

@@ -1,7 +1,7 @@
 #include "game/ui/FitCanvasToScreen.h"
 
-#include "platform/core/Runtime.h"
-#include "platform/ui/Canvas.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Canvas.h"
 
 namespace Fendra::UI {
 

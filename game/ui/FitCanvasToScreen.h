@@ -3,7 +3,7 @@
 // follows the screen's height when the screen is wider than the reference, and its width when it is
 // narrower, so pages laid out for a phone held upright never run off a wide window or a tall phone.
 
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 
 namespace Fendra::UI {
 

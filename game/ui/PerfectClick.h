@@ -10,9 +10,9 @@
 // Everything, its timers and its tweens, follows the game's time scale. There is one bar, reached
 // through Instance.
 
-#include "platform/core/Component.h"
-#include "platform/events/Event.h"
-#include "platform/ui/Gradient.h"
+#include "engine/core/Component.h"
+#include "engine/events/Event.h"
+#include "engine/ui/Gradient.h"
 
 #include <functional>
 #include <glm/vec4.hpp>

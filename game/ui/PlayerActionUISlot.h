@@ -3,8 +3,8 @@
 // cool-down, and a punch of scale each time it is performed. Its subscriptions last while it is
 // enabled. The button's click is bound to the action elsewhere.
 
-#include "platform/core/Component.h"
-#include "platform/events/Event.h"
+#include "engine/core/Component.h"
+#include "engine/events/Event.h"
 
 namespace Engine {
 class Button;

@@ -3,11 +3,11 @@
 #include "framework/gameloop/GameManager.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStamina.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
-#include "platform/tween/TransformTweens.h"
-#include "platform/tween/TweenManager.h"
-#include "platform/ui/Image.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Image.h"
 
 namespace Fendra::Player {
 

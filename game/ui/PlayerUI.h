@@ -3,8 +3,8 @@
 // stamina gauge that fills as stamina is spent, its frame punched on a failed use, and the overheat
 // mark shown while the stamina is overheated. Its subscriptions last while it is enabled.
 
-#include "platform/core/Component.h"
-#include "platform/events/Event.h"
+#include "engine/core/Component.h"
+#include "engine/events/Event.h"
 
 namespace Engine {
 class GameObject;

@@ -5,11 +5,11 @@
 #include "framework/modules/wallet/WalletsManager.h"
 #include "game/core/GameSounds.h"
 #include "game/core/UpgradeValue.h"
-#include "platform/haptics/Haptics.h"
-#include "platform/save/SaveStore.h"
-#include "platform/trace/Trace.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
+#include "engine/haptics/Haptics.h"
+#include "engine/save/SaveStore.h"
+#include "engine/trace/Trace.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 #include <string>
 

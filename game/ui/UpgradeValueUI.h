@@ -10,8 +10,8 @@
 // The labels follow the upgrade's OnLevelChanged while the button is enabled; since the upgrade's Setup
 // drops its listeners, the upgrade is set up before the button is enabled.
 
-#include "platform/core/Component.h"
-#include "platform/events/Event.h"
+#include "engine/core/Component.h"
+#include "engine/events/Event.h"
 
 namespace Engine {
 class Button;

@@ -6,10 +6,10 @@
 #include "animgraph/core/AnimationPlayer.h"
 #include "animgraph/core/BaseNode.h"
 #include "animgraph/nodes/AnimationGroupNode.h"
-#include "platform/core/Scene.h"
-#include "platform/log/Debug.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/RectTransform.h"
+#include "engine/core/Scene.h"
+#include "engine/log/Debug.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <functional>

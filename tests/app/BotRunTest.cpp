@@ -3,7 +3,7 @@
 // stays flat and the log clean.
 
 #include "framework/modules/levels/LevelsManager.h"
-#include "platform/save/SqliteSaveStore.h"
+#include "engine/save/SqliteSaveStore.h"
 #include "tests/support/RunCommand.h"
 #include "tests/support/TempFolder.h"
 

@@ -3,10 +3,10 @@
 
 #include "app/HeadlessRunner.h"
 #include "framework/modules/creative/CreativePointer.h"
-#include "platform/core/Runtime.h"
-#include "platform/ui/CanvasDrawList.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Image.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/CanvasDrawList.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -9,8 +9,8 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerHand.h"
 #include "game/player/PlayerStamina.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "tests/app/GameRunFixture.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // timing bar answered in time or late.
 
 #include "framework/modules/levels/LevelsManager.h"
-#include "platform/save/SqliteSaveStore.h"
+#include "engine/save/SqliteSaveStore.h"
 #include "tests/app/TraceFile.h"
 #include "tests/support/RunCommand.h"
 #include "tests/support/TempFolder.h"

@@ -1,7 +1,7 @@
 // A fight in the real executable, played by a script: the first tap starts the game and throws a
 // punch that connects, with its sounds, and the coins it earns are in the save file after the next save.
 
-#include "platform/save/SqliteSaveStore.h"
+#include "engine/save/SqliteSaveStore.h"
 #include "tests/app/TraceFile.h"
 #include "tests/support/RunCommand.h"
 #include "tests/support/TempFolder.h"

@@ -1,7 +1,7 @@
 // The first-time hints in the real executable with its SQLite save: a first run teaches each hint once
 // and writes it to the save file; a second run with the same save folder shows none.
 
-#include "platform/save/SqliteSaveStore.h"
+#include "engine/save/SqliteSaveStore.h"
 #include "tests/support/RunCommand.h"
 #include "tests/support/TempFolder.h"
 

@@ -28,8 +28,8 @@
 #include "game/ui/PerfectClick.h"
 #include "game/ui/PlayerUI.h"
 #include "game/ui/UpgradeValueUI.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "tests/support/TempFolder.h"
 
 #include <functional>

@@ -5,8 +5,8 @@
 // outbox beside it.
 
 #include "app/HeadlessRunner.h"
-#include "platform/core/Runtime.h"
-#include "platform/save/SqliteSaveStore.h"
+#include "engine/core/Runtime.h"
+#include "engine/save/SqliteSaveStore.h"
 #include "tests/app/OutboxRows.h"
 #include "tests/app/TraceFile.h"
 #include "tests/support/RunCommand.h"

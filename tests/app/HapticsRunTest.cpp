@@ -2,8 +2,8 @@
 // "Vibration" setting alone decides whether a preset plays.
 
 #include "app/HeadlessRunner.h"
-#include "platform/haptics/Haptics.h"
-#include "platform/save/SqliteSaveStore.h"
+#include "engine/haptics/Haptics.h"
+#include "engine/save/SqliteSaveStore.h"
 #include "tests/support/TempFolder.h"
 
 #include <fstream>

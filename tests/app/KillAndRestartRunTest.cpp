@@ -15,7 +15,7 @@
 // A quick form kills a run of 2 levels 8 times; FENDRA_FULL_TRIALS=1 in the environment makes 100 trials
 // of a run of 50 levels.
 
-#include "platform/save/ISaveStore.h"
+#include "engine/save/ISaveStore.h"
 #include "tests/app/GameRunFixture.h"
 
 #include <algorithm>

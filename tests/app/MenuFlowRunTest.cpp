@@ -2,7 +2,7 @@
 // paused, the settings opened from the pause page and the effects switched off, resumed, won and the
 // next level started; the switch's value is in the save file and still off in the next run.
 
-#include "platform/save/SqliteSaveStore.h"
+#include "engine/save/SqliteSaveStore.h"
 #include "tests/app/TraceFile.h"
 #include "tests/support/RunCommand.h"
 #include "tests/support/TempFolder.h"

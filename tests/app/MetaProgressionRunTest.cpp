@@ -2,7 +2,7 @@
 // happen, so that a game killed right afterwards keeps them. The shop is on the start page; the skin
 // card shows on the win page.
 
-#include "platform/save/SqliteSaveStore.h"
+#include "engine/save/SqliteSaveStore.h"
 #include "tests/app/TraceFile.h"
 #include "tests/support/TempFolder.h"
 

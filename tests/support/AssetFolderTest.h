@@ -2,8 +2,8 @@
 // A test whose assets come from a temporary folder, with the log captured to read the errors that
 // loading writes. The asset root the test found is put back afterwards.
 
-#include "platform/assets/Resources.h"
-#include "platform/log/Debug.h"
+#include "engine/assets/Resources.h"
+#include "engine/log/Debug.h"
 #include "tests/support/TempFolder.h"
 
 #include <filesystem>

@@ -1,9 +1,9 @@
 #pragma once
 // A fresh runtime per test, with helpers to build a scene in code and run frames.
 
-#include "platform/core/Component.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 // What a save store wrote: the keys of the commits made while an action runs.
 
-#include "platform/save/ISaveStore.h"
+#include "engine/save/ISaveStore.h"
 
 #include <string>
 #include <utility>

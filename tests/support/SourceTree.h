@@ -2,7 +2,7 @@
 // The checkout the tests were built from, for test data kept beside the tests. (__FILE__ cannot say:
 // the compiler cache compiles with paths relative to the build folder.)
 
-#include "platform/assets/Resources.h"
+#include "engine/assets/Resources.h"
 
 #include <filesystem>
 

@@ -2,7 +2,7 @@
 // Installs a trace for as long as it lives and reads back the lines of one type, without the clock
 // stamps, so a test compares only what the code recorded.
 
-#include "platform/trace/Trace.h"
+#include "engine/trace/Trace.h"
 #include "tests/support/TempFolder.h"
 
 #include <fstream>

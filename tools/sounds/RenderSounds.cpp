@@ -1,9 +1,9 @@
 // Writes every audio clip asset as a 16-bit mono WAV file named after it, and prints each clip's
 // length, peak and loudness, so that a sound can be heard and checked as it is being written.
 
-#include "platform/assets/Resources.h"
-#include "platform/audio/AudioClip.h"
-#include "platform/log/Debug.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/log/Debug.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "platform/backend/app/SdlUrlOpener.h"
+#include "engine/backend/app/SdlUrlOpener.h"
 
-#include "platform/log/Debug.h"
+#include "engine/log/Debug.h"
 
 #include <SDL.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Opens web addresses in the user's browser through SDL.
 
-#include "platform/app/Application.h"
+#include "engine/app/Application.h"
 
 namespace Engine::Backend {
 

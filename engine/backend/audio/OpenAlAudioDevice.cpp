@@ -1,8 +1,8 @@
-#include "platform/backend/audio/OpenAlAudioDevice.h"
+#include "engine/backend/audio/OpenAlAudioDevice.h"
 
-#include "platform/audio/AudioClip.h"
-#include "platform/backend/audio/OpenAlOutput.h"
-#include "platform/log/Debug.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/backend/audio/OpenAlOutput.h"
+#include "engine/log/Debug.h"
 
 #include <AL/al.h>
 #include <algorithm>

@@ -14,8 +14,8 @@
 // When Open returns null there is no sound card; the app then runs with the NullAudioDevice and logs
 // NoAudioDeviceMessage once.
 
-#include "platform/audio/IAudioDevice.h"
-#include "platform/events/Event.h"
+#include "engine/audio/IAudioDevice.h"
+#include "engine/events/Event.h"
 
 #include <cstdint>
 #include <map>

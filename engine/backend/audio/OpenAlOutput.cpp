@@ -1,6 +1,6 @@
-#include "platform/backend/audio/OpenAlOutput.h"
+#include "engine/backend/audio/OpenAlOutput.h"
 
-#include "platform/backend/audio/QuietAudioLibraries.h"
+#include "engine/backend/audio/QuietAudioLibraries.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>

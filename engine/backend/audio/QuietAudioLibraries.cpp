@@ -1,4 +1,4 @@
-#include "platform/backend/audio/QuietAudioLibraries.h"
+#include "engine/backend/audio/QuietAudioLibraries.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "platform/backend/haptics/SdlHapticsDevice.h"
+#include "engine/backend/haptics/SdlHapticsDevice.h"
 
 #include <SDL.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The phone's vibration motor through SDL's haptic subsystem: a rumble on the first haptic device.
 
-#include "platform/haptics/IHapticsDevice.h"
+#include "engine/haptics/IHapticsDevice.h"
 
 #include <memory>
 

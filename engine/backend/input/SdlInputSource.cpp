@@ -1,7 +1,7 @@
-#include "platform/backend/input/SdlInputSource.h"
+#include "engine/backend/input/SdlInputSource.h"
 
-#include "platform/backend/input/SdlKeyMap.h"
-#include "platform/backend/window/SdlWindow.h"
+#include "engine/backend/input/SdlKeyMap.h"
+#include "engine/backend/window/SdlWindow.h"
 
 #include <SDL.h>
 #include <algorithm>

@@ -3,8 +3,8 @@
 // pointers 1 and up, focus, and closing the window as quitting. Positions become pixels from the
 // bottom-left corner. F11 and Alt+Enter switch fullscreen and are not passed on.
 
-#include "platform/input/Input.h"
-#include "platform/input/InputEvent.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputEvent.h"
 
 #include <array>
 #include <cstdint>

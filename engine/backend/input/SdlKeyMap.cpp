@@ -1,4 +1,4 @@
-#include "platform/backend/input/SdlKeyMap.h"
+#include "engine/backend/input/SdlKeyMap.h"
 
 #include <SDL.h>
 

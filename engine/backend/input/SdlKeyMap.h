@@ -1,7 +1,7 @@
 #pragma once
 // SDL's key codes (SDL_Keycode, the key's meaning in the current keyboard layout) as engine keys.
 
-#include "platform/input/KeyCode.h"
+#include "engine/input/KeyCode.h"
 
 #include <cstdint>
 

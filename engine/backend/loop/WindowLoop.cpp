@@ -1,10 +1,10 @@
-#include "platform/backend/loop/WindowLoop.h"
+#include "engine/backend/loop/WindowLoop.h"
 
-#include "platform/backend/render/GlRenderer.h"
-#include "platform/backend/render/Screenshot.h"
-#include "platform/backend/window/SdlWindow.h"
-#include "platform/core/Runtime.h"
-#include "platform/trace/Trace.h"
+#include "engine/backend/render/GlRenderer.h"
+#include "engine/backend/render/Screenshot.h"
+#include "engine/backend/window/SdlWindow.h"
+#include "engine/core/Runtime.h"
+#include "engine/trace/Trace.h"
 
 #include <algorithm>
 #include <cstdio>

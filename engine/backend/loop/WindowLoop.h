@@ -9,9 +9,9 @@
 //      (the target frame rate, 60 when the game sets none), unless its caller paces the frames
 // A run ends when the game quits, when its length is reached, or once the screenshot is taken.
 
-#include "platform/backend/input/SdlInputSource.h"
-#include "platform/render/RenderView.h"
-#include "platform/ui/CanvasDrawList.h"
+#include "engine/backend/input/SdlInputSource.h"
+#include "engine/render/RenderView.h"
+#include "engine/ui/CanvasDrawList.h"
 
 #include <chrono>
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "platform/backend/render/CanvasPass.h"
+#include "engine/backend/render/CanvasPass.h"
 
-#include "platform/backend/render/TextureLevels.h"
-#include "platform/log/Debug.h"
-#include "platform/ui/Sprite.h"
+#include "engine/backend/render/TextureLevels.h"
+#include "engine/log/Debug.h"
+#include "engine/ui/Sprite.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,11 +6,11 @@
 // a fragment shader of its own, since a software rasteriser runs every branch of a shader for every
 // pixel; the draw list goes in one batch but for a new batch at each change of kind or of picture.
 
-#include "platform/backend/render/GlObject.h"
-#include "platform/backend/render/ShaderProgram.h"
-#include "platform/backend/render/SpriteTextures.h"
-#include "platform/backend/render/TextAtlas.h"
-#include "platform/ui/CanvasDrawList.h"
+#include "engine/backend/render/GlObject.h"
+#include "engine/backend/render/ShaderProgram.h"
+#include "engine/backend/render/SpriteTextures.h"
+#include "engine/backend/render/TextAtlas.h"
+#include "engine/ui/CanvasDrawList.h"
 
 #include <array>
 #include <cstdint>

@@ -1,11 +1,11 @@
-#include "platform/backend/render/DiscPass.h"
+#include "engine/backend/render/DiscPass.h"
 
-#include "platform/core/Transform.h"
-#include "platform/render/BlobShadow.h"
-#include "platform/render/Camera.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/ParticleSystem.h"
-#include "platform/render/RenderView.h"
+#include "engine/core/Transform.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderView.h"
 
 #include <glm/gtc/type_ptr.hpp>
 

@@ -2,8 +2,8 @@
 // Soft round discs drawn on world-space quads, blended over the meshes without hiding what is
 // behind them: blob shadows lying on the ground, then particles turned to face the camera.
 
-#include "platform/backend/render/GlObject.h"
-#include "platform/backend/render/ShaderProgram.h"
+#include "engine/backend/render/GlObject.h"
+#include "engine/backend/render/ShaderProgram.h"
 
 #include <cstdint>
 #include <glm/mat4x4.hpp>

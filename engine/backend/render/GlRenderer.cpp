@@ -1,15 +1,15 @@
-#include "platform/backend/render/GlRenderer.h"
+#include "engine/backend/render/GlRenderer.h"
 
-#include "platform/backend/render/CanvasPass.h"
-#include "platform/backend/render/DiscPass.h"
-#include "platform/backend/render/MeshPass.h"
-#include "platform/backend/render/SceneLighting.h"
-#include "platform/backend/render/SpriteTextures.h"
-#include "platform/backend/render/TextAtlas.h"
-#include "platform/log/Debug.h"
-#include "platform/render/Camera.h"
-#include "platform/render/DamageNumbers.h"
-#include "platform/render/RenderView.h"
+#include "engine/backend/render/CanvasPass.h"
+#include "engine/backend/render/DiscPass.h"
+#include "engine/backend/render/MeshPass.h"
+#include "engine/backend/render/SceneLighting.h"
+#include "engine/backend/render/SpriteTextures.h"
+#include "engine/backend/render/TextAtlas.h"
+#include "engine/log/Debug.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DamageNumbers.h"
+#include "engine/render/RenderView.h"
 
 #include <GLES3/gl3.h>
 

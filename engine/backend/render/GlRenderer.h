@@ -2,7 +2,7 @@
 // Draws a frame with OpenGL ES 3.0 into the current context: the meshes with the scene's light,
 // blob shadows and particles, damage numbers, then the interface on top.
 
-#include "platform/ui/CanvasDrawList.h"
+#include "engine/ui/CanvasDrawList.h"
 
 #include <filesystem>
 #include <glm/vec2.hpp>

@@ -1,9 +1,9 @@
-#include "platform/backend/render/MeshPass.h"
+#include "engine/backend/render/MeshPass.h"
 
-#include "platform/backend/render/SceneLighting.h"
-#include "platform/core/Transform.h"
-#include "platform/render/Camera.h"
-#include "platform/render/MeshRenderer.h"
+#include "engine/backend/render/SceneLighting.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,9 +5,9 @@
 // costs a software rasteriser dearly, and meshes wholly outside the view are not drawn at all. Round
 // shapes small on the screen are drawn with fewer triangles, their outlines kept within half a pixel.
 
-#include "platform/backend/render/GlObject.h"
-#include "platform/backend/render/ShaderProgram.h"
-#include "platform/render/PrimitiveMesh.h"
+#include "engine/backend/render/GlObject.h"
+#include "engine/backend/render/ShaderProgram.h"
+#include "engine/render/PrimitiveMesh.h"
 
 #include <array>
 #include <glm/mat3x3.hpp>

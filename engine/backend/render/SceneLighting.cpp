@@ -1,6 +1,6 @@
-#include "platform/backend/render/SceneLighting.h"
+#include "engine/backend/render/SceneLighting.h"
 
-#include "platform/render/Light.h"
+#include "engine/render/Light.h"
 
 namespace Engine::Backend {
 

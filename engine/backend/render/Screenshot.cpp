@@ -1,4 +1,4 @@
-#include "platform/backend/render/Screenshot.h"
+#include "engine/backend/render/Screenshot.h"
 
 #include <GLES3/gl3.h>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "platform/backend/render/ShaderProgram.h"
+#include "engine/backend/render/ShaderProgram.h"
 
 #include <algorithm>
 #include <stdexcept>

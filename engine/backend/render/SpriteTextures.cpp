@@ -1,8 +1,8 @@
-#include "platform/backend/render/SpriteTextures.h"
+#include "engine/backend/render/SpriteTextures.h"
 
-#include "platform/assets/Resources.h"
-#include "platform/backend/render/TextureLevels.h"
-#include "platform/log/Debug.h"
+#include "engine/assets/Resources.h"
+#include "engine/backend/render/TextureLevels.h"
+#include "engine/log/Debug.h"
 
 #include <chrono>
 #include <cstdio>

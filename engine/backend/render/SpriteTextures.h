@@ -3,7 +3,7 @@
 // decoded with stb_image and uploaded once, with premultiplied colour so that filtering leaves no dark
 // fringes, and with smaller copies so that icons drawn small do not shimmer.
 
-#include "platform/backend/render/GlObject.h"
+#include "engine/backend/render/GlObject.h"
 
 #include <map>
 #include <set>

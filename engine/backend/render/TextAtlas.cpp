@@ -1,4 +1,4 @@
-#include "platform/backend/render/TextAtlas.h"
+#include "engine/backend/render/TextAtlas.h"
 
 #include <algorithm>
 #include <array>

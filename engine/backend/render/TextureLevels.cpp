@@ -1,4 +1,4 @@
-#include "platform/backend/render/TextureLevels.h"
+#include "engine/backend/render/TextureLevels.h"
 
 #include <cstddef>
 

@@ -1,4 +1,4 @@
-#include "platform/backend/web/BrowserPage.h"
+#include "engine/backend/web/BrowserPage.h"
 
 #include <emscripten.h>
 

@@ -1,6 +1,6 @@
-#include "platform/backend/web/IdbfsFolder.h"
+#include "engine/backend/web/IdbfsFolder.h"
 
-#include "platform/log/Debug.h"
+#include "engine/log/Debug.h"
 
 #include <emscripten.h>
 #include <memory>

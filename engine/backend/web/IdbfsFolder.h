@@ -3,7 +3,7 @@
 // live in memory; the stored ones are copied in once, when the folder is mounted, and Flush writes the
 // folder back. Both finish later, from the browser's event loop.
 
-#include "platform/save/SaveFlushQueue.h"
+#include "engine/save/SaveFlushQueue.h"
 
 #include <filesystem>
 

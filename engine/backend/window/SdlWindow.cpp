@@ -1,4 +1,4 @@
-#include "platform/backend/window/SdlWindow.h"
+#include "engine/backend/window/SdlWindow.h"
 
 #include <SDL.h>
 #include <algorithm>

@@ -4,7 +4,7 @@
 
 #include "framework/gameloop/states/GameStateType.h"
 #include "framework/statemachine/VantorStateBase.h"
-#include "platform/time/Time.h"
+#include "engine/time/Time.h"
 
 #include <string_view>
 

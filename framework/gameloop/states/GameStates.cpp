@@ -4,7 +4,7 @@
 #include "framework/core/VantorManager.h"
 #include "framework/core/VantorTimeManager.h"
 #include "framework/statemachine/VantorStateMachine.h"
-#include "platform/log/Debug.h"
+#include "engine/log/Debug.h"
 
 #include <string>
 

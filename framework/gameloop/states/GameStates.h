@@ -3,7 +3,7 @@
 // pause → in-game. Win and lose are final for a game; only a reload leaves them.
 
 #include "framework/gameloop/states/GameState_Base.h"
-#include "platform/events/Event.h"
+#include "engine/events/Event.h"
 
 namespace Vantor::Modules::GameLoop::States {
 

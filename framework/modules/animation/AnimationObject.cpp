@@ -1,12 +1,12 @@
 #include "framework/modules/animation/AnimationObject.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/log/Debug.h"
-#include "platform/tween/TransformTweens.h"
-#include "platform/tween/TweenManager.h"
-#include "platform/tween/TweenProperty.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/RectTransform.h"
+#include "engine/core/GameObject.h"
+#include "engine/log/Debug.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/TweenProperty.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 
 #include <initializer_list>
 #include <string>

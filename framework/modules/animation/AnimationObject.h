@@ -12,10 +12,10 @@
 // clearEvent (after Clear has killed the tweens of the part's target). An enabled part without a
 // target (none set and no default on the object) logs one error and does nothing.
 
-#include "platform/core/Component.h"
-#include "platform/events/Event.h"
-#include "platform/tween/Ease.h"
-#include "platform/tween/Tween.h"
+#include "engine/core/Component.h"
+#include "engine/events/Event.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
 
 #include <glm/vec3.hpp>
 #include <string_view>

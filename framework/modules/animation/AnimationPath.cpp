@@ -1,8 +1,8 @@
 #include "framework/modules/animation/AnimationPath.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/log/Debug.h"
-#include "platform/tween/TransformTweens.h"
+#include "engine/core/GameObject.h"
+#include "engine/log/Debug.h"
+#include "engine/tween/TransformTweens.h"
 
 #include <stdexcept>
 #include <string>

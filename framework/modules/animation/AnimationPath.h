@@ -6,9 +6,9 @@
 // A path the engine cannot build (no points, or Bézier points that are not triples) logs one error
 // naming the object, and the object stays where it is.
 
-#include "platform/core/Component.h"
-#include "platform/tween/Tween.h"
-#include "platform/tween/TweenPath.h"
+#include "engine/core/Component.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenPath.h"
 
 #include <glm/vec3.hpp>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "framework/modules/animation/MoveAnimationLoop.h"
 
-#include "platform/core/Transform.h"
-#include "platform/random/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/random/Random.h"
 
 namespace Vantor::Modules::AnimationSystem {
 

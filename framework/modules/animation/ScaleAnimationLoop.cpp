@@ -1,6 +1,6 @@
 #include "framework/modules/animation/ScaleAnimationLoop.h"
 
-#include "platform/core/Transform.h"
+#include "engine/core/Transform.h"
 
 namespace Vantor::Modules::AnimationSystem {
 

@@ -1,6 +1,6 @@
 #include "framework/modules/animation/SineAnimationLoop.h"
 
-#include "platform/time/Time.h"
+#include "engine/time/Time.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 // magnitude × sin(timer × speed) on each axis to the value its object had when the loop was created.
 // The timer starts again at 0 on each enabling when resetOnEnable; otherwise it carries on.
 
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 
 #include <glm/vec3.hpp>
 

@@ -3,9 +3,9 @@
 #include "framework/core/VantorManager.h"
 #include "framework/core/VantorTimeManager.h"
 #include "framework/modules/ask/AskPopup.h"
-#include "platform/core/GameObject.h"
-#include "platform/log/Debug.h"
-#include "platform/trace/Trace.h"
+#include "engine/core/GameObject.h"
+#include "engine/log/Debug.h"
+#include "engine/trace/Trace.h"
 
 namespace Vantor::Modules::AskSystem {
 namespace {

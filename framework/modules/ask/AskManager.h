@@ -15,7 +15,7 @@
 
 #include "framework/core/ISetup.h"
 #include "framework/modules/ask/Question.h"
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 
 #include <optional>
 

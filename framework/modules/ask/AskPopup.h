@@ -7,8 +7,8 @@
 // `makeAnswerButton(parent, index, count)` builds, under `parent`, one more button like the template
 // for answer `index` of `count`, placed where that answer goes.
 
-#include "platform/core/Component.h"
-#include "platform/core/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 #include <functional>
 #include <vector>

@@ -1,14 +1,14 @@
 #include "framework/modules/creative/CreativePointer.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/input/Input.h"
-#include "platform/log/Debug.h"
-#include "platform/time/Time.h"
-#include "platform/tween/TransformTweens.h"
-#include "platform/tween/TweenManager.h"
-#include "platform/tween/TweenProperty.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Image.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/log/Debug.h"
+#include "engine/time/Time.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/TweenProperty.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 
 #include <algorithm>
 #include <glm/vec3.hpp>

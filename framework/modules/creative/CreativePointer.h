@@ -8,7 +8,7 @@
 // distance per frame, that share being the rate times the fixed time step, at most all of it. Markers
 // run on real time. Without a pointer picture it logs one error and does nothing.
 
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>

@@ -1,8 +1,8 @@
 #include "framework/modules/creative/ScreenPixelCanvas.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
-#include "platform/ui/Canvas.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Canvas.h"
 
 namespace Vantor::Modules::CreativeSystem {
 

@@ -2,7 +2,7 @@
 // Keeps its object's canvas at one unit per screen pixel, whatever the screen's size, so that overlay
 // elements anchored at the bottom-left corner can be placed at pointer positions as they are.
 
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 
 namespace Vantor::Modules::CreativeSystem {
 

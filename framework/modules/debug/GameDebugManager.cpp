@@ -2,7 +2,7 @@
 
 #include "framework/modules/score/ScoreData.h"
 #include "framework/modules/score/ScoreManager.h"
-#include "platform/input/Input.h"
+#include "engine/input/Input.h"
 
 namespace Vantor::Modules::DebugModule {
 

@@ -2,7 +2,7 @@
 // Debug keys for the main score: with left Shift held, Up Arrow adds 10 and Down Arrow removes 10.
 // Does nothing while there is no score service or it has no main score.
 
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 
 namespace Vantor::Modules::DebugModule {
 

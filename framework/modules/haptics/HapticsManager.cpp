@@ -1,7 +1,7 @@
 #include "framework/modules/haptics/HapticsManager.h"
 
 #include "framework/modules/savevalue/SaveValueBool.h"
-#include "platform/haptics/Haptics.h"
+#include "engine/haptics/Haptics.h"
 
 namespace Vantor::Modules::HapticsSystem {
 

@@ -7,8 +7,8 @@
 //     services.CreateChild("Haptics").AddComponent<HapticsManager>().vibrationSettings = vibration;
 
 #include "framework/core/ISetup.h"
-#include "platform/core/Component.h"
-#include "platform/events/Event.h"
+#include "engine/core/Component.h"
+#include "engine/events/Event.h"
 
 namespace Vantor::Modules::SaveValueSystem {
 class SaveValueBool;

@@ -1,7 +1,7 @@
 #include "framework/modules/levels/LevelsManager.h"
 
 #include "framework/shared/SaturateToInt.h"
-#include "platform/save/SaveStore.h"
+#include "engine/save/SaveStore.h"
 
 #include <cstdint>
 

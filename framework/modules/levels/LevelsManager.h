@@ -10,7 +10,7 @@
 
 #include "framework/core/ISave.h"
 #include "framework/core/ISetup.h"
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 
 #include <string_view>
 

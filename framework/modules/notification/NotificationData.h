@@ -1,7 +1,7 @@
 #pragma once
 // The kinds of icon a notification can carry, the icon set a scene gives the service, and one message.
 
-#include "platform/ui/Sprite.h"
+#include "engine/ui/Sprite.h"
 
 #include <string>
 #include <utility>

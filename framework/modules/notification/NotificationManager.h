@@ -14,7 +14,7 @@
 
 #include "framework/core/ISetup.h"
 #include "framework/modules/notification/NotificationData.h"
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 
 #include <map>
 #include <string>

@@ -2,9 +2,9 @@
 
 #include "framework/modules/notification/NotificationManager.h"
 #include "framework/modules/notification/NotificationPopupAnimation.h"
-#include "platform/core/GameObject.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 #include <utility>
 

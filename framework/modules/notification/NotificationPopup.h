@@ -8,9 +8,9 @@
 // object is what hides the banner.
 
 #include "framework/modules/notification/NotificationData.h"
-#include "platform/core/Component.h"
-#include "platform/routines/Routine.h"
-#include "platform/ui/PointerHandlers.h"
+#include "engine/core/Component.h"
+#include "engine/routines/Routine.h"
+#include "engine/ui/PointerHandlers.h"
 
 namespace Engine {
 class Image;

@@ -1,8 +1,8 @@
 #include "framework/modules/notification/SaveNotices.h"
 
 #include "framework/modules/notification/NotificationManager.h"
-#include "platform/save/ISaveStore.h"
-#include "platform/save/SaveStore.h"
+#include "engine/save/ISaveStore.h"
+#include "engine/save/SaveStore.h"
 
 namespace Vantor::Modules::NotificationSystem {
 

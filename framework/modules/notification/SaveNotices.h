@@ -3,7 +3,7 @@
 // damaged save restored), through the notification service: one message at a time, each once, waiting
 // while another message is on display.
 
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 
 #include <string>
 #include <vector>

@@ -2,8 +2,8 @@
 // A data asset holding one persistent player setting, written to the save store under a key made of
 // a fixed prefix and the item's identifier.
 
-#include "platform/assets/DataAsset.h"
-#include "platform/ui/Sprite.h"
+#include "engine/assets/DataAsset.h"
+#include "engine/ui/Sprite.h"
 
 #include <string>
 

@@ -3,8 +3,8 @@
 // Every write of the value tells the listeners, also when the value stays the same.
 
 #include "framework/modules/savevalue/BaseSaveValue.h"
-#include "platform/events/Event.h"
-#include "platform/save/SaveStore.h"
+#include "engine/events/Event.h"
+#include "engine/save/SaveStore.h"
 
 #include <cmath>
 #include <type_traits>

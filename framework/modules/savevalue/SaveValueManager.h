@@ -3,7 +3,7 @@
 
 #include "framework/core/ISave.h"
 #include "framework/core/ISetup.h"
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 
 #include <vector>
 

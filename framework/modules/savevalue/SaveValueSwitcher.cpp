@@ -2,7 +2,7 @@
 
 #include "framework/core/VantorManager.h"
 #include "framework/modules/savevalue/SaveValueBool.h"
-#include "platform/log/Debug.h"
+#include "engine/log/Debug.h"
 
 namespace Vantor::Modules::SaveValueSystem {
 

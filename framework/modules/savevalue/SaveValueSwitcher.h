@@ -6,7 +6,7 @@
 // Every enabling writes the saved value again, so it is saved at the next save even when untouched.
 
 #include "framework/ui/components/Switcher.h"
-#include "platform/events/Event.h"
+#include "engine/events/Event.h"
 
 namespace Vantor::Modules::SaveValueSystem {
 

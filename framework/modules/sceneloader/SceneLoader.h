@@ -11,8 +11,8 @@
 // A load asked for while one is under way is refused (false) and leaves the running one untouched.
 
 #include "framework/core/ISetup.h"
-#include "platform/core/Component.h"
-#include "platform/routines/Routine.h"
+#include "engine/core/Component.h"
+#include "engine/routines/Routine.h"
 
 #include <functional>
 #include <memory>

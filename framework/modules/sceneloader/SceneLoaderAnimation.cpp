@@ -1,8 +1,8 @@
 #include "framework/modules/sceneloader/SceneLoaderAnimation.h"
 
-#include "platform/tween/TweenAwait.h"
-#include "platform/tween/TweenProperty.h"
-#include "platform/ui/CanvasGroup.h"
+#include "engine/tween/TweenAwait.h"
+#include "engine/tween/TweenProperty.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace Vantor::Modules::SceneLoaderSystem {
 

@@ -2,8 +2,8 @@
 // The transition of the scene loader: fades its canvas group in to cover the screen and out to
 // uncover it, in real time so that a paused game still animates.
 
-#include "platform/core/Component.h"
-#include "platform/routines/Routine.h"
+#include "engine/core/Component.h"
+#include "engine/routines/Routine.h"
 
 namespace Engine {
 class CanvasGroup;

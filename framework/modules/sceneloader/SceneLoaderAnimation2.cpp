@@ -1,11 +1,11 @@
 #include "framework/modules/sceneloader/SceneLoaderAnimation2.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/tween/TweenAwait.h"
-#include "platform/tween/TweenProperty.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/TweenAwait.h"
+#include "engine/tween/TweenProperty.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Vantor::Modules::SceneLoaderSystem {
 

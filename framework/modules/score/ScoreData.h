@@ -9,9 +9,9 @@
 // record carries the best score from before the change.
 
 #include "framework/core/ModifyOperation.h"
-#include "platform/assets/DataAsset.h"
-#include "platform/events/Event.h"
-#include "platform/ui/Sprite.h"
+#include "engine/assets/DataAsset.h"
+#include "engine/events/Event.h"
+#include "engine/ui/Sprite.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "framework/modules/score/ScoreDisplay.h"
 
-#include "platform/ui/Image.h"
+#include "engine/ui/Image.h"
 
 namespace Vantor::Modules::ScoreSystem {
 

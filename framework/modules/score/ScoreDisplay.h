@@ -5,7 +5,7 @@
 #include "framework/modules/score/ScoreData.h"
 #include "framework/modules/score/ScoreType.h"
 #include "framework/shared/BaseDisplay.h"
-#include "platform/events/Event.h"
+#include "engine/events/Event.h"
 
 #include <string>
 

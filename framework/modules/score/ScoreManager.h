@@ -11,7 +11,7 @@
 
 #include "framework/core/ISave.h"
 #include "framework/core/ISetup.h"
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 
 #include <map>
 #include <string>

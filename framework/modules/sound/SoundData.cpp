@@ -1,10 +1,10 @@
 #include "framework/modules/sound/SoundData.h"
 
 #include "framework/modules/sound/SoundManager.h"
-#include "platform/assets/Resources.h"
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/random/Random.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/random/Random.h"
 
 namespace Vantor::Modules::SoundSystem {
 

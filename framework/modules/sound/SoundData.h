@@ -4,7 +4,7 @@
 //
 //     {"type": "SoundData", "clip": "Win Jingle", "volume": 0.8, "randomPitch": false}
 
-#include "platform/assets/DataAsset.h"
+#include "engine/assets/DataAsset.h"
 
 #include <string>
 #include <utility>

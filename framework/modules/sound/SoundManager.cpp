@@ -2,7 +2,7 @@
 
 #include "framework/modules/savevalue/SaveValueBool.h"
 #include "framework/modules/sound/SoundData.h"
-#include "platform/audio/AudioSource.h"
+#include "engine/audio/AudioSource.h"
 
 namespace Vantor::Modules::SoundSystem {
 

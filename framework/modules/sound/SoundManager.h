@@ -4,8 +4,8 @@
 // running silently and is heard again, where it has got to, when unmuted.
 
 #include "framework/core/ISetup.h"
-#include "platform/core/Component.h"
-#include "platform/events/Event.h"
+#include "engine/core/Component.h"
+#include "engine/events/Event.h"
 
 #include <map>
 #include <string>

@@ -1,11 +1,11 @@
 #include "framework/modules/splash/SplashScreen.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
-#include "platform/trace/Trace.h"
-#include "platform/tween/TweenProperty.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Slider.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/trace/Trace.h"
+#include "engine/tween/TweenProperty.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Slider.h"
 
 #include <algorithm>
 #include <memory>

@@ -8,8 +8,8 @@
 // finished loading, and 1 once it is ready. Each step is traced as a "splash" line: "loading" with the
 // bar's value whenever it moves, "ready", and "done" when the splash goes.
 
-#include "platform/core/Component.h"
-#include "platform/routines/Routine.h"
+#include "engine/core/Component.h"
+#include "engine/routines/Routine.h"
 
 #include <string>
 

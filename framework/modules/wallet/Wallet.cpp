@@ -2,9 +2,9 @@
 
 #include "framework/modules/sound/SoundData.h"
 #include "framework/shared/SaturateToInt.h"
-#include "platform/assets/Resources.h"
-#include "platform/save/SaveStore.h"
-#include "platform/trace/Trace.h"
+#include "engine/assets/Resources.h"
+#include "engine/save/SaveStore.h"
+#include "engine/trace/Trace.h"
 
 #include <algorithm>
 #include <cstdint>

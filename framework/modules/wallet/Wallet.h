@@ -9,9 +9,9 @@
 // store: the owning WalletsManager saves changed wallets when the framework saves every service.
 
 #include "framework/core/ModifyOperation.h"
-#include "platform/assets/DataAsset.h"
-#include "platform/events/Event.h"
-#include "platform/ui/Sprite.h"
+#include "engine/assets/DataAsset.h"
+#include "engine/events/Event.h"
+#include "engine/ui/Sprite.h"
 
 #include <string>
 #include <string_view>

@@ -1,9 +1,9 @@
 #include "framework/modules/wallet/WalletDisplay.h"
 
-#include "platform/core/Transform.h"
-#include "platform/tween/TransformTweens.h"
-#include "platform/tween/TweenManager.h"
-#include "platform/ui/Image.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Image.h"
 
 #include <glm/vec3.hpp>
 

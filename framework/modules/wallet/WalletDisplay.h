@@ -7,7 +7,7 @@
 
 #include "framework/modules/wallet/Wallet.h"
 #include "framework/shared/BaseDisplay.h"
-#include "platform/events/Event.h"
+#include "engine/events/Event.h"
 
 #include <string>
 

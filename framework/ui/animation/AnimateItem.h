@@ -3,8 +3,8 @@
 // playOnEnable) and is cut off where it stands when the element is disabled, so the next enabling
 // starts again from `from`. Item animations run on real time, so they also play during a pause.
 
-#include "platform/core/Component.h"
-#include "platform/tween/Ease.h"
+#include "engine/core/Component.h"
+#include "engine/tween/Ease.h"
 
 #include <glm/vec3.hpp>
 

@@ -1,8 +1,8 @@
 #include "framework/ui/animation/ButtonAnimation.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/tween/TransformTweens.h"
-#include "platform/tween/TweenManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
 
 #include <glm/vec3.hpp>
 

@@ -2,8 +2,8 @@
 // Makes any element answer the pointer like a button, on real time: it grows to 1.1 when the pointer
 // comes onto it, punches its scale on a click and shrinks back to 1 when the pointer leaves.
 
-#include "platform/core/Component.h"
-#include "platform/ui/PointerHandlers.h"
+#include "engine/core/Component.h"
+#include "engine/ui/PointerHandlers.h"
 
 namespace Vantor::UI::Animation {
 

@@ -1,12 +1,12 @@
 #include "framework/ui/components/SimpleSlider.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/time/Time.h"
-#include "platform/tween/TransformTweens.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/Text.h"
+#include "engine/core/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <cmath>

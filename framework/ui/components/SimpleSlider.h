@@ -5,7 +5,7 @@
 // follow the game's time scale.
 
 #include "framework/ui/core/Widget.h"
-#include "platform/events/Event.h"
+#include "engine/events/Event.h"
 
 namespace Engine {
 class Image;

@@ -1,11 +1,11 @@
 #include "framework/ui/components/Switcher.h"
 
 #include "framework/modules/sound/SoundManager.h"
-#include "platform/core/GameObject.h"
-#include "platform/trace/Trace.h"
-#include "platform/tween/TweenProperty.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "engine/core/GameObject.h"
+#include "engine/trace/Trace.h"
+#include "engine/tween/TweenProperty.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include <cmath>
 #include <optional>

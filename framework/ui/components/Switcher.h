@@ -6,11 +6,11 @@
 // SetValue with force refreshes the handle at once even when the value stays; without force an
 // unchanged value does nothing. The handle's tweens follow the game's time scale.
 
-#include "platform/core/Component.h"
-#include "platform/events/Event.h"
-#include "platform/tween/Ease.h"
-#include "platform/tween/Tween.h"
-#include "platform/ui/PointerHandlers.h"
+#include "engine/core/Component.h"
+#include "engine/events/Event.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/PointerHandlers.h"
 
 #include <glm/vec4.hpp>
 

@@ -2,7 +2,7 @@
 // Shows and hides a widget over time. The widget runs the returned routine itself, so stopping the
 // widget's routines cuts an animation short, completion and all.
 
-#include "platform/routines/Routine.h"
+#include "engine/routines/Routine.h"
 
 #include <functional>
 

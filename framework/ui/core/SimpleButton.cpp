@@ -1,13 +1,13 @@
 #include "framework/ui/core/SimpleButton.h"
 
 #include "framework/modules/sound/SoundManager.h"
-#include "platform/core/GameObject.h"
-#include "platform/log/Debug.h"
-#include "platform/trace/Trace.h"
-#include "platform/tween/TransformTweens.h"
-#include "platform/tween/TweenManager.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
+#include "engine/core/GameObject.h"
+#include "engine/log/Debug.h"
+#include "engine/trace/Trace.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 #include <glm/vec3.hpp>
 

@@ -7,8 +7,8 @@
 // A button is never entered in the widget registry: its creation hook replaces the widget's set-up.
 
 #include "framework/ui/core/Widget.h"
-#include "platform/events/Event.h"
-#include "platform/ui/PointerHandlers.h"
+#include "engine/events/Event.h"
+#include "engine/ui/PointerHandlers.h"
 
 #include <string>
 #include <string_view>

@@ -3,7 +3,7 @@
 // hierarchy order, inactive objects included; the widget registry must come before the menu registry,
 // whose menus enter themselves in it.
 
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 
 #include <vector>
 

@@ -2,9 +2,9 @@
 
 #include "framework/ui/core/IWidgetAnimation.h"
 #include "framework/ui/core/WidgetManager.h"
-#include "platform/core/GameObject.h"
-#include "platform/log/Debug.h"
-#include "platform/trace/Trace.h"
+#include "engine/core/GameObject.h"
+#include "engine/log/Debug.h"
+#include "engine/trace/Trace.h"
 
 namespace Vantor::UI::Core {
 

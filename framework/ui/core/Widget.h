@@ -10,8 +10,8 @@
 // A new widget is Active until its first SetActive, whatever its visibility. An animated SetActive
 // stops every routine of the widget first, so of two quick animated calls only the last completes.
 
-#include "platform/core/Component.h"
-#include "platform/events/Event.h"
+#include "engine/core/Component.h"
+#include "engine/events/Event.h"
 
 #include <functional>
 #include <string>

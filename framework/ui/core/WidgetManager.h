@@ -5,7 +5,7 @@
 
 #include "framework/ui/core/IUISetup.h"
 #include "framework/ui/core/Widget.h"
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 
 #include <map>
 #include <string>

@@ -1,13 +1,13 @@
 #include "framework/ui/menu/Menu.h"
 
 #include "animgraph/core/AnimationPlayer.h"
-#include "platform/core/GameObject.h"
-#include "platform/trace/Trace.h"
-#include "platform/tween/TweenAwait.h"
-#include "platform/tween/TweenManager.h"
-#include "platform/tween/TweenProperty.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/RectTransform.h"
+#include "engine/core/GameObject.h"
+#include "engine/trace/Trace.h"
+#include "engine/tween/TweenAwait.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/TweenProperty.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 
 #include <utility>
 

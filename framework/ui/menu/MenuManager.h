@@ -6,7 +6,7 @@
 // calls back. There is no stack: a page that replaces another closes it itself.
 
 #include "framework/ui/core/IUISetup.h"
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 
 #include <functional>
 #include <map>

@@ -1,11 +1,11 @@
 #include "framework/ui/menu/WinMenu.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/tween/TransformTweens.h"
-#include "platform/tween/TweenAwait.h"
-#include "platform/tween/TweenManager.h"
-#include "platform/tween/TweenProperty.h"
-#include "platform/ui/CanvasGroup.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenAwait.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/TweenProperty.h"
+#include "engine/ui/CanvasGroup.h"
 
 #include <string_view>
 

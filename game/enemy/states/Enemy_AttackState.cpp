@@ -7,10 +7,10 @@
 #include "game/enemy/states/Enemy_StunState.h"
 #include "game/enemy/states/Enemy_SuperPunch.h"
 #include "game/fighting/Health.h"
-#include "platform/animation/Animator.h"
-#include "platform/core/Transform.h"
-#include "platform/random/Random.h"
-#include "platform/trace/Trace.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Transform.h"
+#include "engine/random/Random.h"
+#include "engine/trace/Trace.h"
 
 #include <glm/geometric.hpp>
 #include <string>

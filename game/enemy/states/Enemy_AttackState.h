@@ -18,7 +18,7 @@
 
 #include "game/enemy/EnemyAttackAnimation.h"
 #include "game/fighting/states/Fighter_BaseState.h"
-#include "platform/events/Event.h"
+#include "engine/events/Event.h"
 
 #include <string_view>
 

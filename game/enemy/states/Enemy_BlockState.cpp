@@ -1,8 +1,8 @@
 #include "game/enemy/states/Enemy_BlockState.h"
 
 #include "game/fighting/Fighter.h"
-#include "platform/random/Random.h"
-#include "platform/trace/Trace.h"
+#include "engine/random/Random.h"
+#include "engine/trace/Trace.h"
 
 namespace Fendra::EnemySystem {
 

@@ -4,7 +4,7 @@
 // "end".
 
 #include "game/fighting/states/Fighter_BaseState.h"
-#include "platform/animation/Animator.h"
+#include "engine/animation/Animator.h"
 
 #include <functional>
 

@@ -4,10 +4,10 @@
 #include "game/enemy/Enemy.h"
 #include "game/fighting/FightingManager.h"
 #include "game/fighting/Health.h"
-#include "platform/animation/AimRig.h"
-#include "platform/core/Transform.h"
-#include "platform/feedback/FeedbackPlayer.h"
-#include "platform/ragdoll/Ragdoll.h"
+#include "engine/animation/AimRig.h"
+#include "engine/core/Transform.h"
+#include "engine/feedback/FeedbackPlayer.h"
+#include "engine/ragdoll/Ragdoll.h"
 
 namespace Fendra::EnemySystem {
 

@@ -7,7 +7,7 @@
 // Its subscriptions (the health's death, the ragdoll's) last while it is enabled.
 
 #include "game/fighting/states/Fighter_BaseState.h"
-#include "platform/events/Event.h"
+#include "engine/events/Event.h"
 
 namespace Engine {
 class AimRig;

@@ -2,8 +2,8 @@
 
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyPatrolPath.h"
-#include "platform/core/Transform.h"
-#include "platform/trace/Trace.h"
+#include "engine/core/Transform.h"
+#include "engine/trace/Trace.h"
 
 #include <algorithm>
 #include <glm/geometric.hpp>

@@ -2,8 +2,8 @@
 
 #include "game/core/GameSounds.h"
 #include "game/fighting/Fighter.h"
-#include "platform/feedback/FeedbackPlayer.h"
-#include "platform/trace/Trace.h"
+#include "engine/feedback/FeedbackPlayer.h"
+#include "engine/trace/Trace.h"
 
 namespace Fendra::EnemySystem {
 

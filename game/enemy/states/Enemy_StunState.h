@@ -4,7 +4,7 @@
 // duration, phase "end".
 
 #include "game/fighting/states/Fighter_BaseState.h"
-#include "platform/animation/Animator.h"
+#include "engine/animation/Animator.h"
 
 #include <functional>
 

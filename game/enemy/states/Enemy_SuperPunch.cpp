@@ -5,8 +5,8 @@
 #include "game/enemy/EnemyHand.h"
 #include "game/enemy/states/Enemy_AttackState.h"
 #include "game/player/PlayerController.h"
-#include "platform/core/Transform.h"
-#include "platform/trace/Trace.h"
+#include "engine/core/Transform.h"
+#include "engine/trace/Trace.h"
 
 namespace Fendra::EnemySystem {
 

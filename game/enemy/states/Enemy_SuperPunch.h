@@ -9,7 +9,7 @@
 // "continue" (the answer arrived), "complete".
 
 #include "game/fighting/states/Fighter_BaseState.h"
-#include "platform/animation/Animator.h"
+#include "engine/animation/Animator.h"
 
 #include <memory>
 

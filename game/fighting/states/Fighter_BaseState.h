@@ -4,8 +4,8 @@
 
 #include "framework/statemachine/VantorStateBase.h"
 #include "framework/statemachine/VantorStateMachine.h"
-#include "platform/core/Component.h"
-#include "platform/time/Time.h"
+#include "engine/core/Component.h"
+#include "engine/time/Time.h"
 
 #include <string_view>
 

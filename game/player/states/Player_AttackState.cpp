@@ -11,10 +11,10 @@
 #include "game/player/PlayerStamina.h"
 #include "game/player/states/Player_DamageState.h"
 #include "game/player/states/Player_DodgeState.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
-#include "platform/physics/Physics.h"
-#include "platform/trace/Trace.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Physics.h"
+#include "engine/trace/Trace.h"
 
 namespace Fendra::Player::States {
 namespace {

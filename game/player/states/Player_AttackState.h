@@ -13,8 +13,8 @@
 // impact (hand, whether it connected, the damage dealt and taken, the reward paid).
 
 #include "game/fighting/states/Fighter_BaseState.h"
-#include "platform/animation/Animator.h"
-#include "platform/physics/LayerMask.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/LayerMask.h"
 
 #include <cstdint>
 #include <string_view>

@@ -3,7 +3,7 @@
 #include "game/core/GameSounds.h"
 #include "game/player/PlayerController.h"
 #include "game/player/states/Player_DieState.h"
-#include "platform/animation/Animator.h"
+#include "engine/animation/Animator.h"
 
 namespace Fendra::Player::States {
 

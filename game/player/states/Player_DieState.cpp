@@ -3,9 +3,9 @@
 #include "game/fighting/Fighter.h"
 #include "game/fighting/FightingManager.h"
 #include "game/fighting/Health.h"
-#include "platform/animation/Animator.h"
-#include "platform/core/Runtime.h"
-#include "platform/feedback/FeedbackPlayer.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Runtime.h"
+#include "engine/feedback/FeedbackPlayer.h"
 
 namespace Fendra::Player::States {
 

@@ -3,8 +3,8 @@
 #include "game/player/DodgeAction.h"
 #include "game/player/PlayerController.h"
 #include "game/player/states/Player_AttackState.h"
-#include "platform/random/Random.h"
-#include "platform/trace/Trace.h"
+#include "engine/random/Random.h"
+#include "engine/trace/Trace.h"
 
 #include <utility>
 

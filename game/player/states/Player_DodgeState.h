@@ -8,7 +8,7 @@
 
 #include "game/fighting/states/Fighter_BaseState.h"
 #include "game/player/DodgeDirection.h"
-#include "platform/animation/Animator.h"
+#include "engine/animation/Animator.h"
 
 #include <cstdint>
 #include <functional>

@@ -2,8 +2,8 @@
 
 #include "game/fighting/Fighter.h"
 #include "game/ui/PerfectClick.h"
-#include "platform/animation/Animator.h"
-#include "platform/log/Debug.h"
+#include "engine/animation/Animator.h"
+#include "engine/log/Debug.h"
 
 #include <utility>
 

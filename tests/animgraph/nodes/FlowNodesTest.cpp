@@ -6,7 +6,7 @@
 #include "animgraph/nodes/DelayNode.h"
 #include "animgraph/nodes/EventCallbackNode.h"
 #include "animgraph/nodes/TriggerPlayEvent.h"
-#include "platform/time/Time.h"
+#include "engine/time/Time.h"
 #include "tests/animgraph/GraphFixture.h"
 
 #include <gtest/gtest.h>

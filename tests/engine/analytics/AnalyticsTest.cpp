@@ -1,6 +1,6 @@
-#include "platform/analytics/Analytics.h"
+#include "engine/analytics/Analytics.h"
 
-#include "platform/analytics/IAnalyticsSink.h"
+#include "engine/analytics/IAnalyticsSink.h"
 #include "tests/support/TraceCapture.h"
 #include "tests/support/RuntimeFixture.h"
 

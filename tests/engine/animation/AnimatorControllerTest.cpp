@@ -1,8 +1,8 @@
-#include "platform/animation/AnimatorController.h"
+#include "engine/animation/AnimatorController.h"
 
-#include "platform/animation/AnimatorHash.h"
-#include "platform/assets/Resources.h"
-#include "platform/log/Debug.h"
+#include "engine/animation/AnimatorHash.h"
+#include "engine/assets/Resources.h"
+#include "engine/log/Debug.h"
 #include "tests/support/SourceTree.h"
 #include "tests/support/TempFolder.h"
 
@@ -23,7 +23,7 @@ using nlohmann::json;
 using ::testing::ElementsAre;
 using ::testing::StartsWith;
 
-const std::filesystem::path kDataFolder = Fendra::Testing::SourceTree() / "tests/platform/animation/data";
+const std::filesystem::path kDataFolder = Fendra::Testing::SourceTree() / "tests/engine/animation/data";
 
 json ValidController() {
     return json::parse(R"({

@@ -1,8 +1,8 @@
 // The example controller beside these tests, played the way a fighter would play it.
 
-#include "platform/assets/Resources.h"
-#include "platform/core/Transform.h"
-#include "tests/platform/animation/AnimatorTestSupport.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Transform.h"
+#include "tests/engine/animation/AnimatorTestSupport.h"
 #include "tests/support/SourceTree.h"
 
 #include <filesystem>
@@ -17,7 +17,7 @@ using ::testing::IsEmpty;
 class AnimatorFighterExampleTest : public Fendra::Testing::RuntimeFixture {
 protected:
     void SetUp() override {
-        Engine::Resources::SetRoot(Fendra::Testing::SourceTree() / "tests/platform/animation/data");
+        Engine::Resources::SetRoot(Fendra::Testing::SourceTree() / "tests/engine/animation/data");
         fighter = Engine::Resources::Load<Engine::AnimatorController>("FighterController");
         ASSERT_NE(fighter, nullptr);
         LoadScene("Arena", [this](Engine::Scene& scene) {

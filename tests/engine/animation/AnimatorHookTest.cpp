@@ -1,4 +1,4 @@
-#include "tests/platform/animation/AnimatorTestSupport.h"
+#include "tests/engine/animation/AnimatorTestSupport.h"
 
 #include <functional>
 #include <gmock/gmock.h>

@@ -1,5 +1,5 @@
-#include "platform/time/Time.h"
-#include "tests/platform/animation/AnimatorTestSupport.h"
+#include "engine/time/Time.h"
+#include "tests/engine/animation/AnimatorTestSupport.h"
 
 #include <cmath>
 #include <gmock/gmock.h>

@@ -1,5 +1,5 @@
-#include "platform/core/Transform.h"
-#include "tests/platform/animation/AnimatorTestSupport.h"
+#include "engine/core/Transform.h"
+#include "tests/engine/animation/AnimatorTestSupport.h"
 #include "tests/support/GlmAssertions.h"
 
 #include <cmath>

@@ -2,9 +2,9 @@
 // An animator on an object of a running scene, with its controller written inline as JSON, run in
 // quarter-second frames; and journals of the messages and hook calls it makes.
 
-#include "platform/animation/Animator.h"
-#include "platform/core/Scene.h"
-#include "platform/log/Debug.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Scene.h"
+#include "engine/log/Debug.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <any>

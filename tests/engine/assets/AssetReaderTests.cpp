@@ -1,4 +1,4 @@
-#include "platform/assets/AssetReader.h"
+#include "engine/assets/AssetReader.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "platform/assets/JsonFile.h"
-#include "platform/log/Debug.h"
+#include "engine/assets/JsonFile.h"
+#include "engine/log/Debug.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>

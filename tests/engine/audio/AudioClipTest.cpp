@@ -1,9 +1,9 @@
-#include "platform/audio/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 
-#include "platform/assets/Resources.h"
-#include "platform/log/Debug.h"
-#include "tests/platform/audio/SignalMeasures.h"
-#include "tests/platform/audio/WavBytes.h"
+#include "engine/assets/Resources.h"
+#include "engine/log/Debug.h"
+#include "tests/engine/audio/SignalMeasures.h"
+#include "tests/engine/audio/WavBytes.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>

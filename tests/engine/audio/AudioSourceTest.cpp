@@ -1,9 +1,9 @@
-#include "platform/audio/AudioSource.h"
+#include "engine/audio/AudioSource.h"
 
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/RecordingAudioDevice.h"
-#include "platform/log/Debug.h"
-#include "platform/trace/Trace.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/RecordingAudioDevice.h"
+#include "engine/log/Debug.h"
+#include "engine/trace/Trace.h"
 #include "tests/support/RuntimeFixture.h"
 #include "tests/support/TempFolder.h"
 

@@ -1,6 +1,6 @@
-#include "platform/audio/RecordingAudioDevice.h"
+#include "engine/audio/RecordingAudioDevice.h"
 
-#include "platform/audio/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,6 @@
-#include "platform/audio/SoundSynth.h"
+#include "engine/audio/SoundSynth.h"
 
-#include "tests/platform/audio/SignalMeasures.h"
+#include "tests/engine/audio/SignalMeasures.h"
 
 #include <gtest/gtest.h>
 #include <limits>

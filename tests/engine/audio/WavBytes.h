@@ -1,7 +1,7 @@
 #pragma once
 // Builds WAV files byte by byte, well-formed or broken on purpose.
 
-#include "platform/core/BitCast.h"
+#include "engine/core/BitCast.h"
 
 #include <cstdint>
 #include <span>

@@ -1,7 +1,7 @@
-#include "platform/audio/WavDecoder.h"
+#include "engine/audio/WavDecoder.h"
 
-#include "platform/assets/AssetError.h"
-#include "tests/platform/audio/WavBytes.h"
+#include "engine/assets/AssetError.h"
+#include "tests/engine/audio/WavBytes.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>

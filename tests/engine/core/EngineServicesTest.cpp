@@ -1,7 +1,7 @@
-#include "platform/app/Application.h"
-#include "platform/log/Debug.h"
-#include "platform/random/Random.h"
-#include "platform/time/Time.h"
+#include "engine/app/Application.h"
+#include "engine/log/Debug.h"
+#include "engine/random/Random.h"
+#include "engine/time/Time.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/time/Time.h"
+#include "engine/time/Time.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <gmock/gmock.h>

@@ -1,4 +1,4 @@
-#include "platform/log/Debug.h"
+#include "engine/log/Debug.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <gmock/gmock.h>

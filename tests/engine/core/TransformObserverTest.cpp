@@ -1,4 +1,4 @@
-#include "platform/core/Transform.h"
+#include "engine/core/Transform.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>

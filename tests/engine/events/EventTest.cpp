@@ -1,4 +1,4 @@
-#include "platform/events/Event.h"
+#include "engine/events/Event.h"
 
 #include <gmock/gmock.h>
 #include <memory>

@@ -1,10 +1,10 @@
 // The camera shake: around where the camera stands, back to exactly there however the shake ends, and
 // together with game code that moves the camera meanwhile.
 
-#include "platform/feedback/CameraShake.h"
+#include "engine/feedback/CameraShake.h"
 
-#include "platform/time/Time.h"
-#include "tests/platform/feedback/FeedbackFixture.h"
+#include "engine/time/Time.h"
+#include "tests/engine/feedback/FeedbackFixture.h"
 
 #include <algorithm>
 #include <functional>

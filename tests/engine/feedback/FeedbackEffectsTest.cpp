@@ -1,13 +1,13 @@
 // The screen flash, the scale punch, the sound and the particle burst, each played through a player.
 
-#include "platform/feedback/ParticleEffect.h"
-#include "platform/feedback/ScalePunch.h"
-#include "platform/feedback/ScreenFlash.h"
-#include "platform/feedback/SoundEffect.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "tests/platform/feedback/FeedbackFixture.h"
+#include "engine/feedback/ParticleEffect.h"
+#include "engine/feedback/ScalePunch.h"
+#include "engine/feedback/ScreenFlash.h"
+#include "engine/feedback/SoundEffect.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/engine/feedback/FeedbackFixture.h"
 
 #include <gmock/gmock.h>
 #include <optional>

@@ -2,12 +2,12 @@
 // A small arena to play feedback in: a tilted main camera, a fighter, a speaker and a spark system,
 // and a feedback player of its own, run in frames of an eighth of a second (exact in floats).
 
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/audio/RecordingAudioDevice.h"
-#include "platform/feedback/FeedbackPlayer.h"
-#include "platform/render/Camera.h"
-#include "platform/render/ParticleSystem.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/RecordingAudioDevice.h"
+#include "engine/feedback/FeedbackPlayer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <cmath>

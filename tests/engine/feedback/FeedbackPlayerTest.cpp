@@ -1,15 +1,15 @@
 // The player: delays on each effect's own clock, stopping, the trace, and effects whose objects are gone.
 
-#include "platform/feedback/CameraShake.h"
-#include "platform/feedback/ParticleEffect.h"
-#include "platform/feedback/ScalePunch.h"
-#include "platform/feedback/ScreenFlash.h"
-#include "platform/feedback/SoundEffect.h"
-#include "platform/log/Debug.h"
-#include "platform/time/Time.h"
-#include "platform/trace/Trace.h"
-#include "platform/ui/Image.h"
-#include "tests/platform/feedback/FeedbackFixture.h"
+#include "engine/feedback/CameraShake.h"
+#include "engine/feedback/ParticleEffect.h"
+#include "engine/feedback/ScalePunch.h"
+#include "engine/feedback/ScreenFlash.h"
+#include "engine/feedback/SoundEffect.h"
+#include "engine/log/Debug.h"
+#include "engine/time/Time.h"
+#include "engine/trace/Trace.h"
+#include "engine/ui/Image.h"
+#include "tests/engine/feedback/FeedbackFixture.h"
 #include "tests/support/TempFolder.h"
 
 #include <fstream>

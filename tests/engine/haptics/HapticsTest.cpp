@@ -1,7 +1,7 @@
-#include "platform/haptics/Haptics.h"
+#include "engine/haptics/Haptics.h"
 
-#include "platform/haptics/RecordingHapticsDevice.h"
-#include "platform/log/Debug.h"
+#include "engine/haptics/RecordingHapticsDevice.h"
+#include "engine/log/Debug.h"
 #include "tests/support/TraceCapture.h"
 #include "tests/support/RuntimeFixture.h"
 

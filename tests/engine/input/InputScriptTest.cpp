@@ -1,4 +1,4 @@
-#include "platform/input/InputScript.h"
+#include "engine/input/InputScript.h"
 
 #include <filesystem>
 #include <fstream>

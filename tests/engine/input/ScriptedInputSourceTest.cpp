@@ -1,6 +1,6 @@
-#include "platform/input/ScriptedInputSource.h"
+#include "engine/input/ScriptedInputSource.h"
 
-#include "platform/input/InputScript.h"
+#include "engine/input/InputScript.h"
 
 #include <gtest/gtest.h>
 #include <string>

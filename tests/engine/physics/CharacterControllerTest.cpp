@@ -1,12 +1,12 @@
-#include "platform/physics/CharacterController.h"
+#include "engine/physics/CharacterController.h"
 
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/CapsuleCollider.h"
-#include "platform/physics/Physics.h"
-#include "platform/physics/PlaneCollider.h"
-#include "platform/physics/ShapeDistance.h"
-#include "platform/physics/SphereCollider.h"
-#include "tests/platform/physics/PhysicsTestSupport.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PlaneCollider.h"
+#include "engine/physics/ShapeDistance.h"
+#include "engine/physics/SphereCollider.h"
+#include "tests/engine/physics/PhysicsTestSupport.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/CharacterController.h"
-#include "platform/physics/Physics.h"
-#include "platform/physics/PlaneCollider.h"
-#include "tests/platform/physics/PhysicsTestSupport.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PlaneCollider.h"
+#include "tests/engine/physics/PhysicsTestSupport.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,4 @@
-#include "platform/physics/LayerMask.h"
+#include "engine/physics/LayerMask.h"
 
 #include <gtest/gtest.h>
 

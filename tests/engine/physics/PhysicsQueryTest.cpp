@@ -1,9 +1,9 @@
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/CapsuleCollider.h"
-#include "platform/physics/Physics.h"
-#include "platform/physics/PlaneCollider.h"
-#include "platform/physics/SphereCollider.h"
-#include "tests/platform/physics/PhysicsTestSupport.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PlaneCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "tests/engine/physics/PhysicsTestSupport.h"
 
 #include <algorithm>
 #include <glm/geometric.hpp>

@@ -2,9 +2,9 @@
 // An active, empty scene to place colliders and controllers in; a component that walks and falls, moving
 // its object's controller once a frame as a fighter does; one that keeps the contacts it hears of.
 
-#include "platform/core/Scene.h"
-#include "platform/physics/CharacterController.h"
-#include "platform/time/Time.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/time/Time.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <functional>

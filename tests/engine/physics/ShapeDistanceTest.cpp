@@ -1,7 +1,7 @@
-#include "platform/physics/ShapeDistance.h"
+#include "engine/physics/ShapeDistance.h"
 
-#include "platform/physics/CapsuleSweep.h"
-#include "tests/platform/physics/PhysicsTestSupport.h"
+#include "engine/physics/CapsuleSweep.h"
+#include "tests/engine/physics/PhysicsTestSupport.h"
 
 #include <glm/gtc/constants.hpp>
 #include <gtest/gtest.h>

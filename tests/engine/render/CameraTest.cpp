@@ -1,4 +1,4 @@
-#include "platform/render/Camera.h"
+#include "engine/render/Camera.h"
 
 #include "tests/support/RuntimeFixture.h"
 

@@ -1,10 +1,10 @@
 // Particles and damage numbers, run through the runtime's frames.
 
-#include "platform/render/Camera.h"
-#include "platform/render/DamageNumbers.h"
-#include "platform/render/Ground.h"
-#include "platform/render/ParticleSystem.h"
-#include "platform/time/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DamageNumbers.h"
+#include "engine/render/Ground.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/time/Time.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
-#include "platform/render/RenderView.h"
+#include "engine/render/RenderView.h"
 
-#include "platform/render/BlobShadow.h"
-#include "platform/render/Camera.h"
-#include "platform/render/DamageNumbers.h"
-#include "platform/render/Light.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/ParticleSystem.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DamageNumbers.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>

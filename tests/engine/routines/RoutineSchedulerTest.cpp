@@ -1,9 +1,9 @@
 // Routines whose clean-up reaches back into the scheduler: a local's destructor runs while the
 // scheduler destroys the routine's frame, and may start or stop other routines.
 
-#include "platform/routines/RoutineScheduler.h"
+#include "engine/routines/RoutineScheduler.h"
 
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "platform/save/SaveFlushQueue.h"
+#include "engine/save/SaveFlushQueue.h"
 
-#include "platform/log/Debug.h"
+#include "engine/log/Debug.h"
 
 #include <gtest/gtest.h>
 #include <optional>

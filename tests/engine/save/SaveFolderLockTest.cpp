@@ -1,6 +1,6 @@
 // One game per save folder: the lock refuses a second holder and is gone with the process that held it.
 
-#include "platform/save/SaveFolderLock.h"
+#include "engine/save/SaveFolderLock.h"
 
 #include "tests/support/SystemAbilities.h"
 #include "tests/support/TempFolder.h"

@@ -1,9 +1,9 @@
 // The typed key-value semantics that every save store shares, run on each store.
 
-#include "platform/log/Debug.h"
-#include "platform/save/MemorySaveStore.h"
-#include "platform/save/SqliteSaveStore.h"
-#include "tests/platform/save/SaveTestSupport.h"
+#include "engine/log/Debug.h"
+#include "engine/save/MemorySaveStore.h"
+#include "engine/save/SqliteSaveStore.h"
+#include "tests/engine/save/SaveTestSupport.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // and a last good copy that does too: kills land while saving, and, early in a run, while opening and while
 // the first save of the run refreshes the copy.
 
-#include "platform/log/Debug.h"
-#include "platform/save/SqliteSaveStore.h"
-#include "tests/platform/save/SaveTestSupport.h"
+#include "engine/log/Debug.h"
+#include "engine/save/SqliteSaveStore.h"
+#include "tests/engine/save/SaveTestSupport.h"
 
 #include <cerrno>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The SQLite save store's file: what reaches it and when, damaged files, and unusable folders.
 
-#include "platform/save/SqliteSaveStore.h"
+#include "engine/save/SqliteSaveStore.h"
 
-#include "platform/log/Debug.h"
-#include "tests/platform/save/SaveTestSupport.h"
+#include "engine/log/Debug.h"
+#include "tests/engine/save/SaveTestSupport.h"
 #include "tests/support/SystemAbilities.h"
 
 #include <algorithm>

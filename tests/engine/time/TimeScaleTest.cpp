@@ -1,6 +1,6 @@
 // One bad time scale must not stop the game's clock for good.
 
-#include "platform/time/Time.h"
+#include "engine/time/Time.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // Finger downs and taps, from pointer input played through the runtime's frames over a small interface.
 
-#include "platform/touch/TouchInput.h"
+#include "engine/touch/TouchInput.h"
 
-#include "platform/log/Debug.h"
-#include "platform/time/Time.h"
-#include "tests/platform/ui/InterfaceFixture.h"
+#include "engine/log/Debug.h"
+#include "engine/time/Time.h"
+#include "tests/engine/ui/InterfaceFixture.h"
 
 #include <cstdint>
 #include <gmock/gmock.h>

@@ -1,7 +1,7 @@
-#include "platform/trace/TraceLogSink.h"
+#include "engine/trace/TraceLogSink.h"
 
-#include "platform/log/Debug.h"
-#include "platform/trace/Trace.h"
+#include "engine/log/Debug.h"
+#include "engine/trace/Trace.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "platform/trace/Trace.h"
+#include "engine/trace/Trace.h"
 
 #include <cstdint>
 #include <filesystem>

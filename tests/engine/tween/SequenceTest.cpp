@@ -1,5 +1,5 @@
-#include "platform/tween/TweenManager.h"
-#include "tests/platform/tween/TweenTestSupport.h"
+#include "engine/tween/TweenManager.h"
+#include "tests/engine/tween/TweenTestSupport.h"
 
 #include <gmock/gmock.h>
 #include <string>

@@ -1,7 +1,7 @@
-#include "platform/tween/TransformTweens.h"
+#include "engine/tween/TransformTweens.h"
 
-#include "platform/core/Transform.h"
-#include "tests/platform/tween/TweenTestSupport.h"
+#include "engine/core/Transform.h"
+#include "tests/engine/tween/TweenTestSupport.h"
 #include "tests/support/GlmAssertions.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
-#include "platform/tween/TweenAwait.h"
+#include "engine/tween/TweenAwait.h"
 
-#include "platform/time/Time.h"
-#include "tests/platform/tween/TweenTestSupport.h"
+#include "engine/time/Time.h"
+#include "tests/engine/tween/TweenTestSupport.h"
 
 #include <gmock/gmock.h>
 #include <string>

@@ -1,6 +1,6 @@
-#include "platform/tween/TweenPath.h"
+#include "engine/tween/TweenPath.h"
 
-#include "platform/tween/Punch.h"
+#include "engine/tween/Punch.h"
 
 #include <algorithm>
 #include <glm/geometric.hpp>

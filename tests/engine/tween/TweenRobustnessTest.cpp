@@ -1,5 +1,5 @@
-#include "platform/tween/TransformTweens.h"
-#include "tests/platform/tween/TweenTestSupport.h"
+#include "engine/tween/TransformTweens.h"
+#include "tests/engine/tween/TweenTestSupport.h"
 
 #include <functional>
 #include <gmock/gmock.h>

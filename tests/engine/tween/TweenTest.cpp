@@ -1,5 +1,5 @@
-#include "platform/time/Time.h"
-#include "tests/platform/tween/TweenTestSupport.h"
+#include "engine/time/Time.h"
+#include "tests/engine/tween/TweenTestSupport.h"
 
 #include <gmock/gmock.h>
 #include <ostream>

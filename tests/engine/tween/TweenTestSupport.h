@@ -1,8 +1,8 @@
 #pragma once
 // A scene with one object and a component whose properties tests tween, run in quarter-second frames.
 
-#include "platform/core/Scene.h"
-#include "platform/tween/TweenProperty.h"
+#include "engine/core/Scene.h"
+#include "engine/tween/TweenProperty.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "platform/ui/CanvasDrawList.h"
+#include "engine/ui/CanvasDrawList.h"
 
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Text.h"
-#include "tests/platform/ui/InterfaceFixture.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/ui/InterfaceFixture.h"
 
 #include <gmock/gmock.h>
 #include <numbers>

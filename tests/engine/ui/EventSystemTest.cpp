@@ -1,8 +1,8 @@
-#include "platform/ui/EventSystem.h"
+#include "engine/ui/EventSystem.h"
 
-#include "platform/ui/Button.h"
-#include "platform/ui/CanvasGroup.h"
-#include "tests/platform/ui/InterfaceFixture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "tests/engine/ui/InterfaceFixture.h"
 
 #include <gmock/gmock.h>
 #include <string>

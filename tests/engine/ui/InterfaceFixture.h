@@ -1,12 +1,12 @@
 #pragma once
 // A runtime with a scripted pointer, and helpers to build an interface in code.
 
-#include "platform/input/InputScript.h"
-#include "platform/input/ScriptedInputSource.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/PointerHandlers.h"
-#include "platform/ui/RectTransform.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerHandlers.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <glm/vec2.hpp>

@@ -1,6 +1,6 @@
-#include "platform/ui/RectTransform.h"
+#include "engine/ui/RectTransform.h"
 
-#include "platform/ui/Canvas.h"
+#include "engine/ui/Canvas.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "platform/ui/Slider.h"
+#include "engine/ui/Slider.h"
 
-#include "platform/ui/CanvasGroup.h"
-#include "tests/platform/ui/InterfaceFixture.h"
+#include "engine/ui/CanvasGroup.h"
+#include "tests/engine/ui/InterfaceFixture.h"
 
 #include <gmock/gmock.h>
 #include <vector>

@@ -1,11 +1,11 @@
 // Sprites as the core knows them: names of built-in shapes or of pictures in the sprites folder, whose
 // sizes come from their files' headers.
 
-#include "platform/ui/Sprite.h"
+#include "engine/ui/Sprite.h"
 
-#include "platform/assets/Resources.h"
-#include "platform/log/Debug.h"
-#include "tests/platform/ui/InterfaceFixture.h"
+#include "engine/assets/Resources.h"
+#include "engine/log/Debug.h"
+#include "tests/engine/ui/InterfaceFixture.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>

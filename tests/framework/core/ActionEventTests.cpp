@@ -1,6 +1,6 @@
 #include "framework/core/ActionEvent.h"
 #include "framework/core/ActionGenericEvent.h"
-#include "platform/log/Debug.h"
+#include "engine/log/Debug.h"
 #include "tests/framework/core/RecordingActionListeners.h"
 
 #include <gtest/gtest.h>

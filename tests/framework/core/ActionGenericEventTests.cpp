@@ -1,5 +1,5 @@
 #include "framework/core/ActionGenericEvent.h"
-#include "platform/log/Debug.h"
+#include "engine/log/Debug.h"
 #include "tests/framework/core/RecordingActionListeners.h"
 
 #include <any>

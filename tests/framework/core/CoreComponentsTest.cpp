@@ -3,7 +3,7 @@
 #include "framework/core/Test.h"
 #include "framework/statemachine/TampleteState.h"
 #include "framework/statemachine/VantorStateMachine.h"
-#include "platform/time/Time.h"
+#include "engine/time/Time.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <algorithm>

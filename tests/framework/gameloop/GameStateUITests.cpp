@@ -4,7 +4,7 @@
 #include "framework/ui/core/UIManager.h"
 #include "framework/ui/menu/Menu.h"
 #include "framework/ui/menu/MenuManager.h"
-#include "platform/ui/CanvasGroup.h"
+#include "engine/ui/CanvasGroup.h"
 #include "tests/support/TraceCapture.h"
 #include "tests/support/RuntimeFixture.h"
 

@@ -1,7 +1,7 @@
 #include "framework/shared/BaseDisplay.h"
 #include "framework/ui/core/IWidgetAnimation.h"
-#include "platform/routines/Routine.h"
-#include "platform/time/Time.h"
+#include "engine/routines/Routine.h"
+#include "engine/time/Time.h"
 #include "tests/framework/shared/DisplayFixture.h"
 
 #include <gtest/gtest.h>

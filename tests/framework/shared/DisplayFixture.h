@@ -1,8 +1,8 @@
 #pragma once
 // A scene holding one text display on a canvas, its label beside it, for the display tests.
 
-#include "platform/ui/Text.h"
-#include "tests/platform/ui/InterfaceFixture.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/ui/InterfaceFixture.h"
 
 #include <functional>
 #include <string>

@@ -3,9 +3,9 @@
 #include "framework/core/VantorSettings.h"
 #include "framework/modules/levels/LevelsManager.h"
 #include "game/core/AnalyticsManager.h"
-#include "platform/analytics/IAnalyticsSink.h"
-#include "platform/log/Debug.h"
-#include "platform/save/MemorySaveStore.h"
+#include "engine/analytics/IAnalyticsSink.h"
+#include "engine/log/Debug.h"
+#include "engine/save/MemorySaveStore.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "game/core/GameSounds.h"
 
 #include "framework/modules/sound/SoundData.h"
-#include "platform/assets/Resources.h"
-#include "platform/audio/AudioClip.h"
-#include "platform/log/Debug.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/log/Debug.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "game/core/UpgradeValue.h"
-#include "platform/assets/Resources.h"
-#include "platform/save/MemorySaveStore.h"
+#include "engine/assets/Resources.h"
+#include "engine/save/MemorySaveStore.h"
 #include "tests/support/AssetFolderTest.h"
 #include "tests/support/RuntimeFixture.h"
 #include "tests/support/SaveCommits.h"

@@ -4,10 +4,10 @@
 #include "game/enemy/EnemyBodySkins.h"
 #include "game/enemy/EnemyDizzyEffect.h"
 #include "game/fighting/Health.h"
-#include "platform/animation/AimRig.h"
-#include "platform/ragdoll/Ragdoll.h"
-#include "platform/render/DamageNumbers.h"
-#include "platform/render/MeshRenderer.h"
+#include "engine/animation/AimRig.h"
+#include "engine/ragdoll/Ragdoll.h"
+#include "engine/render/DamageNumbers.h"
+#include "engine/render/MeshRenderer.h"
 #include "tests/game/enemy/EnemyFixture.h"
 
 #include <cmath>

@@ -1,9 +1,9 @@
 // The fighters' animator controllers carry every state and parameter the fight code names, and their
 // punches report the impact to the fighter's object.
 
-#include "platform/animation/Animator.h"
-#include "platform/animation/AnimatorController.h"
-#include "platform/assets/Resources.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/assets/Resources.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "game/fighting/Fighter.h"
 #include "game/fighting/Health.h"
-#include "platform/feedback/FeedbackPlayer.h"
-#include "platform/feedback/ScalePunch.h"
-#include "platform/physics/CharacterController.h"
-#include "platform/physics/PlaneCollider.h"
+#include "engine/feedback/FeedbackPlayer.h"
+#include "engine/feedback/ScalePunch.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/PlaneCollider.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <glm/geometric.hpp>

@@ -1,6 +1,6 @@
 #include "game/player/AttackAction.h"
 #include "game/player/AttackComboAction.h"
-#include "platform/core/Runtime.h"
+#include "engine/core/Runtime.h"
 
 #include <array>
 #include <gtest/gtest.h>

@@ -6,9 +6,9 @@
 #include "game/player/PlayerHand.h"
 #include "game/player/states/Player_EnemyListener.h"
 #include "game/ui/PerfectClick.h"
-#include "platform/feedback/FeedbackPlayer.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Image.h"
+#include "engine/feedback/FeedbackPlayer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "tests/support/TraceCapture.h"
 #include "tests/game/player/PlayerFixture.h"
 

@@ -23,14 +23,14 @@
 #include "game/scenes/EnemyFighter.h"
 #include "game/scenes/FightControls.h"
 #include "game/scenes/PlayerFighter.h"
-#include "platform/animation/Animator.h"
-#include "platform/assets/Resources.h"
-#include "platform/physics/PlaneCollider.h"
-#include "platform/render/DamageNumbers.h"
-#include "platform/render/ParticleSystem.h"
-#include "platform/save/MemorySaveStore.h"
-#include "platform/touch/TouchInput.h"
-#include "tests/platform/ui/InterfaceFixture.h"
+#include "engine/animation/Animator.h"
+#include "engine/assets/Resources.h"
+#include "engine/physics/PlaneCollider.h"
+#include "engine/render/DamageNumbers.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/save/MemorySaveStore.h"
+#include "engine/touch/TouchInput.h"
+#include "tests/engine/ui/InterfaceFixture.h"
 
 #include <gtest/gtest.h>
 #include <limits>

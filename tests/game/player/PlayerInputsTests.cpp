@@ -3,8 +3,8 @@
 
 #include "game/player/DodgeAction.h"
 #include "game/player/PlayerInputs.h"
-#include "platform/core/Runtime.h"
-#include "platform/ui/Button.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Button.h"
 #include "tests/support/TraceCapture.h"
 #include "tests/game/player/PlayerFixture.h"
 

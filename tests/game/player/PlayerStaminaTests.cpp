@@ -1,5 +1,5 @@
 #include "game/player/PlayerStamina.h"
-#include "platform/time/Time.h"
+#include "engine/time/Time.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // A limb spans its two ends, wherever each moves and however the fighter beneath it turns.
 
 #include "game/scenes/Limb.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
-#include "platform/core/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <glm/gtc/quaternion.hpp>

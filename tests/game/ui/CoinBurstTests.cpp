@@ -3,9 +3,9 @@
 
 #include "game/scenes/InterfaceBuilders.h"
 #include "game/ui/CoinBurst.h"
-#include "platform/time/Time.h"
-#include "platform/ui/RectTransform.h"
-#include "tests/platform/ui/InterfaceFixture.h"
+#include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/engine/ui/InterfaceFixture.h"
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>

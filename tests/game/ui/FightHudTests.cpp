@@ -8,9 +8,9 @@
 #include "game/ui/FighterUI.h"
 #include "game/ui/PlayerActionUISlot.h"
 #include "game/ui/PlayerUI.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Slider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "tests/game/enemy/EnemyFixture.h"
 
 #include <algorithm>

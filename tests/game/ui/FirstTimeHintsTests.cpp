@@ -4,7 +4,7 @@
 #include "framework/modules/savevalue/SaveValueBool.h"
 #include "game/scenes/FightHud.h"
 #include "game/ui/FirstTimeHints.h"
-#include "platform/assets/Resources.h"
+#include "engine/assets/Resources.h"
 #include "tests/game/enemy/EnemyFixture.h"
 #include "tests/support/SaveCommits.h"
 

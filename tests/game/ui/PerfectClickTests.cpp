@@ -1,10 +1,10 @@
 #include "game/ui/PerfectClick.h"
-#include "platform/render/Camera.h"
-#include "platform/time/Time.h"
-#include "platform/touch/TouchInput.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Image.h"
-#include "tests/platform/ui/InterfaceFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/time/Time.h"
+#include "engine/touch/TouchInput.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "tests/engine/ui/InterfaceFixture.h"
 
 #include <gtest/gtest.h>
 #include <vector>

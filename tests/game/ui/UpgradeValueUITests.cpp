@@ -3,12 +3,12 @@
 #include "framework/modules/wallet/WalletsManager.h"
 #include "game/core/UpgradeValue.h"
 #include "game/ui/UpgradeValueUI.h"
-#include "platform/haptics/RecordingHapticsDevice.h"
-#include "platform/save/MemorySaveStore.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
+#include "engine/haptics/RecordingHapticsDevice.h"
+#include "engine/save/MemorySaveStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "tests/support/TraceCapture.h"
-#include "tests/platform/ui/InterfaceFixture.h"
+#include "tests/engine/ui/InterfaceFixture.h"
 #include "tests/support/SaveCommits.h"
 
 #include <gtest/gtest.h>

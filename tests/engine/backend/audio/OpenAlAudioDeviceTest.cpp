@@ -1,8 +1,8 @@
-#include "platform/backend/audio/OpenAlAudioDevice.h"
+#include "engine/backend/audio/OpenAlAudioDevice.h"
 
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
-#include "tests/platform/audio/SignalMeasures.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "tests/engine/audio/SignalMeasures.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <cmath>

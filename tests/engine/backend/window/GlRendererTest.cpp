@@ -1,12 +1,12 @@
 // What the renderer puts on the screen, read back pixel by pixel.
 
-#include "platform/log/Debug.h"
-#include "platform/render/Camera.h"
-#include "platform/render/DamageNumbers.h"
-#include "platform/render/Light.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/ParticleSystem.h"
-#include "tests/platform/backend/window/WindowTestSupport.h"
+#include "engine/log/Debug.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DamageNumbers.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "tests/engine/backend/window/WindowTestSupport.h"
 #include "tests/support/TempFolder.h"
 
 #include <glm/gtc/constants.hpp>

@@ -2,14 +2,14 @@
 // also saved as PNG files in the test's temporary folder (ragdoll_standing.png, ragdoll_falling.png,
 // ragdoll_lying.png) for a look by eye.
 
-#include "platform/assets/Resources.h"
-#include "platform/physics/PlaneCollider.h"
-#include "platform/ragdoll/Ragdoll.h"
-#include "platform/ragdoll/RagdollProfile.h"
-#include "platform/render/Camera.h"
-#include "platform/render/Light.h"
-#include "platform/render/MeshRenderer.h"
-#include "tests/platform/backend/window/WindowTestSupport.h"
+#include "engine/assets/Resources.h"
+#include "engine/physics/PlaneCollider.h"
+#include "engine/ragdoll/Ragdoll.h"
+#include "engine/ragdoll/RagdollProfile.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "tests/engine/backend/window/WindowTestSupport.h"
 
 #include <gtest/gtest.h>
 

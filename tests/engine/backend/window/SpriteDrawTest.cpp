@@ -1,10 +1,10 @@
 // Pictures on the screen: the game's own sprites drawn through the canvas pass, read back pixel by
 // pixel. FENDRA_SCREENSHOT_DIR, when set, receives the test canvas that shows every picture.
 
-#include "platform/assets/Resources.h"
-#include "platform/backend/render/SpriteTextures.h"
-#include "platform/log/Debug.h"
-#include "tests/platform/backend/window/WindowTestSupport.h"
+#include "engine/assets/Resources.h"
+#include "engine/backend/render/SpriteTextures.h"
+#include "engine/log/Debug.h"
+#include "tests/engine/backend/window/WindowTestSupport.h"
 #include "tests/support/TempFolder.h"
 
 #include <cstdlib>

@@ -1,9 +1,9 @@
 // The window's events as the game receives them, through the frame loop, and how runs end.
 
-#include "platform/backend/loop/WindowLoop.h"
+#include "engine/backend/loop/WindowLoop.h"
 
-#include "platform/save/MemorySaveStore.h"
-#include "tests/platform/backend/window/WindowTestSupport.h"
+#include "engine/save/MemorySaveStore.h"
+#include "tests/engine/backend/window/WindowTestSupport.h"
 #include "tests/support/TempFolder.h"
 
 #include <SDL.h>

@@ -2,10 +2,10 @@
 // One window and renderer for a whole test program (opening them and compiling shaders is the slow
 // part), on SDL's offscreen driver, with a fresh runtime per test.
 
-#include "platform/backend/render/GlRenderer.h"
-#include "platform/backend/render/Screenshot.h"
-#include "platform/backend/window/SdlWindow.h"
-#include "platform/render/RenderView.h"
+#include "engine/backend/render/GlRenderer.h"
+#include "engine/backend/render/Screenshot.h"
+#include "engine/backend/window/SdlWindow.h"
+#include "engine/render/RenderView.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <memory>

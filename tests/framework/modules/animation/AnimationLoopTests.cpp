@@ -2,9 +2,9 @@
 #include "framework/modules/animation/MoveAnimationLoop.h"
 #include "framework/modules/animation/RotateAnimationLoop.h"
 #include "framework/modules/animation/ScaleAnimationLoop.h"
-#include "platform/log/Debug.h"
-#include "platform/time/Time.h"
-#include "platform/tween/Ease.h"
+#include "engine/log/Debug.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Ease.h"
 #include "tests/support/GlmAssertions.h"
 #include "tests/support/RuntimeFixture.h"
 

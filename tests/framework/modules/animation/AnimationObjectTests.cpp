@@ -1,8 +1,8 @@
 #include "framework/modules/animation/AnimationObject.h"
-#include "platform/log/Debug.h"
-#include "platform/tween/Ease.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/RectTransform.h"
+#include "engine/log/Debug.h"
+#include "engine/tween/Ease.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/support/GlmAssertions.h"
 #include "tests/support/RuntimeFixture.h"
 

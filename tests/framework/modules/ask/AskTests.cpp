@@ -2,12 +2,12 @@
 #include "framework/modules/ask/AskManager.h"
 #include "framework/modules/ask/AskPopup.h"
 #include "framework/modules/ask/AskPopupAnimation.h"
-#include "platform/time/Time.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Text.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "tests/support/TraceCapture.h"
-#include "tests/platform/ui/InterfaceFixture.h"
+#include "tests/engine/ui/InterfaceFixture.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,9 +1,9 @@
 #include "framework/modules/creative/CreativePointer.h"
 #include "framework/modules/creative/ScreenPixelCanvas.h"
-#include "platform/log/Debug.h"
-#include "platform/time/Time.h"
-#include "platform/ui/CanvasGroup.h"
-#include "tests/platform/ui/InterfaceFixture.h"
+#include "engine/log/Debug.h"
+#include "engine/time/Time.h"
+#include "engine/ui/CanvasGroup.h"
+#include "tests/engine/ui/InterfaceFixture.h"
 #include "tests/support/GlmAssertions.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "framework/modules/debug/GameDebugManager.h"
 #include "framework/modules/score/ScoreData.h"
 #include "framework/modules/score/ScoreManager.h"
-#include "platform/save/MemorySaveStore.h"
-#include "tests/platform/ui/InterfaceFixture.h"
+#include "engine/save/MemorySaveStore.h"
+#include "tests/engine/ui/InterfaceFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 
 #include "framework/modules/savevalue/SaveValueBool.h"
 #include "framework/modules/savevalue/SaveValueManager.h"
-#include "platform/haptics/Haptics.h"
-#include "platform/haptics/RecordingHapticsDevice.h"
-#include "platform/save/MemorySaveStore.h"
-#include "platform/save/SaveStore.h"
+#include "engine/haptics/Haptics.h"
+#include "engine/haptics/RecordingHapticsDevice.h"
+#include "engine/save/MemorySaveStore.h"
+#include "engine/save/SaveStore.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "framework/modules/levels/CurrentLevelDisplay.h"
 #include "framework/modules/levels/LevelsManager.h"
-#include "platform/save/MemorySaveStore.h"
+#include "engine/save/MemorySaveStore.h"
 #include "tests/framework/shared/DisplayFixture.h"
 
 #include <gtest/gtest.h>

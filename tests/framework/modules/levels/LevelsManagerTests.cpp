@@ -1,10 +1,10 @@
 #include "framework/core/ActionEvent.h"
 #include "framework/core/VantorManager.h"
 #include "framework/modules/levels/LevelsManager.h"
-#include "platform/assets/Resources.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
-#include "platform/save/MemorySaveStore.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/save/MemorySaveStore.h"
 #include "tests/support/SaveCommits.h"
 
 #include <gmock/gmock.h>

@@ -3,13 +3,13 @@
 #include "framework/modules/notification/NotificationPopup.h"
 #include "framework/modules/notification/NotificationPopupAnimation.h"
 #include "framework/modules/notification/SaveNotices.h"
-#include "platform/log/Debug.h"
-#include "platform/save/CachedSaveStore.h"
-#include "platform/time/Time.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Text.h"
+#include "engine/log/Debug.h"
+#include "engine/save/CachedSaveStore.h"
+#include "engine/time/Time.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "tests/support/TraceCapture.h"
-#include "tests/platform/ui/InterfaceFixture.h"
+#include "tests/engine/ui/InterfaceFixture.h"
 
 #include <gtest/gtest.h>
 #include <string>

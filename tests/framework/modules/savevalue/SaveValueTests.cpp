@@ -2,8 +2,8 @@
 #include "framework/modules/savevalue/SaveValueFloat.h"
 #include "framework/modules/savevalue/SaveValueInt.h"
 #include "framework/modules/savevalue/SaveValueManager.h"
-#include "platform/core/Runtime.h"
-#include "platform/save/MemorySaveStore.h"
+#include "engine/core/Runtime.h"
+#include "engine/save/MemorySaveStore.h"
 #include "tests/support/SaveCommits.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "framework/modules/score/ScoreData.h"
-#include "platform/assets/Resources.h"
-#include "platform/log/Debug.h"
+#include "engine/assets/Resources.h"
+#include "engine/log/Debug.h"
 #include "tests/support/AssetFolderTest.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "framework/modules/score/ScoreData.h"
 #include "framework/modules/score/ScoreDisplay.h"
-#include "platform/core/Runtime.h"
-#include "platform/save/MemorySaveStore.h"
-#include "platform/ui/Image.h"
+#include "engine/core/Runtime.h"
+#include "engine/save/MemorySaveStore.h"
+#include "engine/ui/Image.h"
 #include "tests/framework/shared/DisplayFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "framework/modules/score/ScoreData.h"
 #include "framework/modules/score/ScoreManager.h"
-#include "platform/save/MemorySaveStore.h"
+#include "engine/save/MemorySaveStore.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <gmock/gmock.h>

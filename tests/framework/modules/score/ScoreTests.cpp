@@ -1,6 +1,6 @@
 #include "framework/modules/score/ScoreData.h"
-#include "platform/core/Runtime.h"
-#include "platform/save/MemorySaveStore.h"
+#include "engine/core/Runtime.h"
+#include "engine/save/MemorySaveStore.h"
 #include "tests/support/TraceCapture.h"
 #include "tests/support/SaveCommits.h"
 

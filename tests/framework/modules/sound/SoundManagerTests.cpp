@@ -1,10 +1,10 @@
 #include "framework/modules/savevalue/SaveValueBool.h"
 #include "framework/modules/sound/SoundData.h"
 #include "framework/modules/sound/SoundManager.h"
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/audio/RecordingAudioDevice.h"
-#include "platform/random/Random.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/RecordingAudioDevice.h"
+#include "engine/random/Random.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "framework/modules/splash/SplashScreen.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Slider.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Slider.h"
 #include "tests/support/TraceCapture.h"
 #include "tests/support/RuntimeFixture.h"
 

@@ -1,10 +1,10 @@
 #include "framework/modules/wallet/Wallet.h"
 #include "framework/modules/wallet/WalletDisplay.h"
-#include "platform/core/Runtime.h"
-#include "platform/save/MemorySaveStore.h"
-#include "platform/time/Time.h"
-#include "platform/tween/TransformTweens.h"
-#include "platform/ui/Image.h"
+#include "engine/core/Runtime.h"
+#include "engine/save/MemorySaveStore.h"
+#include "engine/time/Time.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/Image.h"
 #include "tests/framework/shared/DisplayFixture.h"
 
 #include <gtest/gtest.h>

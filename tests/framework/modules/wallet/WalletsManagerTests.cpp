@@ -2,8 +2,8 @@
 #include "framework/core/VantorManager.h"
 #include "framework/modules/wallet/Wallet.h"
 #include "framework/modules/wallet/WalletsManager.h"
-#include "platform/assets/Resources.h"
-#include "platform/save/MemorySaveStore.h"
+#include "engine/assets/Resources.h"
+#include "engine/save/MemorySaveStore.h"
 #include "tests/support/RuntimeFixture.h"
 #include "tests/support/SaveCommits.h"
 

@@ -1,10 +1,10 @@
 #include "framework/ui/animation/AnimateItemIdle.h"
 #include "framework/ui/animation/ButtonAnimation.h"
-#include "platform/log/Debug.h"
-#include "platform/time/Time.h"
-#include "platform/tween/Ease.h"
-#include "platform/ui/CanvasGroup.h"
-#include "tests/platform/ui/InterfaceFixture.h"
+#include "engine/log/Debug.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Ease.h"
+#include "engine/ui/CanvasGroup.h"
+#include "tests/engine/ui/InterfaceFixture.h"
 #include "tests/support/GlmAssertions.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 #include "framework/ui/core/UIManager.h"
 #include "framework/ui/core/Widget.h"
 #include "framework/ui/core/WidgetManager.h"
-#include "platform/routines/Routine.h"
+#include "engine/routines/Routine.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>

@@ -5,11 +5,11 @@
 #include "framework/ui/menu/MenuButton.h"
 #include "framework/ui/menu/MenuManager.h"
 #include "framework/ui/menu/WinMenu.h"
-#include "platform/time/Time.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/CanvasGroup.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "tests/support/TraceCapture.h"
-#include "tests/platform/ui/InterfaceFixture.h"
+#include "tests/engine/ui/InterfaceFixture.h"
 
 #include <gtest/gtest.h>
 #include <string>

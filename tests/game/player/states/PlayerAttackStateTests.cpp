@@ -3,7 +3,7 @@
 
 #include "game/core/UpgradeValue.h"
 #include "game/player/PlayerHand.h"
-#include "platform/feedback/FeedbackPlayer.h"
+#include "engine/feedback/FeedbackPlayer.h"
 #include "tests/support/TraceCapture.h"
 #include "tests/game/player/PlayerFixture.h"
 

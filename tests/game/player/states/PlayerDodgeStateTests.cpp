@@ -3,8 +3,8 @@
 // dodge ends, whether the animator blends into idle or switches to it.
 
 #include "game/player/DodgeAction.h"
-#include "platform/animation/AnimatorController.h"
-#include "platform/assets/JsonFile.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/assets/JsonFile.h"
 #include "tests/support/TraceCapture.h"
 #include "tests/game/player/PlayerFixture.h"
 
