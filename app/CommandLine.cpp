@@ -40,7 +40,7 @@ struct Flag {
     bool (*apply)(std::string_view value, RunOptions& options);
 };
 
-const std::array<Flag, 18> kFlags{{
+const std::array<Flag, 18> Flags{{
     {"--headless", "", "", "run without a window or audio, each frame a fixed step of game time",
      [](std::string_view, RunOptions& options) {
          options.headless = true;
@@ -153,8 +153,8 @@ const std::array<Flag, 18> kFlags{{
 
 const Flag* FindFlag(std::string_view name) {
     const auto found =
-        std::find_if(kFlags.begin(), kFlags.end(), [&](const Flag& flag) { return flag.name == name; });
-    return found == kFlags.end() ? nullptr : &*found;
+        std::find_if(Flags.begin(), Flags.end(), [&](const Flag& flag) { return flag.name == name; });
+    return found == Flags.end() ? nullptr : &*found;
 }
 
 CommandLineResult Failure(std::string message) { return {RunOptions{}, std::move(message)}; }
@@ -207,13 +207,13 @@ std::string UsageText() {
         return std::string(flag.name) + (flag.valueName.empty() ? "" : " " + std::string(flag.valueName));
     };
     std::size_t width = 0;
-    for (const Flag& flag : kFlags) {
+    for (const Flag& flag : Flags) {
         width = std::max(width, label(flag).size());
     }
 
     std::string text =
         "Usage: fendra [options]\n\nOptions (a value may also follow '=', as in --frames=600):\n";
-    for (const Flag& flag : kFlags) {
+    for (const Flag& flag : Flags) {
         const std::string flagLabel = label(flag);
         text +=
             "  " + flagLabel + std::string(width - flagLabel.size() + 2, ' ') + std::string(flag.help) + "\n";

@@ -14,13 +14,13 @@ namespace {
 
 using namespace Vantor::Modules::AnimationSystem;
 
-constexpr int kLoops = 1000;
+constexpr int Loops = 1000;
 
 // A third of the loops of each kind, one per object.
 std::vector<Engine::Component*> BuildLoops(Engine::Runtime& runtime) {
     std::vector<Engine::Component*> loops;
     runtime.Scenes().AddScene("Bench", [&loops](Engine::Scene& scene) {
-        for (int i = 0; i < kLoops; ++i) {
+        for (int i = 0; i < Loops; ++i) {
             Engine::GameObject& object = scene.CreateGameObject("Swinging");
             switch (i % 3) {
             case 0:
@@ -47,7 +47,7 @@ void SineLoopUpdates(benchmark::State& state) {
         for (Engine::Component* loop : loops) loop->Update();
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * kLoops);
+    state.SetItemsProcessed(state.iterations() * Loops);
 }
 
 void FrameOfSineLoops(benchmark::State& state) {

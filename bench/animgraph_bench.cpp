@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-constexpr int kTweensPerClip = 10;
+constexpr double Frame = 1.0 / 60.0;
+constexpr int TweensPerClip = 10;
 
 using Kinetra::Animations::CanvasGroupFadeTween;
 using Kinetra::Core::AnimationPlayer;
@@ -37,7 +37,7 @@ struct Players {
                 Engine::GameObject& menu = scene.CreateGameObject("Menu");
                 auto& player = menu.AddComponent<AnimationPlayer>();
                 auto& clip = player.AddNode<AnimationGroupNode>("Enter");
-                for (int t = 0; t < kTweensPerClip; ++t) {
+                for (int t = 0; t < TweensPerClip; ++t) {
                     auto& group = menu.CreateChild("Item").AddComponent<Engine::CanvasGroup>();
                     auto& fade = player.AddNode<CanvasGroupFadeTween>();
                     fade.target.component = &group;
@@ -49,7 +49,7 @@ struct Players {
             }
         });
         runtime.Scenes().LoadScene("Bench");
-        runtime.Tick(kFrame);
+        runtime.Tick(Frame);
     }
 };
 
@@ -82,12 +82,12 @@ BENCHMARK(PlayClipOfTenTweens);
 // The same work without a graph: kill ten tweens, set ten start values, make ten tweens.
 void StartTenTweensByHand(benchmark::State& state) {
     Players scene(1, false);
-    std::vector<Engine::Tween> tweens(kTweensPerClip);
+    std::vector<Engine::Tween> tweens(TweensPerClip);
     std::function<void(const std::string&)> callback = [](const std::string&) {};
     for (auto _ : state) {
         for (Engine::Tween& tween : tweens) tween.Kill();
         for (Engine::CanvasGroup* group : scene.groups) group->SetAlpha(0.0f);
-        for (int t = 0; t < kTweensPerClip; ++t) tweens[t] = Fade(*scene.groups[t], false);
+        for (int t = 0; t < TweensPerClip; ++t) tweens[t] = Fade(*scene.groups[t], false);
         benchmark::DoNotOptimize(callback);
     }
     ReportPerPlay(state);
@@ -97,7 +97,7 @@ BENCHMARK(StartTenTweensByHand);
 void FrameOfPlayersRunningClips(benchmark::State& state) {
     Players scene(static_cast<int>(state.range(0)), true);
     for (AnimationPlayer* player : scene.players) player->Play("Enter");
-    for (auto _ : state) scene.runtime.Tick(kFrame);
+    for (auto _ : state) scene.runtime.Tick(Frame);
     state.counters["tweens"] = static_cast<double>(scene.runtime.Tweens().ActiveCount());
 }
 BENCHMARK(FrameOfPlayersRunningClips)->Arg(1000)->Unit(benchmark::kMicrosecond);
@@ -105,7 +105,7 @@ BENCHMARK(FrameOfPlayersRunningClips)->Arg(1000)->Unit(benchmark::kMicrosecond);
 void FrameOfTheSameTweensWithoutGraphs(benchmark::State& state) {
     Players scene(static_cast<int>(state.range(0)), true);
     for (Engine::CanvasGroup* group : scene.groups) Fade(*group, true);
-    for (auto _ : state) scene.runtime.Tick(kFrame);
+    for (auto _ : state) scene.runtime.Tick(Frame);
     state.counters["tweens"] = static_cast<double>(scene.runtime.Tweens().ActiveCount());
 }
 BENCHMARK(FrameOfTheSameTweensWithoutGraphs)->Arg(1000)->Unit(benchmark::kMicrosecond);

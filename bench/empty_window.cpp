@@ -16,23 +16,23 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
-constexpr double kFramePeriod = 1.0 / 60.0;
+constexpr int Width = 540;
+constexpr int Height = 960;
+constexpr double FramePeriod = 1.0 / 60.0;
 
-const char* const kVertexShader = R"(#version 300 es
+const char* const VertexShader = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;
 void main() { gl_Position = vec4(aPosition, 0.0, 1.0); }
 )";
 
-const char* const kFragmentShader = R"(#version 300 es
+const char* const FragmentShader = R"(#version 300 es
 precision mediump float;
 out vec4 fragColor;
 void main() { fragColor = vec4(0.95, 0.6, 0.2, 1.0); }
 )";
 
 // Four small triangles, one in each quarter of the screen.
-constexpr float kTriangles[] = {
+constexpr float Triangles[] = {
     -0.7f, 0.3f,  -0.3f, 0.3f,  -0.5f, 0.7f,  // top left
     0.3f,  0.3f,  0.7f,  0.3f,  0.5f,  0.7f,  // top right
     -0.7f, -0.7f, -0.3f, -0.7f, -0.5f, -0.3f, // bottom left
@@ -52,8 +52,8 @@ GLuint Compile(GLenum kind, const char* source) {
 
 GLuint TriangleProgram() {
     const GLuint program = glCreateProgram();
-    glAttachShader(program, Compile(GL_VERTEX_SHADER, kVertexShader));
-    glAttachShader(program, Compile(GL_FRAGMENT_SHADER, kFragmentShader));
+    glAttachShader(program, Compile(GL_VERTEX_SHADER, VertexShader));
+    glAttachShader(program, Compile(GL_FRAGMENT_SHADER, FragmentShader));
     glLinkProgram(program);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_Window* window =
-        SDL_CreateWindow("Empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
+        SDL_CreateWindow("Empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Width, Height,
                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
     const GLuint program = context ? TriangleProgram() : 0;
@@ -94,18 +94,18 @@ int main(int argc, char** argv) {
     glGenBuffers(1, &vertices);
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
-    glBufferData(GL_ARRAY_BUFFER, sizeof kTriangles, kTriangles, GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, sizeof Triangles, Triangles, GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
 
     // Counted as the game's window loop counts: the first frame apart, the rest without their waits.
     const auto period =
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFramePeriod));
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FramePeriod));
     int frames = 0;
     double busySeconds = 0.0;
     double firstFrameSeconds = 0.0;
-    int width = kWidth;
-    int height = kHeight;
+    int width = Width;
+    int height = Height;
     const Clock::time_point firstFrameStart = Clock::now();
     Clock::time_point deadline = firstFrameStart;
     for (bool open = true; open && SecondsBetween(firstFrameStart, Clock::now()) < seconds;) {

@@ -30,9 +30,9 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-constexpr int kGroundLayer = 8;
-constexpr int kTweens = 10;
+constexpr double Frame = 1.0 / 60.0;
+constexpr int GroundLayer = 8;
+constexpr int Tweens = 10;
 
 class BenchFighter final : public Fendra::FightingSystem::Fighter {
 public:
@@ -56,7 +56,7 @@ BenchFighter& AddFighter(Engine::Scene& scene, const Engine::AnimatorController*
     auto& fighter = object.AddComponent<BenchFighter>();
     fighter.idleState = &object.AddComponent<Fendra::FightingSystem::States::Fighter_IdleState>();
     fighter.useGravity = true;
-    fighter.groundLayer = Engine::LayerMask::Of({kGroundLayer});
+    fighter.groundLayer = Engine::LayerMask::Of({GroundLayer});
     return fighter;
 }
 
@@ -65,10 +65,10 @@ void FightFrame(benchmark::State& state) {
     SilentLog silent;
     Engine::Runtime runtime;
     const auto* controller = Engine::Resources::Load<Engine::AnimatorController>("PlayerAnimator");
-    std::vector<float> glows(kTweens, 0.0f);
+    std::vector<float> glows(Tweens, 0.0f);
     runtime.Scenes().AddScene("Fight", [&](Engine::Scene& scene) {
         Engine::GameObject& floor = scene.CreateGameObject("Floor");
-        floor.SetLayer(kGroundLayer);
+        floor.SetLayer(GroundLayer);
         floor.AddComponent<Engine::PlaneCollider>();
         for (int pair = 0; pair < fighters / 2; ++pair) {
             const float row = 3.0f * static_cast<float>(pair);
@@ -80,9 +80,9 @@ void FightFrame(benchmark::State& state) {
     });
     runtime.Scenes().LoadScene("Fight");
     for (float& glow : glows) Engine::TweenValue(glow, 1.0f, 0.8f).SetLoops(-1, Engine::LoopType::Yoyo);
-    for (int settle = 0; settle < 120; ++settle) runtime.Tick(kFrame);
+    for (int settle = 0; settle < 120; ++settle) runtime.Tick(Frame);
 
-    for (auto _ : state) runtime.Tick(kFrame);
+    for (auto _ : state) runtime.Tick(Frame);
     state.counters["per_fighter"] = benchmark::Counter(
         fighters, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
@@ -99,8 +99,8 @@ struct GameInPlay {
         runtime.SetSaveStore(&store);
         Fendra::Scenes::AddGameScenes(runtime.Scenes());
         runtime.Scenes().LoadScene(0);
-        for (int frame = 0; frame < 600 && !InGameScene(); ++frame) runtime.Tick(kFrame);
-        for (int settle = 0; settle < 120; ++settle) runtime.Tick(kFrame);
+        for (int frame = 0; frame < 600 && !InGameScene(); ++frame) runtime.Tick(Frame);
+        for (int settle = 0; settle < 120; ++settle) runtime.Tick(Frame);
     }
 
     bool InGameScene() {
@@ -123,7 +123,7 @@ double ThreadCpuSeconds() {
 }
 
 void GameSceneFrame(benchmark::State& state) {
-    constexpr int kFramesBetweenPunches = 20;
+    constexpr int FramesBetweenPunches = 20;
     GameInPlay game;
     Engine::Runtime& runtime = game.runtime;
     Fendra::Player::PlayerController* player = game.StartFight();
@@ -139,8 +139,8 @@ void GameSceneFrame(benchmark::State& state) {
 
     int frame = 0;
     for (auto _ : state) {
-        if (++frame % kFramesBetweenPunches == 0) player->AttackState()->AttackAuto(false);
-        runtime.Tick(kFrame);
+        if (++frame % FramesBetweenPunches == 0) player->AttackState()->AttackAuto(false);
+        runtime.Tick(Frame);
     }
     // Punches land both ways (the enemy's attack cycle and super punches with the timing bar run too):
     // the frames measured were the fight's.
@@ -170,7 +170,7 @@ void GameSceneReload(benchmark::State& state) {
         double longest = 0.0;
         for (frames = 0; loader->IsLoading() && frames < 600; ++frames) {
             const double start = ThreadCpuSeconds();
-            game.runtime.Tick(kFrame);
+            game.runtime.Tick(Frame);
             longest = std::max(longest, ThreadCpuSeconds() - start);
         }
         if (loader->IsLoading()) {

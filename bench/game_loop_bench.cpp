@@ -14,10 +14,10 @@
 
 namespace {
 
-constexpr int kCycles = 1000;
+constexpr int Cycles = 1000;
 // Cover, load and uncover take about 1.2 s of real time; each cycle gets a little more.
-constexpr double kCycleSeconds = 1.5;
-constexpr double kFirstCycleAt = 0.5;
+constexpr double CycleSeconds = 1.5;
+constexpr double FirstCycleAt = 0.5;
 
 struct SilentLog final : Engine::ILogSink {
     SilentLog() { Engine::Debug::AddSink(this); }
@@ -28,8 +28,8 @@ struct SilentLog final : Engine::ILogSink {
 // Shift held throughout; each cycle presses S (start), W (win) and R (reload) with the debug keys.
 std::string CycleScript() {
     std::string script = "0.1 key down LeftShift\n";
-    for (int cycle = 0; cycle < kCycles; ++cycle) {
-        const double at = kFirstCycleAt + cycle * kCycleSeconds;
+    for (int cycle = 0; cycle < Cycles; ++cycle) {
+        const double at = FirstCycleAt + cycle * CycleSeconds;
         script += std::to_string(at) + " press S\n";
         script += std::to_string(at + 0.1) + " press W\n";
         script += std::to_string(at + 0.2) + " press R\n";
@@ -55,10 +55,10 @@ void StartWinReloadCycles(benchmark::State& state) {
         std::size_t bytesAfterFirstCycle = 0;
         std::size_t mostBytes = 0;
         int frames = 0;
-        const double end = kFirstCycleAt + kCycles * kCycleSeconds;
+        const double end = FirstCycleAt + Cycles * CycleSeconds;
         while (clock.unscaledTime < end && runner.Step()) {
             ++frames;
-            if (bytesAfterFirstCycle == 0 && clock.unscaledTime >= kFirstCycleAt + kCycleSeconds - 0.05) {
+            if (bytesAfterFirstCycle == 0 && clock.unscaledTime >= FirstCycleAt + CycleSeconds - 0.05) {
                 bytesAfterFirstCycle = Fendra::Bench::LiveBytes();
             }
             if (bytesAfterFirstCycle != 0 && Fendra::Bench::LiveBytes() > mostBytes) {
@@ -73,7 +73,7 @@ void StartWinReloadCycles(benchmark::State& state) {
             static_cast<double>(bytesAfterLastCycle) - static_cast<double>(bytesAfterFirstCycle);
         state.counters["peak_bytes"] = static_cast<double>(mostBytes);
         state.counters["per_cycle"] = benchmark::Counter(
-            kCycles, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+            Cycles, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     }
     std::filesystem::remove_all(folder);
 }

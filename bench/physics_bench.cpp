@@ -22,7 +22,7 @@ namespace {
 
 using Fendra::Bench::AllocationCount;
 
-constexpr double kFrame = 1.0 / 60.0;
+constexpr double Frame = 1.0 / 60.0;
 
 // Walks a circle around the middle of the arena, under gravity, as a fighter circling its opponent.
 class CirclingWalker final : public Engine::Component {
@@ -82,10 +82,10 @@ void ArenaFrame(benchmark::State& state) {
     Engine::Runtime runtime;
     runtime.Scenes().AddScene("Arena", BuildArena);
     runtime.Scenes().LoadScene("Arena");
-    runtime.Tick(kFrame);
-    runtime.Tick(kFrame);
+    runtime.Tick(Frame);
+    runtime.Tick(Frame);
     const std::size_t before = AllocationCount();
-    for (auto _ : state) runtime.Tick(kFrame);
+    for (auto _ : state) runtime.Tick(Frame);
     ReportPer(state, "frame", 1, AllocationCount() - before);
 }
 
@@ -103,7 +103,7 @@ void ControllerMove(benchmark::State& state) {
         fighter = &object.AddComponent<Engine::CharacterController>(0.4f, 1.8f, glm::vec3(0, 0.9f, 0));
     });
     runtime.Scenes().LoadScene("Arena");
-    runtime.Tick(kFrame);
+    runtime.Tick(Frame);
     const glm::vec3 step(0.02f, -0.05f, 0.08f);
     const std::size_t before = AllocationCount();
     for (auto _ : state) {
@@ -134,7 +134,7 @@ public:
             }
         });
         _runtime.Scenes().LoadScene("Field");
-        _runtime.Tick(kFrame);
+        _runtime.Tick(Frame);
         std::mt19937 random(5);
         std::uniform_real_distribution<float> spot(-50.0f, 50.0f);
         for (glm::vec3& probe : probes) probe = {spot(random), 0.5f, spot(random)};

@@ -15,8 +15,8 @@
 namespace {
 
 // One frame per fixed step, so that every tick steps the body once.
-constexpr double kStep = 0.02;
-constexpr int kFallSteps = 50;
+constexpr double FrameStep = 0.02;
+constexpr int FallSteps = 50;
 
 // A fighter's four bones over a floor, as the game's rigs have them.
 class FallingFighter {
@@ -33,7 +33,7 @@ public:
             ragdoll->bones = Engine::Resources::Load<Engine::RagdollProfile>("FighterRagdoll")->Bones();
         });
         _runtime.Scenes().LoadScene("Arena");
-        _runtime.Tick(kStep);
+        _runtime.Tick(FrameStep);
         if (headThrownBack) {
             _death = ragdoll->OnDeath.SubscribeScoped([this] {
                 for (const Engine::RagdollMuscle& muscle : ragdoll->Muscles(Engine::MuscleGroup::Head))
@@ -43,7 +43,7 @@ public:
         ragdoll->Kill();
     }
 
-    void Step() { _runtime.Tick(kStep); }
+    void Step() { _runtime.Tick(FrameStep); }
 
     Engine::Ragdoll* ragdoll = nullptr;
 
@@ -59,8 +59,8 @@ void KilledBodyStep(benchmark::State& state) {
         state.PauseTiming();
         auto fighter = std::make_unique<FallingFighter>(state.range(0) != 0);
         state.ResumeTiming();
-        for (int step = 0; step < kFallSteps; ++step) fighter->Step();
-        steps += kFallSteps;
+        for (int step = 0; step < FallSteps; ++step) fighter->Step();
+        steps += FallSteps;
         state.PauseTiming();
         fighter.reset();
         state.ResumeTiming();
@@ -83,7 +83,7 @@ void DeathToRest(benchmark::State& state) {
             ++steps;
         }
         workSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        gameSeconds += steps * kStep;
+        gameSeconds += steps * FrameStep;
     }
     const auto runs = static_cast<double>(state.iterations());
     state.counters["game_seconds_to_rest"] = gameSeconds / runs;

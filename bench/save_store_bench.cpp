@@ -122,7 +122,7 @@ void WriteSave(const fs::path& file, int keys) {
     fs::remove(Engine::SqliteSaveStore::BackupFileOf(file), ec);
 }
 
-constexpr int kGameSizedSave = 30;
+constexpr int GameSizedSave = 30;
 
 void OpenStoreWithItsIntegrityCheck(benchmark::State& state) {
     BenchFolder folder("open-checked");
@@ -135,7 +135,7 @@ void OpenStoreWithItsIntegrityCheck(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(OpenStoreWithItsIntegrityCheck)->Arg(kGameSizedSave)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OpenStoreWithItsIntegrityCheck)->Arg(GameSizedSave)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // One PRAGMA on an open connection to the file.
 void Pragma(benchmark::State& state, const char* pragma) {
@@ -157,8 +157,8 @@ void Pragma(benchmark::State& state, const char* pragma) {
 }
 void IntegrityCheck(benchmark::State& state) { Pragma(state, "integrity_check"); }
 void QuickCheck(benchmark::State& state) { Pragma(state, "quick_check"); }
-BENCHMARK(IntegrityCheck)->Arg(kGameSizedSave)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(QuickCheck)->Arg(kGameSizedSave)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(IntegrityCheck)->Arg(GameSizedSave)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(QuickCheck)->Arg(GameSizedSave)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // A Save() of one changed key, the first of a session (with the refresh of the last good copy) or a later
 // one (within the minute, without).
@@ -184,8 +184,8 @@ void SaveOfOneKey(benchmark::State& state, bool firstOfSession) {
 }
 void FirstSaveOfASession(benchmark::State& state) { SaveOfOneKey(state, true); }
 void LaterSave(benchmark::State& state) { SaveOfOneKey(state, false); }
-BENCHMARK(FirstSaveOfASession)->Arg(kGameSizedSave)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(LaterSave)->Arg(kGameSizedSave)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FirstSaveOfASession)->Arg(GameSizedSave)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LaterSave)->Arg(GameSizedSave)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void OutboxWriteOfOneEvent(benchmark::State& state) {
     BenchFolder folder("outbox");

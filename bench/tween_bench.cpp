@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float Frame = 1.0f / 60.0f;
 
-Engine::Ease MixedEase(std::size_t i) { return static_cast<Engine::Ease>(i % Engine::kEaseCount); }
+Engine::Ease MixedEase(std::size_t i) { return static_cast<Engine::Ease>(i % Engine::EaseCount); }
 
 template <class Value>
 Value StartValue() {
@@ -57,10 +57,10 @@ void AdvanceRunningTweens(benchmark::State& state) {
     std::vector<Value> values(static_cast<std::size_t>(state.range(0)), StartValue<Value>());
     StartLongTweens(values);
     Engine::TweenManager& tweens = runtime.Tweens();
-    tweens.Advance(kFrame, kFrame);
+    tweens.Advance(Frame, Frame);
     const std::size_t allocationsBefore = Fendra::Bench::AllocationCount();
     for (auto _ : state) {
-        tweens.Advance(kFrame, kFrame);
+        tweens.Advance(Frame, Frame);
         benchmark::DoNotOptimize(values.data());
     }
     ReportPerTween(state, values.size(), Fendra::Bench::AllocationCount() - allocationsBefore);
@@ -87,7 +87,7 @@ void AdvanceMixedTweens(benchmark::State& state) {
     }
     Engine::TweenManager& tweens = runtime.Tweens();
     const std::size_t allocationsBefore = Fendra::Bench::AllocationCount();
-    for (auto _ : state) tweens.Advance(kFrame, kFrame);
+    for (auto _ : state) tweens.Advance(Frame, Frame);
     ReportPerTween(state, count * 4, Fendra::Bench::AllocationCount() - allocationsBefore);
 }
 
@@ -96,14 +96,14 @@ BENCHMARK(AdvanceMixedTweens)->Arg(1000)->Arg(10000)->Arg(64000)->Arg(100000);
 // Making tweens into a pool that has grown already; the batch is killed untimed between iterations.
 void CreateTweens(benchmark::State& state) {
     Engine::Runtime runtime;
-    constexpr std::size_t kBatch = 10000;
-    std::vector<float> values(kBatch, 0.0f);
+    constexpr std::size_t Batch = 10000;
+    std::vector<float> values(Batch, 0.0f);
     StartLongTweens(values);
     runtime.Tweens().KillAll();
     std::size_t allocations = 0;
     for (auto _ : state) {
         const std::size_t before = Fendra::Bench::AllocationCount();
-        for (std::size_t i = 0; i < kBatch; ++i) {
+        for (std::size_t i = 0; i < Batch; ++i) {
             Engine::TweenValue(values[i], 1.0f, 0.5f).SetEase(MixedEase(i)).SetDelay(0.1f);
         }
         allocations += Fendra::Bench::AllocationCount() - before;
@@ -111,7 +111,7 @@ void CreateTweens(benchmark::State& state) {
         runtime.Tweens().KillAll();
         state.ResumeTiming();
     }
-    ReportPerTween(state, kBatch, allocations);
+    ReportPerTween(state, Batch, allocations);
 }
 
 BENCHMARK(CreateTweens);
@@ -120,26 +120,26 @@ BENCHMARK(CreateTweens);
 // frames. Memory is measured from before the first tween: what the pool keeps afterwards, and what is
 // left once it is shrunk.
 void CreateAndCompleteEveryFrame(benchmark::State& state) {
-    constexpr std::size_t kPerFrame = 10000;
-    std::vector<float> values(kPerFrame, 0.0f);
+    constexpr std::size_t PerFrame = 10000;
+    std::vector<float> values(PerFrame, 0.0f);
     int completions = 0;
     auto runtime = std::make_unique<Engine::Runtime>();
     const std::size_t bytesAtStart = Fendra::Bench::LiveBytes();
     std::size_t allocationsAfterFirstFrame = 0;
     for (auto _ : state) {
-        for (std::size_t i = 0; i < kPerFrame; ++i) {
+        for (std::size_t i = 0; i < PerFrame; ++i) {
             const Engine::Tween tween =
-                Engine::TweenValue(values[i], 1.0f, kFrame / 2.0f).SetEase(MixedEase(i));
+                Engine::TweenValue(values[i], 1.0f, Frame / 2.0f).SetEase(MixedEase(i));
             if (i % 2 == 0) tween.OnComplete([&completions] { ++completions; });
         }
-        runtime->Tweens().Advance(kFrame, kFrame);
+        runtime->Tweens().Advance(Frame, Frame);
         if (allocationsAfterFirstFrame == 0) allocationsAfterFirstFrame = Fendra::Bench::AllocationCount();
     }
     const std::size_t steadyAllocations = Fendra::Bench::AllocationCount() - allocationsAfterFirstFrame;
     const std::size_t bytesKept = Fendra::Bench::LiveBytes() - bytesAtStart;
     runtime->Tweens().ShrinkToFit();
     const std::size_t bytesAfterShrink = Fendra::Bench::LiveBytes() - bytesAtStart;
-    ReportPerTween(state, kPerFrame, 0);
+    ReportPerTween(state, PerFrame, 0);
     state.counters.erase("allocs_per_iteration");
     state.counters["completions"] = completions;
     state.counters["allocs_after_frame_1"] = static_cast<double>(steadyAllocations);

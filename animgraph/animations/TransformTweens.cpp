@@ -28,9 +28,9 @@ void MoveTween::OnStartPlay() {
 }
 
 void MoveTween::VisitFields(Core::NodeFieldVisitor& fields) {
-    static constexpr std::string_view kTransformTypes[] = {"Transform", "RectTransform"};
+    static constexpr std::string_view TransformTypes[] = {"Transform", "RectTransform"};
     TweenData::VisitFields(fields);
-    fields.Choice("transformType", transformType, kTransformTypes);
+    fields.Choice("transformType", transformType, TransformTypes);
     fields.Field("from", from);
     fields.Field("to", to);
     fields.Field("local", local);

@@ -12,7 +12,7 @@ namespace {
 
 // Plays nested this deep only come from triggers that restart their own flow without a wait in between,
 // which would otherwise recurse until the stack runs out.
-constexpr int kMaximumPlayDepth = 32;
+constexpr int MaximumPlayDepth = 32;
 
 } // namespace
 
@@ -22,7 +22,7 @@ AnimationPlayer::~AnimationPlayer() { ClearAnimation(); }
 
 void AnimationPlayer::Play(const std::string& eventName, ClipCallback callback) {
     LoadGraphAsset();
-    if (_playDepth >= kMaximumPlayDepth) {
+    if (_playDepth >= MaximumPlayDepth) {
         Engine::Debug::LogError(GraphFile() + ": \"" + eventName +
                                 "\" is played over and over without a wait; the graph stops here");
         return;

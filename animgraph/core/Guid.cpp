@@ -8,7 +8,7 @@ namespace Kinetra::Core {
 std::string NewGuid() {
     // IDs only need to be unique, not repeatable, so they do not draw from the game's seeded generator.
     static std::mt19937_64 engine{std::random_device{}()};
-    static constexpr char kHex[] = "0123456789abcdef";
+    static constexpr char Hex[] = "0123456789abcdef";
     const std::uint64_t high = engine();
     const std::uint64_t low = engine();
     std::string text;
@@ -19,7 +19,7 @@ std::string NewGuid() {
         unsigned nibble = static_cast<unsigned>((half >> (4 * (15 - digit % 16))) & 0xf);
         if (digit == 12) nibble = 4;                    // version 4: random
         if (digit == 16) nibble = 0x8 | (nibble & 0x3); // the RFC 4122 variant
-        text.push_back(kHex[nibble]);
+        text.push_back(Hex[nibble]);
     }
     return text;
 }

@@ -53,8 +53,8 @@ public:
     }
 
     void Field(std::string_view field, Engine::LoopType& value) {
-        static constexpr std::string_view kLoopTypes[] = {"Restart", "Yoyo", "Incremental"};
-        Choice(field, value, kLoopTypes);
+        static constexpr std::string_view LoopTypes[] = {"Restart", "Yoyo", "Incremental"};
+        Choice(field, value, LoopTypes);
     }
 };
 

@@ -145,8 +145,8 @@ public:
                         "this port is named " + Quoted(declared.MainName) + ", not " + Quoted(port.portName));
         }
         port.id = reader.NonEmptyString("id");
-        static constexpr std::string_view kCapacities[] = {"Multi", "Single"};
-        port.capacity = static_cast<Core::NodePortCapacity>(reader.Choice("capacity", kCapacities));
+        static constexpr std::string_view Capacities[] = {"Multi", "Single"};
+        port.capacity = static_cast<Core::NodePortCapacity>(reader.Choice("capacity", Capacities));
         port.connectedData = reader.Strings("connectedData");
         if (port.capacity == Core::NodePortCapacity::Single && port.connectedData.size() > 1) {
             reader.Fail("connectedData", "a Single port holds one link at most");

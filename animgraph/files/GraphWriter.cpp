@@ -25,12 +25,12 @@ public:
     explicit NodeWriter(json& object) : _object(object) {}
 
     void Port(std::string_view field, Core::NodePort& port, const Core::NodePortAttribute&) override {
-        static constexpr const char* kCapacities[] = {"Multi", "Single"};
+        static constexpr const char* Capacities[] = {"Multi", "Single"};
         const int capacity = static_cast<int>(port.capacity);
         _object[std::string(field)] = {
             {"portName", port.portName},
             {"id", port.id},
-            {"capacity", capacity == 0 || capacity == 1 ? kCapacities[capacity] : "Multi"},
+            {"capacity", capacity == 0 || capacity == 1 ? Capacities[capacity] : "Multi"},
             {"connectedData", port.connectedData},
         };
     }

@@ -29,7 +29,7 @@ struct NodeKind {
     Factory make;
 };
 
-constexpr std::array kKinds{
+constexpr std::array Kinds{
     NodeKind{"AnimationGroupNode", &Make<Nodes::AnimationGroupNode>},
     NodeKind{"AutoPlayNode", &Make<Nodes::AutoPlayNode>},
     NodeKind{"DelayNode", &Make<Nodes::DelayNode>},
@@ -49,9 +49,9 @@ constexpr std::array kKinds{
     NodeKind{"SpriteRendererColorTween", &Make<Animations::SpriteRendererColorTween>},
 };
 
-constexpr auto kNames = [] {
-    std::array<std::string_view, kKinds.size()> names{};
-    for (std::size_t i = 0; i < kKinds.size(); ++i) names[i] = kKinds[i].name;
+constexpr auto Names = [] {
+    std::array<std::string_view, Kinds.size()> names{};
+    for (std::size_t i = 0; i < Kinds.size(); ++i) names[i] = Kinds[i].name;
     return names;
 }();
 
@@ -59,10 +59,10 @@ constexpr auto kNames = [] {
 
 std::unique_ptr<Core::BaseNode> CreateNode(std::string_view kind) {
     const auto found =
-        std::find_if(kKinds.begin(), kKinds.end(), [&](const NodeKind& entry) { return entry.name == kind; });
-    return found == kKinds.end() ? nullptr : found->make();
+        std::find_if(Kinds.begin(), Kinds.end(), [&](const NodeKind& entry) { return entry.name == kind; });
+    return found == Kinds.end() ? nullptr : found->make();
 }
 
-std::span<const std::string_view> NodeKindNames() { return kNames; }
+std::span<const std::string_view> NodeKindNames() { return Names; }
 
 } // namespace Kinetra::Files

@@ -11,13 +11,13 @@
 namespace Kinetra::Nodes {
 namespace {
 using Core::NodePortAttribute;
-constexpr auto kNormalName = NodePortAttribute::NameType::NormalName;
-constexpr auto kMulti = Core::NodePortCapacity::Multi;
+constexpr auto NormalName = NodePortAttribute::NameType::NormalName;
+constexpr auto Multi = Core::NodePortCapacity::Multi;
 } // namespace
 
 void AutoPlayNode::VisitFields(Core::NodeFieldVisitor& fields) {
     BaseNode::VisitFields(fields);
-    fields.Port("enterPort", enterPort, {"Enter", kNormalName, kMulti});
+    fields.Port("enterPort", enterPort, {"Enter", NormalName, Multi});
 }
 
 void TriggerPlayEvent::EnterNode(const std::string& /*name*/) {
@@ -26,7 +26,7 @@ void TriggerPlayEvent::EnterNode(const std::string& /*name*/) {
 
 void TriggerPlayEvent::VisitFields(Core::NodeFieldVisitor& fields) {
     BaseNode::VisitFields(fields);
-    fields.Port("enterPort", enterPort, {"Enter", kNormalName, kMulti});
+    fields.Port("enterPort", enterPort, {"Enter", NormalName, Multi});
     fields.Field("eventName", eventName);
 }
 
@@ -36,7 +36,7 @@ void EventCallbackNode::EnterNode(const std::string& /*name*/) {
 
 void EventCallbackNode::VisitFields(Core::NodeFieldVisitor& fields) {
     BaseNode::VisitFields(fields);
-    fields.Port("enterPort", enterPort, {"Enter", kNormalName, kMulti});
+    fields.Port("enterPort", enterPort, {"Enter", NormalName, Multi});
     // Only a reader changes the messages; setting them drops the functions bound in code.
     std::vector<std::string> messages = onEnterEvent.Messages();
     fields.Field("onEnterEvent", messages);
@@ -47,7 +47,7 @@ void DebugNode::EnterNode(const std::string& /*name*/) { Engine::Debug::Log(valu
 
 void DebugNode::VisitFields(Core::NodeFieldVisitor& fields) {
     BaseNode::VisitFields(fields);
-    fields.Port("enterPort", enterPort, {"", kNormalName, kMulti});
+    fields.Port("enterPort", enterPort, {"", NormalName, Multi});
     fields.Field("value", value);
 }
 

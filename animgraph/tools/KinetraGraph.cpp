@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr std::string_view kUsage = "usage: kinetra_graph check FILE...\n"
+constexpr std::string_view Usage = "usage: kinetra_graph check FILE...\n"
                                     "       kinetra_graph dot FILE\n"
                                     "       kinetra_graph format FILE...\n";
 
@@ -64,7 +64,7 @@ int Format(const std::vector<std::string>& files, ReportSink& sink) {
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() < 2) {
-        std::cerr << (args.empty() ? "missing command\n" : "missing graph file\n") << kUsage;
+        std::cerr << (args.empty() ? "missing command\n" : "missing graph file\n") << Usage;
         return 2;
     }
     ReportSink sink;
@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
         status = Format(files, sink);
     } else {
         std::cerr << (command == "dot" ? "dot takes one graph file\n" : "unknown command '" + command + "'\n")
-                  << kUsage;
+                  << Usage;
     }
     Engine::Debug::RemoveSink(&sink);
     return status;

@@ -9,20 +9,20 @@ std::size_t g_allocations = 0;
 std::size_t g_liveBytes = 0;
 
 // Each block carries its size in front, for the count of live bytes.
-constexpr std::size_t kHeader = alignof(std::max_align_t);
+constexpr std::size_t Header = alignof(std::max_align_t);
 
 void* Allocate(std::size_t size) {
-    auto* block = static_cast<unsigned char*>(std::malloc(size + kHeader));
+    auto* block = static_cast<unsigned char*>(std::malloc(size + Header));
     if (!block) throw std::bad_alloc();
     *reinterpret_cast<std::size_t*>(block) = size;
     ++g_allocations;
     g_liveBytes += size;
-    return block + kHeader;
+    return block + Header;
 }
 
 void Free(void* memory) {
     if (!memory) return;
-    unsigned char* block = static_cast<unsigned char*>(memory) - kHeader;
+    unsigned char* block = static_cast<unsigned char*>(memory) - Header;
     g_liveBytes -= *reinterpret_cast<std::size_t*>(block);
     std::free(block);
 }

@@ -9,13 +9,13 @@
 namespace Engine {
 namespace {
 
-constexpr const char* kSetup = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; "
+constexpr const char* SetupSql = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; "
                                "CREATE TABLE IF NOT EXISTS progression_events ("
                                "id INTEGER PRIMARY KEY, time INTEGER NOT NULL, status INTEGER NOT NULL, "
                                "name TEXT NOT NULL, score INTEGER NOT NULL, sent INTEGER NOT NULL DEFAULT 0)";
 
 // A statement on its own is a transaction of its own: each event is committed alone.
-constexpr const char* kInsert =
+constexpr const char* InsertSql =
     "INSERT INTO progression_events (time, status, name, score, sent) VALUES (?1, ?2, ?3, ?4, 0)";
 
 sqlite3_int64 MillisecondsSinceEpoch() {
@@ -42,9 +42,9 @@ struct SqliteAnalyticsOutbox::Connection {
         auto connection = std::make_unique<Connection>();
         int rc = sqlite3_open_v2(file.c_str(), &connection->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                                  nullptr);
-        if (rc == SQLITE_OK) rc = sqlite3_exec(connection->db, kSetup, nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_exec(connection->db, SetupSql, nullptr, nullptr, nullptr);
         if (rc == SQLITE_OK)
-            rc = sqlite3_prepare_v2(connection->db, kInsert, -1, &connection->insert, nullptr);
+            rc = sqlite3_prepare_v2(connection->db, InsertSql, -1, &connection->insert, nullptr);
         if (rc == SQLITE_OK) return connection;
         reason = connection->db != nullptr ? sqlite3_errmsg(connection->db) : sqlite3_errstr(rc);
         return nullptr;

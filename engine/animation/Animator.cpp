@@ -12,7 +12,7 @@ namespace {
 
 // A runaway speed (a parameter set to something huge) would otherwise loop a state so often in one
 // frame that sending its events stalled the game.
-constexpr double kMostLoopsPerFrame = 64.0;
+constexpr double MostLoopsPerFrame = 64.0;
 
 double ValidTime(float normalizedTime) {
     return std::isfinite(normalizedTime) && normalizedTime > 0.0f ? normalizedTime : 0.0;
@@ -130,7 +130,7 @@ StateTimeSpan Animator::Advance(PlayingState& playing, float deltaTime) {
     // NaN and negative steps alike leave time where it is.
     if (!(step > 0.0)) step = 0.0;
     const double from = playing.normalizedTime;
-    playing.normalizedTime += std::min(step, kMostLoopsPerFrame);
+    playing.normalizedTime += std::min(step, MostLoopsPerFrame);
     return {from, playing.normalizedTime};
 }
 

@@ -2,7 +2,7 @@
 // The 32-bit hash that animators know states and parameters by (FNV-1a over the name's bytes).
 //
 // It is fixed, so hashes can be worked out once and kept, at compile time too:
-//     static constexpr std::uint32_t kPunch = Engine::AnimatorHash("Punch Right");
+//     static constexpr std::uint32_t Punch = Engine::AnimatorHash("Punch Right");
 // A controller whose names share a hash is refused when it loads, so within one controller a hash
 // stands for exactly one name.
 

@@ -10,7 +10,7 @@ namespace Engine {
 namespace {
 
 // Samples between exact looks at a layer's pitch, cutoff and envelope corners: short enough that a
-// glide moves on smoothly (under a millisecond at 44.1 kHz), long enough that the looks cost nothing.
+// glide moves on smoothly (under a millisecond at 44.1 Hz), long enough that the looks cost nothing.
 constexpr std::size_t BlockFrames = 32;
 constexpr double Tau = 2.0 * std::numbers::pi;
 

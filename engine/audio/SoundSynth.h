@@ -27,7 +27,7 @@ inline constexpr float HighestSynthFrequency = 20000.0f;
 // Keeps a typo in a data file from asking for gigabytes of samples.
 inline constexpr float LongestSynthSeconds = 30.0f;
 // Every layer costs its samples, so these bound the work of one sound, and so start-up, whatever a data
-// file asks: at most this many layers, and this many samples summed over them (three minutes of 44.1 kHz).
+// file asks: at most this many layers, and this many samples summed over them (three minutes of 44.1 Hz).
 inline constexpr int MostSynthLayers = 32;
 inline constexpr double MostSynthLayerSamples = 8'000'000;
 

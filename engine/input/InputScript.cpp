@@ -14,8 +14,8 @@
 namespace Engine {
 namespace {
 
-constexpr std::string_view kBlanks = " \t\r\f\v";
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view Blanks = " \t\r\f\v";
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 std::string Quoted(std::string_view word) { return "'" + std::string(word) + "'"; }
 
@@ -28,16 +28,16 @@ std::optional<int> ParseWholeNumber(std::string_view word) {
 }
 
 std::string_view Trim(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(kBlanks);
+    const std::size_t first = text.find_first_not_of(Blanks);
     if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+    return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
 }
 
 // A '#' only opens a comment at the start of a word, so that arguments of later commands (file names,
 // say) may contain one.
 std::string_view StripComment(std::string_view line) {
     for (std::size_t at = line.find('#'); at != std::string_view::npos; at = line.find('#', at + 1)) {
-        if (at == 0 || kBlanks.find(line[at - 1]) != std::string_view::npos) return line.substr(0, at);
+        if (at == 0 || Blanks.find(line[at - 1]) != std::string_view::npos) return line.substr(0, at);
     }
     return line;
 }
@@ -64,11 +64,11 @@ std::string ChoiceList(const Choices& choices) {
 class Words {
 public:
     explicit Words(std::string_view text) : _text(text) {
-        std::size_t start = text.find_first_not_of(kBlanks);
+        std::size_t start = text.find_first_not_of(Blanks);
         while (start != std::string_view::npos) {
-            const std::size_t end = std::min(text.find_first_of(kBlanks, start), text.size());
+            const std::size_t end = std::min(text.find_first_of(Blanks, start), text.size());
             _words.push_back(text.substr(start, end - start));
-            start = text.find_first_not_of(kBlanks, end);
+            start = text.find_first_not_of(Blanks, end);
         }
     }
 
@@ -169,11 +169,11 @@ private:
 };
 
 void ParseKey(Words& words, ScriptEntry& entry) {
-    static constexpr std::array<Choice<InputEventType>, 2> kActions{{
+    static constexpr std::array<Choice<InputEventType>, 2> Actions{{
         {"down", InputEventType::KeyDown},
         {"up", InputEventType::KeyUp},
     }};
-    const auto type = words.TakeChoice(kActions);
+    const auto type = words.TakeChoice(Actions);
     if (!type) return;
     const auto key = words.TakeKey();
     if (!key) return;
@@ -188,12 +188,12 @@ void ParsePress(Words& words, ScriptEntry& entry) {
 }
 
 void ParsePointer(Words& words, ScriptEntry& entry) {
-    static constexpr std::array<Choice<InputEventType>, 3> kActions{{
+    static constexpr std::array<Choice<InputEventType>, 3> Actions{{
         {"down", InputEventType::PointerDown},
         {"up", InputEventType::PointerUp},
         {"move", InputEventType::PointerMove},
     }};
-    const auto type = words.TakeChoice(kActions);
+    const auto type = words.TakeChoice(Actions);
     if (!type) return;
     const auto position = words.TakePosition();
     if (!position) return;
@@ -213,11 +213,11 @@ void ParseTap(Words& words, ScriptEntry& entry) {
 }
 
 void ParseFocus(Words& words, ScriptEntry& entry) {
-    static constexpr std::array<Choice<InputEventType>, 2> kStates{{
+    static constexpr std::array<Choice<InputEventType>, 2> States{{
         {"lost", InputEventType::FocusLost},
         {"gained", InputEventType::FocusGained},
     }};
-    const auto type = words.TakeChoice(kStates);
+    const auto type = words.TakeChoice(States);
     if (!type) return;
     entry.event = {.type = *type};
 }
@@ -237,7 +237,7 @@ void ParseScreenshot(Words& words, ScriptEntry& entry) {
 // A command reads its own words after the command word and fills in the entry, or fails the words.
 using CommandParser = void (*)(Words&, ScriptEntry&);
 
-constexpr std::array<Choice<CommandParser>, 8> kCommands{{
+constexpr std::array<Choice<CommandParser>, 8> Commands{{
     {"key", ParseKey},
     {"press", ParsePress},
     {"pointer", ParsePointer},
@@ -249,7 +249,7 @@ constexpr std::array<Choice<CommandParser>, 8> kCommands{{
 }};
 
 std::optional<CommandParser> FindCommand(std::string_view word) {
-    for (const auto& command : kCommands) {
+    for (const auto& command : Commands) {
         if (command.word == word) return command.value;
     }
     return std::nullopt;
@@ -257,7 +257,7 @@ std::optional<CommandParser> FindCommand(std::string_view word) {
 
 // Parses one line that is neither blank nor a comment; `earliest` is the time of the line before.
 std::optional<std::string> ParseLine(std::string_view line, double earliest, ScriptEntry& entry) {
-    const std::size_t timeEnd = std::min(line.find_first_of(kBlanks), line.size());
+    const std::size_t timeEnd = std::min(line.find_first_of(Blanks), line.size());
     const std::string_view timeWord = line.substr(0, timeEnd);
     const auto time = ParseFiniteNumber(timeWord);
     if (!time || timeWord.starts_with('-')) {
@@ -272,7 +272,7 @@ std::optional<std::string> ParseLine(std::string_view line, double earliest, Scr
         return "time " + FormatShortest(*time) + " is earlier than the line before (" + before + ")";
     }
 
-    const std::string expectedCommands = " (expected " + ChoiceList(kCommands) + ")";
+    const std::string expectedCommands = " (expected " + ChoiceList(Commands) + ")";
     const std::string_view commandText = Trim(line.substr(timeEnd));
     if (commandText.empty()) return "missing command after time " + std::string(timeWord) + expectedCommands;
     Words words(commandText);
@@ -299,7 +299,7 @@ std::string FormatScriptError(const std::filesystem::path& file, const ScriptErr
 }
 
 ScriptParseResult ParseInputScript(std::string_view text) {
-    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
 
     ScriptParseResult result;
     double previousTime = 0.0;

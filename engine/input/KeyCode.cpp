@@ -7,7 +7,7 @@ namespace {
 
 // Laid out like the enumeration.
 // clang-format off
-constexpr std::array<std::string_view, KeyCodeCount> kNames = {
+constexpr std::array<std::string_view, KeyCodeCount> Names = {
     "None",
     "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
     "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z",
@@ -23,12 +23,12 @@ constexpr std::array<std::string_view, KeyCodeCount> kNames = {
 
 std::string_view KeyCodeName(KeyCode key) {
     const auto index = static_cast<std::size_t>(key);
-    return index < kNames.size() ? kNames[index] : kNames[0];
+    return index < Names.size() ? Names[index] : Names[0];
 }
 
 std::optional<KeyCode> KeyCodeFromName(std::string_view name) {
-    for (std::size_t i = 0; i < kNames.size(); ++i) {
-        if (kNames[i] == name) return static_cast<KeyCode>(i);
+    for (std::size_t i = 0; i < Names.size(); ++i) {
+        if (Names[i] == name) return static_cast<KeyCode>(i);
     }
     return std::nullopt;
 }

@@ -7,10 +7,10 @@ namespace Engine {
 namespace {
 
 // Near enough to count as touching: far below anything a player could see.
-constexpr float kGapTolerance = 1e-4f;
+constexpr float GapTolerance = 1e-4f;
 // A move closing on a surface more slowly than this, per unit of its length, runs alongside it.
-constexpr float kMinClosingRate = 1e-4f;
-constexpr int kMaxSteps = 24;
+constexpr float MinClosingRate = 1e-4f;
+constexpr int MaxSteps = 24;
 
 } // namespace
 
@@ -29,9 +29,9 @@ std::optional<SweepHit> SweepCapsule(const CapsuleShape& capsule, const glm::vec
         const float gap = contact.distance - contactOffset;
         const float closing = -glm::dot(displacement, contact.normal);
         if (!std::isfinite(gap) || !std::isfinite(closing)) return std::nullopt;
-        if (closing <= kMinClosingRate * length) return std::nullopt;
+        if (closing <= MinClosingRate * length) return std::nullopt;
         // Out of steps, the place reached is still short of the contact: stopping there is safe.
-        if (gap <= kGapTolerance || step == kMaxSteps) return SweepHit{fraction, contact};
+        if (gap <= GapTolerance || step == MaxSteps) return SweepHit{fraction, contact};
         fraction += gap / closing;
         if (fraction >= 1.0f) return std::nullopt;
     }

@@ -17,13 +17,13 @@ namespace Engine {
 namespace {
 
 // Enough for a floor, a wall and the crease between them, with a margin for other controllers.
-constexpr int kMaxSlides = 5;
-constexpr int kPushOutRounds = 4;
+constexpr int MaxSlides = 5;
+constexpr int PushOutRounds = 4;
 // Shorter moves are no moves: they would only wear against what the capsule rests on.
-constexpr float kMinMove = 1e-6f;
+constexpr float MinMove = 1e-6f;
 // Normals this close to level are walls, whichever way rounding tipped them.
-constexpr float kLevelTolerance = 1e-3f;
-constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f};
+constexpr float LevelTolerance = 1e-3f;
+constexpr glm::vec3 Up{0.0f, 1.0f, 0.0f};
 
 bool IsFinite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -47,7 +47,7 @@ bool Blocks(const CharacterController& mover, const Collider& collider) {
 // what it overlaps then; being pushed into something else is undone in the next.
 glm::vec3 PushOut(const CharacterController& mover, const CapsuleShape& capsule) {
     glm::vec3 offset(0.0f);
-    for (int round = 0; round < kPushOutRounds; ++round) {
+    for (int round = 0; round < PushOutRounds; ++round) {
         bool pushed = false;
         for (const Collider* collider : PhysicsWorld::Current().Near(Bounds(Moved(capsule, offset)))) {
             if (!Blocks(mover, *collider)) continue;
@@ -93,8 +93,8 @@ float WalkableCosine(float slopeLimitDegrees) {
 }
 
 CollisionFlags Classify(const glm::vec3& normal, float walkableCosine) {
-    if (normal.y > kLevelTolerance && normal.y >= walkableCosine) return CollisionFlags::Below;
-    if (normal.y < -kLevelTolerance) return CollisionFlags::Above;
+    if (normal.y > LevelTolerance && normal.y >= walkableCosine) return CollisionFlags::Below;
+    if (normal.y < -LevelTolerance) return CollisionFlags::Above;
     return CollisionFlags::Sides;
 }
 
@@ -105,7 +105,7 @@ glm::vec3 AlongSurface(const glm::vec3& motion, const glm::vec3& normal) {
 // Ground too steep to stand on stops a controller that would slide up it, as a wall would; sliding
 // down it is left alone.
 glm::vec3 SlideNormal(const glm::vec3& normal, const glm::vec3& rest, float walkableCosine) {
-    const bool steepGround = normal.y > kLevelTolerance && normal.y < walkableCosine;
+    const bool steepGround = normal.y > LevelTolerance && normal.y < walkableCosine;
     if (!steepGround || AlongSurface(rest, normal).y <= 0.0f) return normal;
     return glm::normalize(glm::vec3(normal.x, 0.0f, normal.z));
 }
@@ -150,7 +150,7 @@ void Report(CharacterController& mover, const ControllerColliderHit& hit) {
 ColliderShape CharacterController::ComputeWorldShape() const {
     const WorldPose pose = GetWorldPose();
     const glm::vec3 size = glm::abs(pose.scale);
-    return CapsuleAlong(pose.Point(_center), kUp, std::max(_height, 0.0f) * size.y,
+    return CapsuleAlong(pose.Point(_center), Up, std::max(_height, 0.0f) * size.y,
                         std::max(_radius, 0.0f) * std::max(size.x, size.z));
 }
 
@@ -170,9 +170,9 @@ CollisionFlags CharacterController::Move(const glm::vec3& displacement) {
     glm::vec3 rest = displacement;
     float travelled = 0.0f;
     CollisionFlags flags = CollisionFlags::None;
-    std::array<glm::vec3, kMaxSlides> normals{};
+    std::array<glm::vec3, MaxSlides> normals{};
     std::size_t normalCount = 0;
-    for (int slide = 0; slide < kMaxSlides && glm::length(rest) > kMinMove; ++slide) {
+    for (int slide = 0; slide < MaxSlides && glm::length(rest) > MinMove; ++slide) {
         const std::optional<Blocker> blocker = FirstBlocker(*this, Moved(capsule, position - start), rest);
         if (!blocker) {
             position += rest;

@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-inline constexpr int kLayerCount = 32;
+inline constexpr int LayerCount = 32;
 
 class LayerMask {
 public:
@@ -40,7 +40,7 @@ public:
     friend constexpr bool operator==(LayerMask a, LayerMask b) = default;
 
 private:
-    static constexpr bool IsLayer(int layer) { return layer >= 0 && layer < kLayerCount; }
+    static constexpr bool IsLayer(int layer) { return layer >= 0 && layer < LayerCount; }
     static constexpr std::uint32_t Bit(int layer) { return std::uint32_t{1} << layer; }
 
     std::uint32_t _bits = 0;

@@ -14,12 +14,12 @@ namespace Engine {
 namespace {
 
 // How much larger than its collider a box in the tree is: moves shorter than this keep their box.
-constexpr float kBoxMargin = 0.2f;
+constexpr float BoxMargin = 0.2f;
 // Boxes go into the tree one by one next to the nearest one, which for rows of colliders added in
 // order makes a tree as deep as it is wide; it is rebuilt balanced once this share of its leaves
 // has gone in or moved since the last rebuild.
-constexpr int kRebalanceShare = 4;
-constexpr int kRebalanceMinimum = 8;
+constexpr int RebalanceShare = 4;
+constexpr int RebalanceMinimum = 8;
 
 struct Box {
     glm::vec3 min;
@@ -60,7 +60,7 @@ struct PhysicsWorld::Tree {
     int insertsSinceRebalance = 0;
 
     void Rebalance() {
-        if (insertsSinceRebalance < std::max(kRebalanceMinimum, boxes.m_leaves / kRebalanceShare)) return;
+        if (insertsSinceRebalance < std::max(RebalanceMinimum, boxes.m_leaves / RebalanceShare)) return;
         boxes.optimizeTopDown();
         insertsSinceRebalance = 0;
     }
@@ -133,11 +133,11 @@ void PhysicsWorld::Place(Collider& collider) {
     }
     btDbvtVolume volume = Volume(*bounds);
     if (leaf) {
-        if (_tree->boxes.update(leaf, volume, kBoxMargin)) ++_tree->insertsSinceRebalance;
+        if (_tree->boxes.update(leaf, volume, BoxMargin)) ++_tree->insertsSinceRebalance;
         return;
     }
     std::erase(_unbounded, &collider);
-    volume.Expand(btVector3(kBoxMargin, kBoxMargin, kBoxMargin));
+    volume.Expand(btVector3(BoxMargin, BoxMargin, BoxMargin));
     entry.leaf = _tree->boxes.insert(volume, &collider);
     ++_tree->insertsSinceRebalance;
 }

@@ -11,14 +11,14 @@ namespace Engine {
 namespace {
 
 // Below this, two points count as one and a direction as none.
-constexpr float kCoincident = 1e-6f;
+constexpr float Coincident = 1e-6f;
 
 // Which way to push when the centres coincide and the geometry names no direction: across the
 // capsule's axis, or up when there is no axis.
 glm::vec3 FallbackNormal(const glm::vec3& axis) {
-    if (glm::dot(axis, axis) < kCoincident * kCoincident) return {0.0f, 1.0f, 0.0f};
+    if (glm::dot(axis, axis) < Coincident * Coincident) return {0.0f, 1.0f, 0.0f};
     glm::vec3 across = glm::cross(axis, glm::vec3(0.0f, 1.0f, 0.0f));
-    if (glm::dot(across, across) < kCoincident * kCoincident)
+    if (glm::dot(across, across) < Coincident * Coincident)
         across = glm::cross(axis, glm::vec3(1.0f, 0.0f, 0.0f));
     return glm::normalize(across);
 }
@@ -26,7 +26,7 @@ glm::vec3 FallbackNormal(const glm::vec3& axis) {
 float NearestParameterToPoint(const glm::vec3& start, const glm::vec3& end, const glm::vec3& point) {
     const glm::vec3 axis = end - start;
     const float lengthSquared = glm::dot(axis, axis);
-    if (lengthSquared <= kCoincident * kCoincident) return 0.0f;
+    if (lengthSquared <= Coincident * Coincident) return 0.0f;
     return std::clamp(glm::dot(point - start, axis) / lengthSquared, 0.0f, 1.0f);
 }
 
@@ -43,7 +43,7 @@ SegmentPair NearestParameters(const glm::vec3& start1, const glm::vec3& end1, co
     const glm::vec3 between = start1 - start2;
     const float length1 = glm::dot(axis1, axis1);
     const float length2 = glm::dot(axis2, axis2);
-    const float tiny = kCoincident * kCoincident;
+    const float tiny = Coincident * Coincident;
     if (length1 <= tiny) return {0.0f, NearestParameterToPoint(start2, end2, start1)};
     if (length2 <= tiny) return {NearestParameterToPoint(start1, end1, start2), 0.0f};
 
@@ -78,7 +78,7 @@ Separation SeparateFromCore(const glm::vec3& capsulePoint, const glm::vec3& caps
                             const glm::vec3& core, float coreRadius) {
     const glm::vec3 offset = capsulePoint - core;
     const float length = glm::length(offset);
-    const glm::vec3 normal = length > kCoincident ? offset / length : FallbackNormal(capsuleAxis);
+    const glm::vec3 normal = length > Coincident ? offset / length : FallbackNormal(capsuleAxis);
     return {length - coreRadius - capsuleRadius, normal, core + normal * coreRadius};
 }
 
@@ -94,7 +94,7 @@ Separation SeparateFrom(const CapsuleShape& capsule, const CapsuleShape& other) 
     const glm::vec3 onCapsule = glm::mix(capsule.start, capsule.end, nearest.first);
     const glm::vec3 onOther = glm::mix(other.start, other.end, nearest.second);
     glm::vec3 axis = capsule.end - capsule.start;
-    if (glm::dot(axis, axis) <= kCoincident * kCoincident) axis = other.end - other.start;
+    if (glm::dot(axis, axis) <= Coincident * Coincident) axis = other.end - other.start;
     return SeparateFromCore(onCapsule, axis, capsule.radius, onOther, other.radius);
 }
 
@@ -189,7 +189,7 @@ Separation SeparateFrom(const CapsuleShape& capsule, const BoxShape& box) {
     const glm::vec3 onBox = glm::clamp(nearest, -box.halfExtents, box.halfExtents);
     const glm::vec3 offset = nearest - onBox;
     const float length = glm::length(offset);
-    if (length <= kCoincident) return SeparateFromInside(start, end, capsule.radius, box);
+    if (length <= Coincident) return SeparateFromInside(start, end, capsule.radius, box);
     return {length - capsule.radius, box.rotation * (offset / length), box.center + box.rotation * onBox};
 }
 
@@ -197,7 +197,7 @@ Separation SeparateFrom(const CapsuleShape& capsule, const PlaneShape& plane) {
     const float startHeight = glm::dot(plane.normal, capsule.start) - plane.offset;
     const float endHeight = glm::dot(plane.normal, capsule.end) - plane.offset;
     // A capsule lying flat rests on the middle of its axis.
-    const bool level = std::abs(startHeight - endHeight) <= kCoincident;
+    const bool level = std::abs(startHeight - endHeight) <= Coincident;
     const glm::vec3 lowest = level ? (capsule.start + capsule.end) * 0.5f
                                    : (startHeight < endHeight ? capsule.start : capsule.end);
     const float height = std::min(startHeight, endHeight);

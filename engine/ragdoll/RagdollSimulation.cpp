@@ -7,18 +7,18 @@
 namespace Engine {
 namespace {
 
-constexpr float kGravity = 9.81f;
+constexpr float Gravity = 9.81f;
 // Boxes thinner than this would tunnel through a floor within one step.
-constexpr float kMinHalfSide = 0.02f;
-constexpr float kMinMass = 0.001f;
+constexpr float MinHalfSide = 0.02f;
+constexpr float MinMass = 0.001f;
 // Limp bodies slide little and spin down: what is left of a fall stops within a few seconds.
-constexpr float kFriction = 0.8f;
-constexpr float kLinearDamping = 0.5f;
-constexpr float kAngularDamping = 0.85f;
+constexpr float Friction = 0.8f;
+constexpr float LinearDamping = 0.5f;
+constexpr float AngularDamping = 0.85f;
 // Slower than this, for this long, every body counts as resting.
-constexpr float kRestSpeed = 0.05f;
-constexpr float kRestTurnSpeed = 0.2f;
-constexpr float kRestTime = 0.3f;
+constexpr float RestSpeed = 0.05f;
+constexpr float RestTurnSpeed = 0.2f;
+constexpr float RestTime = 0.3f;
 
 btVector3 ToBullet(const glm::vec3& v) { return {v.x, v.y, v.z}; }
 glm::vec3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
@@ -76,7 +76,7 @@ struct RagdollSimulation::World {
     std::vector<Floor> floors;
     float stillTime = 0.0f;
 
-    World() { world.setGravity(btVector3(0, -kGravity, 0)); }
+    World() { world.setGravity(btVector3(0, -Gravity, 0)); }
 
     // The world keeps plain pointers to what it simulates: it lets go of them before they are freed.
     ~World() {
@@ -98,17 +98,17 @@ RagdollSimulation::RagdollSimulation() : _world(std::make_unique<World>()) {}
 RagdollSimulation::~RagdollSimulation() = default;
 
 int RagdollSimulation::AddBody(const RagdollBone& bone, const BodyPose& pose, std::optional<int> parent) {
-    const btVector3 halfSides = ToBullet(glm::max(bone.size * 0.5f, glm::vec3(kMinHalfSide)));
-    const btScalar mass = std::max(bone.mass, kMinMass);
+    const btVector3 halfSides = ToBullet(glm::max(bone.size * 0.5f, glm::vec3(MinHalfSide)));
+    const btScalar mass = std::max(bone.mass, MinMass);
     Body body{std::make_unique<btBoxShape>(halfSides), nullptr};
     btVector3 inertia(0, 0, 0);
     body.shape->calculateLocalInertia(mass, inertia);
     btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, body.shape.get(), inertia);
     info.m_startWorldTransform = ToBullet(pose);
-    info.m_friction = kFriction;
+    info.m_friction = Friction;
     info.m_rollingFriction = 0.05f;
-    info.m_linearDamping = kLinearDamping;
-    info.m_angularDamping = kAngularDamping;
+    info.m_linearDamping = LinearDamping;
+    info.m_angularDamping = AngularDamping;
     body.body = std::make_unique<btRigidBody>(info);
     _world->world.addRigidBody(body.body.get());
     _world->bodies.push_back(std::move(body));
@@ -142,7 +142,7 @@ void RagdollSimulation::SetFloors(std::span<const PlaneShape> floors) {
         Floor floor{plane, std::make_unique<btStaticPlaneShape>(ToBullet(plane.normal), plane.offset),
                     std::make_unique<btCollisionObject>()};
         floor.object->setCollisionShape(floor.shape.get());
-        floor.object->setFriction(kFriction);
+        floor.object->setFriction(Friction);
         _world->world.addCollisionObject(floor.object.get());
         _world->floors.push_back(std::move(floor));
     }
@@ -162,8 +162,8 @@ void RagdollSimulation::Step(float seconds) {
     // No sub-steps: the caller steps at the engine's fixed step.
     _world->world.stepSimulation(seconds, 0);
     const bool still = std::all_of(_world->bodies.begin(), _world->bodies.end(), [](const Body& body) {
-        return !body.body->isActive() || (body.body->getLinearVelocity().length() < kRestSpeed &&
-                                          body.body->getAngularVelocity().length() < kRestTurnSpeed);
+        return !body.body->isActive() || (body.body->getLinearVelocity().length() < RestSpeed &&
+                                          body.body->getAngularVelocity().length() < RestTurnSpeed);
     });
     _world->stillTime = still ? _world->stillTime + seconds : 0.0f;
 }
@@ -186,6 +186,6 @@ void RagdollSimulation::SetVelocity(int body, const glm::vec3& velocity) {
     _world->stillTime = 0.0f;
 }
 
-bool RagdollSimulation::IsResting() const { return _world->stillTime >= kRestTime; }
+bool RagdollSimulation::IsResting() const { return _world->stillTime >= RestTime; }
 
 } // namespace Engine

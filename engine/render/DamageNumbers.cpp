@@ -8,10 +8,10 @@
 namespace Engine {
 namespace {
 
-constexpr float kPopTime = 0.15f;
-constexpr float kPopScale = 1.4f;
-constexpr float kFadeFrom = 0.6f;
-constexpr glm::vec4 kShadowColor{0.1f, 0.05f, 0.05f, 0.7f};
+constexpr float PopTime = 0.15f;
+constexpr float PopScale = 1.4f;
+constexpr float FadeFrom = 0.6f;
+constexpr glm::vec4 ShadowColor{0.1f, 0.05f, 0.05f, 0.7f};
 
 } // namespace
 
@@ -23,12 +23,12 @@ glm::vec3 FloatingNumber::Position() const {
 }
 
 float FloatingNumber::Opacity() const {
-    return std::clamp((1.0f - Progress()) / (1.0f - kFadeFrom), 0.0f, 1.0f);
+    return std::clamp((1.0f - Progress()) / (1.0f - FadeFrom), 0.0f, 1.0f);
 }
 
 float FloatingNumber::Scale() const {
-    const float pop = std::max(0.0f, 1.0f - age / kPopTime);
-    return 1.0f + (kPopScale - 1.0f) * pop;
+    const float pop = std::max(0.0f, 1.0f - age / PopTime);
+    return 1.0f + (PopScale - 1.0f) * pop;
 }
 
 void DamageNumbers::Spawn(const glm::vec3& worldPosition, int number, const glm::vec4& color) {
@@ -40,9 +40,9 @@ void DamageNumbers::Update() { Advance(Time::DeltaTime()); }
 void DamageNumbers::Advance(float deltaTime) {
     for (FloatingNumber& number : _numbers) number.age += std::max(deltaTime, 0.0f);
     // Frame times summed in floats fall a hair short of a whole second; that is not a frame more.
-    constexpr float kRounding = 1e-4f;
+    constexpr float Rounding = 1e-4f;
     std::erase_if(_numbers, [](const FloatingNumber& number) {
-        return number.age >= FloatingNumber::Lifetime - kRounding;
+        return number.age >= FloatingNumber::Lifetime - Rounding;
     });
 }
 
@@ -59,7 +59,7 @@ void DamageNumbers::AppendDrawItems(const Camera& camera, glm::ivec2 screenSize,
         const glm::vec2 shadowOffset = glm::vec2(1.0f, -1.0f) * std::max(1.0f, item.fontSize * 0.06f);
         // An empty rectangle at the point, with centred alignment, centres the text on it.
         item.min = item.max = item.pivot = glm::vec2(screen) + shadowOffset;
-        item.color = kShadowColor * glm::vec4(1.0f, 1.0f, 1.0f, number.Opacity() * number.color.a);
+        item.color = ShadowColor * glm::vec4(1.0f, 1.0f, 1.0f, number.Opacity() * number.color.a);
         items.push_back(item);
         item.min = item.max = item.pivot = glm::vec2(screen);
         item.color = number.color * glm::vec4(1.0f, 1.0f, 1.0f, number.Opacity());

@@ -12,8 +12,8 @@ namespace Engine {
 namespace {
 
 // How much of its speed a particle keeps when it hits the ground.
-constexpr float kBounce = 0.35f;
-constexpr float kGroundFriction = 0.6f;
+constexpr float Bounce = 0.35f;
+constexpr float GroundFriction = 0.6f;
 
 } // namespace
 
@@ -55,9 +55,9 @@ void ParticleSystem::Simulate(float deltaTime) {
         particle.position += particle.velocity * deltaTime;
         if (particle.position.y < GroundHeight && particle.velocity.y < 0.0f) {
             particle.position.y = GroundHeight;
-            particle.velocity.y *= -kBounce;
-            particle.velocity.x *= kGroundFriction;
-            particle.velocity.z *= kGroundFriction;
+            particle.velocity.y *= -Bounce;
+            particle.velocity.x *= GroundFriction;
+            particle.velocity.z *= GroundFriction;
         }
     }
     std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });

@@ -11,7 +11,7 @@ namespace Engine {
 namespace {
 
 // A capsule's caps need a ring between pole and equator.
-constexpr int kFewestSegments = 8;
+constexpr int FewestSegments = 8;
 
 // A point of a surface of revolution about y: its distance from the axis, its height, and its
 // normal in the same (radius, height) plane.
@@ -128,7 +128,7 @@ std::string_view PrimitiveShapeName(PrimitiveShape shape) {
 }
 
 MeshData BuildPrimitiveMesh(PrimitiveShape shape, int segments) {
-    segments = std::max(segments, kFewestSegments);
+    segments = std::max(segments, FewestSegments);
     switch (shape) {
     case PrimitiveShape::Box:
         return Box();

@@ -7,7 +7,7 @@ namespace Engine {
 namespace {
 
 // Frame times are sums of float steps; a wait due "at 0.5 s" must not slip a frame to rounding.
-constexpr double kTimeTolerance = 1e-6;
+constexpr double TimeTolerance = 1e-6;
 
 // Entries are only erased outside these scopes, so indexes hold through a resume or a walk of the list;
 // a failing routine rethrows through this scope.
@@ -93,9 +93,9 @@ bool RoutineScheduler::IsDue(const Entry& entry, const RoutineClock& clock) cons
     case RoutineWait::Kind::NextFrame:
         return clock.frame >= wait.frame;
     case RoutineWait::Kind::ScaledTime:
-        return clock.scaledTime + kTimeTolerance >= wait.until;
+        return clock.scaledTime + TimeTolerance >= wait.until;
     case RoutineWait::Kind::UnscaledTime:
-        return clock.unscaledTime + kTimeTolerance >= wait.until;
+        return clock.unscaledTime + TimeTolerance >= wait.until;
     case RoutineWait::Kind::Condition:
         return clock.frame >= wait.frame && wait.condition();
     case RoutineWait::Kind::Routine:

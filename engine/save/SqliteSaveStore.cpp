@@ -19,9 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kTypeInt = "int";
-constexpr const char* kTypeFloat = "float";
-constexpr const char* kTypeBool = "bool";
+constexpr const char* TypeInt = "int";
+constexpr const char* TypeFloat = "float";
+constexpr const char* TypeBool = "bool";
 
 using SqliteSave::ColumnText;
 using SqliteSave::IsDamage;
@@ -32,22 +32,22 @@ using SqliteSave::Run;
 bool ReadValue(sqlite3_stmt* row, SaveValue& value) {
     const std::string type = ColumnText(row, 1);
     const int storage = sqlite3_column_type(row, 2);
-    if (type == kTypeInt && storage == SQLITE_INTEGER) {
+    if (type == TypeInt && storage == SQLITE_INTEGER) {
         const sqlite3_int64 number = sqlite3_column_int64(row, 2);
         if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
             return false;
         value = static_cast<int>(number);
         return true;
     }
-    if (type == kTypeFloat && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
+    if (type == TypeFloat && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
         value = static_cast<float>(sqlite3_column_double(row, 2));
         return true;
     }
-    if (type == kTypeFloat && storage == SQLITE_NULL) {
+    if (type == TypeFloat && storage == SQLITE_NULL) {
         value = std::numeric_limits<float>::quiet_NaN(); // SQLite stores a bound NaN as NULL
         return true;
     }
-    if (type == kTypeBool && storage == SQLITE_INTEGER) {
+    if (type == TypeBool && storage == SQLITE_INTEGER) {
         const sqlite3_int64 number = sqlite3_column_int64(row, 2);
         if (number != 0 && number != 1) return false;
         value = number == 1;
@@ -74,13 +74,13 @@ fs::path DamagedName(const fs::path& file) {
     return candidate;
 }
 
-constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
+constexpr const char* CompanionSuffixes[] = {"-wal", "-shm", "-journal"};
 
-// Which of the file's companions exist now, in the order of kCompanionSuffixes.
+// Which of the file's companions exist now, in the order of CompanionSuffixes.
 std::vector<bool> ExistingCompanions(const fs::path& file) {
     std::vector<bool> existing;
     std::error_code ec;
-    for (const char* suffix : kCompanionSuffixes) existing.push_back(fs::exists(file.string() + suffix, ec));
+    for (const char* suffix : CompanionSuffixes) existing.push_back(fs::exists(file.string() + suffix, ec));
     return existing;
 }
 
@@ -95,11 +95,11 @@ bool MoveAside(const fs::path& file, const fs::path& target, const std::vector<b
         error = ec.message();
         return false;
     }
-    for (std::size_t i = 0; i < std::size(kCompanionSuffixes); ++i) {
-        const fs::path companion = file.string() + kCompanionSuffixes[i];
+    for (std::size_t i = 0; i < std::size(CompanionSuffixes); ++i) {
+        const fs::path companion = file.string() + CompanionSuffixes[i];
         if (!fs::exists(fs::symlink_status(companion, ec))) continue;
         if (hadCompanions[i]) {
-            fs::rename(companion, target.string() + kCompanionSuffixes[i], ec);
+            fs::rename(companion, target.string() + CompanionSuffixes[i], ec);
         } else {
             fs::remove(companion, ec);
         }
@@ -291,13 +291,13 @@ struct SqliteSaveStore::Connection {
             if (value == nullptr) continue;
             bindKey(upsert, key);
             if (const int* number = std::get_if<int>(value)) {
-                sqlite3_bind_text(upsert, 2, kTypeInt, -1, SQLITE_STATIC);
+                sqlite3_bind_text(upsert, 2, TypeInt, -1, SQLITE_STATIC);
                 sqlite3_bind_int(upsert, 3, *number);
             } else if (const float* real = std::get_if<float>(value)) {
-                sqlite3_bind_text(upsert, 2, kTypeFloat, -1, SQLITE_STATIC);
+                sqlite3_bind_text(upsert, 2, TypeFloat, -1, SQLITE_STATIC);
                 sqlite3_bind_double(upsert, 3, static_cast<double>(*real));
             } else {
-                sqlite3_bind_text(upsert, 2, kTypeBool, -1, SQLITE_STATIC);
+                sqlite3_bind_text(upsert, 2, TypeBool, -1, SQLITE_STATIC);
                 sqlite3_bind_int(upsert, 3, std::get<bool>(*value) ? 1 : 0);
             }
             if (!step(upsert)) return fail();

@@ -7,14 +7,14 @@
 namespace Engine {
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kTwoPi = 2.0f * kPi;
+constexpr float Pi = std::numbers::pi_v<float>;
+constexpr float TwoPi = 2.0f * Pi;
 
 // Penner scales the overshoot of InOutBack so that each half overshoots as much as InBack and OutBack.
-constexpr float kInOutBackScale = 1.525f;
-constexpr float kInOutElasticStretch = 1.5f;
+constexpr float InOutBackScale = 1.525f;
+constexpr float InOutElasticStretch = 1.5f;
 
-constexpr std::array<std::string_view, kEaseCount> kNames{
+constexpr std::array<std::string_view, EaseCount> Names{
     "Linear",    "InSine",     "OutSine",     "InOutSine",    "InQuad",    "OutQuad",    "InOutQuad",
     "InCubic",   "OutCubic",   "InOutCubic",  "InQuart",      "OutQuart",  "InOutQuart", "InQuint",
     "OutQuint",  "InOutQuint", "InExpo",      "OutExpo",      "InOutExpo", "InCirc",     "OutCirc",
@@ -23,19 +23,19 @@ constexpr std::array<std::string_view, kEaseCount> kNames{
 };
 
 float OutBounce(float t) {
-    constexpr float kSteepness = 7.5625f;
-    constexpr float kSpan = 2.75f;
-    if (t < 1.0f / kSpan) return kSteepness * t * t;
-    if (t < 2.0f / kSpan) {
-        t -= 1.5f / kSpan;
-        return kSteepness * t * t + 0.75f;
+    constexpr float Steepness = 7.5625f;
+    constexpr float Span = 2.75f;
+    if (t < 1.0f / Span) return Steepness * t * t;
+    if (t < 2.0f / Span) {
+        t -= 1.5f / Span;
+        return Steepness * t * t + 0.75f;
     }
-    if (t < 2.5f / kSpan) {
-        t -= 2.25f / kSpan;
-        return kSteepness * t * t + 0.9375f;
+    if (t < 2.5f / Span) {
+        t -= 2.25f / Span;
+        return Steepness * t * t + 0.9375f;
     }
-    t -= 2.625f / kSpan;
-    return kSteepness * t * t + 0.984375f;
+    t -= 2.625f / Span;
+    return Steepness * t * t + 0.984375f;
 }
 
 struct Spring {
@@ -47,12 +47,12 @@ struct Spring {
 // The phase shift that makes a spring of this amplitude start from exactly 0.
 Spring MakeSpring(float amplitude, float period) {
     if (amplitude < 1.0f) return {1.0f, period, period / 4.0f};
-    return {amplitude, period, period / kTwoPi * std::asin(1.0f / amplitude)};
+    return {amplitude, period, period / TwoPi * std::asin(1.0f / amplitude)};
 }
 
 // The decaying swing both Elastic ends are made of, at u = time from the end (u <= 0).
 float Swing(const Spring& spring, float u) {
-    return spring.amplitude * std::exp2(10.0f * u) * std::sin((u - spring.phase) * kTwoPi / spring.period);
+    return spring.amplitude * std::exp2(10.0f * u) * std::sin((u - spring.phase) * TwoPi / spring.period);
 }
 
 float InElastic(float t, const EaseShape& shape) {
@@ -63,17 +63,17 @@ float InElastic(float t, const EaseShape& shape) {
 float OutElastic(float t, const EaseShape& shape) {
     if (t <= 0.0f || t >= 1.0f) return t <= 0.0f ? 0.0f : 1.0f;
     const Spring spring = MakeSpring(shape.amplitude, shape.period);
-    return spring.amplitude * std::exp2(-10.0f * t) * std::sin((t - spring.phase) * kTwoPi / spring.period) +
+    return spring.amplitude * std::exp2(-10.0f * t) * std::sin((t - spring.phase) * TwoPi / spring.period) +
            1.0f;
 }
 
 float InOutElastic(float t, const EaseShape& shape) {
     if (t <= 0.0f || t >= 1.0f) return t <= 0.0f ? 0.0f : 1.0f;
-    const Spring spring = MakeSpring(shape.amplitude, shape.period * kInOutElasticStretch);
+    const Spring spring = MakeSpring(shape.amplitude, shape.period * InOutElasticStretch);
     const float u = 2.0f * t - 1.0f;
     if (u < 0.0f) return -0.5f * Swing(spring, u);
     return 0.5f * spring.amplitude * std::exp2(-10.0f * u) *
-               std::sin((u - spring.phase) * kTwoPi / spring.period) +
+               std::sin((u - spring.phase) * TwoPi / spring.period) +
            1.0f;
 }
 
@@ -85,7 +85,7 @@ float OutBack(float t, float overshoot) {
 }
 
 float InOutBack(float t, float overshoot) {
-    const float s = overshoot * kInOutBackScale;
+    const float s = overshoot * InOutBackScale;
     if (t < 0.5f) return 0.5f * InBack(2.0f * t, s);
     return 0.5f + 0.5f * OutBack(2.0f * t - 1.0f, s);
 }
@@ -109,11 +109,11 @@ float Evaluate(Ease ease, float t, const EaseShape& shape) {
     case Ease::Linear:
         return t;
     case Ease::InSine:
-        return 1.0f - std::cos(t * kPi / 2.0f);
+        return 1.0f - std::cos(t * Pi / 2.0f);
     case Ease::OutSine:
-        return std::sin(t * kPi / 2.0f);
+        return std::sin(t * Pi / 2.0f);
     case Ease::InOutSine:
-        return 0.5f * (1.0f - std::cos(t * kPi));
+        return 0.5f * (1.0f - std::cos(t * Pi));
     case Ease::InQuad:
         return InPower(t, 2);
     case Ease::OutQuad:
@@ -177,11 +177,11 @@ float Evaluate(Ease ease, float t, const EaseShape& shape) {
     return t;
 }
 
-std::string_view EaseName(Ease ease) { return kNames[static_cast<std::size_t>(ease)]; }
+std::string_view EaseName(Ease ease) { return Names[static_cast<std::size_t>(ease)]; }
 
 std::optional<Ease> EaseFromName(std::string_view name) {
-    for (std::size_t i = 0; i < kNames.size(); ++i) {
-        if (kNames[i] == name) return static_cast<Ease>(i);
+    for (std::size_t i = 0; i < Names.size(); ++i) {
+        if (Names[i] == name) return static_cast<Ease>(i);
     }
     return std::nullopt;
 }

@@ -50,10 +50,10 @@ enum class Ease : std::uint8_t {
     InOutBounce,
 };
 
-inline constexpr int kEaseCount = static_cast<int>(Ease::InOutBounce) + 1;
+inline constexpr int EaseCount = static_cast<int>(Ease::InOutBounce) + 1;
 
 // What a tween uses when it is given no ease.
-inline constexpr Ease kDefaultEase = Ease::OutQuad;
+inline constexpr Ease DefaultEase = Ease::OutQuad;
 
 // Shape parameters of the eases that have them; the defaults are Penner's.
 struct EaseShape {

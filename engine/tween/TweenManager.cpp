@@ -77,9 +77,9 @@ TweenManager::Slot TweenManager::Allocate(const TweenTarget& target, float durat
         .set = target.set,
         .elapsed = 0.0f,
         .duration = detail::StoredTime(duration),
-        .flags = static_cast<std::uint16_t>(detail::kWaiting | (shaped ? detail::kShaped : 0) |
-                                            (_advancing ? detail::kHeld : 0)),
-        .ease = shape == TweenShape::Sequence ? Ease::Linear : kDefaultEase,
+        .flags = static_cast<std::uint16_t>(detail::Waiting | (shaped ? detail::Shaped : 0) |
+                                            (_advancing ? detail::Held : 0)),
+        .ease = shape == TweenShape::Sequence ? Ease::Linear : DefaultEase,
         .shape = shape,
     };
     TweenRecord& record = _records[slot];
@@ -93,8 +93,8 @@ TweenManager::Slot TweenManager::Allocate(const TweenTarget& target, float durat
 }
 
 TweenManager::Slot TweenManager::Find(TweenId id) const {
-    if (id.generation == 0 || id.index >= _records.size()) return kNoSlot;
-    return _records[id.index].generation == id.generation ? id.index : kNoSlot;
+    if (id.generation == 0 || id.index >= _records.size()) return NoSlot;
+    return _records[id.index].generation == id.generation ? id.index : NoSlot;
 }
 
 bool TweenManager::Alive(Slot slot, TweenId id) const { return _records[slot].generation == id.generation; }
@@ -104,9 +104,9 @@ TweenId TweenManager::IdOf(Slot slot) const { return {slot, _records[slot].gener
 void TweenManager::Link(Slot slot, Object* owner) {
     TweenRecord& record = _records[slot];
     record.owner = owner;
-    record.previousOfOwner = detail::kNoLink;
-    record.nextOfOwner = owner->_tweens ? owner->_firstTween : detail::kNoLink;
-    if (record.nextOfOwner != detail::kNoLink) _records[record.nextOfOwner].previousOfOwner = slot;
+    record.previousOfOwner = detail::NoLink;
+    record.nextOfOwner = owner->_tweens ? owner->_firstTween : detail::NoLink;
+    if (record.nextOfOwner != detail::NoLink) _records[record.nextOfOwner].previousOfOwner = slot;
     owner->_tweens = this;
     owner->_firstTween = slot;
 }
@@ -114,19 +114,19 @@ void TweenManager::Link(Slot slot, Object* owner) {
 void TweenManager::Unlink(Slot slot) {
     TweenRecord& record = _records[slot];
     if (!record.owner) return;
-    if (record.previousOfOwner != detail::kNoLink) {
+    if (record.previousOfOwner != detail::NoLink) {
         _records[record.previousOfOwner].nextOfOwner = record.nextOfOwner;
-    } else if (record.nextOfOwner != detail::kNoLink) {
+    } else if (record.nextOfOwner != detail::NoLink) {
         record.owner->_firstTween = record.nextOfOwner;
     } else {
         record.owner->_tweens = nullptr;
     }
-    if (record.nextOfOwner != detail::kNoLink) {
+    if (record.nextOfOwner != detail::NoLink) {
         _records[record.nextOfOwner].previousOfOwner = record.previousOfOwner;
     }
     record.owner = nullptr;
-    record.previousOfOwner = detail::kNoLink;
-    record.nextOfOwner = detail::kNoLink;
+    record.previousOfOwner = detail::NoLink;
+    record.nextOfOwner = detail::NoLink;
 }
 
 void TweenManager::ReleaseOwner(Object& owner) {
@@ -136,8 +136,8 @@ void TweenManager::ReleaseOwner(Object& owner) {
 
 void TweenManager::Drop(Slot slot) {
     HotTween& hot = _hot[slot];
-    if (hot.flags & detail::kFree) return;
-    hot.flags = detail::kFree;
+    if (hot.flags & detail::Free) return;
+    hot.flags = detail::Free;
     _records[slot].generation = 0;
     --_active;
     Unlink(slot);
@@ -178,7 +178,7 @@ std::size_t TweenManager::Capacity() const { return _hot.size(); }
 
 void TweenManager::ShrinkToFit() {
     if (_dispatchDepth > 0) return;
-    while (!_hot.empty() && (_hot.back().flags & detail::kFree)) {
+    while (!_hot.empty() && (_hot.back().flags & detail::Free)) {
         _hot.pop_back();
         _records.pop_back();
     }
@@ -231,7 +231,7 @@ int TweenManager::KillEach(const std::vector<TweenId>& ids, bool complete) {
     for (const bool nested : {false, true}) {
         for (const TweenId id : ids) {
             const Slot slot = Find(id);
-            if (slot == kNoSlot || ((_hot[slot].flags & detail::kNested) != 0) != nested) continue;
+            if (slot == NoSlot || ((_hot[slot].flags & detail::Nested) != 0) != nested) continue;
             Kill(id, complete && !nested);
             ++killed;
         }
@@ -243,7 +243,7 @@ int TweenManager::KillTweensOf(const Object& owner, bool complete) {
     if (owner._tweens != this) return 0;
     // Listed first: completing one may make new tweens for the same owner, which this leaves alone.
     std::vector<TweenId> ids;
-    for (Slot slot = owner._firstTween; slot != detail::kNoLink; slot = _records[slot].nextOfOwner) {
+    for (Slot slot = owner._firstTween; slot != detail::NoLink; slot = _records[slot].nextOfOwner) {
         ids.push_back(IdOf(slot));
     }
     return KillEach(ids, complete);
@@ -252,26 +252,26 @@ int TweenManager::KillTweensOf(const Object& owner, bool complete) {
 int TweenManager::KillAll(bool complete) {
     std::vector<TweenId> ids;
     for (Slot slot = 0; slot < _hot.size(); ++slot) {
-        if (!(_hot[slot].flags & (detail::kFree | detail::kNested))) ids.push_back(IdOf(slot));
+        if (!(_hot[slot].flags & (detail::Free | detail::Nested))) ids.push_back(IdOf(slot));
     }
     return KillEach(ids, complete);
 }
 
-bool TweenManager::IsActive(TweenId id) const { return Find(id) != kNoSlot; }
+bool TweenManager::IsActive(TweenId id) const { return Find(id) != NoSlot; }
 
 bool TweenManager::IsPlaying(TweenId id) const {
     const Slot slot = Find(id);
-    if (slot == kNoSlot) return false;
-    if (_hot[slot].flags & detail::kNested) return IsPlaying(IdOf(_records[slot].sequence));
-    return !(_hot[slot].flags & detail::kPaused);
+    if (slot == NoSlot) return false;
+    if (_hot[slot].flags & detail::Nested) return IsPlaying(IdOf(_records[slot].sequence));
+    return !(_hot[slot].flags & detail::Paused);
 }
 
 void TweenManager::Kill(TweenId id, bool complete) {
     const Slot slot = Find(id);
-    if (slot == kNoSlot) return;
+    if (slot == NoSlot) return;
     // Within the scope a dropped slot is not reused, so the slot still says whether the tween lives.
     // A tween in a sequence plays as the sequence's playhead says: only taking it out is up to it.
-    if (complete && (_hot[slot].flags & detail::kNested)) return;
+    if (complete && (_hot[slot].flags & detail::Nested)) return;
     DispatchScope scope(*this);
     if (!complete) {
         Drop(slot);
@@ -282,30 +282,30 @@ void TweenManager::Kill(TweenId id, bool complete) {
 
 void TweenManager::SetPaused(TweenId id, bool paused) {
     const Slot slot = Find(id);
-    if (slot == kNoSlot || (_hot[slot].flags & detail::kNested)) return;
+    if (slot == NoSlot || (_hot[slot].flags & detail::Nested)) return;
     if (paused) {
-        _hot[slot].flags |= detail::kPaused;
+        _hot[slot].flags |= detail::Paused;
     } else {
-        _hot[slot].flags &= ~detail::kPaused;
+        _hot[slot].flags &= ~detail::Paused;
     }
 }
 
 void TweenManager::SetEase(TweenId id, Ease ease, const EaseShape* shape) {
     const Slot slot = Find(id);
-    if (slot == kNoSlot || _hot[slot].shape == TweenShape::Sequence) return;
+    if (slot == NoSlot || _hot[slot].shape == TweenShape::Sequence) return;
     _hot[slot].ease = ease;
     if (shape) {
         _records[slot].easeShape = *shape;
-        _hot[slot].flags |= detail::kCustomEase;
+        _hot[slot].flags |= detail::CustomEase;
     } else {
-        _hot[slot].flags &= ~detail::kCustomEase;
+        _hot[slot].flags &= ~detail::CustomEase;
     }
 }
 
 void TweenManager::SetDelay(TweenId id, float seconds) {
     const Slot slot = Find(id);
     // The delay counts only before the start, and a sequence has placed its tweens by theirs.
-    if (slot == kNoSlot || (_hot[slot].flags & (detail::kNested | detail::kWaiting)) != detail::kWaiting) {
+    if (slot == NoSlot || (_hot[slot].flags & (detail::Nested | detail::Waiting)) != detail::Waiting) {
         return;
     }
     _records[slot].delay = detail::StoredTime(seconds);
@@ -314,39 +314,39 @@ void TweenManager::SetDelay(TweenId id, float seconds) {
 
 void TweenManager::SetLoops(TweenId id, int loops, LoopType type) {
     const Slot slot = Find(id);
-    if (slot == kNoSlot || (_hot[slot].flags & detail::kNested)) return;
+    if (slot == NoSlot || (_hot[slot].flags & detail::Nested)) return;
     TweenRecord& record = _records[slot];
     record.loops = loops < 0 ? -1 : std::max(loops, 1);
     record.loopType = type;
     HotTween& hot = _hot[slot];
     const bool blends = hot.shape == TweenShape::Lerp || hot.shape == TweenShape::Slerp;
     if (type == LoopType::Incremental && blends) {
-        hot.flags |= detail::kIncremental;
+        hot.flags |= detail::Incremental;
     } else {
-        hot.flags &= ~detail::kIncremental;
+        hot.flags &= ~detail::Incremental;
     }
-    if (type != LoopType::Yoyo) hot.flags &= ~detail::kBackward;
+    if (type != LoopType::Yoyo) hot.flags &= ~detail::Backward;
 }
 
 void TweenManager::SetUnscaled(TweenId id, bool unscaled) {
     const Slot slot = Find(id);
-    if (slot == kNoSlot) return;
+    if (slot == NoSlot) return;
     if (unscaled) {
-        _hot[slot].flags |= detail::kUnscaled;
+        _hot[slot].flags |= detail::Unscaled;
     } else {
-        _hot[slot].flags &= ~detail::kUnscaled;
+        _hot[slot].flags &= ~detail::Unscaled;
     }
 }
 
 void TweenManager::SetRelative(TweenId id, bool relative) {
     const Slot slot = Find(id);
-    if (slot == kNoSlot || _records[slot].startResolved) return;
+    if (slot == NoSlot || _records[slot].startResolved) return;
     _records[slot].relative = relative;
 }
 
 void TweenManager::SetOwner(TweenId id, Object* owner) {
     const Slot slot = Find(id);
-    if (slot == kNoSlot) return;
+    if (slot == NoSlot) return;
     if (owner && owner->_tweens && owner->_tweens != this) {
         throw std::logic_error("an object's tweens must all run on one tween manager");
     }
@@ -356,7 +356,7 @@ void TweenManager::SetOwner(TweenId id, Object* owner) {
 
 void TweenManager::SetFrom(TweenId id, const glm::vec4& value, FromValue kind, ApplyFrom when) {
     const Slot slot = Find(id);
-    if (slot == kNoSlot) return;
+    if (slot == NoSlot) return;
     HotTween& hot = _hot[slot];
     TweenRecord& record = _records[slot];
     const bool blends = hot.shape == TweenShape::Lerp || hot.shape == TweenShape::Slerp;
@@ -375,7 +375,7 @@ void TweenManager::SetFrom(TweenId id, const glm::vec4& value, FromValue kind, A
 
 void TweenManager::SetCallback(TweenId id, Callback which, std::function<void()> callback) {
     const Slot slot = Find(id);
-    if (slot == kNoSlot) return;
+    if (slot == NoSlot) return;
     TweenRecord& record = _records[slot];
     if (!record.callbacks) {
         if (!callback) return;
@@ -394,9 +394,9 @@ void TweenManager::SetCallback(TweenId id, Callback which, std::function<void()>
     CallbackOf(*record.callbacks, which) = std::move(callback);
     if (which == Callback::Update) {
         if (record.callbacks->onUpdate) {
-            _hot[slot].flags |= detail::kSendsUpdate;
+            _hot[slot].flags |= detail::SendsUpdate;
         } else {
-            _hot[slot].flags &= ~detail::kSendsUpdate;
+            _hot[slot].flags &= ~detail::SendsUpdate;
         }
     }
 }

@@ -99,7 +99,7 @@ private:
     friend class Object;
 
     using Slot = std::uint32_t;
-    static constexpr Slot kNoSlot = ~Slot{0};
+    static constexpr Slot NoSlot = ~Slot{0};
     // Counts the callbacks running; see _pendingRelease.
     struct DispatchScope;
 

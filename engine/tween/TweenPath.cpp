@@ -8,7 +8,7 @@ namespace Engine {
 namespace {
 
 // Samples per curved segment for the length table; straight segments need only their ends.
-constexpr std::size_t kCurveSamples = 64;
+constexpr std::size_t CurveSamples = 64;
 
 glm::vec3 CatmullRom(const glm::vec3 (&p)[4], float t) {
     const float t2 = t * t;
@@ -50,7 +50,7 @@ std::size_t TweenPath::SegmentCount() const {
 
 void TweenPath::Begin(const glm::vec3& start) {
     _points.front() = start;
-    const std::size_t samples = _type == PathType::Linear ? 1 : kCurveSamples;
+    const std::size_t samples = _type == PathType::Linear ? 1 : CurveSamples;
     _lengths.assign(1, 0.0f);
     _lengths.reserve(SegmentCount() * samples + 1);
     glm::vec3 previous = start;

@@ -39,7 +39,7 @@ Tween TweenProperty(Target& target, const detail::PropertyValue<Getter, Target>&
     using Value = detail::PropertyValue<Getter, Target>;
     const TweenTarget property{&target, MakeTweenGetter<Getter, Target>(),
                                MakeTweenSetter<Setter, Target, Value>(), TweenOwnerOf(target)};
-    return TweenManager::Current().To(property, kBlendOf<Value>, PackTweenValue(to), duration);
+    return TweenManager::Current().To(property, BlendOf<Value>, PackTweenValue(to), duration);
 }
 
 template <auto Setter, class Target, TweenableValue Value>
@@ -48,7 +48,7 @@ Tween TweenThroughSetter(Target& target, const Value& from, const std::type_iden
     const TweenTarget property{&target, nullptr, MakeTweenSetter<Setter, Target, Value>(),
                                TweenOwnerOf(target)};
     return TweenManager::Current()
-        .To(property, kBlendOf<Value>, PackTweenValue(to), duration)
+        .To(property, BlendOf<Value>, PackTweenValue(to), duration)
         .From(from, FromValue::Absolute, ApplyFrom::OnStart);
 }
 
@@ -75,7 +75,7 @@ Tween TweenValue(Value& value, const std::type_identity_t<Value>& to, float dura
     const TweenSetter set = [](void* object, const glm::vec4& packed) {
         *static_cast<Value*>(object) = UnpackTweenValue<Value>(packed);
     };
-    return TweenManager::Current().To({&value, get, set, owner}, kBlendOf<Value>, PackTweenValue(to),
+    return TweenManager::Current().To({&value, get, set, owner}, BlendOf<Value>, PackTweenValue(to),
                                       duration);
 }
 

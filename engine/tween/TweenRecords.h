@@ -20,22 +20,22 @@
 namespace Engine::detail {
 
 enum TweenFlag : std::uint16_t {
-    kFree = 1 << 0, // no tween in the slot, or a killed one waiting to be released
-    kPaused = 1 << 1,
-    kNested = 1 << 2, // played by its sequence, not by the frame
-    kHeld = 1 << 3,   // made during this frame's advance
-    kUnscaled = 1 << 4,
-    kBackward = 1 << 5, // in the returning loop of a yoyo
+    Free = 1 << 0, // no tween in the slot, or a killed one waiting to be released
+    Paused = 1 << 1,
+    Nested = 1 << 2, // played by its sequence, not by the frame
+    Held = 1 << 3,   // made during this frame's advance
+    Unscaled = 1 << 4,
+    Backward = 1 << 5, // in the returning loop of a yoyo
     // Any of these sends the frame's step through the full path.
-    kWaiting = 1 << 6,     // not started: the delay runs, start values unknown, OnStart not sent
-    kCustomEase = 1 << 7,  // the ease shape is in the record
-    kIncremental = 1 << 8, // the loop count moves the ends
-    kSendsUpdate = 1 << 9, // has an OnUpdate callback
-    kShaped = 1 << 10,     // a punch, a path or a sequence rather than a plain blend
+    Waiting = 1 << 6,     // not started: the delay runs, start values unknown, OnStart not sent
+    CustomEase = 1 << 7,  // the ease shape is in the record
+    Incremental = 1 << 8, // the loop count moves the ends
+    SendsUpdate = 1 << 9, // has an OnUpdate callback
+    Shaped = 1 << 10,     // a punch, a path or a sequence rather than a plain blend
 };
 
-inline constexpr std::uint16_t kNotRunning = kFree | kPaused | kNested | kHeld;
-inline constexpr std::uint16_t kFullStep = kWaiting | kCustomEase | kIncremental | kSendsUpdate | kShaped;
+inline constexpr std::uint16_t NotRunning = Free | Paused | Nested | Held;
+inline constexpr std::uint16_t FullStep = Waiting | CustomEase | Incremental | SendsUpdate | Shaped;
 
 enum class TweenShape : std::uint8_t { Lerp, Slerp, PunchAdd, PunchRotate, Path, Sequence };
 
@@ -77,15 +77,15 @@ struct SequenceTimeline {
     float position = -1.0f;
 };
 
-inline constexpr std::uint32_t kNoLink = ~std::uint32_t{0};
+inline constexpr std::uint32_t NoLink = ~std::uint32_t{0};
 
 struct TweenRecord {
     std::uint32_t generation = 0;
-    std::uint32_t sequence = kNoLink; // the sequence playing it
+    std::uint32_t sequence = NoLink; // the sequence playing it
     Object* owner = nullptr;
     // Neighbours in the owner's list of tweens.
-    std::uint32_t previousOfOwner = kNoLink;
-    std::uint32_t nextOfOwner = kNoLink;
+    std::uint32_t previousOfOwner = NoLink;
+    std::uint32_t nextOfOwner = NoLink;
     TweenGetter get = nullptr;
     TweenOrienter orient = nullptr;
     glm::vec4 fromValue{0.0f};
@@ -126,7 +126,7 @@ void WithCurrentManager(Action&& action) {
 }
 
 // Frame times are sums of float steps; a loop due to end "at 0.5 s" must not slip a frame to rounding.
-inline constexpr float kTimeTolerance = 1e-5f;
+inline constexpr float TimeTolerance = 1e-5f;
 
 // A duration, delay or place on a timeline as stored: negative ones are 0, and so are NaN and
 // infinite ones, which would keep a tween's clock from ever reaching an end.

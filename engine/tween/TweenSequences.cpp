@@ -19,15 +19,15 @@ namespace {
 int LoopEndsAt(float time, float duration, int loops) {
     if (time < 0.0f) return 0;
     if (duration <= 0.0f) return loops;
-    return std::min(static_cast<int>(std::floor((time + detail::kTimeTolerance) / duration)), loops);
+    return std::min(static_cast<int>(std::floor((time + detail::TimeTolerance) / duration)), loops);
 }
 
 } // namespace
 
 bool TweenManager::CanExtend(TweenId sequence) const {
     const Slot slot = Find(sequence);
-    if (slot == kNoSlot || _hot[slot].shape != TweenShape::Sequence) return false;
-    return (_hot[slot].flags & (detail::kWaiting | detail::kNested)) == detail::kWaiting;
+    if (slot == NoSlot || _hot[slot].shape != TweenShape::Sequence) return false;
+    return (_hot[slot].flags & (detail::Waiting | detail::Nested)) == detail::Waiting;
 }
 
 void TweenManager::Insert(TweenId sequence, float time, TweenId tween) {
@@ -35,10 +35,10 @@ void TweenManager::Insert(TweenId sequence, float time, TweenId tween) {
     const Slot slot = Find(sequence);
     const Slot child = Find(tween);
     // Only a tween yet to start, and in no sequence, can be placed; a sequence cannot hold itself.
-    if (child == kNoSlot || child == slot) return;
-    if ((_hot[child].flags & (detail::kWaiting | detail::kNested)) != detail::kWaiting) return;
+    if (child == NoSlot || child == slot) return;
+    if ((_hot[child].flags & (detail::Waiting | detail::Nested)) != detail::Waiting) return;
     detail::TweenRecord& record = _records[child];
-    _hot[child].flags = static_cast<std::uint16_t>((_hot[child].flags | detail::kNested) & ~detail::kPaused);
+    _hot[child].flags = static_cast<std::uint16_t>((_hot[child].flags | detail::Nested) & ~detail::Paused);
     if (record.loops < 0) record.loops = 1;
     record.sequence = slot;
     const float start = detail::StoredTime(time);
@@ -75,7 +75,7 @@ void TweenManager::AppendInterval(TweenId sequence, float seconds) {
 
 float TweenManager::SequenceDuration(TweenId sequence) const {
     const Slot slot = Find(sequence);
-    return slot != kNoSlot && _hot[slot].shape == TweenShape::Sequence ? _hot[slot].duration : 0.0f;
+    return slot != NoSlot && _hot[slot].shape == TweenShape::Sequence ? _hot[slot].duration : 0.0f;
 }
 
 void TweenManager::GotoSequence(Slot slot, float position) {
@@ -119,16 +119,16 @@ void TweenManager::ShowChild(Slot sequence, std::size_t step, float local, bool 
     placed.shown = local;
     const TweenId id = placed.tween;
     const Slot child = Find(id);
-    if (child == kNoSlot) return;
+    if (child == NoSlot) return;
     const float time = local - _records[child].delay;
     if (time < 0.0f) {
         // Back into its delay: it shows its start again, if it ever left it.
-        if (_hot[child].flags & detail::kWaiting) return;
+        if (_hot[child].flags & detail::Waiting) return;
         EnterLoop(child, 0);
         Show(child, 0.0f);
         return;
     }
-    if ((_hot[child].flags & detail::kWaiting) && !Begin(child, id)) return;
+    if ((_hot[child].flags & detail::Waiting) && !Begin(child, id)) return;
     const float duration = _hot[child].duration;
     const int loops = _records[child].loops;
     const int loop = duration > 0.0f ? std::min(static_cast<int>(time / duration), loops - 1) : loops - 1;
@@ -154,7 +154,7 @@ void TweenManager::ShowChild(Slot sequence, std::size_t step, float local, bool 
 void TweenManager::DropChildren(Slot sequence) {
     // Dropping a tween leaves its sequence's timeline as it is.
     for (const SequenceStep& placed : _records[sequence].timeline->steps) {
-        if (const Slot child = Find(placed.tween); child != kNoSlot) Drop(child);
+        if (const Slot child = Find(placed.tween); child != NoSlot) Drop(child);
     }
 }
 

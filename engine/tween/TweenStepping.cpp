@@ -39,7 +39,7 @@ struct AdvanceScope {
         advancing = true;
     }
     ~AdvanceScope() {
-        for (const std::uint32_t slot : held) hot[slot].flags &= ~detail::kHeld;
+        for (const std::uint32_t slot : held) hot[slot].flags &= ~detail::Held;
         held.clear();
         advancing = false;
     }
@@ -61,15 +61,15 @@ void TweenManager::Advance(float scaledDeltaTime, float unscaledDeltaTime) {
     const std::size_t count = _hot.size();
     for (Slot slot = 0; slot < count; ++slot) {
         HotTween& tween = _hot[slot];
-        if (tween.flags & detail::kNotRunning) continue;
-        const float step = (tween.flags & detail::kUnscaled) ? unscaledDeltaTime : scaledDeltaTime;
+        if (tween.flags & detail::NotRunning) continue;
+        const float step = (tween.flags & detail::Unscaled) ? unscaledDeltaTime : scaledDeltaTime;
         if (!(step > 0.0f)) continue; // NaN too
         const float elapsed = tween.elapsed + step;
         // Most tweens are a plain blend within a loop: done here, on the hot record alone.
-        if ((tween.flags & detail::kFullStep) == 0 && elapsed + detail::kTimeTolerance < tween.duration) {
+        if ((tween.flags & detail::FullStep) == 0 && elapsed + detail::TimeTolerance < tween.duration) {
             tween.elapsed = elapsed;
             float progress = elapsed / tween.duration;
-            if (tween.flags & detail::kBackward) progress = 1.0f - progress;
+            if (tween.flags & detail::Backward) progress = 1.0f - progress;
             tween.set(tween.object, Blend(tween, Evaluate(tween.ease, progress)));
             continue;
         }
@@ -80,8 +80,8 @@ void TweenManager::Advance(float scaledDeltaTime, float unscaledDeltaTime) {
 void TweenManager::Step(Slot slot, float step) {
     const TweenId id = IdOf(slot);
     float elapsed = _hot[slot].elapsed + step;
-    if (_hot[slot].flags & detail::kWaiting) {
-        if (elapsed < -detail::kTimeTolerance) {
+    if (_hot[slot].flags & detail::Waiting) {
+        if (elapsed < -detail::TimeTolerance) {
             _hot[slot].elapsed = elapsed;
             return;
         }
@@ -95,7 +95,7 @@ void TweenManager::Run(Slot slot, TweenId id, float elapsed) {
     // A long step may cross several loop ends; each is shown and told in turn.
     for (;;) {
         const float duration = _hot[slot].duration;
-        if (elapsed + detail::kTimeTolerance < duration) {
+        if (elapsed + detail::TimeTolerance < duration) {
             _hot[slot].elapsed = elapsed;
             Show(slot, elapsed);
             Notify(slot, id, Callback::Update);
@@ -114,13 +114,13 @@ void TweenManager::Run(Slot slot, TweenId id, float elapsed) {
         if (!Notify(slot, id, Callback::StepComplete)) return;
         // A frame ending right on a loop's end shows that end; the next loop begins with the next frame.
         // Written so that it also ends the walk should the time ever be NaN.
-        if (!(elapsed > detail::kTimeTolerance)) return;
+        if (!(elapsed > detail::TimeTolerance)) return;
     }
 }
 
 bool TweenManager::Begin(Slot slot, TweenId id) {
     if (!_records[slot].startResolved) ResolveStart(slot);
-    _hot[slot].flags &= ~detail::kWaiting;
+    _hot[slot].flags &= ~detail::Waiting;
     return Notify(slot, id, Callback::Start);
 }
 
@@ -161,25 +161,25 @@ void TweenManager::ResolveStart(Slot slot) {
 void TweenManager::Show(Slot slot, float timeInLoop) {
     const HotTween& hot = _hot[slot];
     const TweenRecord& record = _records[slot];
-    const bool backward = hot.flags & detail::kBackward;
+    const bool backward = hot.flags & detail::Backward;
     if (hot.shape == TweenShape::Sequence) {
         GotoSequence(slot, backward ? hot.duration - timeInLoop : timeInLoop);
         return;
     }
     float progress = hot.duration > 0.0f ? std::clamp(timeInLoop / hot.duration, 0.0f, 1.0f) : 1.0f;
     if (backward) progress = 1.0f - progress;
-    const float eased = (hot.flags & detail::kCustomEase) ? Evaluate(hot.ease, progress, record.easeShape)
+    const float eased = (hot.flags & detail::CustomEase) ? Evaluate(hot.ease, progress, record.easeShape)
                                                           : Evaluate(hot.ease, progress);
     const auto loopsDone = static_cast<float>(record.completedLoops);
     switch (hot.shape) {
     case TweenShape::Lerp: {
         glm::vec4 value = glm::mix(hot.from, hot.to, eased);
-        if (hot.flags & detail::kIncremental) value += (hot.to - hot.from) * loopsDone;
+        if (hot.flags & detail::Incremental) value += (hot.to - hot.from) * loopsDone;
         hot.set(hot.object, value);
         break;
     }
     case TweenShape::Slerp: {
-        const float turns = (hot.flags & detail::kIncremental) ? loopsDone + eased : eased;
+        const float turns = (hot.flags & detail::Incremental) ? loopsDone + eased : eased;
         hot.set(hot.object, PackTweenValue(detail::Turned(hot.from, hot.to, turns)));
         break;
     }
@@ -221,7 +221,7 @@ void TweenManager::End(Slot slot) {
 }
 
 bool TweenManager::JumpToEnd(Slot slot, TweenId id) {
-    if ((_hot[slot].flags & detail::kWaiting) && !Begin(slot, id)) return false;
+    if ((_hot[slot].flags & detail::Waiting) && !Begin(slot, id)) return false;
     const TweenRecord& record = _records[slot];
     EnterLoop(slot, record.loops < 0 ? record.completedLoops : record.loops - 1);
     _hot[slot].elapsed = _hot[slot].duration;
@@ -234,9 +234,9 @@ void TweenManager::EnterLoop(Slot slot, int loop) {
     HotTween& hot = _hot[slot];
     const bool backward = record.loopType == LoopType::Yoyo && loop % 2 == 1;
     if (backward) {
-        hot.flags |= detail::kBackward;
+        hot.flags |= detail::Backward;
     } else {
-        hot.flags &= ~detail::kBackward;
+        hot.flags &= ~detail::Backward;
     }
     // A loop played forwards passes a sequence's callbacks again; one played back passes none.
     if (record.timeline && loop != record.completedLoops) {

@@ -41,7 +41,7 @@ concept TweenableValue = std::same_as<Value, float> || std::same_as<Value, glm::
     std::same_as<Value, glm::vec3> || std::same_as<Value, glm::vec4> || std::same_as<Value, glm::quat>;
 
 template <TweenableValue Value>
-inline constexpr TweenBlend kBlendOf = std::same_as<Value, glm::quat> ? TweenBlend::Slerp : TweenBlend::Lerp;
+inline constexpr TweenBlend BlendOf = std::same_as<Value, glm::quat> ? TweenBlend::Slerp : TweenBlend::Lerp;
 
 inline glm::vec4 PackTweenValue(float value) { return {value, 0.0f, 0.0f, 0.0f}; }
 inline glm::vec4 PackTweenValue(const glm::vec2& value) { return {value, 0.0f, 0.0f}; }

@@ -17,11 +17,11 @@ namespace Fendra::FightingSystem {
 namespace {
 
 // Closer than this, horizontally, a fighter keeps its facing.
-constexpr float kTurnDistance = 0.5f;
+constexpr float TurnDistance = 0.5f;
 // The speed a grounded fighter is held down with, instead of a fall that keeps growing.
-constexpr float kGroundedFallSpeed = -5.0f;
-constexpr float kMovingSpeed = 0.1f;
-constexpr float kSamePlace = 1e-5f;
+constexpr float GroundedFallSpeed = -5.0f;
+constexpr float MovingSpeed = 0.1f;
+constexpr float SamePlace = 1e-5f;
 
 } // namespace
 
@@ -77,7 +77,7 @@ void Fighter::SetIsGrounded(bool isGrounded) {
 void Fighter::HandleGravity() {
     if (!useGravity) return;
     _gravityForce.y += gravity * Engine::Time::DeltaTime();
-    if (_gravityForce.y < 0.0f && _isGrounded) _gravityForce = {0.0f, kGroundedFallSpeed, 0.0f};
+    if (_gravityForce.y < 0.0f && _isGrounded) _gravityForce = {0.0f, GroundedFallSpeed, 0.0f};
 }
 
 void Fighter::HandleLocomotionAnimation() {
@@ -94,7 +94,7 @@ void Fighter::TurnTowardsEnemy() {
     Engine::Transform& transform = GetTransform();
     glm::vec3 toOpponent = opponent->GetTransform().Position() - transform.Position();
     toOpponent.y = 0.0f;
-    if (glm::length(toOpponent) <= kTurnDistance) return;
+    if (glm::length(toOpponent) <= TurnDistance) return;
     const glm::quat facing = glm::quatLookAtLH(glm::normalize(toOpponent), glm::vec3(0.0f, 1.0f, 0.0f));
     // Held to 0..1: a long frame completes the turn instead of swinging past it.
     const float factor = std::clamp(Engine::Time::DeltaTime() * static_cast<float>(rotateSpeed), 0.0f, 1.0f);
@@ -108,7 +108,7 @@ void Fighter::Push(const glm::vec3& controllerVelocity) {
 bool Fighter::IsMoving() const {
     if (!_controller) return false;
     const glm::vec3 velocity = _controller->Velocity();
-    return glm::length(glm::vec2(velocity.x, velocity.z)) > kMovingSpeed;
+    return glm::length(glm::vec2(velocity.x, velocity.z)) > MovingSpeed;
 }
 
 void Fighter::ApplyFinalMovements() {
@@ -130,7 +130,7 @@ void Fighter::OnControllerColliderHit(const Engine::ControllerColliderHit& hit) 
     if (!other || other == this || other->priority >= priority) return;
     const glm::vec3 between = other->GetTransform().Position() - GetTransform().Position();
     const float distance = glm::length(between);
-    const glm::vec3 direction = distance > kSamePlace ? between / distance : glm::vec3(0.0f);
+    const glm::vec3 direction = distance > SamePlace ? between / distance : glm::vec3(0.0f);
     other->Push(direction * pushOtherCharacterForce);
 }
 

@@ -17,14 +17,14 @@ namespace {
 
 using Engine::PrimitiveShape;
 
-constexpr glm::vec3 kMeadow{0.50f, 0.78f, 0.40f};
-constexpr glm::vec3 kPlatform{0.95f, 0.78f, 0.56f};
-constexpr glm::vec3 kPlatformRim{0.84f, 0.48f, 0.36f};
-constexpr glm::vec3 kMarking{0.88f, 0.64f, 0.45f};
-constexpr glm::vec3 kRingLine{0.99f, 0.90f, 0.72f};
-constexpr glm::vec3 kPillar{0.96f, 0.93f, 0.88f};
-constexpr glm::vec3 kLantern{1.0f, 0.82f, 0.42f};
-constexpr glm::vec3 kCloud{1.0f, 1.0f, 1.0f};
+constexpr glm::vec3 Meadow{0.50f, 0.78f, 0.40f};
+constexpr glm::vec3 Platform{0.95f, 0.78f, 0.56f};
+constexpr glm::vec3 PlatformRim{0.84f, 0.48f, 0.36f};
+constexpr glm::vec3 Marking{0.88f, 0.64f, 0.45f};
+constexpr glm::vec3 RingLine{0.99f, 0.90f, 0.72f};
+constexpr glm::vec3 Pillar{0.96f, 0.93f, 0.88f};
+constexpr glm::vec3 Lantern{1.0f, 0.82f, 0.42f};
+constexpr glm::vec3 Cloud{1.0f, 1.0f, 1.0f};
 
 void AddSun(Engine::Scene& scene) {
     Engine::GameObject& object = scene.CreateGameObject("Sun");
@@ -46,18 +46,18 @@ void AddStage(Engine::Scene& scene) {
         floor.GetMaterial().rim = 0.0f;
         floor.GetMaterial().specular = 0.0f;
     };
-    addFloor("Meadow", PrimitiveShape::Plane, {0.0f, -0.3f, 0.0f}, {400.0f, 1.0f, 400.0f}, kMeadow);
+    addFloor("Meadow", PrimitiveShape::Plane, {0.0f, -0.3f, 0.0f}, {400.0f, 1.0f, 400.0f}, Meadow);
     // Cylinders are 2 tall: a y scale of 0.15 makes a slab 0.3 thick, its top on the ground.
-    addFloor("Platform", PrimitiveShape::Cylinder, {0.0f, -0.15f, 0.0f}, {9.0f, 0.15f, 9.0f}, kPlatform);
+    addFloor("Platform", PrimitiveShape::Cylinder, {0.0f, -0.15f, 0.0f}, {9.0f, 0.15f, 9.0f}, Platform);
     addFloor("Platform Rim", PrimitiveShape::Cylinder, {0.0f, -0.2f, 0.0f}, {9.8f, 0.12f, 9.8f},
-             kPlatformRim);
+             PlatformRim);
     // A light ring painted on the platform: a disc, and a smaller one of the platform's colour on it.
     // Paint stays within 0.01 of the ground, under the blob shadows.
-    addFloor("Ring Line", PrimitiveShape::Cylinder, {0.0f, 0.002f, 0.0f}, {6.4f, 0.002f, 6.4f}, kRingLine);
-    addFloor("Ring Inside", PrimitiveShape::Cylinder, {0.0f, 0.005f, 0.0f}, {6.0f, 0.002f, 6.0f}, kPlatform);
+    addFloor("Ring Line", PrimitiveShape::Cylinder, {0.0f, 0.002f, 0.0f}, {6.4f, 0.002f, 6.4f}, RingLine);
+    addFloor("Ring Inside", PrimitiveShape::Cylinder, {0.0f, 0.005f, 0.0f}, {6.0f, 0.002f, 6.0f}, Platform);
     for (const glm::vec3& mark : {PlayerMark, EnemyMark}) {
         addFloor("Start Mark", PrimitiveShape::Cylinder, mark + glm::vec3(0.0f, 0.008f, 0.0f),
-                 {0.8f, 0.002f, 0.8f}, kMarking);
+                 {0.8f, 0.002f, 0.8f}, Marking);
     }
     Engine::GameObject& ground = stage.CreateChild("Ground");
     ground.SetLayer(GroundLayer);
@@ -66,23 +66,23 @@ void AddStage(Engine::Scene& scene) {
     // Pillars on the far half of a circle around the platform, lanterns glowing on top; an even number,
     // so that none stands right behind the enemy's head. The two either side of the view carry the
     // dressing.
-    constexpr int kPillars = 6;
-    constexpr float kRingRadius = 7.5f;
-    glm::vec3 pillars[kPillars];
-    for (int i = 0; i < kPillars; ++i) {
-        const float angle = glm::pi<float>() * (static_cast<float>(i) + 0.5f) / kPillars;
-        const glm::vec3 base(kRingRadius * std::cos(angle), 0.0f, kRingRadius * std::sin(angle));
+    constexpr int Pillars = 6;
+    constexpr float RingRadius = 7.5f;
+    glm::vec3 pillars[Pillars];
+    for (int i = 0; i < Pillars; ++i) {
+        const float angle = glm::pi<float>() * (static_cast<float>(i) + 0.5f) / Pillars;
+        const glm::vec3 base(RingRadius * std::cos(angle), 0.0f, RingRadius * std::sin(angle));
         pillars[i] = base;
         AddMesh(stage, "Pillar", PrimitiveShape::Cylinder, base + glm::vec3(0, 1.6f, 0), {0.6f, 1.6f, 0.6f},
-                kPillar);
+                Pillar);
         AddMesh(stage, "Pillar Cap", PrimitiveShape::Box, base + glm::vec3(0, 3.3f, 0), {0.85f, 0.2f, 0.85f},
-                kPillar);
+                Pillar);
         Engine::MeshRenderer& lantern = AddMesh(stage, "Lantern", PrimitiveShape::Sphere,
-                                                base + glm::vec3(0, 3.7f, 0), glm::vec3(0.5f), kLantern);
+                                                base + glm::vec3(0, 3.7f, 0), glm::vec3(0.5f), Lantern);
         lantern.GetMaterial().shading = Engine::Shading::Unlit;
     }
     // The angles run from +x round to -x: the later of the middle two is on the left.
-    AddArenaDressing(stage, pillars[kPillars / 2], pillars[kPillars / 2 - 1]);
+    AddArenaDressing(stage, pillars[Pillars / 2], pillars[Pillars / 2 - 1]);
 
     // Hills on the horizon, large spheres sunk into the meadow; the far ones paler, as in haze.
     struct Hill {
@@ -114,7 +114,7 @@ void AddStage(Engine::Scene& scene) {
         for (const glm::vec4& puff : {glm::vec4(0, 0, 0, 3.5f), glm::vec4(2.6f, -0.4f, 0.5f, 2.6f),
                                       glm::vec4(-2.8f, -0.6f, 0.3f, 2.4f)}) {
             AddGlowing(puffs, "Puff", PrimitiveShape::Sphere, glm::vec3(puff),
-                       glm::vec3(puff.w, puff.w * 0.6f, puff.w), kCloud);
+                       glm::vec3(puff.w, puff.w * 0.6f, puff.w), Cloud);
         }
         AddCloudDrift(puffs, cloud.w);
     }

@@ -54,14 +54,14 @@ constexpr glm::vec3 RightHandRest{0.24f, 1.6f, 0.2f};
 constexpr glm::vec3 LeftHandRest{-0.24f, 1.6f, 0.2f};
 constexpr glm::vec3 DamagePopupSpot{-0.2f, 1.45f, 0.1f};
 
-constexpr glm::vec3 kSkin{0.93f, 0.72f, 0.56f};
-constexpr glm::vec3 kEyes{0.1f, 0.08f, 0.12f};
-constexpr glm::vec3 kEyeWhite{0.98f, 0.98f, 0.96f};
-constexpr glm::vec3 kNose{0.9f, 0.62f, 0.48f};
-constexpr glm::vec3 kCuff{0.96f, 0.96f, 0.96f};
-constexpr glm::vec3 kWarning{1.0f, 0.25f, 0.1f};
-constexpr glm::vec4 kWarningSparks{1.0f, 0.55f, 0.1f, 1.0f};
-constexpr glm::vec3 kStar{1.0f, 0.9f, 0.2f};
+constexpr glm::vec3 Skin{0.93f, 0.72f, 0.56f};
+constexpr glm::vec3 Eyes{0.1f, 0.08f, 0.12f};
+constexpr glm::vec3 EyeWhite{0.98f, 0.98f, 0.96f};
+constexpr glm::vec3 Nose{0.9f, 0.62f, 0.48f};
+constexpr glm::vec3 Cuff{0.96f, 0.96f, 0.96f};
+constexpr glm::vec3 Warning{1.0f, 0.25f, 0.1f};
+constexpr glm::vec4 WarningSparks{1.0f, 0.55f, 0.1f, 1.0f};
+constexpr glm::vec3 Star{1.0f, 0.9f, 0.2f};
 
 // The dizzy stars: a ring over the head, tipped towards the player so that it reads as a circle.
 constexpr glm::vec3 DizzyRingSpot{0.0f, 0.23f, 0.0f};
@@ -91,7 +91,7 @@ Engine::GameObject& Bone(Engine::GameObject& enemy, const char* name, const glm:
 // little larger than the fist whatever size the skin gives it.
 Engine::GameObject& AddWarningGlow(Engine::MeshRenderer& fist) {
     return AddGlowing(fist.GetGameObject(), "Warning Glow", PrimitiveShape::Sphere, glm::vec3(0.0f),
-                      glm::vec3(1.15f), kWarning)
+                      glm::vec3(1.15f), Warning)
         .GetGameObject();
 }
 
@@ -102,15 +102,15 @@ EnemySystem::EnemyHand& AddHand(Engine::GameObject& enemy, const char* name, con
                                 const ArenaEffects& effects) {
     Engine::GameObject& bone = Bone(enemy, name, rest);
     Engine::MeshRenderer& fist =
-        AddMesh(bone, "Fist", PrimitiveShape::Sphere, glm::vec3(0.0f), glm::vec3(0.22f), kSkin);
+        AddMesh(bone, "Fist", PrimitiveShape::Sphere, glm::vec3(0.0f), glm::vec3(0.22f), Skin);
     body.fists.push_back(&fist);
     Engine::GameObject& glove = fist.GetGameObject();
     Engine::MeshRenderer& thumb = AddMesh(glove, "Thumb", PrimitiveShape::Sphere,
-                                          {-side * 0.42f, 0.12f, 0.18f}, {0.34f, 0.4f, 0.4f}, kSkin);
+                                          {-side * 0.42f, 0.12f, 0.18f}, {0.34f, 0.4f, 0.4f}, Skin);
     thumb.SetCastsShadow(false);
     body.trim.push_back(&thumb);
     Engine::MeshRenderer& cuff =
-        AddMesh(glove, "Cuff", PrimitiveShape::Cylinder, {0.0f, -0.05f, -0.5f}, {0.72f, 0.2f, 0.72f}, kCuff);
+        AddMesh(glove, "Cuff", PrimitiveShape::Cylinder, {0.0f, -0.05f, -0.5f}, {0.72f, 0.2f, 0.72f}, Cuff);
     cuff.GetGameObject().GetTransform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
     auto& hand = bone.AddComponent<EnemySystem::EnemyHand>();
     auto& hit = bone.AddComponent<Engine::FeedbackPlayer>();
@@ -129,7 +129,7 @@ void AddArm(Engine::GameObject& enemy, const EnemySystem::EnemyBodyRenderer& bod
     Engine::GameObject& shoulder = body.torso->GetGameObject().CreateChild("Shoulder");
     shoulder.GetTransform().SetLocalPosition({side * 0.38f, 0.55f, 0.0f});
     Engine::MeshRenderer& arm =
-        AddMesh(enemy, "Arm", PrimitiveShape::Capsule, glm::vec3(0.0f), glm::vec3(1.0f), kSkin);
+        AddMesh(enemy, "Arm", PrimitiveShape::Capsule, glm::vec3(0.0f), glm::vec3(1.0f), Skin);
     auto& limb = arm.GetGameObject().AddComponent<Limb>();
     limb.from = &shoulder.GetTransform();
     limb.to = &hand.GetTransform();
@@ -147,30 +147,30 @@ void AddFace(Engine::GameObject& head) {
         return mesh;
     };
     for (const float side : {-1.0f, 1.0f}) {
-        detail("Eye", PrimitiveShape::Sphere, {side * 0.17f, 0.02f, 0.4f}, {0.22f, 0.26f, 0.14f}, kEyeWhite);
-        detail("Pupil", PrimitiveShape::Sphere, {side * 0.16f, 0.01f, 0.47f}, {0.12f, 0.14f, 0.06f}, kEyes);
+        detail("Eye", PrimitiveShape::Sphere, {side * 0.17f, 0.02f, 0.4f}, {0.22f, 0.26f, 0.14f}, EyeWhite);
+        detail("Pupil", PrimitiveShape::Sphere, {side * 0.16f, 0.01f, 0.47f}, {0.12f, 0.14f, 0.06f}, Eyes);
         Engine::MeshRenderer& brow =
-            detail("Brow", PrimitiveShape::Box, {side * 0.18f, 0.18f, 0.43f}, {0.26f, 0.06f, 0.06f}, kEyes);
+            detail("Brow", PrimitiveShape::Box, {side * 0.18f, 0.18f, 0.43f}, {0.26f, 0.06f, 0.06f}, Eyes);
         // The inner ends lower: a scowl.
         brow.GetGameObject().GetTransform().SetLocalEulerAngles({0.0f, 0.0f, side * 16.0f});
     }
-    detail("Nose", PrimitiveShape::Sphere, {0.0f, -0.09f, 0.48f}, {0.13f, 0.12f, 0.12f}, kNose);
-    detail("Mouth", PrimitiveShape::Box, {0.0f, -0.26f, 0.41f}, {0.24f, 0.05f, 0.06f}, kEyes);
+    detail("Nose", PrimitiveShape::Sphere, {0.0f, -0.09f, 0.48f}, {0.13f, 0.12f, 0.12f}, Nose);
+    detail("Mouth", PrimitiveShape::Box, {0.0f, -0.26f, 0.41f}, {0.24f, 0.05f, 0.06f}, Eyes);
 }
 
 EnemySystem::EnemyBodyRenderer& BuildBody(Engine::GameObject& enemy) {
     auto& body = enemy.AddComponent<EnemySystem::EnemyBodyRenderer>();
     Engine::GameObject& torso = Bone(enemy, "Torso", TorsoRest);
     body.torso =
-        &AddMesh(torso, "Body", PrimitiveShape::Capsule, glm::vec3(0.0f), {0.5f, 0.36f, 0.32f}, kSkin);
+        &AddMesh(torso, "Body", PrimitiveShape::Capsule, glm::vec3(0.0f), {0.5f, 0.36f, 0.32f}, Skin);
     body.trim.push_back(
-        &AddMesh(torso, "Belt", PrimitiveShape::Cylinder, {0.0f, -0.2f, 0.0f}, {0.54f, 0.05f, 0.36f}, kSkin));
+        &AddMesh(torso, "Belt", PrimitiveShape::Cylinder, {0.0f, -0.2f, 0.0f}, {0.54f, 0.05f, 0.36f}, Skin));
     Engine::GameObject& head = Bone(enemy, "Head", HeadRest);
-    AddMesh(head, "Neck", PrimitiveShape::Cylinder, {0.0f, -0.17f, 0.0f}, {0.13f, 0.06f, 0.13f}, kSkin);
-    body.head = &AddMesh(head, "Face", PrimitiveShape::Sphere, glm::vec3(0.0f), glm::vec3(0.3f), kSkin);
+    AddMesh(head, "Neck", PrimitiveShape::Cylinder, {0.0f, -0.17f, 0.0f}, {0.13f, 0.06f, 0.13f}, Skin);
+    body.head = &AddMesh(head, "Face", PrimitiveShape::Sphere, glm::vec3(0.0f), glm::vec3(0.3f), Skin);
     Engine::GameObject& face = body.head->GetGameObject();
     body.trim.push_back(&AddMesh(face, "Headband", PrimitiveShape::Cylinder, {0.0f, 0.31f, 0.0f},
-                                 {0.98f, 0.09f, 0.98f}, kSkin));
+                                 {0.98f, 0.09f, 0.98f}, Skin));
     AddFace(face);
     return body;
 }
@@ -194,7 +194,7 @@ void AddDizzyEffect(Engine::GameObject& enemy, EnemySystem::Enemy_StunState& stu
         star.GetTransform().SetLocalPosition(DizzyRingRadius *
                                              glm::vec3(std::cos(angle), 0.0f, std::sin(angle)));
         const auto addPart = [&](PrimitiveShape shape, const glm::vec3& scale) {
-            AddGlowing(star, "Sparkle", shape, glm::vec3(0.0f), scale, kStar);
+            AddGlowing(star, "Sparkle", shape, glm::vec3(0.0f), scale, Star);
         };
         addPart(PrimitiveShape::Sphere, glm::vec3(0.035f));
         addPart(PrimitiveShape::Box, {0.09f, 0.014f, 0.014f});
@@ -304,7 +304,7 @@ EnemySystem::Enemy& BuildEnemy(Engine::Scene& scene, FightingSystem::FightingMan
     auto& warning = enemy.AddComponent<EnemySystem::EnemyWarningEffect>();
     warning.glows = {&AddWarningGlow(*body.fists[0]), &AddWarningGlow(*body.fists[1])};
     warning.particles = &effects.particles;
-    warning.burst = {.count = 18, .color = kWarningSparks, .speed = 2.0f, .lifetime = 0.5f, .size = 0.06f};
+    warning.burst = {.count = 18, .color = WarningSparks, .speed = 2.0f, .lifetime = 0.5f, .size = 0.06f};
 
     AddStates(enemy, fighter, rightHand, leftHand, warning);
     AddDizzyEffect(enemy, *fighter.stunState);

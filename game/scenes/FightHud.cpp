@@ -40,10 +40,10 @@ constexpr float DodgeHintBottom = 430.0f;
 // Below the health bars and the score.
 constexpr float ZoneHintTop = -330.0f;
 
-constexpr glm::vec4 kPlayerHealth{0.3f, 0.85f, 0.4f, 1.0f};
-constexpr glm::vec4 kEnemyHealth{0.92f, 0.26f, 0.22f, 1.0f};
-constexpr glm::vec4 kStamina{0.32f, 0.7f, 1.0f, 1.0f};
-constexpr glm::vec4 kOverheat{1.0f, 0.4f, 0.15f, 1.0f};
+constexpr glm::vec4 PlayerHealth{0.3f, 0.85f, 0.4f, 1.0f};
+constexpr glm::vec4 EnemyHealth{0.92f, 0.26f, 0.22f, 1.0f};
+constexpr glm::vec4 Stamina{0.32f, 0.7f, 1.0f, 1.0f};
+constexpr glm::vec4 Overheat{1.0f, 0.4f, 0.15f, 1.0f};
 
 // A filled bar inside a frame; the bar spans the frame less its inset.
 Engine::Image& FilledBar(Engine::GameObject& frame, const glm::vec4& color) {
@@ -77,11 +77,11 @@ void StaminaGauge(Engine::GameObject& hud, Player::PlayerController& player) {
     ui.playerController = &player;
     ui.canvas = &display;
     ui.staminaSliderContainer = &Picture(frame, "Rounded", Palette::Shade);
-    ui.staminaSlider = &FilledBar(frame, kStamina);
+    ui.staminaSlider = &FilledBar(frame, Stamina);
     Picture(Element(frame, "Icon", {0.0f, 0.5f}, {-64.0f, 0.0f}, {60.0f, 60.0f}), "Icon_Stamina",
             Palette::White);
     Engine::GameObject& overheat = Element(frame, "Overheat", {1.0f, 0.5f}, {64.0f, 0.0f}, {60.0f, 60.0f});
-    ui.overheatImage = &Picture(overheat, "Icon_Warning", kOverheat);
+    ui.overheatImage = &Picture(overheat, "Icon_Warning", Overheat);
     overheat.SetActive(false);
     display.SetActive(false);
 }
@@ -143,8 +143,8 @@ void BuildFightHud(Engine::Scene& scene, FightingSystem::FightingManager& fight,
     hud.AddComponent<Engine::Canvas>().SetSortingOrder(HudSortingOrder);
     hud.AddComponent<Engine::CanvasGroup>().SetBlocksRaycasts(false);
     hud.AddComponent<UI::GameUI>().fightingManager = &fight;
-    HealthBar(hud, "Player Health", {0.0f, 1.0f}, HealthBarsInset, player, kPlayerHealth);
-    HealthBar(hud, "Enemy Health", {1.0f, 1.0f}, -HealthBarsInset, enemy, kEnemyHealth);
+    HealthBar(hud, "Player Health", {0.0f, 1.0f}, HealthBarsInset, player, PlayerHealth);
+    HealthBar(hud, "Enemy Health", {1.0f, 1.0f}, -HealthBarsInset, enemy, EnemyHealth);
     StaminaGauge(hud, player);
     TimingBar(hud);
     FirstTimeHints(hud, enemy);

@@ -58,10 +58,10 @@ constexpr float CameraFieldOfView = 64.0f;
 // The gloves' models are made to be seen from farther off than the player's own eyes.
 constexpr float GloveScale = 0.48f;
 
-constexpr glm::vec3 kShirt{0.22f, 0.42f, 0.78f};
-constexpr glm::vec3 kSkin{0.96f, 0.76f, 0.6f};
-constexpr glm::vec4 kSparks{1.0f, 0.96f, 0.62f, 1.0f};
-constexpr glm::vec4 kEmbers{1.0f, 0.55f, 0.15f, 1.0f};
+constexpr glm::vec3 Shirt{0.22f, 0.42f, 0.78f};
+constexpr glm::vec3 Skin{0.96f, 0.76f, 0.6f};
+constexpr glm::vec4 Sparks{1.0f, 0.96f, 0.62f, 1.0f};
+constexpr glm::vec4 Embers{1.0f, 0.55f, 0.15f, 1.0f};
 
 Engine::GameObject& Bone(Engine::GameObject& player, const char* name, const glm::vec3& rest) {
     Engine::GameObject& bone = player.CreateChild(name);
@@ -103,20 +103,20 @@ Player::PlayerHand& AddHand(Engine::GameObject& player, const char* name, const 
     hit.Add<Engine::ParticleEffect>(Engine::ParticleEffectSettings{
         .system = &effects.particles,
         .burst = {
-            .count = 18, .color = kSparks, .speed = 3.5f, .lifetime = 0.4f, .gravity = 4.0f, .size = 0.05f}});
+            .count = 18, .color = Sparks, .speed = 3.5f, .lifetime = 0.4f, .gravity = 4.0f, .size = 0.05f}});
     hit.Add<Engine::ParticleEffect>(Engine::ParticleEffectSettings{
         .system = &effects.particles,
         .burst = {
-            .count = 6, .color = kEmbers, .speed = 1.8f, .lifetime = 0.45f, .gravity = 2.0f, .size = 0.07f}});
+            .count = 6, .color = Embers, .speed = 1.8f, .lifetime = 0.45f, .gravity = 2.0f, .size = 0.07f}});
     hand.hitFeedbacks = &hit;
     return hand;
 }
 
 void BuildBody(Engine::GameObject& player, Player::PlayerController& controller,
                const ArenaEffects& effects) {
-    AddBodyMesh(Bone(player, "Torso", TorsoRest), PrimitiveShape::Capsule, {0.46f, 0.34f, 0.28f}, kShirt);
+    AddBodyMesh(Bone(player, "Torso", TorsoRest), PrimitiveShape::Capsule, {0.46f, 0.34f, 0.28f}, Shirt);
     Engine::GameObject& head = Bone(player, "Head", HeadRest);
-    AddBodyMesh(head, PrimitiveShape::Sphere, glm::vec3(0.26f), kSkin);
+    AddBodyMesh(head, PrimitiveShape::Sphere, glm::vec3(0.26f), Skin);
     AddCamera(head);
     controller.rightHand = &AddHand(player, "HandRight", RightHandRest, effects);
     controller.leftHand = &AddHand(player, "HandLeft", LeftHandRest, effects);

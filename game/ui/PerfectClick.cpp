@@ -21,11 +21,11 @@
 namespace Fendra::UI {
 namespace {
 
-constexpr glm::vec4 kCorrectBorder{0.0f, 1.0f, 0.0f, 0.25f};
-constexpr glm::vec4 kMissedBorder{1.0f, 0.0f, 0.0f, 0.25f};
-constexpr float kAppearScale = 2.0f;
-constexpr float kDisappearScale = 1.5f;
-constexpr float kFillFadeSeconds = 0.2f;
+constexpr glm::vec4 CorrectBorder{0.0f, 1.0f, 0.0f, 0.25f};
+constexpr glm::vec4 MissedBorder{1.0f, 0.0f, 0.0f, 0.25f};
+constexpr float AppearScale = 2.0f;
+constexpr float DisappearScale = 1.5f;
+constexpr float FillFadeSeconds = 0.2f;
 
 Engine::Tween FadeGroup(Engine::CanvasGroup& group, float alpha, float duration) {
     return Engine::TweenProperty<&Engine::CanvasGroup::Alpha, &Engine::CanvasGroup::SetAlpha>(group, alpha,
@@ -84,7 +84,7 @@ void PerfectClick::Activate(Engine::Transform& target, std::function<void(bool)>
 
     Engine::TweenLocalScale(GetTransform(), glm::vec3(1.0f), fadeOutDuration)
         .SetEase(Engine::Ease::OutSine)
-        .From(glm::vec3(kAppearScale));
+        .From(glm::vec3(AppearScale));
     FadeGroup(*canvasGroup, 1.0f, fadeOutDuration);
 
     _isWaiting = true;
@@ -131,15 +131,15 @@ void PerfectClick::OnFingerTap(const Engine::FingerTap&) {
 
 bool PerfectClick::Click() {
     Engine::TweenProperty<&Engine::Image::Color, &Engine::Image::SetColor>(*fillImage, glm::vec4(0.0f),
-                                                                           kFillFadeSeconds);
+                                                                           FillFadeSeconds);
     const bool result = IsCorrect();
     _isWaiting = false;
     if (Engine::FeedbackPlayer* feedback = result ? correctFeedbacks : incorrectFeedbacks) feedback->Play();
     Core::Sounds::Play(result ? Core::Sounds::TimingSuccess : Core::Sounds::TimingMiss);
 
     FadeGroup(*canvasGroup, 0.0f, fadeOutDuration).OnComplete([this] { Hide(); });
-    Engine::TweenLocalScale(GetTransform(), glm::vec3(kDisappearScale), fadeOutDuration);
-    borderImage->SetColor(result ? kCorrectBorder : kMissedBorder);
+    Engine::TweenLocalScale(GetTransform(), glm::vec3(DisappearScale), fadeOutDuration);
+    borderImage->SetColor(result ? CorrectBorder : MissedBorder);
 
     Engine::Trace::Record("perfect_click", {{"correct", result}});
     if (_completeCallback) _completeCallback(result);

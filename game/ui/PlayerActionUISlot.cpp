@@ -13,8 +13,8 @@
 namespace Fendra::UI {
 namespace {
 
-constexpr float kPunchScale = 0.1f;
-constexpr float kPunchDuration = 0.2f;
+constexpr float PunchScale = 0.1f;
+constexpr float PunchDuration = 0.2f;
 
 } // namespace
 
@@ -34,7 +34,7 @@ void PlayerActionUISlot::OnPerform() {
     Engine::Transform& slot = GetTransform();
     Engine::TweenManager::Current().KillTweensOf(GetGameObject());
     slot.SetLocalScale(glm::vec3(1.0f));
-    Engine::PunchLocalScale(slot, glm::vec3(kPunchScale), kPunchDuration, 10, 1.0f);
+    Engine::PunchLocalScale(slot, glm::vec3(PunchScale), PunchDuration, 10, 1.0f);
 }
 
 void PlayerActionUISlot::OnCanPerformChanged(bool canPerform) {

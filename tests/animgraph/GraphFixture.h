@@ -20,7 +20,7 @@ namespace Fendra::Testing {
 
 class GraphFixture : public RuntimeFixture {
 protected:
-    static constexpr double kStep = 0.25;
+    static constexpr double FrameStep = 0.25;
 
     // Builds the scene, lets `buildGraph` add nodes, and runs the first frame. Once per test: a scene
     // loaded later only activates at the end of its frame.
@@ -36,7 +36,7 @@ protected:
         });
     }
 
-    void Step(int frames = 1) { RunFrames(frames, kStep); }
+    void Step(int frames = 1) { RunFrames(frames, FrameStep); }
 
     static void Link(Kinetra::Core::NodePortOutput& port, const Kinetra::Core::BaseNode& to) {
         port.TryAddConnection(to.ID());

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 using Fendra::Testing::RunResult;
 
 // With the debug keys: start, pause and resume, win, reload the level, start the next and lose it.
-constexpr const char* kScript = "0.1 key down LeftShift\n"
+constexpr const char* Script = "0.1 key down LeftShift\n"
                                 "0.3 press S\n"
                                 "0.6 press P\n"
                                 "0.8 press P\n"
@@ -57,7 +57,7 @@ protected:
     }
 
     Fendra::Testing::TempFolder folder;
-    fs::path script = folder.Write("games.script", kScript);
+    fs::path script = folder.Write("games.script", Script);
 };
 
 TEST_F(AnalyticsRunTest, StartsWinsAndLossesAreReportedLoggedAndKeptAcrossRuns) {

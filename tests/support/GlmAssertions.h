@@ -9,10 +9,10 @@
 
 namespace Fendra::Testing {
 
-inline constexpr float kGlmClose = 1e-4f;
+inline constexpr float GlmClose = 1e-4f;
 
 inline ::testing::AssertionResult Near(const glm::vec3& actual, const glm::vec3& expected) {
-    if (glm::all(glm::epsilonEqual(actual, expected, kGlmClose))) return ::testing::AssertionSuccess();
+    if (glm::all(glm::epsilonEqual(actual, expected, GlmClose))) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
            << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not (" << expected.x << ", "
            << expected.y << ", " << expected.z << ")";

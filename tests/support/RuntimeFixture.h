@@ -15,18 +15,18 @@ namespace Fendra::Testing {
 
 class RuntimeFixture : public ::testing::Test {
 protected:
-    static constexpr double kFrame = 1.0 / 60.0;
+    static constexpr double Frame = 1.0 / 60.0;
 
     // Adds a scene built by `build`, loads it and runs one frame: the scene is active afterwards
     // (before the first frame a load takes effect at its start, later ones at its end).
     Engine::Scene& LoadScene(const std::string& name, std::function<void(Engine::Scene&)> build) {
         runtime.Scenes().AddScene(name, std::move(build));
         runtime.Scenes().LoadScene(name);
-        runtime.Tick(kFrame);
+        runtime.Tick(Frame);
         return *runtime.Scenes().ActiveScene();
     }
 
-    void RunFrames(int count, double frameTime = kFrame) {
+    void RunFrames(int count, double frameTime = Frame) {
         for (int i = 0; i < count; ++i) runtime.Tick(frameTime);
     }
 

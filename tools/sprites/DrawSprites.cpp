@@ -22,17 +22,17 @@ namespace {
 using namespace Fendra::Tools;
 using glm::vec2;
 
-constexpr int kSize = 128;
-constexpr float kEdge = 4.0f;
+constexpr int Size = 128;
+constexpr float Edge = 4.0f;
 
 // A shape with a dark edge around it, filled with a gradient from `light` at its top to `dark`.
 void Sticker(Picture& picture, const Shape& shape, unsigned edge, unsigned light, unsigned dark, float top,
              float bottom) {
-    picture.Fill(Grow(shape, kEdge), Paint(Rgb(edge)));
+    picture.Fill(Grow(shape, Edge), Paint(Rgb(edge)));
     picture.Fill(shape, Paint(Rgb(light), Rgb(dark), top, bottom));
 }
 
-const glm::vec4 kWhite = Rgb(0xFFFFFF);
+const glm::vec4 White = Rgb(0xFFFFFF);
 
 void DrawIdle(Picture& picture) {
     const Shape disc = Circle({64, 64}, 56);
@@ -44,8 +44,8 @@ void DrawIdle(Picture& picture) {
         Circle({64, 31}, 5),
     });
     picture.Fill(Grow(bell, 1.0f), Paint(Rgb(0x1E3A8A, 0.35f)));
-    picture.Fill(bell, Paint(kWhite));
-    picture.Fill(Circle({64, 97}, 7), Paint(kWhite));
+    picture.Fill(bell, Paint(White));
+    picture.Fill(Circle({64, 97}, 7), Paint(White));
 }
 
 void DrawWarning(Picture& picture) {
@@ -97,7 +97,7 @@ void DrawPower(Picture& picture) { Sticker(picture, Bolt(), 0x7C2D12, 0xFDE047, 
 void DrawStamina(Picture& picture) {
     const Shape body = Box({64, 70}, {30, 46}, 10);
     const Shape cap = Box({64, 20}, {13, 7}, 3);
-    picture.Fill(Grow(Union({body, cap}), kEdge), Paint(Rgb(0x14532D)));
+    picture.Fill(Grow(Union({body, cap}), Edge), Paint(Rgb(0x14532D)));
     picture.Fill(cap, Paint(Rgb(0x4ADE80)));
     picture.Fill(body, Paint(Rgb(0xDCFCE7)));
     for (int cell = 0; cell < 3; ++cell) {
@@ -145,18 +145,18 @@ void DrawGlove(Picture& picture) {
     const Shape thumb = Capsule({32, 50}, {40, 72}, 13);
     const Shape cuff = Box({62, 101}, {29, 15}, 5);
     const Shape seams = Union({Capsule({44, 50}, {52, 76}, 2), Capsule({28, 87}, {96, 87}, 2)});
-    picture.Fill(Subtract(Union({mitt, thumb, cuff}), seams), Paint(kWhite));
+    picture.Fill(Subtract(Union({mitt, thumb, cuff}), seams), Paint(White));
 }
 
 void DrawSettings(Picture& picture) {
     const vec2 centre(64, 64);
     const Shape teeth = AroundCentre(centre, 8, Box(centre + vec2(0, -46), {10, 12}, 3));
     const Shape gear = Subtract(Union({Circle(centre, 40), teeth}), Circle(centre, 17));
-    picture.Fill(gear, Paint(kWhite));
+    picture.Fill(gear, Paint(White));
 }
 
 void DrawPause(Picture& picture) {
-    picture.Fill(Union({Box({44, 64}, {14, 44}, 6), Box({84, 64}, {14, 44}, 6)}), Paint(kWhite));
+    picture.Fill(Union({Box({44, 64}, {14, 44}, 6), Box({84, 64}, {14, 44}, 6)}), Paint(White));
 }
 
 struct Sprite {
@@ -164,7 +164,7 @@ struct Sprite {
     void (*draw)(Picture&);
 };
 
-constexpr Sprite kSprites[] = {
+constexpr Sprite Sprites[] = {
     {"Icon_Idle", DrawIdle},   {"Icon_Warning", DrawWarning}, {"Icon_Health", DrawHealth},
     {"Icon_Power", DrawPower}, {"Icon_Stamina", DrawStamina}, {"Icon_Reward", DrawReward},
     {"Icon_Coin", DrawCoin},   {"Icon_Glove", DrawGlove},     {"Icon_Settings", DrawSettings},
@@ -192,8 +192,8 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path folder = argv[argc - 1];
     int failures = 0;
-    for (const Sprite& sprite : kSprites) {
-        Picture picture(kSize);
+    for (const Sprite& sprite : Sprites) {
+        Picture picture(Size);
         sprite.draw(picture);
         const std::filesystem::path file = folder / (std::string(sprite.name) + ".png");
         if (check ? !SameAsFile(picture, file) : !picture.SavePng(file)) {

@@ -13,9 +13,9 @@
 namespace Engine::Backend {
 namespace {
 
-constexpr int kDefaultFrameRate = 60;
+constexpr int DefaultFrameRate = 60;
 // Frame times are sums of doubles; a run of exactly two seconds must not miss its end by rounding.
-constexpr double kTimeRounding = 1e-9;
+constexpr double TimeRounding = 1e-9;
 
 double SecondsBetween(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to) {
     return std::chrono::duration<double>(to - from).count();
@@ -33,12 +33,12 @@ WindowLoop::~WindowLoop() { _runtime.SetInputSource(nullptr); }
 
 double WindowLoop::FramePeriod() const {
     const int target = _runtime.TargetFrameRate();
-    return 1.0 / (target > 0 ? target : kDefaultFrameRate);
+    return 1.0 / (target > 0 ? target : DefaultFrameRate);
 }
 
 bool WindowLoop::LengthReached() const {
     if (_settings.frames) return _stats.frames >= *_settings.frames;
-    if (_settings.seconds) return _runtime.Clock().unscaledTime + kTimeRounding >= *_settings.seconds;
+    if (_settings.seconds) return _runtime.Clock().unscaledTime + TimeRounding >= *_settings.seconds;
     return false;
 }
 
@@ -68,7 +68,7 @@ bool WindowLoop::Step() {
     bool over = _runtime.QuitRequested() || LengthReached();
     const bool shoot =
         _settings.screenshotFile && !_screenshotTaken &&
-        (_settings.screenshotAt ? clock.unscaledTime + kTimeRounding >= *_settings.screenshotAt : over);
+        (_settings.screenshotAt ? clock.unscaledTime + TimeRounding >= *_settings.screenshotAt : over);
     if (visible) {
         GatherRenderView(_runtime.Scenes(), _view);
         BuildCanvasDrawList(_runtime.Scenes(), size, _interface);

@@ -11,7 +11,7 @@
 namespace Engine::Backend {
 namespace {
 
-const char* const kVertexShader = R"(#version 300 es
+const char* const VertexShader = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aLocal;
 layout(location = 2) in vec2 aTexCoord;
@@ -35,7 +35,7 @@ void main() {
 )";
 
 // Compiled once for each kind of element, which defines SHAPES, TEXT or PICTURES.
-const char* const kFragmentShader = R"(
+const char* const FragmentShader = R"(
 precision highp float;
 in vec2 vLocal;
 in vec2 vTexCoord;
@@ -95,21 +95,21 @@ void main() {
 }
 )";
 
-constexpr float kRectangle = 0.0f;
-constexpr float kCircle = 1.0f;
-constexpr float kRounded = 2.0f;
-constexpr float kGlyph = 3.0f;
-constexpr float kPicture = 4.0f;
+constexpr float Rectangle = 0.0f;
+constexpr float Circle = 1.0f;
+constexpr float Rounded = 2.0f;
+constexpr float Glyph = 3.0f;
+constexpr float Picture = 4.0f;
 // The texture units of the font atlas and of the picture a batch draws.
-constexpr GLint kAtlasUnit = 0;
-constexpr GLint kSpriteUnit = 1;
+constexpr GLint AtlasUnit = 0;
+constexpr GLint SpriteUnit = 1;
 // The corners of "Rounded" are a fifth of the shorter side, so a button and a badge look alike.
-constexpr float kCornerShare = 0.2f;
+constexpr float CornerShare = 0.2f;
 
 // `kind` is the shader's define: SHAPES, TEXT or PICTURES.
 std::unique_ptr<ShaderProgram> CanvasShader(const std::string& kind) {
-    const std::string fragmentShader = "#version 300 es\n#define " + kind + kFragmentShader;
-    return std::make_unique<ShaderProgram>("canvas " + kind, kVertexShader, fragmentShader.c_str());
+    const std::string fragmentShader = "#version 300 es\n#define " + kind + FragmentShader;
+    return std::make_unique<ShaderProgram>("canvas " + kind, VertexShader, fragmentShader.c_str());
 }
 
 float FillMethodCode(ImageFillMethod method) {
@@ -149,31 +149,31 @@ CanvasPass::CanvasPass(const TextAtlas* atlas, const SpriteTextures* sprites)
 
     for (const auto& shader : _shaders) {
         shader->Use();
-        glUniform1i(shader->Uniform("uAtlas"), kAtlasUnit);
-        glUniform1i(shader->Uniform("uSprite"), kSpriteUnit);
+        glUniform1i(shader->Uniform("uAtlas"), AtlasUnit);
+        glUniform1i(shader->Uniform("uSprite"), SpriteUnit);
     }
     glBindTexture(GL_TEXTURE_2D, _atlasTexture.Name());
     // Text is mostly drawn smaller than baked; the smaller copies keep it from shimmering.
-    constexpr int kSmallestAtlasSide = 32;
+    constexpr int SmallestAtlasSide = 32;
     if (_atlas)
-        UploadWithSmallerLevels(SingleChannel, _atlas->Bitmap(), _atlas->BitmapSize(), kSmallestAtlasSide);
+        UploadWithSmallerLevels(SingleChannel, _atlas->Bitmap(), _atlas->BitmapSize(), SmallestAtlasSide);
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 float CanvasPass::ShapeOf(std::string_view sprite, GLuint& texture) {
     texture = 0;
-    if (sprite.empty()) return kRectangle;
-    if (sprite == CircleShape) return kCircle;
-    if (sprite == RoundedShape) return kRounded;
+    if (sprite.empty()) return Rectangle;
+    if (sprite == CircleShape) return Circle;
+    if (sprite == RoundedShape) return Rounded;
     texture = _sprites ? _sprites->Find(sprite) : 0;
-    if (texture != 0) return kPicture;
+    if (texture != 0) return Picture;
     // A picture that failed to decode was reported when it was loaded.
     const bool reported = _sprites && _sprites->IsBroken(sprite);
     if (!reported && _unknownSprites.find(sprite) == _unknownSprites.end()) {
         _unknownSprites.emplace(sprite);
         Debug::LogError("Sprites: " + UnknownSpriteMessage(sprite) + "; it is drawn as a plain rectangle");
     }
-    return kRectangle;
+    return Rectangle;
 }
 
 void CanvasPass::AddQuad(const CanvasDrawItem& item, glm::vec2 min, glm::vec2 max, glm::vec2 uvTopLeft,
@@ -200,7 +200,7 @@ void CanvasPass::AddImage(const CanvasDrawItem& item) {
     GLuint texture = 0;
     const float shape = ShapeOf(item.sprite, texture);
     UseBatch(texture != 0 ? Kind::Pictures : Kind::Shapes, texture);
-    const float corner = kCornerShare * std::min(size.x, size.y);
+    const float corner = CornerShare * std::min(size.x, size.y);
     AddQuad(item, item.min, item.max, {0, 0}, {1, 1},
             {shape, FillMethodCode(item.fillMethod), std::clamp(item.fillAmount, 0.0f, 1.0f), corner});
 }
@@ -223,7 +223,7 @@ void CanvasPass::AddText(const CanvasDrawItem& item) {
     _atlas->Layout(item.text, item.fontSize, item.min, item.max, item.alignment, _glyphs);
     if (!_glyphs.empty()) UseBatch(Kind::Text, 0);
     for (const GlyphQuad& glyph : _glyphs) {
-        AddQuad(item, glyph.min, glyph.max, glyph.uvTopLeft, glyph.uvBottomRight, {kGlyph, 0, 1, 0});
+        AddQuad(item, glyph.min, glyph.max, glyph.uvTopLeft, glyph.uvBottomRight, {Glyph, 0, 1, 0});
     }
 }
 
@@ -245,7 +245,7 @@ void CanvasPass::Draw(const std::vector<CanvasDrawItem>& items, glm::ivec2 scree
         glUniform2f(shader->Uniform("uScreenSize"), static_cast<float>(screenSize.x),
                     static_cast<float>(screenSize.y));
     }
-    glActiveTexture(GL_TEXTURE0 + kAtlasUnit);
+    glActiveTexture(GL_TEXTURE0 + AtlasUnit);
     glBindTexture(GL_TEXTURE_2D, _atlasTexture.Name());
     glBindVertexArray(_vertexArray.Name());
     glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
@@ -257,7 +257,7 @@ void CanvasPass::Draw(const std::vector<CanvasDrawItem>& items, glm::ivec2 scree
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    glActiveTexture(GL_TEXTURE0 + kSpriteUnit);
+    glActiveTexture(GL_TEXTURE0 + SpriteUnit);
     for (std::size_t i = 0; i < _batches.size(); ++i) {
         const std::size_t first = _batches[i].firstIndex;
         const std::size_t end = i + 1 < _batches.size() ? _batches[i + 1].firstIndex : _indexData.size();
@@ -268,7 +268,7 @@ void CanvasPass::Draw(const std::vector<CanvasDrawItem>& items, glm::ivec2 scree
                        reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
     }
     glBindTexture(GL_TEXTURE_2D, 0);
-    glActiveTexture(GL_TEXTURE0 + kAtlasUnit);
+    glActiveTexture(GL_TEXTURE0 + AtlasUnit);
     glBindVertexArray(0);
     glBindTexture(GL_TEXTURE_2D, 0);
     glDisable(GL_BLEND);

@@ -12,7 +12,7 @@
 namespace Engine::Backend {
 namespace {
 
-const char* const kVertexShader = R"(#version 300 es
+const char* const VertexShader = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aCorner;
 layout(location = 2) in vec4 aColor;
@@ -29,7 +29,7 @@ void main() {
 }
 )";
 
-const char* const kFragmentShader = R"(#version 300 es
+const char* const FragmentShader = R"(#version 300 es
 precision mediump float;
 in vec2 vCorner;
 in vec4 vColor;
@@ -44,15 +44,15 @@ void main() {
 )";
 
 // Shadows sit this far above the ground, over the floor and anything painted on it.
-constexpr float kShadowLift = 0.02f;
-constexpr float kShadowSoftness = 0.8f;
-constexpr float kParticleSoftness = 0.35f;
-constexpr glm::vec3 kShadowColor{0.05f, 0.05f, 0.12f};
+constexpr float ShadowLift = 0.02f;
+constexpr float ShadowSoftness = 0.8f;
+constexpr float ParticleSoftness = 0.35f;
+constexpr glm::vec3 ShadowColor{0.05f, 0.05f, 0.12f};
 
 } // namespace
 
 DiscPass::DiscPass()
-    : _shader("disc", kVertexShader, kFragmentShader), _viewProjection(_shader.Uniform("uViewProjection")) {
+    : _shader("disc", VertexShader, FragmentShader), _viewProjection(_shader.Uniform("uViewProjection")) {
     glBindVertexArray(_vertexArray.Name());
     glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.Name());
@@ -86,8 +86,8 @@ void DiscPass::Draw(const RenderView& view, const Camera& camera, const glm::mat
     _indexData.clear();
     for (const MeshRenderer* mesh : view.meshes) {
         if (const auto shadow = BlobShadowUnder(*mesh)) {
-            AddDisc(shadow->centre + glm::vec3(0.0f, kShadowLift, 0.0f), {1, 0, 0}, {0, 0, 1}, shadow->radius,
-                    glm::vec4(kShadowColor, shadow->opacity), kShadowSoftness);
+            AddDisc(shadow->centre + glm::vec3(0.0f, ShadowLift, 0.0f), {1, 0, 0}, {0, 0, 1}, shadow->radius,
+                    glm::vec4(ShadowColor, shadow->opacity), ShadowSoftness);
         }
     }
     const glm::vec3 right = camera.GetTransform().Right();
@@ -95,7 +95,7 @@ void DiscPass::Draw(const RenderView& view, const Camera& camera, const glm::mat
     for (const ParticleSystem* system : view.particles) {
         for (const Particle& particle : system->Particles()) {
             AddDisc(particle.position, right, up, 0.5f * particle.CurrentSize(), particle.CurrentColor(),
-                    kParticleSoftness);
+                    ParticleSoftness);
         }
     }
     if (_indexData.empty()) return;

@@ -16,7 +16,7 @@
 namespace Engine::Backend {
 namespace {
 
-constexpr glm::vec4 kNoCameraBackground{0.08f, 0.09f, 0.12f, 1.0f};
+constexpr glm::vec4 NoCameraBackground{0.08f, 0.09f, 0.12f, 1.0f};
 
 } // namespace
 
@@ -35,7 +35,7 @@ GlRenderer::~GlRenderer() = default;
 void GlRenderer::Render(const RenderView& view, const std::vector<CanvasDrawItem>& interface,
                         glm::ivec2 screenSize) {
     glViewport(0, 0, screenSize.x, screenSize.y);
-    const glm::vec4 background = view.camera ? view.camera->ClearColor() : kNoCameraBackground;
+    const glm::vec4 background = view.camera ? view.camera->ClearColor() : NoCameraBackground;
     glClearColor(background.r, background.g, background.b, 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

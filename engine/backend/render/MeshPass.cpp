@@ -13,7 +13,7 @@
 namespace Engine::Backend {
 namespace {
 
-const char* const kVertexShader = R"(#version 300 es
+const char* const VertexShader = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 aModel;
@@ -35,7 +35,7 @@ void main() {
 }
 )";
 
-const char* const kFragmentShader = R"(#version 300 es
+const char* const FragmentShader = R"(#version 300 es
 precision highp float;
 in vec3 vWorldPosition;
 in vec3 vNormal;
@@ -93,10 +93,10 @@ struct Vertex {
     glm::vec3 normal;
 };
 
-constexpr GLuint kModelLocation = 2;
-constexpr GLuint kNormalMatrixLocation = 6;
-constexpr GLuint kColorLocation = 9;
-constexpr GLuint kMaterialLocation = 10;
+constexpr GLuint ModelLocation = 2;
+constexpr GLuint NormalMatrixLocation = 6;
+constexpr GLuint ColorLocation = 9;
+constexpr GLuint MaterialLocation = 10;
 
 // The six planes bounding what the camera sees, pointing inwards, each with a unit normal.
 std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& viewProjection) {
@@ -110,14 +110,14 @@ std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& viewProjection) {
 // A mesh small on the screen is drawn with the fewest segments whose outline strays less than this many
 // pixels from the full one: a circle of r pixels drawn with n segments strays r (1 - cos(pi / n))
 // inside it.
-constexpr float kOutlineError = 0.4f;
+constexpr float OutlineError = 0.4f;
 
 std::size_t DetailLevel(PrimitiveShape shape, float radiusPixels, const std::array<int, 3>& segments) {
     if (shape == PrimitiveShape::Box || shape == PrimitiveShape::Plane) return 0;
     for (std::size_t level = segments.size() - 1; level > 0; --level) {
         const float stray =
             radiusPixels * (1.0f - std::cos(glm::pi<float>() / static_cast<float>(segments[level])));
-        if (stray < kOutlineError) return level;
+        if (stray < OutlineError) return level;
     }
     return 0;
 }
@@ -130,7 +130,7 @@ bool OutsideFrustum(const std::array<glm::vec4, 6>& planes, const glm::vec3& cen
 
 } // namespace
 
-MeshPass::MeshPass() : _shader("mesh", kVertexShader, kFragmentShader) {
+MeshPass::MeshPass() : _shader("mesh", VertexShader, FragmentShader) {
     static_assert(sizeof(Instance) == 31 * sizeof(float), "instances are packed floats");
     for (std::size_t index = 0; index < _meshes.size(); ++index) {
         const MeshData data = BuildPrimitiveMesh(static_cast<PrimitiveShape>(index / DetailSegments.size()),
@@ -155,7 +155,7 @@ MeshPass::MeshPass() : _shader("mesh", kVertexShader, kFragmentShader) {
         glEnableVertexAttribArray(1);
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                               reinterpret_cast<const void*>(offsetof(Vertex, normal)));
-        for (GLuint location = kModelLocation; location <= kMaterialLocation; ++location) {
+        for (GLuint location = ModelLocation; location <= MaterialLocation; ++location) {
             glEnableVertexAttribArray(location);
             glVertexAttribDivisor(location, 1);
         }
@@ -184,14 +184,14 @@ void MeshPass::PointInstancesAt(std::size_t first) const {
                               reinterpret_cast<const void*>(base + offset));
     };
     for (GLuint column = 0; column < 4; ++column) {
-        attribute(kModelLocation + column, 4, offsetof(Instance, model) + column * sizeof(glm::vec4));
+        attribute(ModelLocation + column, 4, offsetof(Instance, model) + column * sizeof(glm::vec4));
     }
     for (GLuint column = 0; column < 3; ++column) {
-        attribute(kNormalMatrixLocation + column, 3,
+        attribute(NormalMatrixLocation + column, 3,
                   offsetof(Instance, normalMatrix) + column * sizeof(glm::vec3));
     }
-    attribute(kColorLocation, 3, offsetof(Instance, color));
-    attribute(kMaterialLocation, 3, offsetof(Instance, material));
+    attribute(ColorLocation, 3, offsetof(Instance, color));
+    attribute(MaterialLocation, 3, offsetof(Instance, material));
 }
 
 void MeshPass::Draw(const std::vector<const MeshRenderer*>& meshes, const Camera& camera,

@@ -14,7 +14,7 @@ namespace Engine::Backend {
 namespace {
 
 // The smallest copy an icon keeps; below it a picture is a few pixels of mush anyway.
-constexpr int kSmallestSide = 4;
+constexpr int SmallestSide = 4;
 
 struct DecodedPicture {
     glm::ivec2 size{0};
@@ -60,7 +60,7 @@ SpriteTextures::SpriteTextures() {
         }
         GlTexture texture;
         glBindTexture(GL_TEXTURE_2D, texture.Name());
-        UploadWithSmallerLevels(Rgba, std::move(picture->rgba), picture->size, kSmallestSide);
+        UploadWithSmallerLevels(Rgba, std::move(picture->rgba), picture->size, SmallestSide);
         _textures.emplace(name, std::move(texture));
     }
     glBindTexture(GL_TEXTURE_2D, 0);

@@ -10,12 +10,12 @@
 namespace Engine::Backend {
 namespace {
 
-constexpr glm::ivec2 kBitmapSize{1024, 1024};
+constexpr glm::ivec2 FirstBitmapSize{1024, 1024};
 // Room between glyphs, so that the smaller copies of the bitmap do not blend neighbours together.
-constexpr int kPadding = 4;
-constexpr char32_t kFallback = U'?';
+constexpr int Padding = 4;
+constexpr char32_t Fallback = U'?';
 // Curly quotes, dashes, the ellipsis, the bullet and the euro sign, beyond Latin-1.
-constexpr std::array<int, 9> kPunctuation{0x2013, 0x2014, 0x2018, 0x2019, 0x201C,
+constexpr std::array<int, 9> Punctuation{0x2013, 0x2014, 0x2018, 0x2019, 0x201C,
                                           0x201D, 0x2022, 0x2026, 0x20AC};
 
 } // namespace
@@ -40,12 +40,12 @@ TextAtlasLoad TextAtlas::Load(const std::filesystem::path& fontFile) {
         return {nullptr, "the font " + name + " is not a TrueType or OpenType font"};
     }
 
-    atlas->_bitmapSize = kBitmapSize;
-    atlas->_bitmap.assign(static_cast<std::size_t>(kBitmapSize.x * kBitmapSize.y), 0);
+    atlas->_bitmapSize = FirstBitmapSize;
+    atlas->_bitmap.assign(static_cast<std::size_t>(FirstBitmapSize.x * FirstBitmapSize.y), 0);
     std::vector<int> codepoints;
     for (int c = 0x20; c <= 0x7E; ++c) codepoints.push_back(c);
     for (int c = 0xA0; c <= 0xFF; ++c) codepoints.push_back(c);
-    codepoints.insert(codepoints.end(), kPunctuation.begin(), kPunctuation.end());
+    codepoints.insert(codepoints.end(), Punctuation.begin(), Punctuation.end());
     std::vector<stbtt_packedchar> packed(codepoints.size());
     stbtt_pack_range range{};
     range.font_size = BakedSize;
@@ -54,7 +54,7 @@ TextAtlasLoad TextAtlas::Load(const std::filesystem::path& fontFile) {
     range.chardata_for_range = packed.data();
 
     stbtt_pack_context context;
-    if (!stbtt_PackBegin(&context, atlas->_bitmap.data(), kBitmapSize.x, kBitmapSize.y, 0, kPadding,
+    if (!stbtt_PackBegin(&context, atlas->_bitmap.data(), FirstBitmapSize.x, FirstBitmapSize.y, 0, Padding,
                          nullptr)) {
         return {nullptr, "the font " + name + " could not be baked"};
     }
@@ -62,7 +62,7 @@ TextAtlasLoad TextAtlas::Load(const std::filesystem::path& fontFile) {
     stbtt_PackEnd(&context);
     if (!fitted) return {nullptr, "the glyphs of " + name + " do not fit the text bitmap"};
 
-    const glm::vec2 size(kBitmapSize);
+    const glm::vec2 size(FirstBitmapSize);
     for (std::size_t i = 0; i < codepoints.size(); ++i) {
         const stbtt_packedchar& glyph = packed[i];
         atlas->_glyphs[static_cast<char32_t>(codepoints[i])] = {
@@ -83,7 +83,7 @@ TextAtlasLoad TextAtlas::Load(const std::filesystem::path& fontFile) {
 
 const TextAtlas::Glyph& TextAtlas::Find(char32_t codepoint) const {
     const auto found = _glyphs.find(codepoint);
-    return found != _glyphs.end() ? found->second : _glyphs.at(kFallback);
+    return found != _glyphs.end() ? found->second : _glyphs.at(Fallback);
 }
 
 float TextAtlas::Kerning(char32_t left, char32_t right) const {
@@ -164,8 +164,8 @@ std::u32string DecodeUtf8(std::string_view text) {
             codepoint = (codepoint << 6) | (next & 0x3F);
         }
         // Overlong forms, surrogates and values past Unicode are malformed too.
-        constexpr std::array<char32_t, 5> kSmallest{0, 0, 0x80, 0x800, 0x10000};
-        if (valid && (codepoint < kSmallest[static_cast<std::size_t>(length)] || codepoint > 0x10FFFF ||
+        constexpr std::array<char32_t, 5> Smallest{0, 0, 0x80, 0x800, 0x10000};
+        if (valid && (codepoint < Smallest[static_cast<std::size_t>(length)] || codepoint > 0x10FFFF ||
                       (codepoint >= 0xD800 && codepoint <= 0xDFFF))) {
             valid = false;
         }

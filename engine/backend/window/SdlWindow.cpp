@@ -49,11 +49,11 @@ void RequestContext(int multisamples) {
 
 // Keeps the window's shape but shrinks it to fit the display's usable area, title bar included.
 glm::ivec2 FitToDisplay(glm::ivec2 size) {
-    constexpr int kTitleBar = 40;
+    constexpr int TitleBar = 40;
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= kTitleBar) return size;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= TitleBar) return size;
     const double room =
-        std::min(static_cast<double>(usable.w) / size.x, static_cast<double>(usable.h - kTitleBar) / size.y);
+        std::min(static_cast<double>(usable.w) / size.x, static_cast<double>(usable.h - TitleBar) / size.y);
     if (room >= 1.0) return size;
     return {std::max(1, static_cast<int>(size.x * room)), std::max(1, static_cast<int>(size.y * room))};
 }

@@ -11,7 +11,7 @@
 namespace Fendra::EnemySystem {
 namespace {
 
-constexpr float kSamePlace = 1e-5f;
+constexpr float SamePlace = 1e-5f;
 
 } // namespace
 
@@ -44,7 +44,7 @@ void Enemy_PatrolState::OnStateUpdate(float deltaTime) {
     glm::vec3 toPoint = _nextPoint->Position() - enemy->GetTransform().Position();
     toPoint.y = 0.0f;
     const float distance = glm::length(toPoint);
-    const glm::vec3 direction = distance > kSamePlace ? toPoint / distance : glm::vec3(0.0f);
+    const glm::vec3 direction = distance > SamePlace ? toPoint / distance : glm::vec3(0.0f);
     enemy->MoveController(direction * moveSpeed * deltaTime);
     if (distance <= stopDistance) enemy->ChangeState(enemy->IdleState());
 }

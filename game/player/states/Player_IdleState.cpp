@@ -10,7 +10,7 @@
 namespace Fendra::Player::States {
 namespace {
 
-constexpr float kSamePlace = 1e-5f;
+constexpr float SamePlace = 1e-5f;
 
 } // namespace
 
@@ -22,7 +22,7 @@ void Player_IdleState::OnStateUpdate(float deltaTime) {
     glm::vec3 toEnemy = enemy->GetTransform().Position() - transform.Position();
     toEnemy.y = 0.0f;
     const float distance = glm::length(toEnemy);
-    if (distance <= kSamePlace) return;
+    if (distance <= SamePlace) return;
     const glm::vec3 direction = toEnemy / distance;
 
     // Held to 0..1: a long frame completes the turn instead of swinging past it.

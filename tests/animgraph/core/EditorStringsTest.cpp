@@ -20,7 +20,7 @@ struct EditorStrings {
     int priority;
 };
 
-const EditorStrings kStrings[] = {
+const EditorStrings Strings[] = {
     {"AnimationGroupNode", "", " Play", "node-enter", "Animation Clip", "Enter.png", 0},
     {"AutoPlayNode", "Auto Start", " ", "auto-node", "Auto Play", "Auto.png", -10},
     {"DelayNode", "Delay", " 0.5s", "event-node", "Delay", "Auto.png", 0},
@@ -41,8 +41,8 @@ const EditorStrings kStrings[] = {
 };
 
 TEST(EditorStringsTest, EveryKindAnswersTheEditorWithItsOwnStrings) {
-    ASSERT_EQ(Kinetra::Files::NodeKindNames().size(), std::size(kStrings));
-    for (const EditorStrings& expected : kStrings) {
+    ASSERT_EQ(Kinetra::Files::NodeKindNames().size(), std::size(Strings));
+    for (const EditorStrings& expected : Strings) {
         SCOPED_TRACE(expected.kind);
         const auto node = Kinetra::Files::CreateNode(expected.kind);
         ASSERT_TRUE(node);

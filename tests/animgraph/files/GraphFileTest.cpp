@@ -107,7 +107,7 @@ struct BadGraph {
     const char* error;
 };
 
-const BadGraph kBadGraphs[] = {
+const BadGraph BadGraphs[] = {
     {"not an object", [](json& g) { g = json::array(); }, "bad.json: expected a JSON object, got an array"},
     {"wrong type", [](json& g) { g["type"] = "Settings"; },
      "bad.json: field \"type\": expected \"AnimationGraph\", got \"Settings\""},
@@ -174,7 +174,7 @@ TEST_P(GraphFileErrorsTest, IsRefusedWithOneErrorNamingTheFileAndTheNode) {
     EXPECT_EQ(log.Lines()[0].text, file.parent_path().string() + "/" + GetParam().error);
 }
 
-INSTANTIATE_TEST_SUITE_P(BadGraphs, GraphFileErrorsTest, testing::ValuesIn(kBadGraphs),
+INSTANTIATE_TEST_SUITE_P(BadGraphs, GraphFileErrorsTest, testing::ValuesIn(BadGraphs),
                          [](const testing::TestParamInfo<BadGraph>& info) {
                              std::string name = info.param.what;
                              for (char& c : name) {

@@ -23,7 +23,7 @@ using nlohmann::json;
 using ::testing::ElementsAre;
 using ::testing::StartsWith;
 
-const std::filesystem::path kDataFolder = Fendra::Testing::SourceTree() / "tests/engine/animation/data";
+const std::filesystem::path DataFolder = Fendra::Testing::SourceTree() / "tests/engine/animation/data";
 
 json ValidController() {
     return json::parse(R"({
@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(AnimatorControllerTest, TheExampleFighterControllerReadsInFull) {
-    Engine::Resources::SetRoot(kDataFolder);
+    Engine::Resources::SetRoot(DataFolder);
     const auto* fighter = Engine::Resources::Load<AnimatorController>("FighterController");
     ASSERT_NE(fighter, nullptr) << (log.Lines().empty() ? "" : log.Lines().front().text);
 

@@ -9,7 +9,7 @@ using Fendra::Testing::AnimatorFixture;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-constexpr const char* kEvents = R"({
+constexpr const char* Events = R"({
     "parameters": [{"name": "Go", "type": "bool"}],
     "states": [
         {"name": "Idle", "clip": {"length": 1, "loop": true},
@@ -28,7 +28,7 @@ class AnimatorEventTest : public AnimatorFixture {
 protected:
     void SetUp() override {
         AnimatorFixture::SetUp();
-        AddAnimator(kEvents);
+        AddAnimator(Events);
         RecordMessages({"Start", "Step", "End", "Swing", "Hit", "Done", "Raise"});
     }
 };

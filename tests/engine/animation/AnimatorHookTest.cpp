@@ -12,7 +12,7 @@ using Fendra::Testing::HookJournal;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-constexpr const char* kHooked = R"({
+constexpr const char* Hooked = R"({
     "parameters": [{"name": "Blend", "type": "bool"}, {"name": "Cut", "type": "bool"}],
     "states": [{"name": "Idle", "clip": {"length": 1, "loop": true}},
                {"name": "Punch", "clip": {"length": 1}, "hooks": ["Attack"]},
@@ -37,7 +37,7 @@ class AnimatorHookTest : public AnimatorFixture {
 protected:
     void SetUp() override {
         AnimatorFixture::SetUp();
-        AddAnimator(kHooked);
+        AddAnimator(Hooked);
     }
 
     HookJournal& AddJournal(bool noteUpdates = true) {
@@ -53,46 +53,46 @@ protected:
 
 TEST_F(AnimatorHookTest, PlayEndsTheOldStateBeforeTheNewOneEnters) {
     HookEveryState(AddJournal());
-    Advance(kStep);
+    Advance(FrameStep);
     animator->Play("Punch");
-    Advance(kStep);
+    Advance(FrameStep);
     EXPECT_THAT(journal,
                 ElementsAre("enter Idle", "update Idle", "exit Idle", "enter Punch", "update Punch"));
 }
 
 TEST_F(AnimatorHookTest, ATransitionWithoutABlendEndsTheOldStateFirstToo) {
     HookEveryState(AddJournal());
-    Advance(kStep);
+    Advance(FrameStep);
     animator->SetBool("Cut", true);
-    Advance(2 * kStep);
+    Advance(2 * FrameStep);
     EXPECT_THAT(journal, ElementsAre("enter Idle", "update Idle", "update Idle", "exit Idle", "enter Kick",
                                      "update Kick"));
 }
 
 TEST_F(AnimatorHookTest, ABlendEntersTheNewStateAtItsStartAndEndsTheOldAtItsEnd) {
     HookEveryState(AddJournal());
-    Advance(kStep);
+    Advance(FrameStep);
     animator->SetBool("Blend", true);
-    Advance(3 * kStep);
+    Advance(3 * FrameStep);
     EXPECT_THAT(journal, ElementsAre("enter Idle", "update Idle", "update Idle", "enter Punch", "update Idle",
                                      "update Punch", "exit Idle", "update Punch"));
 }
 
 TEST_F(AnimatorHookTest, ACrossFadeIntoThePlayingStateEndsTheOutgoingCopyBeforeTheNewOneEnters) {
     HookEveryState(AddJournal());
-    Advance(kStep);
+    Advance(FrameStep);
     animator->Play("Punch");
-    Advance(kStep);
+    Advance(FrameStep);
     journal.clear();
     animator->CrossFade("Punch", 0.5f);
-    Advance(3 * kStep);
+    Advance(3 * FrameStep);
     EXPECT_THAT(journal, ElementsAre("exit Punch", "enter Punch", "update Punch", "update Punch", "update Punch"))
         << "the last word a hook hears of a state that plays on is never its exit";
 }
 
 TEST_F(AnimatorHookTest, APlayThatCutsABlendShortEndsBothStates) {
     HookEveryState(AddJournal(false));
-    Advance(kStep);
+    Advance(FrameStep);
     animator->CrossFade("Punch", 1.0f);
     animator->Play("Kick");
     EXPECT_THAT(journal, ElementsAre("enter Idle", "enter Punch", "exit Idle", "exit Punch", "enter Kick"));
@@ -111,7 +111,7 @@ TEST_F(AnimatorHookTest, UnknownStatesAndHookNamesAttachNothingAndWarn) {
     HookJournal& hook = AddJournal();
     animator->AddStateHook("Jump", hook, hook);
     animator->AddNamedHook("Defence", hook, hook);
-    Advance(kStep);
+    Advance(FrameStep);
     EXPECT_THAT(journal, IsEmpty());
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 2u);
 }
@@ -120,7 +120,7 @@ TEST_F(AnimatorHookTest, AHookAttachedTwiceIsToldOnce) {
     HookJournal& hook = AddJournal(false);
     animator->AddStateHook("Idle", hook, hook);
     animator->AddStateHook("Idle", hook, hook);
-    Advance(kStep);
+    Advance(FrameStep);
     EXPECT_THAT(journal, ElementsAre("enter Idle"));
 }
 
@@ -128,7 +128,7 @@ TEST_F(AnimatorHookTest, ARemovedHookHearsNothingMore) {
     HookJournal& hook = AddJournal(false);
     HookEveryState(hook);
     animator->AddNamedHook("Attack", hook, hook);
-    Advance(kStep);
+    Advance(FrameStep);
     animator->RemoveStateHook(hook);
     animator->Play("Punch");
     EXPECT_THAT(journal, ElementsAre("enter Idle"));
@@ -148,11 +148,11 @@ TEST_F(AnimatorHookTest, AHookWhoseOwnerIsDestroyedIsNeverToldAgain) {
     Engine::GameObject& brain = runtime.Scenes().ActiveScene()->CreateGameObject("brain");
     HookJournal& hook = brain.AddComponent<HookJournal>(journal, *controller, false);
     HookEveryState(hook);
-    Advance(kStep);
+    Advance(FrameStep);
     Engine::Destroy(brain);
     animator->Play("Punch");
     EXPECT_THAT(journal, ElementsAre("enter Idle")) << "from the moment Destroy is asked for";
-    Advance(kStep);
+    Advance(FrameStep);
     animator->Play("Kick");
     EXPECT_THAT(journal, ElementsAre("enter Idle")) << "and once the owner is gone";
 }
@@ -161,7 +161,7 @@ TEST_F(AnimatorHookTest, APlayFromAHookWaitsUntilEveryHookHasHeardTheEntry) {
     EnterAction& redirect = object->AddComponent<EnterAction>([](Animator& a) { a.Play("Kick"); });
     animator->AddStateHook("Punch", redirect, redirect);
     HookEveryState(AddJournal(false));
-    Advance(kStep);
+    Advance(FrameStep);
     animator->Play("Punch");
     EXPECT_THAT(journal, ElementsAre("enter Idle", "exit Idle", "enter Punch", "exit Punch", "enter Kick"));
     EXPECT_EQ(CurrentState(), "Kick");
@@ -172,7 +172,7 @@ TEST_F(AnimatorHookTest, AHookThatDestroysTheObjectOnEntryEndsTheUpdateSafely) {
         object->AddComponent<EnterAction>([this](Animator&) { Engine::Destroy(*object); });
     animator->AddStateHook("Idle", destroyer, destroyer);
     HookEveryState(AddJournal());
-    Advance(kStep);
+    Advance(FrameStep);
     EXPECT_THAT(journal, IsEmpty()) << "the journal belongs to the object going, so it hears nothing";
     EXPECT_TRUE(runtime.Scenes().ActiveScene()->RootObjects().empty());
 }

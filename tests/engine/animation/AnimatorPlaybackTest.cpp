@@ -11,7 +11,7 @@ namespace {
 using Engine::Animator;
 using Fendra::Testing::AnimatorFixture;
 
-constexpr const char* kStates = R"({
+constexpr const char* States = R"({
     "parameters": [{"name": "Rate", "type": "float", "default": 2}, {"name": "Guard", "type": "bool"},
                    {"name": "Aim", "type": "float", "default": 0.5}],
     "entry": "Idle",
@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(AnimatorPlaybackTest, StartsInTheEntryStateAndItsTimeGrowsPastOneForLoopsAndOneShots) {
-    Animator& fighter = AddAnimator(kStates);
+    Animator& fighter = AddAnimator(States);
     EXPECT_EQ(CurrentState(), "Idle") << "before its first update";
     Advance(1.5);
     const Engine::AnimatorStateInfo idle = fighter.GetCurrentAnimatorStateInfo(0);
@@ -47,11 +47,11 @@ TEST_F(AnimatorPlaybackTest, StartsInTheEntryStateAndItsTimeGrowsPastOneForLoops
 }
 
 TEST_F(AnimatorPlaybackTest, PlayStartsWhereItIsToldByNameOrByHash) {
-    Animator& fighter = AddAnimator(kStates);
+    Animator& fighter = AddAnimator(States);
     fighter.Play(Animator::StringToHash("Walk"), 0.5f);
     EXPECT_EQ(CurrentState(), "Walk");
     EXPECT_EQ(CurrentTime(), 0.5f);
-    Advance(kStep);
+    Advance(FrameStep);
     EXPECT_FLOAT_EQ(CurrentTime(), 1.0f);
     fighter.Play("Walk", -3.0f);
     EXPECT_EQ(CurrentTime(), 0.0f) << "a negative time counts as the start";
@@ -67,16 +67,16 @@ TEST_F(AnimatorPlaybackTest, StringToHashIsFixedAndWorksAtCompileTime) {
 }
 
 TEST_F(AnimatorPlaybackTest, CrossFadeBlendsForItsShareOfTheCurrentStateThenLeavesTheNewOne) {
-    Animator& fighter = AddAnimator(kStates);
-    Advance(kStep);
+    Animator& fighter = AddAnimator(States);
+    Advance(FrameStep);
     fighter.CrossFade("Walk", 0.5f);
     EXPECT_TRUE(fighter.IsInTransition(0));
     EXPECT_EQ(CurrentState(), "Idle");
     EXPECT_EQ(NextState(), "Walk");
-    Advance(kStep);
+    Advance(FrameStep);
     EXPECT_TRUE(fighter.IsInTransition(0)) << "half of Idle's 1 s is 0.5 s";
     EXPECT_FLOAT_EQ(fighter.GetNextAnimatorStateInfo(0).normalizedTime, 0.5f);
-    Advance(kStep);
+    Advance(FrameStep);
     EXPECT_FALSE(fighter.IsInTransition(0));
     EXPECT_EQ(CurrentState(), "Walk");
     EXPECT_FLOAT_EQ(CurrentTime(), 1.0f);
@@ -87,15 +87,15 @@ TEST_F(AnimatorPlaybackTest, CrossFadeBlendsForItsShareOfTheCurrentStateThenLeav
 }
 
 TEST_F(AnimatorPlaybackTest, CrossFadeDuringABlendFirstEndsItThenBlendsOnFromWhereItLed) {
-    Animator& fighter = AddAnimator(kStates);
-    Advance(kStep);
+    Animator& fighter = AddAnimator(States);
+    Advance(FrameStep);
     fighter.CrossFade("Walk", 1.0f);
-    Advance(kStep);
+    Advance(FrameStep);
     fighter.CrossFade("Punch", 1.0f);
     EXPECT_EQ(CurrentState(), "Walk");
     EXPECT_EQ(NextState(), "Punch");
     EXPECT_FLOAT_EQ(CurrentTime(), 0.5f) << "Walk keeps the time it had";
-    Advance(2 * kStep);
+    Advance(2 * FrameStep);
     EXPECT_EQ(CurrentState(), "Punch") << "1 of Walk's 0.5 s";
 
     fighter.CrossFade("Idle", 1.0f);
@@ -118,7 +118,7 @@ void PrintTo(const Pace& row, std::ostream* out) { *out << row.what; }
 class AnimatorPaceTest : public AnimatorFixture, public ::testing::WithParamInterface<Pace> {};
 
 TEST_P(AnimatorPaceTest, StateTimeScalesWithEverySpeed) {
-    Animator& fighter = AddAnimator(kStates);
+    Animator& fighter = AddAnimator(States);
     fighter.Play(GetParam().state);
     fighter.SetSpeed(GetParam().animatorSpeed);
     fighter.SetFloat("Rate", GetParam().rate);
@@ -138,23 +138,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Pace>& info) { return std::string(info.param.what); });
 
 TEST_F(AnimatorPlaybackTest, AHugeSpeedCannotRunAwayInOneFrame) {
-    Animator& fighter = AddAnimator(kStates);
+    Animator& fighter = AddAnimator(States);
     fighter.Play("Rated");
     fighter.SetFloat("Rate", std::numeric_limits<float>::infinity());
-    Advance(kStep);
+    Advance(FrameStep);
     EXPECT_TRUE(std::isfinite(CurrentTime()));
     EXPECT_GT(CurrentTime(), 1.0f);
 }
 
 TEST_F(AnimatorPlaybackTest, ASpeedThatIsNotANumberIsIgnored) {
-    Animator& fighter = AddAnimator(kStates);
+    Animator& fighter = AddAnimator(States);
     fighter.SetSpeed(2.0f);
     fighter.SetSpeed(std::numeric_limits<float>::quiet_NaN());
     EXPECT_EQ(fighter.Speed(), 2.0f);
 }
 
 TEST_F(AnimatorPlaybackTest, UnscaledTimeKeepsPlayingWhileTheGameIsPaused) {
-    Animator& fighter = AddAnimator(kStates);
+    Animator& fighter = AddAnimator(States);
     Animator& menu = object->AddComponent<Animator>(controller.get());
     menu.SetUpdateMode(Animator::UpdateMode::UnscaledTime);
     Engine::Time::SetTimeScale(0.0f);
@@ -164,18 +164,18 @@ TEST_F(AnimatorPlaybackTest, UnscaledTimeKeepsPlayingWhileTheGameIsPaused) {
 }
 
 TEST_F(AnimatorPlaybackTest, ADisabledAnimatorHoldsWhereItIs) {
-    Animator& fighter = AddAnimator(kStates);
-    Advance(kStep);
+    Animator& fighter = AddAnimator(States);
+    Advance(FrameStep);
     fighter.SetEnabled(false);
     Advance(1.0);
     EXPECT_FLOAT_EQ(CurrentTime(), 0.25f);
     fighter.SetEnabled(true);
-    Advance(kStep);
+    Advance(FrameStep);
     EXPECT_FLOAT_EQ(CurrentTime(), 0.5f);
 }
 
 TEST_F(AnimatorPlaybackTest, ParametersStartAtTheirDefaultsAndAnswerByNameOrHash) {
-    Animator& fighter = AddAnimator(kStates);
+    Animator& fighter = AddAnimator(States);
     EXPECT_EQ(fighter.GetFloat("Rate"), 2.0f);
     EXPECT_FALSE(fighter.GetBool("Guard"));
     fighter.SetBool(Animator::StringToHash("Guard"), true);
@@ -186,8 +186,8 @@ TEST_F(AnimatorPlaybackTest, ParametersStartAtTheirDefaultsAndAnswerByNameOrHash
 }
 
 TEST_F(AnimatorPlaybackTest, UnknownNamesAndWrongTypesWarnOncePerNameAndChangeNothing) {
-    Animator& fighter = AddAnimator(kStates);
-    Advance(kStep);
+    Animator& fighter = AddAnimator(States);
+    Advance(FrameStep);
     for (int i = 0; i < 3; ++i) {
         fighter.Play("Kick");
         fighter.CrossFade("Kick", 0.5f);
@@ -207,14 +207,14 @@ TEST_F(AnimatorPlaybackTest, UnknownNamesAndWrongTypesWarnOncePerNameAndChangeNo
 }
 
 TEST_F(AnimatorPlaybackTest, OnlyLayerZeroExists) {
-    Animator& fighter = AddAnimator(kStates);
+    Animator& fighter = AddAnimator(States);
     EXPECT_EQ(fighter.GetCurrentAnimatorStateInfo(1).nameHash, 0u);
     EXPECT_FALSE(fighter.IsInTransition(1));
     EXPECT_EQ(Warnings(), 1u);
 }
 
 TEST_F(AnimatorPlaybackTest, ADampedFloatGlidesToItsTargetAlikeAtAnyFrameRate) {
-    Animator& fighter = AddAnimator(kStates);
+    Animator& fighter = AddAnimator(States);
     fighter.SetFloat("Aim", 0.0f);
     fighter.SetFloat("Rate", 0.0f);
     for (int frame = 0; frame < 10; ++frame) fighter.SetFloat("Aim", 1.0f, 0.1f, 0.01f);
@@ -238,10 +238,10 @@ TEST_F(AnimatorPlaybackTest, ADampedFloatGlidesToItsTargetAlikeAtAnyFrameRate) {
 }
 
 TEST_F(AnimatorPlaybackTest, AnotherControllerStartsOverAtItsEntryWithItsDefaults) {
-    Animator& fighter = AddAnimator(kStates);
+    Animator& fighter = AddAnimator(States);
     fighter.Play("Walk");
     fighter.SetFloat("Rate", 9.0f);
-    Advance(kStep);
+    Advance(FrameStep);
     const auto other = Fendra::Testing::MakeController(R"({
         "parameters": [{"name": "Rate", "type": "float", "default": 4}],
         "states": [{"name": "Sit", "clip": {"length": 1, "loop": true}}]})");
@@ -251,7 +251,7 @@ TEST_F(AnimatorPlaybackTest, AnotherControllerStartsOverAtItsEntryWithItsDefault
     EXPECT_EQ(fighter.GetFloat("Rate"), 4.0f);
     fighter.SetController(nullptr);
     EXPECT_EQ(fighter.GetCurrentAnimatorStateInfo(0).nameHash, 0u);
-    Advance(kStep);
+    Advance(FrameStep);
 }
 
 } // namespace

@@ -65,7 +65,7 @@ private:
 class AnimatorFixture : public RuntimeFixture {
 protected:
     // Exact in floats, so that times at whole steps come out exact.
-    static constexpr double kStep = 0.25;
+    static constexpr double FrameStep = 0.25;
 
     void SetUp() override {
         LoadScene("Animation", [this](Engine::Scene& scene) { object = &scene.CreateGameObject("fighter"); });
@@ -78,7 +78,7 @@ protected:
         return *animator;
     }
 
-    void Advance(double seconds) { RunFrames(static_cast<int>(std::lround(seconds / kStep)), kStep); }
+    void Advance(double seconds) { RunFrames(static_cast<int>(std::lround(seconds / FrameStep)), FrameStep); }
 
     // Notes each of these messages that reaches the object in `messages`.
     void RecordMessages(const std::vector<std::string>& names) {

@@ -9,7 +9,7 @@ namespace {
 using Fendra::Testing::AnimatorFixture;
 
 // Every state is a one-second loop; what leaves Idle is decided by the parameters alone.
-constexpr const char* kChoices = R"({
+constexpr const char* Choices = R"({
     "parameters": [{"name": "Guard", "type": "bool"}, {"name": "Grounded", "type": "bool", "default": true},
                    {"name": "Speed", "type": "float"}, {"name": "Punch", "type": "trigger"}],
     "states": [{"name": "Idle", "clip": {"length": 1, "loop": true}},
@@ -41,8 +41,8 @@ void PrintTo(const Choice& row, std::ostream* out) { *out << row.what; }
 class AnimatorTransitionChoiceTest : public AnimatorFixture, public ::testing::WithParamInterface<Choice> {};
 
 TEST_P(AnimatorTransitionChoiceTest, LeavesIdleForTheFirstTransitionThatCanGo) {
-    Engine::Animator& fighter = AddAnimator(kChoices);
-    Advance(kStep);
+    Engine::Animator& fighter = AddAnimator(Choices);
+    Advance(FrameStep);
     for (const auto& [name, value] : GetParam().parameters) {
         switch (controller
                     ->Parameters()[static_cast<std::size_t>(
@@ -59,7 +59,7 @@ TEST_P(AnimatorTransitionChoiceTest, LeavesIdleForTheFirstTransitionThatCanGo) {
             break;
         }
     }
-    Advance(kStep);
+    Advance(FrameStep);
     EXPECT_EQ(CurrentState(), GetParam().expected);
     EXPECT_FALSE(fighter.IsInTransition(0)) << "a duration of 0 switches at once";
     EXPECT_TRUE(log.Lines().empty());
@@ -87,41 +87,41 @@ INSTANTIATE_TEST_SUITE_P(
 class AnimatorTransitionTest : public AnimatorFixture {};
 
 TEST_F(AnimatorTransitionTest, EveryConditionOfATransitionMustHold) {
-    Engine::Animator& fighter = AddAnimator(kChoices);
+    Engine::Animator& fighter = AddAnimator(Choices);
     fighter.Play("Punch");
     fighter.SetFloat("Speed", 3.0f);
     fighter.SetBool("Guard", true);
-    Advance(2 * kStep);
+    Advance(2 * FrameStep);
     EXPECT_EQ(CurrentState(), "Punch") << "Guard is set, so the second condition alone is not enough";
     fighter.SetBool("Guard", false);
-    Advance(kStep);
+    Advance(FrameStep);
     EXPECT_EQ(CurrentState(), "Idle");
 }
 
 TEST_F(AnimatorTransitionTest, ATriggerIsUsedUpByTheTransitionItLets) {
-    Engine::Animator& fighter = AddAnimator(kChoices);
+    Engine::Animator& fighter = AddAnimator(Choices);
     fighter.SetTrigger("Punch");
-    Advance(kStep);
+    Advance(FrameStep);
     EXPECT_EQ(CurrentState(), "Punch");
     fighter.Play("Idle");
-    Advance(kStep);
+    Advance(FrameStep);
     EXPECT_EQ(CurrentState(), "Idle") << "the trigger went with the first punch";
 
     fighter.SetTrigger("Punch");
     fighter.ResetTrigger("Punch");
-    Advance(kStep);
+    Advance(FrameStep);
     EXPECT_EQ(CurrentState(), "Idle");
 }
 
 TEST_F(AnimatorTransitionTest, AnyStateNeverRestartsTheStateItLedTo) {
-    Engine::Animator& fighter = AddAnimator(kChoices);
+    Engine::Animator& fighter = AddAnimator(Choices);
     fighter.SetBool("Grounded", false);
-    Advance(5 * kStep);
+    Advance(5 * FrameStep);
     EXPECT_EQ(CurrentState(), "Fall");
     EXPECT_FLOAT_EQ(CurrentTime(), 1.0f) << "entered in the first frame, then four more";
 }
 
-constexpr const char* kExitTimes = R"({
+constexpr const char* ExitTimes = R"({
     "parameters": [{"name": "Go", "type": "bool"}],
     "states": [{"name": "Idle", "clip": {"length": 1, "loop": true}},
                {"name": "Punch", "clip": {"length": 1}},
@@ -137,43 +137,43 @@ constexpr const char* kExitTimes = R"({
 })";
 
 TEST_F(AnimatorTransitionTest, AnExitTimeAloneLeavesInTheFrameThatReachesIt) {
-    AddAnimator(kExitTimes);
+    AddAnimator(ExitTimes);
     animator->Play("Punch");
-    Advance(2 * kStep);
+    Advance(2 * FrameStep);
     EXPECT_EQ(CurrentState(), "Punch");
-    Advance(kStep);
+    Advance(FrameStep);
     EXPECT_EQ(CurrentState(), "Recover");
 }
 
 TEST_F(AnimatorTransitionTest, AnExitTimeOnALoopIsReachedOnceEachLoop) {
-    Engine::Animator& fighter = AddAnimator(kExitTimes);
-    Advance(3 * kStep);
+    Engine::Animator& fighter = AddAnimator(ExitTimes);
+    Advance(3 * FrameStep);
     fighter.SetBool("Go", true);
-    Advance(2 * kStep);
+    Advance(2 * FrameStep);
     EXPECT_EQ(CurrentState(), "Idle") << "0.5 went by while Go was false; it comes again at 1.5";
-    Advance(kStep);
+    Advance(FrameStep);
     EXPECT_EQ(CurrentState(), "Taunt");
     EXPECT_FLOAT_EQ(CurrentTime(), 0.0f);
 }
 
 TEST_F(AnimatorTransitionTest, AnExitTimeOnceReachedStaysReachedOnAOneShotAndPastOneOnALoop) {
-    Engine::Animator& fighter = AddAnimator(kExitTimes);
+    Engine::Animator& fighter = AddAnimator(ExitTimes);
     fighter.Play("Recover");
-    Advance(8 * kStep);
+    Advance(8 * FrameStep);
     EXPECT_EQ(CurrentState(), "Recover");
     EXPECT_FLOAT_EQ(CurrentTime(), 2.0f) << "a one-shot's time goes on past its end";
     fighter.SetBool("Go", true);
-    Advance(kStep);
+    Advance(FrameStep);
     EXPECT_EQ(CurrentState(), "Idle");
 
     fighter.Play("Taunt");
-    Advance(7 * kStep);
+    Advance(7 * FrameStep);
     EXPECT_EQ(CurrentState(), "Taunt");
-    Advance(kStep);
+    Advance(FrameStep);
     EXPECT_EQ(CurrentState(), "Idle") << "an exit time of 2 is two loops in";
 }
 
-constexpr const char* kBlend = R"({
+constexpr const char* Blend = R"({
     "parameters": [{"name": "Go", "type": "bool"}, {"name": "Back", "type": "bool"}],
     "states": [{"name": "Idle", "clip": {"length": 2, "loop": true}},
                {"name": "Walk", "clip": {"length": 1, "loop": true}},
@@ -186,27 +186,27 @@ constexpr const char* kBlend = R"({
 })";
 
 TEST_F(AnimatorTransitionTest, ABlendRunsItsDurationOfTheLeftStatesLengthWithoutBeingInterrupted) {
-    Engine::Animator& fighter = AddAnimator(kBlend);
+    Engine::Animator& fighter = AddAnimator(Blend);
     fighter.SetBool("Go", true);
-    Advance(kStep);
+    Advance(FrameStep);
     ASSERT_TRUE(fighter.IsInTransition(0));
     EXPECT_EQ(CurrentState(), "Idle");
     EXPECT_EQ(NextState(), "Walk");
     fighter.SetBool("Back", true);
-    Advance(3 * kStep);
+    Advance(3 * FrameStep);
     EXPECT_TRUE(fighter.IsInTransition(0)) << "0.5 of a 2 s state is 1 s; no transition breaks in";
     EXPECT_FLOAT_EQ(CurrentTime(), 0.5f) << "both states advance while they blend";
     EXPECT_FLOAT_EQ(fighter.GetNextAnimatorStateInfo(0).normalizedTime, 0.75f);
-    Advance(kStep);
+    Advance(FrameStep);
     EXPECT_FALSE(fighter.IsInTransition(0));
     EXPECT_EQ(CurrentState(), "Idle") << "once over, the transitions are checked again";
     EXPECT_EQ(fighter.GetNextAnimatorStateInfo(0).nameHash, 0u);
 }
 
 TEST_F(AnimatorTransitionTest, TheStateABlendLedToCanLeaveInTheFrameTheBlendEnds) {
-    Engine::Animator& fighter = AddAnimator(kBlend);
+    Engine::Animator& fighter = AddAnimator(Blend);
     fighter.SetBool("Go", true);
-    Advance(5 * kStep);
+    Advance(5 * FrameStep);
     EXPECT_EQ(CurrentState(), "Run");
 }
 

@@ -35,7 +35,7 @@ TEST_F(EngineServicesTest, ScaledTimeFollowsTheScaleAndALongStallIsCapped) {
     RunFrames(60);
     EXPECT_NEAR(Engine::Time::NowPrecise(), 1.5, 1e-9);
     EXPECT_NEAR(Engine::Time::UnscaledNowPrecise(), 2.0, 1e-9);
-    EXPECT_FLOAT_EQ(Engine::Time::DeltaTime(), static_cast<float>(kFrame * 0.5));
+    EXPECT_FLOAT_EQ(Engine::Time::DeltaTime(), static_cast<float>(Frame * 0.5));
 
     Engine::Time::SetTimeScale(-3.0f);
     EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);

@@ -111,7 +111,7 @@ TEST_F(RoutineTest, AFailingRoutineReachesTheFrameThatResumedIt) {
         throw std::runtime_error("routine fault");
     };
     owner->StartRoutine(failing());
-    EXPECT_THROW(runtime.Tick(kFrame), std::runtime_error);
+    EXPECT_THROW(runtime.Tick(Frame), std::runtime_error);
     EXPECT_EQ(runtime.Routines().Count(), 0u);
 }
 

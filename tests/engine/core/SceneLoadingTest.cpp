@@ -25,7 +25,7 @@ protected:
                 journal.push_back("loaded " + scene.Name() + " " + Engine::LoadSceneModeName(mode));
             });
         runtime.Scenes().LoadScene(0);
-        runtime.Tick(kFrame);
+        runtime.Tick(Frame);
         journal.clear();
     }
 
@@ -44,7 +44,7 @@ protected:
 TEST_F(SceneLoadingTest, SingleLoadReplacesTheSceneAtTheEndOfTheFrameAndKeepsThePersistentOne) {
     runtime.Scenes().LoadScene("Second");
     EXPECT_EQ(runtime.Scenes().ActiveScene()->Name(), "First") << "takes effect at the end of the frame";
-    runtime.Tick(kFrame);
+    runtime.Tick(Frame);
     EXPECT_EQ(runtime.Scenes().ActiveScene()->Name(), "Second");
     EXPECT_THAT(Lifecycle("first.OnD"), ElementsAre("first.OnDisable", "first.OnDestroy"));
     EXPECT_THAT(Lifecycle("keeper.OnD"), ElementsAre());

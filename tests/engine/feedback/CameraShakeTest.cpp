@@ -16,18 +16,18 @@ namespace {
 
 using Engine::CameraShake;
 using Fendra::Testing::Exactly;
-using Fendra::Testing::kCameraStart;
+using Fendra::Testing::CameraStart;
 using Fendra::Testing::Text;
 
-constexpr Engine::CameraShakeSettings kShake{
+constexpr Engine::CameraShakeSettings Shake{
     .amplitude = {0.2f, 0.3f, 0.1f}, .frequency = 3.0f, .duration = 1.0f};
-const float kReach = glm::length(kShake.amplitude) + 1e-5f;
+const float Reach = glm::length(Shake.amplitude) + 1e-5f;
 
 class ShakeFeedbackTest : public Fendra::Testing::FeedbackFixture {
 protected:
     void SetUp() override {
         FeedbackFixture::SetUp();
-        player->Add<CameraShake>(kShake);
+        player->Add<CameraShake>(Shake);
     }
 
     // Runs `frames` frames, each checking that the camera is within the shake's reach of `centre`;
@@ -35,9 +35,9 @@ protected:
     float Watch(int frames, const std::function<glm::vec3()>& centre) {
         float farthest = 0.0f;
         for (int i = 0; i < frames; ++i) {
-            RunFrames(1, kStep);
+            RunFrames(1, FrameStep);
             const float distance = glm::distance(CameraPosition(), centre());
-            EXPECT_LE(distance, kReach) << "frame " << i << " at " << Text(CameraPosition());
+            EXPECT_LE(distance, Reach) << "frame " << i << " at " << Text(CameraPosition());
             farthest = std::max(farthest, distance);
         }
         return farthest;
@@ -46,19 +46,19 @@ protected:
 
 TEST_F(ShakeFeedbackTest, ShakesAroundWhereTheCameraStandsAndPutsItBackExactly) {
     player->Play();
-    const float farthest = Watch(7, [] { return kCameraStart; });
+    const float farthest = Watch(7, [] { return CameraStart; });
     EXPECT_GT(farthest, 0.1f);
     EXPECT_TRUE(player->IsPlaying());
     Advance(0.25);
-    EXPECT_TRUE(Exactly(CameraPosition(), kCameraStart));
+    EXPECT_TRUE(Exactly(CameraPosition(), CameraStart));
     EXPECT_FALSE(player->IsPlaying());
 }
 
 TEST(ShakeFeedbackOffsetTest, DiesAwayWithinTheAmplitude) {
-    EXPECT_EQ(Engine::ShakeOffset(kShake, kShake.duration), glm::vec3(0.0f));
-    for (float seconds = 0.0f; seconds < kShake.duration; seconds += 0.05f) {
-        const glm::vec3 offset = Engine::ShakeOffset(kShake, seconds);
-        const glm::vec3 envelope = kShake.amplitude * (1.0f - seconds / kShake.duration) + 1e-6f;
+    EXPECT_EQ(Engine::ShakeOffset(Shake, Shake.duration), glm::vec3(0.0f));
+    for (float seconds = 0.0f; seconds < Shake.duration; seconds += 0.05f) {
+        const glm::vec3 offset = Engine::ShakeOffset(Shake, seconds);
+        const glm::vec3 envelope = Shake.amplitude * (1.0f - seconds / Shake.duration) + 1e-6f;
         EXPECT_TRUE(glm::all(glm::lessThanEqual(glm::abs(offset), envelope)))
             << seconds << ": " << Text(offset);
     }
@@ -69,7 +69,7 @@ struct Interruption {
     std::function<void(Engine::FeedbackPlayer&)> interrupt;
 };
 
-const Interruption kInterruptions[] = {
+const Interruption Interruptions[] = {
     {"PlayedAgain", [](Engine::FeedbackPlayer& player) { player.Play(); }},
     {"PlayedOverAndOver",
      [](Engine::FeedbackPlayer& player) {
@@ -92,14 +92,14 @@ class ShakeFeedbackEndingTest : public ShakeFeedbackTest,
 TEST_P(ShakeFeedbackEndingTest, LeavesTheCameraExactlyWhereItStood) {
     player->Play();
     Advance(0.375);
-    ASSERT_NE(CameraPosition(), kCameraStart);
+    ASSERT_NE(CameraPosition(), CameraStart);
     GetParam().interrupt(*player);
-    const float farthest = Watch(12, [] { return kCameraStart; });
-    EXPECT_LE(farthest, kReach) << "a shake begun again starts over rather than adding to the last";
-    EXPECT_TRUE(Exactly(CameraPosition(), kCameraStart));
+    const float farthest = Watch(12, [] { return CameraStart; });
+    EXPECT_LE(farthest, Reach) << "a shake begun again starts over rather than adding to the last";
+    EXPECT_TRUE(Exactly(CameraPosition(), CameraStart));
 }
 
-INSTANTIATE_TEST_SUITE_P(Endings, ShakeFeedbackEndingTest, ::testing::ValuesIn(kInterruptions),
+INSTANTIATE_TEST_SUITE_P(Endings, ShakeFeedbackEndingTest, ::testing::ValuesIn(Interruptions),
                          [](const auto& info) { return info.param.name; });
 
 // Game code that moves the camera a step every frame: placing it afresh in LateUpdate, as a follow camera
@@ -120,7 +120,7 @@ public:
         ++frames;
         GetTransform().SetLocalPosition(Placement());
     }
-    glm::vec3 Placement() const { return kCameraStart + Step * static_cast<float>(frames); }
+    glm::vec3 Placement() const { return CameraStart + Step * static_cast<float>(frames); }
 
     int frames = 0;
 
@@ -132,7 +132,7 @@ class ShakeFeedbackRigTest : public ShakeFeedbackTest, public ::testing::WithPar
 
 TEST_P(ShakeFeedbackRigTest, GameCodeMovingTheCameraKeepsItsMotionAndTheShakeAddsToIt) {
     auto& rig = camera->GetGameObject().AddComponent<CameraRig>(GetParam());
-    RunFrames(1, kStep);
+    RunFrames(1, FrameStep);
     player->Play();
     const float farthest = Watch(7, [&] { return rig.Placement(); });
     EXPECT_GT(farthest, 0.1f) << "the camera shakes around where the game puts it";
@@ -159,7 +159,7 @@ TEST_F(ShakeFeedbackTest, APausedGameHoldsTheShakeWhereItIs) {
     EXPECT_TRUE(player->IsPlaying());
     Engine::Time::SetTimeScale(1.0f);
     Advance(1.0);
-    EXPECT_TRUE(Exactly(CameraPosition(), kCameraStart));
+    EXPECT_TRUE(Exactly(CameraPosition(), CameraStart));
 }
 
 TEST_F(ShakeFeedbackTest, ShakesLaidOverOneAnotherComeOffExactly) {
@@ -167,9 +167,9 @@ TEST_F(ShakeFeedbackTest, ShakesLaidOverOneAnotherComeOffExactly) {
         .SetDelay(0.25f);
     player->Play();
     Advance(0.5);
-    EXPECT_NE(CameraPosition(), kCameraStart);
+    EXPECT_NE(CameraPosition(), CameraStart);
     Advance(1.0);
-    EXPECT_TRUE(Exactly(CameraPosition(), kCameraStart));
+    EXPECT_TRUE(Exactly(CameraPosition(), CameraStart));
 }
 
 } // namespace

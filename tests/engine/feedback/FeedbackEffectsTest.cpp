@@ -17,13 +17,13 @@ namespace {
 
 using Engine::Image;
 using Fendra::Testing::Exactly;
-using Fendra::Testing::kFighterScale;
-using Fendra::Testing::kPlayerPosition;
+using Fendra::Testing::FighterScale;
+using Fendra::Testing::PlayerPosition;
 using ::testing::SizeIs;
 
 class FeedbackEffectsTest : public Fendra::Testing::FeedbackFixture {
 protected:
-    glm::vec3 FighterScale() const { return fighter->GetTransform().LocalScale(); }
+    glm::vec3 CurrentScale() const { return fighter->GetTransform().LocalScale(); }
 };
 
 TEST_F(FeedbackEffectsTest, AFlashFadesOutOverTheWholeScreenAndLetsTouchesThrough) {
@@ -44,11 +44,11 @@ TEST_F(FeedbackEffectsTest, AFlashFadesOutOverTheWholeScreenAndLetsTouchesThroug
     EXPECT_EQ(runtime.UIEvents().Raycast({270.0f, 480.0f}), nullptr);
 
     for (int frame = 1; frame < 4; ++frame) {
-        RunFrames(1, kStep);
-        EXPECT_FLOAT_EQ(image->Color().a, colour.a * (1.0f - static_cast<float>(frame * kStep) / 0.5f));
+        RunFrames(1, FrameStep);
+        EXPECT_FLOAT_EQ(image->Color().a, colour.a * (1.0f - static_cast<float>(frame * FrameStep) / 0.5f));
         EXPECT_EQ(glm::vec3(image->Color()), glm::vec3(colour));
     }
-    RunFrames(1, kStep);
+    RunFrames(1, FrameStep);
     EXPECT_EQ(image->Color().a, 0.0f);
     EXPECT_FALSE(image->Enabled()) << "nothing is drawn between flashes";
 
@@ -77,7 +77,7 @@ TEST_F(FeedbackEffectsTest, AFlashShowsTheImageItIsGivenAndNothingOnceItIsGone) 
     EXPECT_EQ(given->Color().a, 0.0f);
 
     Engine::Destroy(given->GetGameObject());
-    RunFrames(1, kStep);
+    RunFrames(1, FrameStep);
     player->Play();
     Advance(0.25);
     EXPECT_EQ(flash.FlashImage(), nullptr);
@@ -88,25 +88,25 @@ TEST_F(FeedbackEffectsTest, APunchSwellsTheScaleAndPutsItBackExactlyHoweverOften
     player->Add<Engine::ScalePunch>(
         Engine::ScalePunchSettings{.target = fighter, .punch = glm::vec3(0.5f), .duration = 0.5f});
     player->Play();
-    RunFrames(1, kStep);
-    EXPECT_NE(FighterScale(), kFighterScale);
+    RunFrames(1, FrameStep);
+    EXPECT_NE(CurrentScale(), FighterScale);
     for (int i = 0; i < 5; ++i) {
         player->Play();
-        RunFrames(1, kStep);
+        RunFrames(1, FrameStep);
     }
     Advance(0.5);
-    EXPECT_TRUE(Exactly(FighterScale(), kFighterScale));
+    EXPECT_TRUE(Exactly(CurrentScale(), FighterScale));
 
     player->Play();
-    RunFrames(2, kStep);
+    RunFrames(2, FrameStep);
     player->Stop();
-    EXPECT_TRUE(Exactly(FighterScale(), kFighterScale)) << "stopped halfway";
+    EXPECT_TRUE(Exactly(CurrentScale(), FighterScale)) << "stopped halfway";
 }
 
 TEST_F(FeedbackEffectsTest, APunchWithoutATargetPunchesThePlayer) {
     player->Add<Engine::ScalePunch>();
     player->Play();
-    RunFrames(1, kStep);
+    RunFrames(1, FrameStep);
     EXPECT_NE(player->GetTransform().LocalScale(), glm::vec3(1.0f));
     Advance(0.5);
     EXPECT_TRUE(Exactly(player->GetTransform().LocalScale(), glm::vec3(1.0f)));
@@ -146,8 +146,8 @@ struct BurstCase {
     glm::vec3 expected;
 };
 
-const BurstCase kBurstCases[] = {
-    {"AtThePlayer", std::nullopt, kPlayerPosition},
+const BurstCase BurstCases[] = {
+    {"AtThePlayer", std::nullopt, PlayerPosition},
     {"WhereItIsPlayed", glm::vec3(-2.0f, 1.0f, 4.0f), {-2.0f, 1.0f, 4.0f}},
 };
 
@@ -173,7 +173,7 @@ TEST_P(FeedbackBurstTest, EmitsItsBurst) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Bursts, FeedbackBurstTest, ::testing::ValuesIn(kBurstCases),
+INSTANTIATE_TEST_SUITE_P(Bursts, FeedbackBurstTest, ::testing::ValuesIn(BurstCases),
                          [](const auto& info) { return info.param.name; });
 
 } // namespace

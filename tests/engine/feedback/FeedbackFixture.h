@@ -33,25 +33,25 @@ inline ::testing::AssertionResult Exactly(const glm::vec3& actual, const glm::ve
 
 // Close to 0 on x, where adding an offset and taking it away again does not round back to the start:
 // only a camera given back its very position is where it stood.
-inline constexpr glm::vec3 kCameraStart{0.013f, 2.7f, -6.1f};
-inline constexpr glm::vec3 kFighterScale{1.0f, 1.7f, 1.0f};
-inline constexpr glm::vec3 kPlayerPosition{1.0f, 0.5f, 2.0f};
+inline constexpr glm::vec3 CameraStart{0.013f, 2.7f, -6.1f};
+inline constexpr glm::vec3 FighterScale{1.0f, 1.7f, 1.0f};
+inline constexpr glm::vec3 PlayerPosition{1.0f, 0.5f, 2.0f};
 
 class FeedbackFixture : public RuntimeFixture {
 protected:
-    static constexpr double kStep = 0.125;
+    static constexpr double FrameStep = 0.125;
 
     void SetUp() override {
         runtime.SetAudioDevice(&device);
         LoadScene("Arena", [this](Engine::Scene& scene) {
             Engine::GameObject& eye = scene.CreateGameObject("Main Camera");
-            eye.GetTransform().SetLocalPosition(kCameraStart);
+            eye.GetTransform().SetLocalPosition(CameraStart);
             eye.GetTransform().SetLocalEulerAngles({15.0f, 30.0f, 0.0f});
             camera = &eye.AddComponent<Engine::Camera>();
             camera->SetMain(true);
 
             fighter = &scene.CreateGameObject("Fighter");
-            fighter->GetTransform().SetLocalScale(kFighterScale);
+            fighter->GetTransform().SetLocalScale(FighterScale);
 
             Engine::GameObject& effects = scene.CreateGameObject("Effects");
             sparks = &effects.AddComponent<Engine::ParticleSystem>();
@@ -59,12 +59,12 @@ protected:
             speaker->SetPlayOnAwake(false);
 
             Engine::GameObject& feedback = scene.CreateGameObject("Hit Feedback");
-            feedback.GetTransform().SetPosition(kPlayerPosition);
+            feedback.GetTransform().SetPosition(PlayerPosition);
             player = &feedback.AddComponent<Engine::FeedbackPlayer>();
         });
     }
 
-    void Advance(double seconds) { RunFrames(static_cast<int>(std::lround(seconds / kStep)), kStep); }
+    void Advance(double seconds) { RunFrames(static_cast<int>(std::lround(seconds / FrameStep)), FrameStep); }
 
     glm::vec3 CameraPosition() const { return camera->GetTransform().LocalPosition(); }
 

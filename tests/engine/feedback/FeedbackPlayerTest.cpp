@@ -43,12 +43,12 @@ TEST_F(FeedbackPlayerTest, EachEffectBeginsAfterItsOwnDelay) {
     AddBurst(100, 0.5f);
     player->Play();
     EXPECT_EQ(sparks->AliveCount(), 1) << "no delay: at once";
-    RunFrames(1, kStep);
+    RunFrames(1, FrameStep);
     EXPECT_EQ(sparks->AliveCount(), 1);
-    RunFrames(1, kStep);
+    RunFrames(1, FrameStep);
     EXPECT_EQ(sparks->AliveCount(), 11);
     EXPECT_TRUE(player->IsPlaying());
-    RunFrames(2, kStep);
+    RunFrames(2, FrameStep);
     EXPECT_EQ(sparks->AliveCount(), 111);
     EXPECT_FALSE(player->IsPlaying());
 }
@@ -76,7 +76,7 @@ TEST_F(FeedbackPlayerTest, StoppingEndsWhatRunsAndCancelsWhatWaits) {
     auto& flash = player->Add<Engine::ScreenFlash>();
     AddBurst(10, 0.25f);
     player->Play();
-    RunFrames(1, kStep);
+    RunFrames(1, FrameStep);
     player->Stop();
     EXPECT_FALSE(player->IsPlaying());
     EXPECT_FALSE(flash.FlashImage()->Enabled());
@@ -130,7 +130,7 @@ TEST_F(FeedbackPlayerTest, EffectsWhoseObjectsAreGoneDoNothing) {
     AddBurst(5, 0.0f);
     for (Engine::GameObject* gone : {&camera->GetGameObject(), fighter, &hud, &sparks->GetGameObject()})
         Engine::Destroy(*gone);
-    RunFrames(1, kStep);
+    RunFrames(1, FrameStep);
 
     player->Play();
     Advance(1.0);
@@ -145,7 +145,7 @@ TEST_F(FeedbackPlayerTest, AnObjectGoingMidwayEndsItsEffectQuietly) {
     player->Add<Engine::CameraShake>();
     player->Add<Engine::ScalePunch>(Engine::ScalePunchSettings{.target = fighter});
     player->Play();
-    RunFrames(1, kStep);
+    RunFrames(1, FrameStep);
     Engine::Destroy(camera->GetGameObject());
     Engine::Destroy(*fighter);
     Advance(1.0);

@@ -21,7 +21,7 @@ using Fendra::Testing::GravityWalker;
 using Fendra::Testing::Near;
 
 // The gap a controller keeps, by default, to what it rests against.
-constexpr float kSkin = 0.02f;
+constexpr float Skin = 0.02f;
 
 class PhysicsControllerTest : public Fendra::Testing::PhysicsFixture {
 protected:
@@ -65,8 +65,8 @@ TEST_F(PhysicsControllerTest, AFallingControllerLandsOnTheFloorAndStaysGrounded)
             RunFrames(1);
             lowest = std::min(lowest, Feet(fighter).y);
         }
-        EXPECT_NEAR(lowest, kSkin, 1e-3f) << "never below the floor";
-        EXPECT_TRUE(Near(Feet(fighter), {0, kSkin, 0}));
+        EXPECT_NEAR(lowest, Skin, 1e-3f) << "never below the floor";
+        EXPECT_TRUE(Near(Feet(fighter), {0, Skin, 0}));
         EXPECT_TRUE(fighter.IsGrounded());
         EXPECT_EQ(fighter.Flags(), CollisionFlags::Below);
         EXPECT_TRUE(Near(fighter.Velocity(), {0, 0, 0}));
@@ -79,12 +79,12 @@ TEST_F(PhysicsControllerTest, AMoveIntoAWallKeepsWhatRunsAlongTheWall) {
     Spawn<BoxCollider>("wall", {0, 1, 1.5f}, glm::vec3(20, 2, 1));
     CharacterController& fighter = SpawnFighter("fighter", {});
     EXPECT_EQ(fighter.Move({3, -0.1f, 3}), CollisionFlags::Sides | CollisionFlags::Below);
-    EXPECT_TRUE(Near(Feet(fighter), {3, 0, 1 - 0.5f - kSkin}));
+    EXPECT_TRUE(Near(Feet(fighter), {3, 0, 1 - 0.5f - Skin}));
 
     // Into a corner: the second wall stops the slide too.
     Spawn<BoxCollider>("side wall", {4.5f, 1, 0}, glm::vec3(1, 2, 20));
     fighter.Move({3, 0, 3});
-    EXPECT_TRUE(Near(Feet(fighter), {4 - 0.5f - kSkin, 0, 1 - 0.5f - kSkin}));
+    EXPECT_TRUE(Near(Feet(fighter), {4 - 0.5f - Skin, 0, 1 - 0.5f - Skin}));
     const glm::vec3 cornered = Feet(fighter);
     fighter.Move({5, 0, 5});
     EXPECT_TRUE(Near(Feet(fighter), cornered, 1e-5f));
@@ -124,7 +124,7 @@ TEST_F(PhysicsControllerTest, AHugeMoveStopsAtWhateverIsInTheWay) {
             Engine::Component& obstacle = test.make();
             CharacterController& fighter = SpawnFighter("fighter", {});
             EXPECT_EQ(fighter.Move({0, 0, length}), CollisionFlags::Sides);
-            EXPECT_TRUE(Near(Feet(fighter), {0, 0, 9.5f - 0.5f - kSkin}));
+            EXPECT_TRUE(Near(Feet(fighter), {0, 0, 9.5f - 0.5f - Skin}));
             Remove({&obstacle, &fighter});
         }
     }
@@ -134,10 +134,10 @@ TEST_F(PhysicsControllerTest, VelocityIsTheDistanceReallyMovedOverTheFrameTime) 
     Spawn<BoxCollider>("wall", {0, 1, 10});
     CharacterController& fighter = SpawnFighter("fighter", {});
     fighter.Move({0.1f, 0, 0});
-    EXPECT_TRUE(Near(fighter.Velocity(), glm::vec3(0.1f, 0, 0) / static_cast<float>(kFrame)));
+    EXPECT_TRUE(Near(fighter.Velocity(), glm::vec3(0.1f, 0, 0) / static_cast<float>(Frame)));
 
     fighter.Move({0, 0, 50});
-    EXPECT_TRUE(Near(fighter.Velocity(), glm::vec3(0, 0, 8.98f) / static_cast<float>(kFrame), 0.1f));
+    EXPECT_TRUE(Near(fighter.Velocity(), glm::vec3(0, 0, 8.98f) / static_cast<float>(Frame), 0.1f));
     EXPECT_EQ(fighter.Move({0, 0, 1}), CollisionFlags::Sides);
     EXPECT_EQ(fighter.Velocity(), glm::vec3(0)) << "pressed against the wall, it does not move at all";
 
@@ -177,7 +177,7 @@ TEST_F(PhysicsControllerTest, TwoControllersWalkingIntoEachOtherStopFaceToFace) 
 
     const glm::vec3 apart = Feet(right) - Feet(left);
     EXPECT_GT(apart.x, 0.0f) << "neither passed the other";
-    EXPECT_NEAR(glm::length(glm::vec2(apart.x, apart.z)), 1.0f + kSkin, 0.01f);
+    EXPECT_NEAR(glm::length(glm::vec2(apart.x, apart.z)), 1.0f + Skin, 0.01f);
     EXPECT_TRUE(left.IsGrounded() && right.IsGrounded());
     EXPECT_TRUE(leftHits.Touched(right.GetGameObject()));
     EXPECT_TRUE(rightHits.Touched(left.GetGameObject()));
@@ -286,7 +286,7 @@ TEST_F(PhysicsControllerTest, ControllersPassWhatTheirMaskLeavesOutTriggersAndTh
     fighter.SetCollisionMask(Engine::LayerMask::Everything());
     fighter.GetTransform().SetPosition({0, 0, 4});
     EXPECT_EQ(fighter.Move({0, 0, 2}), CollisionFlags::Sides);
-    EXPECT_TRUE(Near(Feet(fighter), {0, 0, 6 - 0.5f - kSkin}));
+    EXPECT_TRUE(Near(Feet(fighter), {0, 0, 6 - 0.5f - Skin}));
 
     // Other controllers are filtered by their layer too.
     CharacterController& ghost = SpawnFighter("ghost", {5, 0, 0});
@@ -303,7 +303,7 @@ TEST_F(PhysicsControllerTest, FlagsTellGroundFromWallsAndCeilings) {
     Spawn<BoxCollider>("wall", {0, 1, 3}, glm::vec3(4, 2, 1));
     CharacterController& fighter = SpawnFighter("fighter", {});
     EXPECT_EQ(fighter.Move({0, 1, 0}), CollisionFlags::Above);
-    EXPECT_TRUE(Near(Feet(fighter), {0, 2.5f - 2 - kSkin, 0}));
+    EXPECT_TRUE(Near(Feet(fighter), {0, 2.5f - 2 - Skin, 0}));
     EXPECT_FALSE(fighter.IsGrounded());
     EXPECT_EQ(fighter.Move({0, -1, 0}), CollisionFlags::Below);
     EXPECT_TRUE(fighter.IsGrounded());

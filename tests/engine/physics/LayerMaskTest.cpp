@@ -8,7 +8,7 @@ using Engine::LayerMask;
 
 TEST(PhysicsLayerMaskTest, MasksHoldExactlyTheirLayers) {
     const LayerMask fighters = LayerMask::Of({0, 8, 31});
-    for (int layer = 0; layer < Engine::kLayerCount; ++layer) {
+    for (int layer = 0; layer < Engine::LayerCount; ++layer) {
         SCOPED_TRACE(layer);
         const bool listed = layer == 0 || layer == 8 || layer == 31;
         EXPECT_EQ(fighters.Contains(layer), listed);

@@ -19,7 +19,7 @@ using Engine::SphereShape;
 using Fendra::Testing::Near;
 
 // Standing upright, half a unit wide, its axis from the origin to one up.
-constexpr CapsuleShape kUpright{{0, 0, 0}, {0, 1, 0}, 0.5f};
+constexpr CapsuleShape Upright{{0, 0, 0}, {0, 1, 0}, 0.5f};
 
 glm::quat TurnedAboutY(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)); }
 
@@ -36,13 +36,13 @@ TEST(PhysicsShapeDistanceTest, DistanceNormalAndContactPointForEachShape) {
     const float edge = std::sqrt(2.5f);
     const SeparationCase cases[] = {
         {"sphere beside",
-         kUpright,
+         Upright,
          SphereShape{{2, 0.5f, 0}, 0.5f},
          1.0f,
          {-1, 0, 0},
          glm::vec3(1.5f, 0.5f, 0)},
-        {"sphere above", kUpright, SphereShape{{0, 3, 0}, 1.0f}, 0.5f, {0, -1, 0}, glm::vec3(0, 2, 0)},
-        {"sphere overlapping", kUpright, SphereShape{{0.5f, 0.5f, 0}, 0.5f}, -0.5f, {-1, 0, 0}, std::nullopt},
+        {"sphere above", Upright, SphereShape{{0, 3, 0}, 1.0f}, 0.5f, {0, -1, 0}, glm::vec3(0, 2, 0)},
+        {"sphere overlapping", Upright, SphereShape{{0.5f, 0.5f, 0}, 0.5f}, -0.5f, {-1, 0, 0}, std::nullopt},
         {"centres together",
          {{1, 1, 1}, {1, 1, 1}, 0.5f},
          SphereShape{{1, 1, 1}, 0.25f},
@@ -50,27 +50,27 @@ TEST(PhysicsShapeDistanceTest, DistanceNormalAndContactPointForEachShape) {
          {0, 1, 0},
          std::nullopt},
         {"parallel capsule",
-         kUpright,
+         Upright,
          CapsuleShape{{3, 0, 0}, {3, 1, 0}, 0.5f},
          2.0f,
          {-1, 0, 0},
          glm::vec3(2.5f, 0.5f, 0)},
         {"crossing capsule",
-         kUpright,
+         Upright,
          CapsuleShape{{-1, 3, 0}, {1, 3, 0}, 0.25f},
          1.25f,
          {0, -1, 0},
          glm::vec3(0, 2.75f, 0)},
-        {"box edge", kUpright, BoxShape{{2, -1, 0}, {1, 0, 0, 0}, {0.5f, 0.5f, 0.5f}}, edge - 0.5f,
+        {"box edge", Upright, BoxShape{{2, -1, 0}, {1, 0, 0, 0}, {0.5f, 0.5f, 0.5f}}, edge - 0.5f,
          glm::vec3(-1.5f, 0.5f, 0) / edge, glm::vec3(1.5f, -0.5f, 0)},
         {"box turned corner first",
-         kUpright,
+         Upright,
          BoxShape{{3, 0.5f, 0}, TurnedAboutY(45), {1, 1, 1}},
          3.0f - std::sqrt(2.0f) - 0.5f,
          {-1, 0, 0},
          std::nullopt},
         {"inside a box, out the nearest face",
-         kUpright,
+         Upright,
          BoxShape{{0, 0.5f, 0.2f}, {1, 0, 0, 0}, {2, 2, 0.8f}},
          -1.1f,
          {0, 0, -1},
@@ -87,7 +87,7 @@ TEST(PhysicsShapeDistanceTest, DistanceNormalAndContactPointForEachShape) {
          0.5f,
          {0, 1, 0},
          glm::vec3(0, -1, 0)},
-        {"sunk in a plane", kUpright, PlaneShape{{0, 1, 0}, 2}, -2.5f, {0, 1, 0}, std::nullopt},
+        {"sunk in a plane", Upright, PlaneShape{{0, 1, 0}, 2}, -2.5f, {0, 1, 0}, std::nullopt},
     };
     for (const SeparationCase& test : cases) {
         SCOPED_TRACE(test.name);
@@ -157,28 +157,28 @@ struct SweepCase {
 };
 
 TEST(PhysicsShapeDistanceTest, ASweepStopsAtTheContactOffsetFromWhatItClosesOn) {
-    constexpr float kOffset = 0.02f;
+    constexpr float Offset = 0.02f;
     const BoxShape wall{{5.5f, 0.5f, 0}, {1, 0, 0, 0}, {0.5f, 5, 5}};
     const SweepCase cases[] = {
-        {"head on", {10, 0, 0}, wall, 5.0f - 0.5f - kOffset},
+        {"head on", {10, 0, 0}, wall, 5.0f - 0.5f - Offset},
         {"a thousand units into a thin wall",
          {1000, 0, 0},
          BoxShape{{5, 0.5f, 0}, {1, 0, 0, 0}, {0.01f, 5, 5}},
-         4.99f - 0.5f - kOffset},
+         4.99f - 0.5f - Offset},
         {"short of the wall", {3, 0, 0}, wall, std::nullopt},
         {"away from the wall", {-10, 0, 0}, wall, std::nullopt},
-        {"down onto a floor", {0, -100, 0}, PlaneShape{{0, 1, 0}, -2}, 1.5f - kOffset},
+        {"down onto a floor", {0, -100, 0}, PlaneShape{{0, 1, 0}, -2}, 1.5f - Offset},
         {"past a sphere, clear of it", {0, 0, 10}, SphereShape{{1.1f, 0.5f, 5}, 0.5f}, std::nullopt},
         // The axes come within 1.02 of each other 0.48 before they are level.
         {"grazing a sphere", {0, 0, 10}, SphereShape{{0.9f, 0.5f, 5}, 0.5f}, 4.52f},
         {"into a capsule",
          {0, 0, 10},
          CapsuleShape{{-3, 0.5f, 6}, {3, 0.5f, 6}, 0.5f},
-         6.0f - 1.0f - kOffset},
+         6.0f - 1.0f - Offset},
     };
     for (const SweepCase& test : cases) {
         SCOPED_TRACE(test.name);
-        const auto hit = Engine::SweepCapsule(kUpright, test.displacement, test.shape, kOffset);
+        const auto hit = Engine::SweepCapsule(Upright, test.displacement, test.shape, Offset);
         ASSERT_EQ(hit.has_value(), test.travelled.has_value());
         if (hit) {
             EXPECT_NEAR(hit->fraction * glm::length(test.displacement), *test.travelled, 1e-3f);
@@ -188,12 +188,12 @@ TEST(PhysicsShapeDistanceTest, ASweepStopsAtTheContactOffsetFromWhatItClosesOn) 
 
 TEST(PhysicsShapeDistanceTest, ASweepStartingInContactHitsAtOnceOnlyWhenMovingCloser) {
     const PlaneShape floor{{0, 1, 0}, -0.51f};
-    const auto down = Engine::SweepCapsule(kUpright, {1, -1, 0}, floor, 0.02f);
+    const auto down = Engine::SweepCapsule(Upright, {1, -1, 0}, floor, 0.02f);
     ASSERT_TRUE(down.has_value());
     EXPECT_EQ(down->fraction, 0.0f);
-    EXPECT_FALSE(Engine::SweepCapsule(kUpright, {1, 0, 0}, floor, 0.02f)) << "alongside";
-    EXPECT_FALSE(Engine::SweepCapsule(kUpright, {0, 1, 0}, floor, 0.02f)) << "away";
-    EXPECT_FALSE(Engine::SweepCapsule(kUpright, {0, 0, 0}, floor, 0.02f)) << "no move";
+    EXPECT_FALSE(Engine::SweepCapsule(Upright, {1, 0, 0}, floor, 0.02f)) << "alongside";
+    EXPECT_FALSE(Engine::SweepCapsule(Upright, {0, 1, 0}, floor, 0.02f)) << "away";
+    EXPECT_FALSE(Engine::SweepCapsule(Upright, {0, 0, 0}, floor, 0.02f)) << "no move";
 }
 
 } // namespace

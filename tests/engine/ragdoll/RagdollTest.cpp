@@ -51,7 +51,7 @@ protected:
         double time = 0.0;
         while (time < seconds && !ragdoll->IsResting()) {
             RunFrames(1);
-            time += kFrame;
+            time += Frame;
         }
         return time;
     }
@@ -94,7 +94,7 @@ TEST_F(RagdollTest, AKilledBodyFallsLimpOntoTheFloorAndComesToRest) {
     double time = 0.0;
     while (time < 8.0 && !ragdoll->IsResting()) {
         RunFrames(1);
-        time += kFrame;
+        time += Frame;
         const float stretch = glm::distance(Bone("Head").Position(), Bone("Torso").Position()) - neck;
         largestStretch = std::max(largestStretch, std::abs(stretch));
         for (const char* name : {"Torso", "Head", "HandLeft", "HandRight"})

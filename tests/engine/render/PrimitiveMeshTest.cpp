@@ -10,7 +10,7 @@ namespace {
 using Engine::MeshData;
 using Engine::PrimitiveShape;
 
-constexpr PrimitiveShape kShapes[] = {PrimitiveShape::Box, PrimitiveShape::Sphere, PrimitiveShape::Capsule,
+constexpr PrimitiveShape Shapes[] = {PrimitiveShape::Box, PrimitiveShape::Sphere, PrimitiveShape::Capsule,
                                       PrimitiveShape::Cylinder, PrimitiveShape::Plane};
 
 glm::vec3 Corner(const MeshData& mesh, std::size_t triangle, int corner) {
@@ -18,7 +18,7 @@ glm::vec3 Corner(const MeshData& mesh, std::size_t triangle, int corner) {
 }
 
 TEST(PrimitiveMesh, EveryShapeHasValidIndicesUnitNormalsAndOutwardTriangles) {
-    for (const PrimitiveShape shape : kShapes) {
+    for (const PrimitiveShape shape : Shapes) {
         SCOPED_TRACE(std::string(Engine::PrimitiveShapeName(shape)));
         const MeshData mesh = Engine::BuildPrimitiveMesh(shape);
         ASSERT_FALSE(mesh.indices.empty());
@@ -52,7 +52,7 @@ TEST(PrimitiveMesh, SolidShapesAreClosedWithEveryEdgeSharedByTwoOppositeTriangle
     const auto key = [](const glm::vec3& p) {
         return Point{std::lround(p.x * 1e4f), std::lround(p.y * 1e4f), std::lround(p.z * 1e4f)};
     };
-    for (const PrimitiveShape shape : kShapes) {
+    for (const PrimitiveShape shape : Shapes) {
         if (shape == PrimitiveShape::Plane) continue;
         SCOPED_TRACE(std::string(Engine::PrimitiveShapeName(shape)));
         const MeshData mesh = Engine::BuildPrimitiveMesh(shape);

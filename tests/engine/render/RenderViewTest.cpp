@@ -55,20 +55,20 @@ TEST_F(RenderViewTest, TheViewHoldsEveryLiveRendererInHierarchyOrderAndTheMainCa
 }
 
 TEST_F(RenderViewTest, TheCameraLeavesOutTheMeshesOfLayersOutsideItsCullingMask) {
-    constexpr int kOwnBody = 11;
+    constexpr int OwnBody = 11;
     Engine::Camera* camera = nullptr;
     LoadScene("Arena", [&](Engine::Scene& scene) {
         camera = &scene.CreateGameObject("Camera").AddComponent<Engine::Camera>();
         scene.CreateGameObject("Opponent").AddComponent<MeshRenderer>(PrimitiveShape::Capsule);
         Engine::GameObject& head = scene.CreateGameObject("Own Head");
-        head.SetLayer(kOwnBody);
+        head.SetLayer(OwnBody);
         head.AddComponent<MeshRenderer>(PrimitiveShape::Sphere);
     });
     Engine::RenderView view;
     Engine::GatherRenderView(runtime.Scenes(), view);
     EXPECT_EQ(view.meshes.size(), 2u) << "every layer is drawn by default";
 
-    camera->SetCullingMask(Engine::LayerMask::AllBut({kOwnBody}));
+    camera->SetCullingMask(Engine::LayerMask::AllBut({OwnBody}));
     Engine::GatherRenderView(runtime.Scenes(), view);
     ASSERT_EQ(view.meshes.size(), 1u);
     EXPECT_EQ(view.meshes[0]->Shape(), PrimitiveShape::Capsule);

@@ -17,7 +17,7 @@
 namespace Engine {
 namespace {
 
-constexpr int kKeys = 200;
+constexpr int Keys = 200;
 
 std::string KeyName(int index) { return "stage." + std::to_string(index) + ".generation"; }
 
@@ -27,7 +27,7 @@ std::string KeyName(int index) { return "stage." + std::to_string(index) + ".gen
     auto store = SqliteSaveStore::Open(file);
     if (!store->IsPersistent()) _exit(2);
     for (int generation = store->GetInt(KeyName(0)) + 1;; ++generation) {
-        for (int key = 0; key < kKeys; ++key) store->SetInt(KeyName(key), generation);
+        for (int key = 0; key < Keys; ++key) store->SetInt(KeyName(key), generation);
         if (!store->Save()) _exit(3);
         if (write(progress, &generation, sizeof generation) != sizeof generation) _exit(4);
     }
@@ -96,7 +96,7 @@ TEST(SqliteSaveStoreKill, AKillDuringSavesLeavesWholeGenerations) {
         ASSERT_TRUE(store->IsPersistent());
         EXPECT_TRUE(log.Lines().empty()) << log.Lines()[0].text;
         const int stored = store->GetInt(KeyName(0), -1);
-        for (int key = 0; key < kKeys; ++key) {
+        for (int key = 0; key < Keys; ++key) {
             ASSERT_EQ(store->GetInt(KeyName(key), -1), stored) << "round " << round << ", key " << key;
         }
         // Every Save() that returned is on disk; at most the one in flight went further.

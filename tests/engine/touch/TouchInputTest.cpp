@@ -34,8 +34,8 @@ using ::testing::IsEmpty;
 using ::testing::SizeIs;
 
 // The button covers 50..150 on both axes; the canvas's units are the screen's pixels.
-constexpr glm::vec2 kOnButton{100.0f, 100.0f};
-constexpr glm::vec2 kOnGame{300.0f, 500.0f};
+constexpr glm::vec2 OnButton{100.0f, 100.0f};
+constexpr glm::vec2 OnGame{300.0f, 500.0f};
 
 class TouchInputTest : public Fendra::Testing::InterfaceFixture {
 protected:
@@ -71,17 +71,17 @@ struct PressCase {
     bool startedOverGui = false;
 };
 
-const PressCase kPressCases[] = {
-    {"OnTheGame", kOnGame, {}, kOnGame},
-    {"OnAButton", kOnButton, {}, kOnButton, 0, true, true, true},
+const PressCase PressCases[] = {
+    {"OnTheGame", OnGame, {}, OnGame},
+    {"OnAButton", OnButton, {}, OnButton, 0, true, true, true},
     {"FromAButtonOffIt", {140, 100}, {{160, 100}}, {165, 100}, 0, true, false, true},
     {"OntoAButton", {165, 100}, {}, {140, 100}, 0, true, true, false},
-    {"WobblingWithinReach", kOnGame, {{320, 510}}, {310, 505}},
-    {"HeldForAWhile", kOnGame, {}, kOnGame, 24},
-    {"HeldTooLong", kOnGame, {}, kOnGame, 36, false},
-    {"DraggedAway", kOnGame, {{340, 500}}, {340, 500}, 0, false},
-    {"DraggedAwayAndBack", kOnGame, {{340, 500}, {300, 500}}, kOnGame, 0, false},
-    {"LongPressOnAButton", kOnButton, {}, kOnButton, 36, false, true, true},
+    {"WobblingWithinReach", OnGame, {{320, 510}}, {310, 505}},
+    {"HeldForAWhile", OnGame, {}, OnGame, 24},
+    {"HeldTooLong", OnGame, {}, OnGame, 36, false},
+    {"DraggedAway", OnGame, {{340, 500}}, {340, 500}, 0, false},
+    {"DraggedAwayAndBack", OnGame, {{340, 500}, {300, 500}}, OnGame, 0, false},
+    {"LongPressOnAButton", OnButton, {}, OnButton, 36, false, true, true},
 };
 
 void PrintTo(const PressCase& press, std::ostream* out) { *out << press.name; }
@@ -106,41 +106,41 @@ TEST_P(TouchPressTest, TapsOnlyWhenShortAndStillWithWhereItWentDownAndLifted) {
     EXPECT_THAT(taps, ElementsAre(FieldsAre(0, press.up, press.isOverGui, press.startedOverGui)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Presses, TouchPressTest, ::testing::ValuesIn(kPressCases),
+INSTANTIATE_TEST_SUITE_P(Presses, TouchPressTest, ::testing::ValuesIn(PressCases),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(TouchInputTest, FingersAreFollowedEachOnItsOwn) {
-    Step({Pointer(InputEventType::PointerDown, kOnGame, 0),
-          Pointer(InputEventType::PointerDown, kOnButton, 1),
+    Step({Pointer(InputEventType::PointerDown, OnGame, 0),
+          Pointer(InputEventType::PointerDown, OnButton, 1),
           Pointer(InputEventType::PointerDown, {400, 800}, 2)});
     MoveTo({400, 700}, 2);
-    Up(kOnButton, 1);
-    Step({Pointer(InputEventType::PointerUp, kOnGame, 0), Pointer(InputEventType::PointerUp, {400, 700}, 2)});
+    Up(OnButton, 1);
+    Step({Pointer(InputEventType::PointerUp, OnGame, 0), Pointer(InputEventType::PointerUp, {400, 700}, 2)});
 
     EXPECT_THAT(downs, SizeIs(3));
-    EXPECT_THAT(taps, ElementsAre(FieldsAre(1, kOnButton, true, true), FieldsAre(0, kOnGame, false, false)))
+    EXPECT_THAT(taps, ElementsAre(FieldsAre(1, OnButton, true, true), FieldsAre(0, OnGame, false, false)))
         << "the finger that dragged does not tap, and does not spoil the others' taps";
 }
 
 TEST_F(TouchInputTest, APressAndItsLiftInOneFrameTapWithWhatLayUnderEach) {
-    Step({Pointer(InputEventType::PointerDown, kOnButton), Pointer(InputEventType::PointerUp, kOnButton)});
+    Step({Pointer(InputEventType::PointerDown, OnButton), Pointer(InputEventType::PointerUp, OnButton)});
     Step({Pointer(InputEventType::PointerDown, {140, 100}), Pointer(InputEventType::PointerUp, {160, 100})});
-    EXPECT_THAT(taps, ElementsAre(FieldsAre(0, kOnButton, true, true),
+    EXPECT_THAT(taps, ElementsAre(FieldsAre(0, OnButton, true, true),
                                   FieldsAre(0, glm::vec2(160, 100), false, true)));
 }
 
 TEST_F(TouchInputTest, APressThatLiftsAsTheNextBeginsStillTaps) {
-    Down(kOnGame);
-    Step({Pointer(InputEventType::PointerUp, kOnGame), Pointer(InputEventType::PointerDown, kOnButton)});
-    Up(kOnButton);
-    EXPECT_THAT(taps, ElementsAre(FieldsAre(0, kOnGame, false, false), FieldsAre(0, kOnButton, true, true)));
+    Down(OnGame);
+    Step({Pointer(InputEventType::PointerUp, OnGame), Pointer(InputEventType::PointerDown, OnButton)});
+    Up(OnButton);
+    EXPECT_THAT(taps, ElementsAre(FieldsAre(0, OnGame, false, false), FieldsAre(0, OnButton, true, true)));
 }
 
 TEST_F(TouchInputTest, TheTimeLimitIsRealTimeAndTheTravelGrowsWithTheScreen) {
     Engine::Time::SetTimeScale(4.0f);
-    Down(kOnGame);
+    Down(OnGame);
     RunFrames(24);
-    Up(kOnGame);
+    Up(OnGame);
     EXPECT_THAT(taps, SizeIs(1)) << "0.4 s held, though 1.6 s passed in the game";
     Engine::Time::SetTimeScale(1.0f);
 
@@ -158,11 +158,11 @@ TEST_F(TouchInputTest, OnlyPressesFollowedFromTheirStartCanTap) {
     MoveTo({210, 200});
     EXPECT_THAT(downs, IsEmpty()) << "a hovering mouse touches nothing";
 
-    Down(kOnGame);
+    Down(OnGame);
     touch->SetEnabled(false);
     RunFrames(1);
     touch->SetEnabled(true);
-    Up(kOnGame);
+    Up(OnGame);
     EXPECT_THAT(taps, IsEmpty()) << "the press began before the service came back";
 }
 
@@ -188,14 +188,14 @@ private:
 TEST_F(TouchInputTest, GameUpdatesKnowOfATapInTheFrameItHappens) {
     auto& reader = touch->GetGameObject().AddComponent<TapReader>();
     RunFrames(1);
-    Tap(kOnGame);
+    Tap(OnGame);
     ASSERT_TRUE(reader.heardInFrame);
     EXPECT_EQ(reader.heardInFrame, Engine::Time::FrameCount());
     EXPECT_EQ(reader.readInFrame, reader.heardInFrame);
 
     reader.heardInFrame.reset();
     reader.SetEnabled(false);
-    Tap(kOnGame);
+    Tap(OnGame);
     EXPECT_FALSE(reader.heardInFrame) << "released on disable";
 }
 
@@ -207,7 +207,7 @@ TEST_F(TouchInputTest, OneServiceServesARuntime) {
     EXPECT_FALSE(second.Enabled());
     EXPECT_TRUE(log.Contains(
         "A second TouchInput on 'More Services' is disabled: the one on 'Services' already serves"));
-    Tap(kOnGame);
+    Tap(OnGame);
     EXPECT_THAT(taps, SizeIs(1));
 
     Engine::Destroy(touch->GetGameObject());

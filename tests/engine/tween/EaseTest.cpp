@@ -7,29 +7,29 @@ namespace {
 
 using Engine::Ease;
 
-constexpr float kTolerance = 1e-5f;
+constexpr float Tolerance = 1e-5f;
 
 Ease EaseAt(int index) { return static_cast<Ease>(index); }
 
 TEST(TweenEaseTest, EveryEaseStartsAtZeroAndEndsAtOne) {
-    for (int i = 0; i < Engine::kEaseCount; ++i) {
+    for (int i = 0; i < Engine::EaseCount; ++i) {
         SCOPED_TRACE(Engine::EaseName(EaseAt(i)));
-        EXPECT_NEAR(Engine::Evaluate(EaseAt(i), 0.0f), 0.0f, kTolerance);
-        EXPECT_NEAR(Engine::Evaluate(EaseAt(i), 1.0f), 1.0f, kTolerance);
+        EXPECT_NEAR(Engine::Evaluate(EaseAt(i), 0.0f), 0.0f, Tolerance);
+        EXPECT_NEAR(Engine::Evaluate(EaseAt(i), 1.0f), 1.0f, Tolerance);
     }
 }
 
 // After Linear the eases come in In, Out, InOut threes of one family.
 TEST(TweenEaseTest, OutIsInMirroredAndInOutIsSymmetricAboutItsMiddle) {
-    for (int in = 1; in + 2 < Engine::kEaseCount; in += 3) {
+    for (int in = 1; in + 2 < Engine::EaseCount; in += 3) {
         const Ease out = EaseAt(in + 1);
         const Ease inOut = EaseAt(in + 2);
         SCOPED_TRACE(Engine::EaseName(EaseAt(in)));
         for (float t : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f}) {
-            EXPECT_NEAR(Engine::Evaluate(out, t), 1.0f - Engine::Evaluate(EaseAt(in), 1.0f - t), kTolerance);
-            EXPECT_NEAR(Engine::Evaluate(inOut, t), 1.0f - Engine::Evaluate(inOut, 1.0f - t), kTolerance);
+            EXPECT_NEAR(Engine::Evaluate(out, t), 1.0f - Engine::Evaluate(EaseAt(in), 1.0f - t), Tolerance);
+            EXPECT_NEAR(Engine::Evaluate(inOut, t), 1.0f - Engine::Evaluate(inOut, 1.0f - t), Tolerance);
         }
-        EXPECT_NEAR(Engine::Evaluate(inOut, 0.5f), 0.5f, kTolerance);
+        EXPECT_NEAR(Engine::Evaluate(inOut, 0.5f), 0.5f, Tolerance);
     }
 }
 
@@ -48,7 +48,7 @@ class TweenEaseKnownPoints : public ::testing::TestWithParam<KnownPoint> {};
 
 TEST_P(TweenEaseKnownPoints, MatchPennersEquations) {
     const KnownPoint& point = GetParam();
-    EXPECT_NEAR(Engine::Evaluate(point.ease, point.t, point.shape), point.expected, kTolerance)
+    EXPECT_NEAR(Engine::Evaluate(point.ease, point.t, point.shape), point.expected, Tolerance)
         << Engine::EaseName(point.ease) << " at " << point.t;
 }
 
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         KnownPoint{Ease::OutElastic, 0.5f, 0.96875f, {.amplitude = 2.0f, .period = 0.3f}}));
 
 TEST(TweenEaseTest, NamesRoundTripAndUnknownNamesAreReported) {
-    for (int i = 0; i < Engine::kEaseCount; ++i) {
+    for (int i = 0; i < Engine::EaseCount; ++i) {
         EXPECT_EQ(Engine::EaseFromName(Engine::EaseName(EaseAt(i))), EaseAt(i));
     }
     EXPECT_EQ(Engine::EaseFromName("InOutBack"), Ease::InOutBack);

@@ -15,12 +15,12 @@ using Engine::TweenPath;
 
 // The longest step over the shortest, walking the path in equal steps of progress.
 float StepSpread(const TweenPath& path) {
-    constexpr int kSteps = 200;
+    constexpr int Steps = 200;
     float shortest = 1e9f;
     float longest = 0.0f;
-    for (int i = 0; i < kSteps; ++i) {
-        const float step = glm::distance(path.PositionAt(static_cast<float>(i) / kSteps),
-                                         path.PositionAt(static_cast<float>(i + 1) / kSteps));
+    for (int i = 0; i < Steps; ++i) {
+        const float step = glm::distance(path.PositionAt(static_cast<float>(i) / Steps),
+                                         path.PositionAt(static_cast<float>(i + 1) / Steps));
         shortest = std::min(shortest, step);
         longest = std::max(longest, step);
     }

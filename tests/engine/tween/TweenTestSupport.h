@@ -30,7 +30,7 @@ inline Engine::Tween TweenGaugeValue(Gauge& gauge, float to, float duration) {
 class TweenFixture : public RuntimeFixture {
 protected:
     // Exact in floats, so that values at whole steps come out exact.
-    static constexpr double kStep = 0.25;
+    static constexpr double FrameStep = 0.25;
 
     void SetUp() override {
         LoadScene("Tweens", [this](Engine::Scene& scene) {
@@ -39,7 +39,7 @@ protected:
         });
     }
 
-    void Advance(double seconds) { RunFrames(static_cast<int>(std::lround(seconds / kStep)), kStep); }
+    void Advance(double seconds) { RunFrames(static_cast<int>(std::lround(seconds / FrameStep)), FrameStep); }
 
     Engine::GameObject* object = nullptr;
     Gauge* gauge = nullptr;

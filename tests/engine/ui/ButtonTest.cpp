@@ -34,7 +34,7 @@ protected:
         return items.at(0).color;
     }
 
-    static constexpr glm::vec2 kOnButton{270, 480};
+    static constexpr glm::vec2 OnButton{270, 480};
     Engine::CanvasGroup* menuGroup = nullptr;
     Engine::CanvasGroup* rowGroup = nullptr;
     Engine::Image* image = nullptr;
@@ -59,7 +59,7 @@ TEST_F(ButtonTest, ClicksOnlyWhileItAndItsGroupsAreInteractable) {
         menuGroup->SetInteractable(c.menuOn);
         rowGroup->SetIgnoreParentGroups(c.rowIgnoresParents);
         clicks = 0;
-        Tap(kOnButton);
+        Tap(OnButton);
         EXPECT_EQ(clicks, c.clicks) << c.what;
         EXPECT_EQ(button->IsInteractable(), c.clicks == 1) << c.what;
     }
@@ -68,12 +68,12 @@ TEST_F(ButtonTest, ClicksOnlyWhileItAndItsGroupsAreInteractable) {
 TEST_F(ButtonTest, TintsItsGraphicWhilePressedAndWhileLocked) {
     const Engine::ButtonColors colors;
     image->SetColor({1.0f, 0.5f, 0.5f, 1.0f});
-    Down(kOnButton);
+    Down(OnButton);
     EXPECT_EQ(DrawnColour(), image->Color() * colors.pressed);
     MoveTo({10, 10});
     EXPECT_EQ(DrawnColour(), image->Color()) << "dragged off, no longer pressed";
-    MoveTo(kOnButton);
-    Up(kOnButton);
+    MoveTo(OnButton);
+    Up(OnButton);
     EXPECT_EQ(DrawnColour(), image->Color());
     EXPECT_EQ(clicks, 1);
 

@@ -24,7 +24,7 @@ protected:
         for (Engine::InputEvent& event : events) entries.push_back({0.0, 0, std::move(event)});
         _source = std::make_unique<Engine::ScriptedInputSource>(std::move(entries));
         runtime.SetInputSource(_source.get());
-        runtime.Tick(kFrame);
+        runtime.Tick(Frame);
     }
     static Engine::InputEvent Pointer(Engine::InputEventType type, glm::vec2 at, int id = 0) {
         return {type, Engine::KeyCode::None, id, at};

@@ -34,10 +34,10 @@ struct RectCase {
 
 void PrintTo(const RectCase& rectCase, std::ostream* out) { *out << rectCase.name; }
 
-constexpr float kQuarterTurn = std::numbers::pi_v<float> / 2.0f;
+constexpr float QuarterTurn = std::numbers::pi_v<float> / 2.0f;
 
 // On a 1080×1920 canvas.
-const std::vector<RectCase> kRectCases = {
+const std::vector<RectCase> RectCases = {
     {"CentredFixedSize", {{.sizeDelta = {200, 100}}}, {{440, 910}, {640, 1010}, {540, 960}, 0}},
     {"PinnedBottomLeft",
      {{.anchorMin = {0, 0},
@@ -58,7 +58,7 @@ const std::vector<RectCase> kRectCases = {
     {"ScaledAboutItsPivot", {{.pivot = {0, 0}, .scale = {2, 3}}}, {{540, 960}, {740, 1260}, {540, 960}, 0}},
     {"TurnedAboutItsPivot",
      {{.sizeDelta = {200, 100}, .degrees = 90}},
-     {{440, 910}, {640, 1010}, {540, 960}, kQuarterTurn}},
+     {{440, 910}, {640, 1010}, {540, 960}, QuarterTurn}},
     {"StretchedInsideAScaledParent",
      {{.anchorMin = {0, 0},
        .anchorMax = {0, 0},
@@ -80,11 +80,11 @@ const std::vector<RectCase> kRectCases = {
     {"EdgeOfATurnedParent",
      {{.sizeDelta = {200, 100}, .degrees = 90},
       {.anchorMin = {1, 0.5f}, .anchorMax = {1, 0.5f}, .sizeDelta = {20, 20}}},
-     {{530, 1050}, {550, 1070}, {540, 1060}, kQuarterTurn}},
+     {{530, 1050}, {550, 1070}, {540, 1060}, QuarterTurn}},
     {"TopOfATurnedParent",
      {{.sizeDelta = {200, 100}, .degrees = 90},
       {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .sizeDelta = {20, 20}}},
-     {{480, 950}, {500, 970}, {490, 960}, kQuarterTurn}},
+     {{480, 950}, {500, 970}, {490, 960}, QuarterTurn}},
 };
 
 class RectTransformTest : public Fendra::Testing::RuntimeFixture {
@@ -141,7 +141,7 @@ TEST_P(RectLayoutTest, PlacesTheElementThroughAnchorsPivotsScalesAndTurns) {
     EXPECT_NEAR(local.max.y, (1.0f - own.pivot.y) * local.Size().y, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, RectLayoutTest, ::testing::ValuesIn(kRectCases),
+INSTANTIATE_TEST_SUITE_P(Layouts, RectLayoutTest, ::testing::ValuesIn(RectCases),
                          [](const auto& info) { return info.param.name; });
 
 struct ScaleCase {

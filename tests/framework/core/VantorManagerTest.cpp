@@ -21,7 +21,7 @@ using Vantor::Core::VantorManager;
 
 namespace {
 
-constexpr const char* kMissingSettings =
+constexpr const char* MissingSettings =
     "No Settings Found in Resources folder! \nplease ensure there is a One under the name Settings in the "
     "Resources Folder";
 
@@ -161,7 +161,7 @@ TEST_F(VantorManagerTest, MissingSettingsWriteTheErrorLineAndSetUpGoesOn) {
     Engine::CaptureLogSink log;
     StartFramework();
     EXPECT_THAT(log.Lines().size(), 1u);
-    EXPECT_TRUE(log.Contains(kMissingSettings));
+    EXPECT_TRUE(log.Contains(MissingSettings));
     EXPECT_EQ(log.Lines().at(0).level, Engine::LogLevel::Error);
     EXPECT_THAT(journal,
                 ElementsAre("setup own", "setup hidden", "load own", "load hidden", "action SceneLoaded"));

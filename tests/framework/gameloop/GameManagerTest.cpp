@@ -110,7 +110,7 @@ protected:
     // Presses keys with the left Shift key held, one frame each.
     void PressWithShift(std::vector<Engine::KeyCode> presses) {
         std::vector<Engine::ScriptEntry> entries;
-        double at = runtime.Clock().unscaledTime + kFrame / 2;
+        double at = runtime.Clock().unscaledTime + Frame / 2;
         entries.push_back(
             {.time = at,
              .event = {.type = Engine::InputEventType::KeyDown, .key = Engine::KeyCode::LeftShift}});
@@ -119,7 +119,7 @@ protected:
                 {.time = at,
                  .event = {.type = Engine::InputEventType::KeyDown, .key = key},
                  .followUp = Engine::InputEvent{.type = Engine::InputEventType::KeyUp, .key = key}});
-            at += 2 * kFrame;
+            at += 2 * Frame;
         }
         keys = Engine::ScriptedInputSource(std::move(entries));
         RunFrames(static_cast<int>(2 * presses.size()) + 1);

@@ -66,7 +66,7 @@ TEST_F(BaseDisplayTest, ATapPunchesItsScaleOnRealTimeAndEndsBackAtOne) {
     FixedDisplay& display = BuildDisplay<FixedDisplay>();
     display.GetTransform().SetLocalScale(glm::vec3(1.4f));
     Engine::Time::SetTimeScale(0.0f);
-    Tap(kDisplayCenter);
+    Tap(DisplayCenter);
     RunFrames(3);
     EXPECT_NE(Scale(display), 1.0f) << "the punch plays while the game is paused";
     EXPECT_LT(Scale(display), 1.2f) << "it starts from a scale of 1";
@@ -78,7 +78,7 @@ TEST_F(BaseDisplayTest, ATapPunchesItsScaleOnRealTimeAndEndsBackAtOne) {
 TEST_F(BaseDisplayTest, NoPunchWhenTurnedOff) {
     FixedDisplay& display = BuildDisplay<FixedDisplay>([](FixedDisplay& d) { d.useClickAnimation = false; });
     display.GetTransform().SetLocalScale(glm::vec3(1.4f));
-    Tap(kDisplayCenter);
+    Tap(DisplayCenter);
     RunFrames(3);
     EXPECT_FLOAT_EQ(Scale(display), 1.4f);
 }
@@ -89,7 +89,7 @@ TEST_F(BaseDisplayTest, NoPunchWhileTheWidgetIsStillAnimatingIn) {
     display.SetActive(true, true, {});
     ASSERT_EQ(display.CurrentWidgetState(), Widget::WidgetState::AnimateIn);
     display.GetTransform().SetLocalScale(glm::vec3(1.4f));
-    Tap(kDisplayCenter);
+    Tap(DisplayCenter);
     RunFrames(3);
     EXPECT_FLOAT_EQ(Scale(display), 1.4f);
 }

@@ -11,7 +11,7 @@ namespace Fendra::Testing {
 
 class DisplayFixture : public InterfaceFixture {
 protected:
-    static constexpr glm::vec2 kDisplayCenter{270.0f, 480.0f};
+    static constexpr glm::vec2 DisplayCenter{270.0f, 480.0f};
 
     // `configure` runs while the scene is built, before the display wakes. Each call loads a scene of
     // its own, in place of the one before.
@@ -21,7 +21,7 @@ protected:
         LoadScene("Display " + std::to_string(++_builds), [&](Engine::Scene& scene) {
             Engine::Canvas& canvas = AddCanvas(scene);
             Engine::GameObject& object =
-                AddElement(canvas.GetGameObject(), "Display", kDisplayCenter, {200, 80});
+                AddElement(canvas.GetGameObject(), "Display", DisplayCenter, {200, 80});
             label = &object.AddComponent<Engine::Text>();
             display = &object.AddComponent<T>();
             if (configure) configure(*display);

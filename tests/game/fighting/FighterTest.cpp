@@ -16,7 +16,7 @@ using Fendra::FightingSystem::Fighter;
 using Fendra::FightingSystem::Health;
 using Fendra::FightingSystem::States::Fighter_IdleState;
 
-constexpr int kGroundLayer = 8;
+constexpr int GroundLayer = 8;
 
 class TestFighter final : public Fighter {
 public:
@@ -35,7 +35,7 @@ protected:
     void Build(glm::vec3 leftAt = {-2.0f, 1.0f, 0.0f}, glm::vec3 rightAt = {2.0f, 1.0f, 0.0f}) {
         LoadScene("Arena", [&](Engine::Scene& scene) {
             Engine::GameObject& floor = scene.CreateGameObject("Floor");
-            floor.SetLayer(kGroundLayer);
+            floor.SetLayer(GroundLayer);
             floor.AddComponent<Engine::PlaneCollider>();
             left = &MakeFighter(scene, "Left", leftAt);
             right = &MakeFighter(scene, "Right", rightAt);
@@ -53,7 +53,7 @@ protected:
         auto& fighter = object.AddComponent<TestFighter>();
         fighter.idleState = &idle;
         fighter.useGravity = true;
-        fighter.groundLayer = Engine::LayerMask::Of({kGroundLayer});
+        fighter.groundLayer = Engine::LayerMask::Of({GroundLayer});
         return fighter;
     }
 

@@ -75,11 +75,11 @@ TEST_F(PerfectClickTest, TheCorrectZoneOpensLateInTheShrinkAndClosesEarlyInTheGr
     }
     // Each phase ends on the first frame at or past its duration, and its overshoot is dropped, so
     // times are a frame or two late at 60 frames a second.
-    constexpr double kFrames = 2.5 / 60;
-    EXPECT_NEAR(entered, 0.72, kFrames);
-    EXPECT_NEAR(left, 1.28, kFrames);
+    constexpr double Frames = 2.5 / 60;
+    EXPECT_NEAR(entered, 0.72, Frames);
+    EXPECT_NEAR(left, 1.28, Frames);
     EXPECT_EQ(results, std::vector<bool>{false}) << "no tap: one miss at the end of the grow";
-    EXPECT_NEAR(runtime.Clock().scaledTime - start, 2.0, kFrames);
+    EXPECT_NEAR(runtime.Clock().scaledTime - start, 2.0, Frames);
 }
 
 TEST_F(PerfectClickTest, ATapInTheZoneIsCorrectAndTapsBeforeTheCoolDownOrAfterTheClickDoNothing) {
@@ -116,7 +116,7 @@ TEST_F(PerfectClickTest, TheBarFollowsTheTimeScale) {
         Step();
         ++frames;
     }
-    EXPECT_NEAR(frames * kFrame, 4.0, 4.0 / 60);
+    EXPECT_NEAR(frames * Frame, 4.0, 4.0 / 60);
 }
 
 TEST_F(PerfectClickTest, TheZoneIsInclusiveAtItsEdges) {

@@ -58,7 +58,7 @@ std::pair<float, int> Ink(const Image& image, glm::u8vec3 background) {
 
 class GlRendererTest : public Fendra::Testing::WindowFixture {
 protected:
-    static constexpr glm::u8vec3 kRed{255, 0, 0};
+    static constexpr glm::u8vec3 Red{255, 0, 0};
 
     glm::u8vec3 Background() { return Draw({}).At(0, 0); }
 };
@@ -68,7 +68,7 @@ TEST_F(GlRendererTest, RectanglesLandWhereTheDrawListPutsThemCountedFromTheBotto
     const Image image = Draw(
         {}, {Rectangle({10, 20}, {60, 50}, {1, 0, 0, 1}), Rectangle({40, 30}, {100, 40}, {0, 0, 1, 0.5f})});
     ASSERT_EQ(image.size, window->DrawableSize());
-    EXPECT_EQ(image.At(20, 25), kRed);
+    EXPECT_EQ(image.At(20, 25), Red);
     EXPECT_EQ(image.At(20, 55), background) << "above it";
     EXPECT_EQ(image.At(5, 25), background) << "left of it";
     EXPECT_EQ(image.At(20, 15), background) << "below it";
@@ -83,16 +83,16 @@ TEST_F(GlRendererTest, CirclesAndRoundedCornersAreCutOutWithSoftEdges) {
     const glm::u8vec3 background = Background();
     const Image image = Draw({}, {Rectangle({20, 20}, {120, 120}, {1, 0, 0, 1}, "Circle"),
                                   Rectangle({20, 200}, {220, 280}, {1, 0, 0, 1}, "Rounded")});
-    EXPECT_EQ(image.At(70, 70), kRed) << "the circle's centre";
-    EXPECT_EQ(image.At(70, 21), kRed) << "the middle of its edge";
+    EXPECT_EQ(image.At(70, 70), Red) << "the circle's centre";
+    EXPECT_EQ(image.At(70, 21), Red) << "the middle of its edge";
     EXPECT_EQ(image.At(22, 22), background) << "its bounding box's corner";
     int partial = 0;
     for (int x = 20; x < 120; ++x) partial += image.At(x, 30).r > 20 && image.At(x, 30).r < 235;
     EXPECT_GE(partial, 2) << "the edge fades over a pixel instead of stepping";
 
     EXPECT_EQ(image.At(21, 201), background) << "the rounded corner";
-    EXPECT_EQ(image.At(21, 240), kRed) << "the straight side";
-    EXPECT_EQ(image.At(120, 279), kRed);
+    EXPECT_EQ(image.At(21, 240), Red) << "the straight side";
+    EXPECT_EQ(image.At(120, 279), Red);
 }
 
 TEST_F(GlRendererTest, FillsCutAcrossUpwardsAndClockwiseFromTheTop) {
@@ -107,11 +107,11 @@ TEST_F(GlRendererTest, FillsCutAcrossUpwardsAndClockwiseFromTheTop) {
                                   filled({130, 10}, ImageFillMethod::Vertical, 0.25f),
                                   filled({10, 150}, ImageFillMethod::Radial360, 0.25f),
                                   filled({130, 150}, ImageFillMethod::Radial360, 0.0f)});
-    EXPECT_EQ(image.At(30, 60), kRed);
+    EXPECT_EQ(image.At(30, 60), Red);
     EXPECT_EQ(image.At(90, 60), background);
-    EXPECT_EQ(image.At(180, 20), kRed);
+    EXPECT_EQ(image.At(180, 20), Red);
     EXPECT_EQ(image.At(180, 60), background);
-    EXPECT_EQ(image.At(80, 220), kRed) << "the quarter right of twelve o'clock";
+    EXPECT_EQ(image.At(80, 220), Red) << "the quarter right of twelve o'clock";
     EXPECT_EQ(image.At(40, 220), background);
     EXPECT_EQ(image.At(80, 180), background);
     EXPECT_EQ(image.At(180, 200), background) << "nothing filled";
@@ -122,13 +122,13 @@ TEST_F(GlRendererTest, RotationTurnsAnElementCounterClockwiseAboutItsPivot) {
     // A bar pointing right from its pivot.
     CanvasDrawItem bar = Rectangle({100, 95}, {160, 105}, {1, 0, 0, 1});
     bar.pivot = {100, 100};
-    EXPECT_EQ(Draw({}, {bar}).At(140, 100), kRed);
+    EXPECT_EQ(Draw({}, {bar}).At(140, 100), Red);
     bar.rotation = glm::half_pi<float>();
     const Image up = Draw({}, {bar});
-    EXPECT_EQ(up.At(100, 140), kRed) << "a quarter turn counter-clockwise points it up";
+    EXPECT_EQ(up.At(100, 140), Red) << "a quarter turn counter-clockwise points it up";
     EXPECT_EQ(up.At(140, 100), background);
     bar.rotation = -glm::half_pi<float>();
-    EXPECT_EQ(Draw({}, {bar}).At(100, 60), kRed) << "and clockwise, down";
+    EXPECT_EQ(Draw({}, {bar}).At(100, 60), Red) << "and clockwise, down";
 }
 
 TEST_F(GlRendererTest, TextIsDrawnWhereItsAlignmentPlacesIt) {
@@ -157,7 +157,7 @@ TEST_F(GlRendererTest, TextShapesAndPicturesKeepTheDrawListsOrder) {
     for (int x = 0; x < 240; ++x) {
         for (int y = 105; y < 135; ++y) {
             leftInk += x < 120 && image.At(x, y) != glm::u8vec3(0, 0, 255);
-            rightInk += x >= 120 && image.At(x, y) != kRed;
+            rightInk += x >= 120 && image.At(x, y) != Red;
         }
         for (int y = 205; y < 235; ++y) overPicture += image.At(x, y) == glm::u8vec3(255, 255, 255);
     }
@@ -342,8 +342,8 @@ TEST_F(GlRendererTest, ScreenshotsAreSavedAsPngFilesTopRowFirst) {
         const unsigned char* p = pixels + (static_cast<std::size_t>(row) * width + x) * 3;
         return glm::u8vec3(p[0], p[1], p[2]);
     };
-    EXPECT_EQ(pixel(5, height - 5), kRed) << "the bottom-left square is in the file's last rows";
-    EXPECT_NE(pixel(5, 5), kRed);
+    EXPECT_EQ(pixel(5, height - 5), Red) << "the bottom-left square is in the file's last rows";
+    EXPECT_NE(pixel(5, 5), Red);
     stbi_image_free(pixels);
 
     const auto error = Engine::Backend::SavePng(frame, folder / "no" / "such" / "shot.png");
@@ -364,7 +364,7 @@ TEST_F(GlRendererTest, AFontThatCannotBeReadIsNamedOnTheLogAndOnlyTextIsLeftOut)
         size);
     const Image image = Engine::Backend::CaptureFrame(size);
     window->SwapBuffers();
-    EXPECT_EQ(image.At(5, 205), kRed);
+    EXPECT_EQ(image.At(5, 205), Red);
     EXPECT_EQ(Ink(image, image.At(0, 0)).second, 100) << "the square and nothing more";
 }
 

@@ -17,7 +17,7 @@ namespace {
 
 using Engine::PrimitiveShape;
 
-constexpr glm::u8vec3 kBackground{20, 24, 40};
+constexpr glm::u8vec3 Background{20, 24, 40};
 
 Engine::Material Colour(glm::vec3 colour) {
     Engine::Material material;
@@ -52,7 +52,7 @@ TEST_F(RagdollWindowTest, AKilledFigureFallsBackOntoTheFloorAndLiesThere) {
         Engine::GameObject& eye = scene.CreateGameObject("Camera");
         eye.GetTransform().SetPosition({4.5f, 1.3f, -0.6f});
         eye.GetTransform().LookAt({0, 0.7f, -0.6f});
-        eye.AddComponent<Engine::Camera>().SetClearColor(glm::vec4(glm::vec3(kBackground) / 255.0f, 1.0f));
+        eye.AddComponent<Engine::Camera>().SetClearColor(glm::vec4(glm::vec3(Background) / 255.0f, 1.0f));
         scene.CreateGameObject("Sun").AddComponent<Engine::Light>().GetTransform().LookAt({-1, -2, 1});
 
         Engine::GameObject& floor = scene.CreateGameObject("Floor");

@@ -18,8 +18,8 @@ using Engine::ImageFillMethod;
 using Engine::Backend::Image;
 using ::testing::HasSubstr;
 
-constexpr glm::u8vec3 kWhite{255, 255, 255};
-constexpr glm::u8vec3 kRed{255, 0, 0};
+constexpr glm::u8vec3 White{255, 255, 255};
+constexpr glm::u8vec3 Red{255, 0, 0};
 
 CanvasDrawItem Picture(std::string_view sprite, glm::vec2 min, float side,
                        glm::vec4 color = glm::vec4(1.0f)) {
@@ -50,15 +50,15 @@ TEST_F(SpriteDrawTest, APictureIsTintedFilledAndFadedLikeTheBuiltInShapes) {
         Draw({}, {Picture("Icon_Pause", {0, 0}, 128), Picture("Icon_Pause", {128, 0}, 128, {1, 0, 0, 1}),
                   Picture("Icon_Pause", {0, 160}, 128, {1, 1, 1, 0.5f}),
                   Filled(Picture("Icon_Pause", {128, 160}, 128), ImageFillMethod::Horizontal, 0.5f)});
-    EXPECT_EQ(image.At(44, 64), kWhite) << "the left bar";
-    EXPECT_EQ(image.At(84, 64), kWhite) << "the right bar";
+    EXPECT_EQ(image.At(44, 64), White) << "the left bar";
+    EXPECT_EQ(image.At(84, 64), White) << "the right bar";
     EXPECT_EQ(image.At(64, 64), background) << "the gap between them is clear";
     EXPECT_EQ(image.At(44, 4), background) << "and so is the margin below";
-    EXPECT_EQ(image.At(128 + 44, 64), kRed) << "tinted red";
+    EXPECT_EQ(image.At(128 + 44, 64), Red) << "tinted red";
     const glm::u8vec3 faded = image.At(44, 160 + 64);
     EXPECT_NEAR(faded.r, (255 + background.r) / 2, 2) << "half faded";
     EXPECT_NEAR(faded.b, (255 + background.b) / 2, 2);
-    EXPECT_EQ(image.At(128 + 44, 160 + 64), kWhite) << "the filled half";
+    EXPECT_EQ(image.At(128 + 44, 160 + 64), White) << "the filled half";
     EXPECT_EQ(image.At(128 + 84, 160 + 64), background) << "the unfilled half";
 }
 
@@ -71,10 +71,10 @@ TEST_F(SpriteDrawTest, PicturesKeepTheirColoursAndTheDrawListsOrderAcrossTexture
         Draw({}, {Picture("Icon_Pause", {0, 0}, 128), cover, Picture("Icon_Health", {0, 160}, 128),
                   Picture("Icon_Pause", {128, 0}, 128)});
     EXPECT_EQ(image.At(44, 64), glm::u8vec3(0, 0, 255)) << "the rectangle drawn after the picture covers it";
-    EXPECT_EQ(image.At(84, 64), kWhite);
+    EXPECT_EQ(image.At(84, 64), White);
     const glm::u8vec3 heart = image.At(64, 160 + 64);
     EXPECT_GT(heart.r, heart.g + 80) << "the heart is red without a tint";
-    EXPECT_EQ(image.At(128 + 44, 64), kWhite) << "the same texture again after another";
+    EXPECT_EQ(image.At(128 + 44, 64), White) << "the same texture again after another";
 }
 
 TEST_F(SpriteDrawTest, ANameThatIsNoSpriteIsReportedOnceAndDrawnAsAPlainRectangle) {
@@ -82,7 +82,7 @@ TEST_F(SpriteDrawTest, ANameThatIsNoSpriteIsReportedOnceAndDrawnAsAPlainRectangl
     const std::vector<CanvasDrawItem> items{Picture("Icon_Nope", {0, 0}, 40, {1, 0, 0, 1})};
     Draw({}, items);
     const Image image = Draw({}, items);
-    EXPECT_EQ(image.At(20, 20), kRed);
+    EXPECT_EQ(image.At(20, 20), Red);
     ASSERT_EQ(log.Count(Engine::LogLevel::Error), 1u);
     EXPECT_THAT(log.Lines().back().text, HasSubstr("no sprite \"Icon_Nope\""));
     EXPECT_THAT(log.Lines().back().text, HasSubstr("Icon_Nope.png"));
@@ -115,52 +115,52 @@ TEST_F(SpriteDrawTest, APictureThatCannotBeDecodedIsNamedAndLeftOut) {
 TEST_F(SpriteDrawTest, EveryPictureShowsOnTheTestCanvas) {
     const std::vector<std::string> names = Engine::Resources::SpriteNames();
     ASSERT_GE(names.size(), 10u);
-    constexpr int kCell = 60;
-    constexpr std::size_t kRows = 5;
+    constexpr int Cell = 60;
+    constexpr std::size_t Rows = 5;
     const glm::ivec2 size = window->DrawableSize();
-    ASSERT_GE(size.x, 4 * kCell);
-    ASSERT_GE(size.y, static_cast<int>(kRows) * kCell);
+    ASSERT_GE(size.x, 4 * Cell);
+    ASSERT_GE(size.y, static_cast<int>(Rows) * Cell);
     const auto cellOf = [&](std::size_t row, int variant) {
-        return glm::ivec2(variant * kCell, size.y - static_cast<int>(row + 1) * kCell);
+        return glm::ivec2(variant * Cell, size.y - static_cast<int>(row + 1) * Cell);
     };
 
     Image sheet;
-    for (std::size_t first = 0; first < names.size(); first += kRows) {
+    for (std::size_t first = 0; first < names.size(); first += Rows) {
         std::vector<CanvasDrawItem> items;
-        for (std::size_t row = 0; row < kRows && first + row < names.size(); ++row) {
+        for (std::size_t row = 0; row < Rows && first + row < names.size(); ++row) {
             const glm::vec2 corner(cellOf(row, 0));
             if (row % 2 == 1) {
                 CanvasDrawItem panel;
                 panel.min = corner;
-                panel.max = corner + glm::vec2(4 * kCell, kCell);
+                panel.max = corner + glm::vec2(4 * Cell, Cell);
                 panel.color = {0.55f, 0.78f, 0.98f, 1};
                 items.push_back(panel);
             }
             const std::string_view name = names[first + row];
             const auto at = [&](int variant) { return glm::vec2(cellOf(row, variant)) + 4.0f; };
-            items.push_back(Picture(name, at(0), kCell - 8));
-            items.push_back(Picture(name, at(1), kCell - 8, {1.0f, 0.55f, 0.1f, 1}));
-            items.push_back(Filled(Picture(name, at(2), kCell - 8), ImageFillMethod::Radial360, 0.6f));
-            items.push_back(Picture(name, at(3), kCell - 8, {1, 1, 1, 0.4f}));
+            items.push_back(Picture(name, at(0), Cell - 8));
+            items.push_back(Picture(name, at(1), Cell - 8, {1.0f, 0.55f, 0.1f, 1}));
+            items.push_back(Filled(Picture(name, at(2), Cell - 8), ImageFillMethod::Radial360, 0.6f));
+            items.push_back(Picture(name, at(3), Cell - 8, {1, 1, 1, 0.4f}));
         }
         const Image image = Draw({}, items);
-        for (std::size_t row = 0; row < kRows && first + row < names.size(); ++row) {
+        for (std::size_t row = 0; row < Rows && first + row < names.size(); ++row) {
             SCOPED_TRACE(names[first + row]);
             for (int variant = 0; variant < 4; ++variant) {
                 const glm::ivec2 corner = cellOf(row, variant);
                 const glm::u8vec3 empty = image.At(corner.x + 1, corner.y + 1);
                 int ink = 0;
-                for (int y = 0; y < kCell; ++y) {
-                    for (int x = 0; x < kCell; ++x) ink += image.At(corner.x + x, corner.y + y) != empty;
+                for (int y = 0; y < Cell; ++y) {
+                    for (int x = 0; x < Cell; ++x) ink += image.At(corner.x + x, corner.y + y) != empty;
                 }
                 EXPECT_GT(ink, 300) << "variant " << variant;
             }
         }
         // The frames side by side, the top rows of each.
-        const int width = 4 * kCell;
-        const int height = static_cast<int>(kRows) * kCell;
-        const int column = static_cast<int>(first / kRows);
-        sheet.size = {width * static_cast<int>((names.size() + kRows - 1) / kRows), height};
+        const int width = 4 * Cell;
+        const int height = static_cast<int>(Rows) * Cell;
+        const int column = static_cast<int>(first / Rows);
+        sheet.size = {width * static_cast<int>((names.size() + Rows - 1) / Rows), height};
         sheet.rgb.resize(static_cast<std::size_t>(sheet.size.x * sheet.size.y) * 3);
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {

@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         WindowFixture::SetUp();
         if (!window) return;
-        SDL_SetWindowSize(window->Handle(), kWindowSize.x, kWindowSize.y);
+        SDL_SetWindowSize(window->Handle(), WindowSize.x, WindowSize.y);
         if (window->IsFullscreen()) window->ToggleFullscreen();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         runtime.SetSaveStore(&store);

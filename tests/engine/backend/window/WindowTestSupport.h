@@ -15,12 +15,12 @@ namespace Fendra::Testing {
 
 class WindowFixture : public RuntimeFixture {
 protected:
-    static constexpr glm::ivec2 kWindowSize{240, 320};
+    static constexpr glm::ivec2 WindowSize{240, 320};
 
     static void SetUpTestSuite() {
         Engine::Backend::WindowSettings settings;
         settings.title = "Fendra test";
-        settings.size = kWindowSize;
+        settings.size = WindowSize;
         settings.vsync = false;
         Engine::Backend::WindowOpenResult opened = Engine::Backend::SdlWindow::Open(settings);
         if (!opened.window) {

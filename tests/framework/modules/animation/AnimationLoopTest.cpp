@@ -21,7 +21,7 @@ using namespace Vantor::Modules::AnimationSystem;
 
 class AnimationLoopTest : public Fendra::Testing::RuntimeFixture {
 protected:
-    static constexpr float kFrameTime = static_cast<float>(kFrame);
+    static constexpr float FrameTime = static_cast<float>(Frame);
 
     // An object at `position` with one component of type T, configured before it wakes, in a new scene
     // each time (the builder lives on in the scene list).
@@ -50,7 +50,7 @@ TEST_F(AnimationLoopTest, AMoveLoopSwingsEachAxisAroundWhereItStarted) {
     // The frame that woke it ran its first update.
     for (int frames : {1, 10, 37, 120}) {
         RunFrames(frames - static_cast<int>(runtime.Clock().frameCount));
-        const float wave = std::sin(5.0f * kFrameTime * static_cast<float>(frames));
+        const float wave = std::sin(5.0f * FrameTime * static_cast<float>(frames));
         EXPECT_TRUE(Near(Transform().LocalPosition(), {2.0f + wave, wave, wave}))
             << "after " << frames << " frames";
     }
@@ -94,7 +94,7 @@ TEST_F(AnimationLoopTest, ARotateLoopSwingsInItsStartFrame) {
         loop.magnitudeY = 30.0f;
     });
     RunFrames(9);
-    const float swing = 30.0f * std::sin(5.0f * kFrameTime * 10.0f);
+    const float swing = 30.0f * std::sin(5.0f * FrameTime * 10.0f);
     const glm::quat expected = start * glm::quat(glm::radians(glm::vec3(0.0f, swing, 0.0f)));
     EXPECT_NEAR(std::abs(glm::dot(Transform().LocalRotation(), expected)), 1.0f, 1e-5f);
 }
@@ -111,7 +111,7 @@ TEST_F(AnimationLoopTest, ReEnablingRestartsTheWaveOnlyWhenAskedTo) {
         loop.SetEnabled(false);
         loop.SetEnabled(true);
         RunFrames(1);
-        EXPECT_NEAR(std::asin(Transform().LocalPosition().x), (resetOnEnable ? 0.0f : before) + kFrameTime,
+        EXPECT_NEAR(std::asin(Transform().LocalPosition().x), (resetOnEnable ? 0.0f : before) + FrameTime,
                     1e-5f)
             << "resetOnEnable " << resetOnEnable;
     }
@@ -127,11 +127,11 @@ TEST_F(AnimationLoopTest, ARandomStartPicksATimeInTheFirstSecondEvenWhenTheLoopR
         loop.SetEnabled(false);
         loop.SetEnabled(true);
         RunFrames(1);
-        starts.push_back(std::asin(Transform().LocalPosition().x) - kFrameTime);
+        starts.push_back(std::asin(Transform().LocalPosition().x) - FrameTime);
         EXPECT_GE(starts.back(), -1e-5f);
         EXPECT_LE(starts.back(), 1.0f + 1e-5f);
     }
-    EXPECT_GT(*std::max_element(starts.begin(), starts.end()), kFrameTime) << "the reset did not win";
+    EXPECT_GT(*std::max_element(starts.begin(), starts.end()), FrameTime) << "the reset did not win";
     EXPECT_NE(starts[0], starts[1]);
 }
 
@@ -144,14 +144,14 @@ TEST_F(AnimationLoopTest, AWorldMoveLoopSwingsTheWorldPosition) {
     parent.GetTransform().SetLocalPosition({10.0f, 0.0f, 0.0f});
     object->SetParent(&parent, true);
     RunFrames(1);
-    EXPECT_TRUE(Near(Transform().Position(), {std::sin(5.0f * kFrameTime * 2.0f), 0.0f, 0.0f}));
+    EXPECT_TRUE(Near(Transform().Position(), {std::sin(5.0f * FrameTime * 2.0f), 0.0f, 0.0f}));
 }
 
 class AnimationPathTest : public AnimationLoopTest {
 protected:
     // Quarter seconds are exact in floats.
-    static constexpr double kStep = 0.25;
-    void Advance(double seconds) { RunFrames(static_cast<int>(seconds / kStep), kStep); }
+    static constexpr double FrameStep = 0.25;
+    void Advance(double seconds) { RunFrames(static_cast<int>(seconds / FrameStep), FrameStep); }
 };
 
 TEST_F(AnimationPathTest, EachEnablingStartsAtTheFirstPointAndLoopsForever) {
@@ -163,10 +163,10 @@ TEST_F(AnimationPathTest, EachEnablingStartsAtTheFirstPointAndLoopsForever) {
     EXPECT_TRUE(Near(Transform().Position(), {0.0f, 0.0f, 0.0f}));
 
     Advance(2.5);
-    EXPECT_NEAR(Transform().Position().x, 10.0f * Engine::Evaluate(Engine::kDefaultEase, 0.5f), 1e-3f);
+    EXPECT_NEAR(Transform().Position().x, 10.0f * Engine::Evaluate(Engine::DefaultEase, 0.5f), 1e-3f);
     Advance(2.5);
     Advance(1.25);
-    EXPECT_NEAR(Transform().Position().x, 10.0f * Engine::Evaluate(Engine::kDefaultEase, 0.25f), 1e-3f)
+    EXPECT_NEAR(Transform().Position().x, 10.0f * Engine::Evaluate(Engine::DefaultEase, 0.25f), 1e-3f)
         << "the second round starts from the first point again";
 }
 

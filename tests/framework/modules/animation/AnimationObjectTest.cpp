@@ -19,7 +19,7 @@ using Part = AnimationObject::AnimationObjectComponent;
 class AnimationObjectTest : public Fendra::Testing::RuntimeFixture {
 protected:
     // Eighths of a second are exact in floats, so tweens land on their ends on a known frame.
-    static constexpr double kStep = 0.125;
+    static constexpr double FrameStep = 0.125;
 
     // An interface element with a canvas group and an animation object, inactive until Show.
     AnimationObject& Build(std::function<void(AnimationObject&)> configure) {
@@ -34,7 +34,7 @@ protected:
         return *animation;
     }
 
-    void Advance(double seconds) { RunFrames(static_cast<int>(seconds / kStep), kStep); }
+    void Advance(double seconds) { RunFrames(static_cast<int>(seconds / FrameStep), FrameStep); }
 
     // Journals "<label>.start", "<label>.complete" and "<label>.clear".
     void Listen(Part& part, const std::string& label) {

@@ -18,8 +18,8 @@ namespace {
 using ::testing::ElementsAre;
 using Vantor::Modules::LevelsSystem::LevelsManager;
 
-constexpr const char* kLevelKey = "CurrentLevelIndexStoreKey";
-constexpr const char* kContinuesKey = "CurrentContinuesLevelIndexStoreKey";
+constexpr const char* LevelKey = "CurrentLevelIndexStoreKey";
+constexpr const char* ContinuesKey = "CurrentContinuesLevelIndexStoreKey";
 
 class LevelsManagerTest : public ::testing::Test {
 protected:
@@ -66,18 +66,18 @@ TEST_F(LevelsManagerTest, AFirstRunStartsBothIndicesAtOne) {
 
 TEST_F(LevelsManagerTest, TenWinsFromAFirstRunWrapTheCycleAndEachWinIsCommittedAtOnce) {
     for (int win = 1; win <= 10; ++win) {
-        EXPECT_THAT(CommittedKeys([&] { levels->WinCurrentLevel(); }), ElementsAre(kContinuesKey, kLevelKey))
+        EXPECT_THAT(CommittedKeys([&] { levels->WinCurrentLevel(); }), ElementsAre(ContinuesKey, LevelKey))
             << "win " << win;
     }
     EXPECT_EQ(levels->CurrentLevelIndex(), 1);
     EXPECT_EQ(levels->CurrentContinuesLevelIndex(), 11);
-    EXPECT_EQ(store.GetInt(kLevelKey), 1);
-    EXPECT_EQ(store.GetInt(kContinuesKey), 11);
+    EXPECT_EQ(store.GetInt(LevelKey), 1);
+    EXPECT_EQ(store.GetInt(ContinuesKey), 11);
 }
 
 TEST_F(LevelsManagerTest, AtTheLastLevelTheNextLevelIndexDoesNotWrapButAWinDoes) {
-    store.SetInt(kLevelKey, 10);
-    store.SetInt(kContinuesKey, 10);
+    store.SetInt(LevelKey, 10);
+    store.SetInt(ContinuesKey, 10);
     StartRuntime();
     EXPECT_EQ(levels->NextLevelIndex(), 11);
     levels->WinCurrentLevel();
@@ -93,8 +93,8 @@ TEST_F(LevelsManagerTest, TheIndicesSurviveANewRuntimeOnTheSameStore) {
 }
 
 TEST_F(LevelsManagerTest, StoredValuesOfTheWrongTypeLoadAsAFirstRun) {
-    store.SetFloat(kLevelKey, 5.0f);
-    store.SetBool(kContinuesKey, true);
+    store.SetFloat(LevelKey, 5.0f);
+    store.SetBool(ContinuesKey, true);
     StartRuntime();
     EXPECT_EQ(levels->CurrentLevelIndex(), 1);
     EXPECT_EQ(levels->CurrentContinuesLevelIndex(), 1);
@@ -102,8 +102,8 @@ TEST_F(LevelsManagerTest, StoredValuesOfTheWrongTypeLoadAsAFirstRun) {
 
 TEST_F(LevelsManagerTest, TheHighestStoredIndexStaysThereInsteadOfOverflowing) {
     constexpr int most = std::numeric_limits<int>::max();
-    store.SetInt(kLevelKey, most);
-    store.SetInt(kContinuesKey, most);
+    store.SetInt(LevelKey, most);
+    store.SetInt(ContinuesKey, most);
     StartRuntime();
     levels->levelsCount = most;
     EXPECT_EQ(levels->NextContinuesLevelIndex(), most);
@@ -115,7 +115,7 @@ TEST_F(LevelsManagerTest, TheHighestStoredIndexStaysThereInsteadOfOverflowing) {
 TEST_F(LevelsManagerTest, TheFrameworkManagerLoadsTheIndicesAfterSettingEveryServiceUp) {
     Vantor::Core::ActionEvent::ResetForTests();
     Engine::Resources::SetRoot(Engine::Resources::DefaultRoot());
-    store.SetInt(kContinuesKey, 6);
+    store.SetInt(ContinuesKey, 6);
     runtime.reset();
     runtime.emplace();
     runtime->SetSaveStore(&store);

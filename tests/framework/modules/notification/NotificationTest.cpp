@@ -59,7 +59,7 @@ protected:
         double elapsed = 0.0;
         while (BannerShown() && elapsed < limit) {
             RunFrames(1);
-            elapsed += kFrame;
+            elapsed += Frame;
         }
         return elapsed;
     }

@@ -22,7 +22,7 @@ using Type = AnimateItemIdle::AnimateType;
 class ItemAnimationTest : public Fendra::Testing::InterfaceFixture {
 protected:
     // Eighths of a second are exact in floats.
-    static constexpr double kStep = 0.125;
+    static constexpr double FrameStep = 0.125;
 
     // The game is paused throughout: item animations run on real time.
     void SetUp() override {
@@ -42,7 +42,7 @@ protected:
         return idle;
     }
 
-    void Advance(double seconds) { RunFrames(static_cast<int>(seconds / kStep), kStep); }
+    void Advance(double seconds) { RunFrames(static_cast<int>(seconds / FrameStep), FrameStep); }
 
     Engine::Transform& Transform() const { return element->GetTransform(); }
 
@@ -129,15 +129,15 @@ protected:
         element->AddComponent<ButtonAnimation>();
         element->SetActive(true);
     }
-    static constexpr glm::vec2 kOver{270.0f, 480.0f};
-    static constexpr glm::vec2 kAway{20.0f, 20.0f};
+    static constexpr glm::vec2 Over{270.0f, 480.0f};
+    static constexpr glm::vec2 Away{20.0f, 20.0f};
 };
 
 TEST_F(ButtonAnimationTest, GrowsUnderThePointerAndShrinksBackWhenItLeavesDuringAPause) {
-    MoveTo(kOver);
+    MoveTo(Over);
     Advance(0.25);
     EXPECT_TRUE(Near(Transform().LocalScale(), glm::vec3(1.1f)));
-    MoveTo(kAway);
+    MoveTo(Away);
     float largest = 0.0f;
     for (int frame = 0; frame < 8; ++frame) {
         RunFrames(1, 1.0 / 32.0);
@@ -149,9 +149,9 @@ TEST_F(ButtonAnimationTest, GrowsUnderThePointerAndShrinksBackWhenItLeavesDuring
 
 TEST_F(ButtonAnimationTest, AClickPunchesTheScaleAroundOne) {
     Transform().SetLocalScale(glm::vec3(1.3f));
-    Step({Pointer(Engine::InputEventType::PointerDown, kOver)});
-    Step({Pointer(Engine::InputEventType::PointerUp, kOver),
-          Pointer(Engine::InputEventType::PointerMove, kAway)});
+    Step({Pointer(Engine::InputEventType::PointerDown, Over)});
+    Step({Pointer(Engine::InputEventType::PointerUp, Over),
+          Pointer(Engine::InputEventType::PointerMove, Away)});
     float largest = 0.0f;
     for (int frame = 0; frame < 16; ++frame) {
         RunFrames(1, 1.0 / 64.0);
@@ -163,7 +163,7 @@ TEST_F(ButtonAnimationTest, AClickPunchesTheScaleAroundOne) {
 }
 
 TEST_F(ButtonAnimationTest, DestroyingTheComponentStopsItsTweens) {
-    MoveTo(kOver);
+    MoveTo(Over);
     Engine::Destroy(*element->GetComponent<ButtonAnimation>());
     RunFrames(1);
     const glm::vec3 scale = Transform().LocalScale();
