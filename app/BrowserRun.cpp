@@ -68,7 +68,9 @@ struct BrowserRun {
         settings.frames = length.frames;
         settings.seconds = length.seconds;
         settings.paceFrames = false;
-        settings.frameStarting = [this](std::int64_t frame, double time) { scriptAndTrace->SetClock(frame, time); };
+        settings.frameStarting = [this](std::int64_t frame, double time) {
+            scriptAndTrace->SetClock(frame, time);
+        };
         loop = std::make_unique<Engine::Backend::WindowLoop>(*runtime, *window, *renderer, settings);
         scriptAndTrace->Connect(*runtime, *store, &loop->WindowInput());
         LoadGameScenes(*runtime, options);

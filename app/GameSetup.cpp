@@ -1,12 +1,12 @@
 #include "app/GameSetup.h"
 
-#include "game/scenes/CapturePointer.h"
-#include "game/scenes/DebugPanel.h"
-#include "game/scenes/GameScenes.h"
 #include "engine/analytics/SqliteAnalyticsOutbox.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/save/SqliteSaveStore.h"
+#include "game/scenes/CapturePointer.h"
+#include "game/scenes/DebugPanel.h"
+#include "game/scenes/GameScenes.h"
 
 namespace Fendra::App {
 namespace {

@@ -110,7 +110,9 @@ int HeadlessRunner::Run() {
     return _devices->frame;
 }
 
-std::optional<std::string> HeadlessRunner::TraceError() const { return _devices->scriptAndTrace->TraceError(); }
+std::optional<std::string> HeadlessRunner::TraceError() const {
+    return _devices->scriptAndTrace->TraceError();
+}
 
 int RunHeadless(const RunOptions& options) {
     const QuitSignals signals;

@@ -1,9 +1,9 @@
 #include "app/RunTrace.h"
 
-#include "framework/core/ActionEvent.h"
 #include "engine/core/Runtime.h"
 #include "engine/save/ISaveStore.h"
 #include "engine/trace/Trace.h"
+#include "framework/core/ActionEvent.h"
 
 namespace Fendra::App {
 namespace {

@@ -1,8 +1,8 @@
 #include "app/ScriptCommands.h"
 
-#include "framework/modules/sceneloader/SceneLoader.h"
 #include "engine/log/Debug.h"
 #include "engine/trace/Trace.h"
+#include "framework/modules/sceneloader/SceneLoader.h"
 
 namespace Fendra::App {
 namespace {

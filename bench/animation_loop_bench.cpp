@@ -1,11 +1,11 @@
 // Cost of 1,000 sine loops in one frame: the loops' own per-frame maths, and a whole engine frame over a
 // scene that holds nothing else.
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "framework/modules/animation/MoveAnimationLoop.h"
 #include "framework/modules/animation/RotateAnimationLoop.h"
 #include "framework/modules/animation/ScaleAnimationLoop.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 
 #include <benchmark/benchmark.h>
 #include <vector>

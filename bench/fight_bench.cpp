@@ -5,14 +5,6 @@
 // every third of a second at the enemy, which fights back, with the framework's services, the arena, the
 // fight HUD and the timing bar; and the frame that loads the next level behind the transition.
 
-#include "framework/gameloop/GameManager.h"
-#include "framework/modules/sceneloader/SceneLoader.h"
-#include "game/fighting/Fighter.h"
-#include "game/fighting/Health.h"
-#include "game/player/PlayerController.h"
-#include "game/player/states/Player_AttackState.h"
-#include "game/scenes/GameScene.h"
-#include "game/scenes/GameScenes.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Runtime.h"
@@ -21,6 +13,14 @@
 #include "engine/physics/PlaneCollider.h"
 #include "engine/save/MemorySaveStore.h"
 #include "engine/tween/TweenProperty.h"
+#include "framework/gameloop/GameManager.h"
+#include "framework/modules/sceneloader/SceneLoader.h"
+#include "game/fighting/Fighter.h"
+#include "game/fighting/Health.h"
+#include "game/player/PlayerController.h"
+#include "game/player/states/Player_AttackState.h"
+#include "game/scenes/GameScene.h"
+#include "game/scenes/GameScenes.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

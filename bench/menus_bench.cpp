@@ -3,12 +3,12 @@
 // the two is what hidden pages cost to draw. Also with the pause page over the game page, and the load
 // of the game scene itself.
 
-#include "framework/ui/menu/Menu.h"
-#include "framework/ui/menu/MenuManager.h"
-#include "game/scenes/GameScenes.h"
 #include "engine/core/Runtime.h"
 #include "engine/save/MemorySaveStore.h"
 #include "engine/ui/CanvasDrawList.h"
+#include "framework/ui/menu/Menu.h"
+#include "framework/ui/menu/MenuManager.h"
+#include "game/scenes/GameScenes.h"
 
 #include <benchmark/benchmark.h>
 #include <string>

@@ -6,14 +6,14 @@
 // service holds, the music and each effect, as if a device had played them all at once.
 
 #include "app/HeadlessRunner.h"
-#include "framework/modules/sound/SoundData.h"
-#include "framework/modules/sound/SoundManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Debug.h"
+#include "framework/modules/sound/SoundData.h"
+#include "framework/modules/sound/SoundManager.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>

@@ -35,7 +35,8 @@ void SynthesiseClips(benchmark::State& state, const std::vector<std::string>& na
         }
         Engine::Resources::UnloadAll();
     }
-    state.counters["samples/s"] = benchmark::Counter(static_cast<double>(samples), benchmark::Counter::kIsRate);
+    state.counters["samples/s"] =
+        benchmark::Counter(static_cast<double>(samples), benchmark::Counter::kIsRate);
 }
 
 void EveryGameClip(benchmark::State& state) { SynthesiseClips(state, GameClipNames()); }

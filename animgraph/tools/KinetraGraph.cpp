@@ -19,8 +19,8 @@
 namespace {
 
 constexpr std::string_view Usage = "usage: kinetra_graph check FILE...\n"
-                                    "       kinetra_graph dot FILE\n"
-                                    "       kinetra_graph format FILE...\n";
+                                   "       kinetra_graph dot FILE\n"
+                                   "       kinetra_graph format FILE...\n";
 
 // The loader's own lines, to standard error, counted.
 class ReportSink final : public Engine::ILogSink {

@@ -1,5 +1,8 @@
 #include "app/bot/LevelReport.h"
 
+#include "engine/core/Runtime.h"
+#include "engine/log/Debug.h"
+#include "engine/trace/Trace.h"
 #include "framework/gameloop/GameManager.h"
 #include "framework/modules/levels/LevelsManager.h"
 #include "framework/modules/wallet/Wallet.h"
@@ -7,9 +10,6 @@
 #include "game/core/UpgradeValue.h"
 #include "game/fighting/Health.h"
 #include "game/player/PlayerController.h"
-#include "engine/core/Runtime.h"
-#include "engine/log/Debug.h"
-#include "engine/trace/Trace.h"
 
 #include <cstdio>
 #if defined(__GLIBC__)

@@ -1,10 +1,5 @@
 #include "app/bot/ScreenReader.h"
 
-#include "framework/ui/menu/Menu.h"
-#include "framework/ui/menu/MenuManager.h"
-#include "game/enemy/EnemyWarningEffect.h"
-#include "game/ui/PerfectClick.h"
-#include "game/ui/UpgradeValueUI.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
@@ -12,6 +7,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/menu/Menu.h"
+#include "framework/ui/menu/MenuManager.h"
+#include "game/enemy/EnemyWarningEffect.h"
+#include "game/ui/PerfectClick.h"
+#include "game/ui/UpgradeValueUI.h"
 
 #include <algorithm>
 #include <charconv>

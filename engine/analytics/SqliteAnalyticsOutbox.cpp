@@ -9,10 +9,11 @@
 namespace Engine {
 namespace {
 
-constexpr const char* SetupSql = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; "
-                               "CREATE TABLE IF NOT EXISTS progression_events ("
-                               "id INTEGER PRIMARY KEY, time INTEGER NOT NULL, status INTEGER NOT NULL, "
-                               "name TEXT NOT NULL, score INTEGER NOT NULL, sent INTEGER NOT NULL DEFAULT 0)";
+constexpr const char* SetupSql =
+    "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; "
+    "CREATE TABLE IF NOT EXISTS progression_events ("
+    "id INTEGER PRIMARY KEY, time INTEGER NOT NULL, status INTEGER NOT NULL, "
+    "name TEXT NOT NULL, score INTEGER NOT NULL, sent INTEGER NOT NULL DEFAULT 0)";
 
 // A statement on its own is a transaction of its own: each event is committed alone.
 constexpr const char* InsertSql =

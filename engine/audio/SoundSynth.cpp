@@ -231,7 +231,8 @@ void ApplyEnvelope(const SynthLayer& layer, int sampleRate, std::size_t first, s
 }
 
 // Adds the layer into `mix`. With `wrap`, samples past the end go on from the start.
-void MixLayer(const SynthLayer& layer, int sampleRate, bool wrap, NoiseSource& noise, std::vector<float>& mix) {
+void MixLayer(const SynthLayer& layer, int sampleRate, bool wrap, NoiseSource& noise,
+              std::vector<float>& mix) {
     if (mix.empty()) return;
     const auto first = static_cast<std::size_t>(std::lround(layer.delay * sampleRate));
     std::size_t count = static_cast<std::size_t>(std::lround(layer.duration * sampleRate));

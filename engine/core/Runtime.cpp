@@ -1,8 +1,8 @@
 #include "engine/core/Runtime.h"
 
-#include "engine/core/Component.h"
 #include "engine/analytics/IAnalyticsSink.h"
 #include "engine/audio/IAudioDevice.h"
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/haptics/IHapticsDevice.h"
 #include "engine/input/InputEvent.h"

@@ -9,7 +9,8 @@ namespace Engine {
 
 void FrameClock::Advance(double realDeltaTime) {
     // NaN and negative frame times count as no time at all.
-    const double step = realDeltaTime > 0.0 ? std::min(realDeltaTime, static_cast<double>(maximumDeltaTime)) : 0.0;
+    const double step =
+        realDeltaTime > 0.0 ? std::min(realDeltaTime, static_cast<double>(maximumDeltaTime)) : 0.0;
     unscaledDeltaTime = static_cast<float>(step);
     deltaTime = static_cast<float>(step * timeScale);
     unscaledTime += step;

@@ -169,7 +169,7 @@ void TweenManager::Show(Slot slot, float timeInLoop) {
     float progress = hot.duration > 0.0f ? std::clamp(timeInLoop / hot.duration, 0.0f, 1.0f) : 1.0f;
     if (backward) progress = 1.0f - progress;
     const float eased = (hot.flags & detail::CustomEase) ? Evaluate(hot.ease, progress, record.easeShape)
-                                                          : Evaluate(hot.ease, progress);
+                                                         : Evaluate(hot.ease, progress);
     const auto loopsDone = static_cast<float>(record.completedLoops);
     switch (hot.shape) {
     case TweenShape::Lerp: {

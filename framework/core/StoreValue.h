@@ -1,8 +1,8 @@
 #pragma once
 // StoreValueSimple that also remembers the value it held before its latest change.
 
-#include "framework/core/SettledDispatch.h"
 #include "engine/events/Event.h"
+#include "framework/core/SettledDispatch.h"
 
 #include <concepts>
 #include <functional>

@@ -2,8 +2,8 @@
 // A held value that tells its subscribers when it really changes. Writing the value it already holds
 // does nothing; construction never notifies.
 
-#include "framework/core/SettledDispatch.h"
 #include "engine/events/Event.h"
+#include "framework/core/SettledDispatch.h"
 
 #include <concepts>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "framework/core/Test.h"
 
-#include "framework/core/ActionGenericEvent.h"
 #include "engine/input/Input.h"
+#include "framework/core/ActionGenericEvent.h"
 
 namespace Vantor {
 

@@ -3,8 +3,8 @@
 // action and notes whether it was "Jump", and notes each frame whether Space is held. It changes
 // nothing in the game; it is placed in a scene while wiring input or actions, and read in a debugger.
 
-#include "framework/core/IActionGenericEventListener.h"
 #include "engine/core/Component.h"
+#include "framework/core/IActionGenericEventListener.h"
 
 namespace Vantor {
 

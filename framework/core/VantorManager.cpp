@@ -1,12 +1,12 @@
 #include "framework/core/VantorManager.h"
 
-#include "framework/core/ActionEvent.h"
-#include "framework/core/VantorSettings.h"
 #include "engine/app/Application.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Debug.h"
 #include "engine/save/SaveStore.h"
+#include "framework/core/ActionEvent.h"
+#include "framework/core/VantorSettings.h"
 
 namespace Vantor::Core {
 

@@ -4,11 +4,11 @@
 // service up and then loads every ISave service, saves them all when the application loses focus or
 // quits, and announces each scene load on the action channel.
 
-#include "framework/core/ISave.h"
-#include "framework/core/ISetup.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneManager.h"
 #include "engine/events/Event.h"
+#include "framework/core/ISave.h"
+#include "framework/core/ISetup.h"
 
 #include <utility>
 #include <vector>

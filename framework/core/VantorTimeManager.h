@@ -1,8 +1,8 @@
 #pragma once
 // The one owner of the global time scale. It remembers the scale it last wrote; the last write wins.
 
-#include "framework/core/ISetup.h"
 #include "engine/core/Component.h"
+#include "framework/core/ISetup.h"
 
 namespace Vantor::Core {
 

@@ -1,8 +1,8 @@
 #include "framework/gameloop/GameLoopEvent.h"
 
+#include "engine/log/Debug.h"
 #include "framework/gameloop/GameManager.h"
 #include "framework/gameloop/states/GameState_Base.h"
-#include "engine/log/Debug.h"
 
 #include <string>
 

@@ -5,9 +5,9 @@
 // trigger and the one before. They belong to a game manager of a scene, so they read as empty once
 // that manager is gone, instead of pointing into an unloaded scene.
 
+#include "engine/core/Object.h"
 #include "framework/core/EventBase.h"
 #include "framework/gameloop/IGameLoopEventListener.h"
-#include "engine/core/Object.h"
 
 namespace Vantor::Modules::GameLoop {
 

@@ -1,5 +1,8 @@
 #include "framework/gameloop/GameManager.h"
 
+#include "engine/input/Input.h"
+#include "engine/time/Time.h"
+#include "engine/trace/Trace.h"
 #include "framework/core/ActionEvent.h"
 #include "framework/gameloop/GameLoopEvent.h"
 #include "framework/modules/levels/LevelsManager.h"
@@ -7,9 +10,6 @@
 #include "framework/modules/score/ScoreManager.h"
 #include "framework/modules/sound/SoundManager.h"
 #include "framework/modules/wallet/WalletsManager.h"
-#include "engine/input/Input.h"
-#include "engine/time/Time.h"
-#include "engine/trace/Trace.h"
 
 #include <string_view>
 

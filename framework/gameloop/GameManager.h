@@ -7,10 +7,10 @@
 // IsGameOn false → EndGame action → level indices advanced and saved → "Win Game" sound.
 // Refused requests return false and change nothing.
 
+#include "engine/core/Component.h"
 #include "framework/core/StoreValueSimple.h"
 #include "framework/gameloop/states/GameStates.h"
 #include "framework/statemachine/VantorStateMachine.h"
-#include "engine/core/Component.h"
 
 namespace Vantor::Modules::GameLoop {
 

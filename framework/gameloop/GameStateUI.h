@@ -8,8 +8,8 @@
 //   pause     open Pause
 // and, after any switch out of pause, close Pause.
 
-#include "framework/gameloop/IGameLoopEventListener.h"
 #include "engine/core/Component.h"
+#include "framework/gameloop/IGameLoopEventListener.h"
 
 namespace Vantor::UI::MenuSystem {
 class MenuManager;

@@ -2,9 +2,9 @@
 // The framework's ready-made scene-component state, on the scaled game clock (it stops while the
 // time scale is 0). The game-state and fighter-state bases follow the same pattern.
 
-#include "framework/statemachine/VantorStateBase.h"
 #include "engine/core/Component.h"
 #include "engine/time/Time.h"
+#include "framework/statemachine/VantorStateBase.h"
 
 namespace Vantor::Modules::StateMachineSystem {
 

@@ -6,8 +6,8 @@
 // Overrides that add to enter or exit call the base first, so the times and IsActive are set when their
 // own work runs.
 
-#include "framework/statemachine/IVantorBaseState.h"
 #include "engine/events/Event.h"
+#include "framework/statemachine/IVantorBaseState.h"
 
 namespace Vantor::Modules::StateMachineSystem {
 

@@ -7,9 +7,9 @@
 // enter, or from OnStateChanged) runs to completion at once, and the outer switch then carries on with
 // the states as the inner one left them.
 
+#include "engine/events/Event.h"
 #include "framework/statemachine/IVantorBaseState.h"
 #include "framework/statemachine/SetStateResultType.h"
-#include "engine/events/Event.h"
 
 #include <concepts>
 

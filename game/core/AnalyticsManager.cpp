@@ -1,9 +1,9 @@
 #include "game/core/AnalyticsManager.h"
 
-#include "framework/core/ActionEvent.h"
-#include "framework/modules/levels/LevelsManager.h"
 #include "engine/analytics/Analytics.h"
 #include "engine/log/Debug.h"
+#include "framework/core/ActionEvent.h"
+#include "framework/modules/levels/LevelsManager.h"
 
 #include <optional>
 #include <string>

@@ -8,9 +8,9 @@
 //
 //     services.CreateChild("Analytics").AddComponent<AnalyticsManager>();
 
+#include "engine/core/Component.h"
 #include "framework/core/IActionEventListener.h"
 #include "framework/core/ISetup.h"
-#include "engine/core/Component.h"
 
 namespace Fendra::Core {
 

@@ -1,8 +1,8 @@
 #include "game/core/UpgradeValue.h"
 
-#include "framework/shared/SaturateToInt.h"
 #include "engine/assets/AssetReader.h"
 #include "engine/save/SaveStore.h"
+#include "framework/shared/SaturateToInt.h"
 
 #include <cstdint>
 

@@ -1,5 +1,8 @@
 #include "game/enemy/Enemy.h"
 
+#include "engine/core/Transform.h"
+#include "engine/random/Random.h"
+#include "engine/render/DamageNumbers.h"
 #include "framework/modules/levels/LevelsManager.h"
 #include "game/enemy/EnemyBodyRenderer.h"
 #include "game/enemy/states/Enemy_AttackState.h"
@@ -11,9 +14,6 @@
 #include "game/fighting/FightingManager.h"
 #include "game/fighting/Health.h"
 #include "game/player/PlayerController.h"
-#include "engine/core/Transform.h"
-#include "engine/random/Random.h"
-#include "engine/render/DamageNumbers.h"
 
 #include <cmath>
 #include <initializer_list>

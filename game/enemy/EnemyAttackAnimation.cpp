@@ -1,7 +1,7 @@
 #include "game/enemy/EnemyAttackAnimation.h"
 
-#include "game/enemy/states/Enemy_AttackState.h"
 #include "engine/animation/Animator.h"
+#include "game/enemy/states/Enemy_AttackState.h"
 
 namespace Fendra::EnemySystem {
 

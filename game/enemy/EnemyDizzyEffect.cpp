@@ -1,9 +1,9 @@
 #include "game/enemy/EnemyDizzyEffect.h"
 
-#include "game/enemy/states/Enemy_StunState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
+#include "game/enemy/states/Enemy_StunState.h"
 
 #include <glm/gtc/quaternion.hpp>
 

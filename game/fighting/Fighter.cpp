@@ -1,6 +1,5 @@
 #include "game/fighting/Fighter.h"
 
-#include "game/fighting/Health.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/feedback/FeedbackPlayer.h"
@@ -8,6 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/time/Time.h"
 #include "engine/trace/Trace.h"
+#include "game/fighting/Health.h"
 
 #include <algorithm>
 #include <glm/geometric.hpp>

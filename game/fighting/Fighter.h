@@ -12,14 +12,14 @@
 // Each switch of its state is a "fighter_state" trace line and each hit it takes a "damage_taken" one,
 // both naming the fighter by FighterName.
 
-#include "framework/statemachine/VantorStateMachine.h"
-#include "game/fighting/DamageData.h"
-#include "game/fighting/states/Fighter_BaseState.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/events/Event.h"
 #include "engine/physics/ControllerColliderHit.h"
 #include "engine/physics/LayerMask.h"
+#include "framework/statemachine/VantorStateMachine.h"
+#include "game/fighting/DamageData.h"
+#include "game/fighting/states/Fighter_BaseState.h"
 
 #include <glm/vec3.hpp>
 #include <string_view>

@@ -6,9 +6,9 @@
 // the message "OnDamageHealthEvent" (with the result), OnDamage. The messages reach every component of
 // the health's own object that handles them.
 
-#include "game/fighting/DamageData.h"
 #include "engine/core/Component.h"
 #include "engine/events/Event.h"
+#include "game/fighting/DamageData.h"
 
 namespace Fendra::FightingSystem {
 

@@ -1,8 +1,8 @@
 #include "game/player/AttackComboAction.h"
 
-#include "game/player/AttackAction.h"
 #include "engine/assets/Resources.h"
 #include "engine/random/Random.h"
+#include "game/player/AttackAction.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "game/player/PlayerAnimationHooks.h"
 
+#include "engine/animation/Animator.h"
 #include "game/player/states/Player_AttackState.h"
 #include "game/player/states/Player_DodgeState.h"
-#include "engine/animation/Animator.h"
 
 namespace Fendra::Player {
 namespace {

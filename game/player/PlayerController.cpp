@@ -1,5 +1,9 @@
 #include "game/player/PlayerController.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/log/Debug.h"
+#include "engine/time/Time.h"
+#include "engine/trace/Trace.h"
 #include "game/core/UpgradeValue.h"
 #include "game/enemy/Enemy.h"
 #include "game/fighting/FightingManager.h"
@@ -13,10 +17,6 @@
 #include "game/player/states/Player_DodgeState.h"
 #include "game/player/states/Player_EnemyListener.h"
 #include "game/ui/PerfectClick.h"
-#include "engine/animation/Animator.h"
-#include "engine/log/Debug.h"
-#include "engine/time/Time.h"
-#include "engine/trace/Trace.h"
 
 #include <utility>
 

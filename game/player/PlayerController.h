@@ -15,9 +15,9 @@
 // listens (taps no longer punch), the timing bar shows over the punching hand, and its answer lets the
 // punch go on; a tap in time first makes the player dodge and counter with a forced, stunning punch.
 
+#include "engine/events/Event.h"
 #include "game/fighting/Fighter.h"
 #include "game/player/PlayerAnimationHooks.h"
-#include "engine/events/Event.h"
 
 #include <functional>
 #include <string_view>

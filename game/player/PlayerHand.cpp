@@ -1,10 +1,10 @@
 #include "game/player/PlayerHand.h"
 
-#include "game/player/PlayerHandSkin.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/feedback/FeedbackPlayer.h"
+#include "game/player/PlayerHandSkin.h"
 
 namespace Fendra::Player {
 

@@ -8,9 +8,9 @@
 //
 // "skin" is a hand model (HandSkinTemplate); "spriteColor" tints the card picture, white by default.
 
-#include "game/player/HandSkinTemplate.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/ui/Sprite.h"
+#include "game/player/HandSkinTemplate.h"
 
 #include <glm/vec3.hpp>
 #include <string>

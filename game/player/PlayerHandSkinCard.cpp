@@ -1,13 +1,13 @@
 #include "game/player/PlayerHandSkinCard.h"
 
-#include "game/player/PlayerHandSkin.h"
-#include "game/player/PlayerSkin.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/tween/TweenProperty.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/player/PlayerHandSkin.h"
+#include "game/player/PlayerSkin.h"
 
 namespace Fendra::Player {
 

@@ -1,12 +1,12 @@
 #include "game/player/PlayerInputs.h"
 
+#include "engine/core/Runtime.h"
+#include "engine/touch/TouchInput.h"
+#include "engine/ui/Button.h"
 #include "framework/gameloop/GameManager.h"
 #include "game/player/PlayerController.h"
 #include "game/player/states/Player_AttackState.h"
 #include "game/player/states/Player_DodgeState.h"
-#include "engine/core/Runtime.h"
-#include "engine/touch/TouchInput.h"
-#include "engine/ui/Button.h"
 
 #include <utility>
 

@@ -1,11 +1,11 @@
 #include "game/scenes/ArenaDressing.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/render/MeshRenderer.h"
 #include "framework/modules/animation/AnimationPath.h"
 #include "framework/modules/animation/MoveAnimationLoop.h"
 #include "framework/modules/animation/RotateAnimationLoop.h"
 #include "game/scenes/MeshBuilders.h"
-#include "engine/core/GameObject.h"
-#include "engine/render/MeshRenderer.h"
 
 #include <array>
 #include <glm/geometric.hpp>
@@ -24,7 +24,7 @@ constexpr glm::vec3 Rope{0.45f, 0.32f, 0.24f};
 constexpr glm::vec3 LanternCap{0.30f, 0.18f, 0.14f};
 constexpr glm::vec3 BannerStripe{1.0f, 0.84f, 0.25f};
 constexpr std::array LanternColors{glm::vec3{1.0f, 0.36f, 0.30f}, glm::vec3{1.0f, 0.70f, 0.26f},
-                                    glm::vec3{1.0f, 0.52f, 0.66f}};
+                                   glm::vec3{1.0f, 0.52f, 0.66f}};
 constexpr glm::vec3 SkyLantern{1.0f, 0.72f, 0.36f};
 
 // Just below the pillars' caps, where the banners hang and the lantern string is tied.
@@ -52,8 +52,7 @@ void AddBanner(Engine::GameObject& stage, const glm::vec3& pillarBase, const glm
         stage, "Banner", pillarBase + towardsRing * 0.5f + glm::vec3(0, HangHeight, 0), 2.5f, 4.0f, speed);
     swing.GetTransform().SetLocalRotation(glm::quatLookAtLH(-towardsRing, glm::vec3(0, 1, 0)));
     AddMesh(swing, "Cloth", PrimitiveShape::Box, {0.0f, -0.8f, 0.0f}, {0.62f, 1.6f, 0.03f}, cloth);
-    AddMesh(swing, "Stripe", PrimitiveShape::Box, {0.0f, -1.4f, -0.02f}, {0.62f, 0.12f, 0.03f},
-            BannerStripe);
+    AddMesh(swing, "Stripe", PrimitiveShape::Box, {0.0f, -1.4f, -0.02f}, {0.62f, 0.12f, 0.03f}, BannerStripe);
     Engine::MeshRenderer& emblem = AddMesh(swing, "Emblem", PrimitiveShape::Cylinder, {0.0f, -0.68f, -0.03f},
                                            {0.34f, 0.01f, 0.34f}, BannerStripe);
     emblem.GetGameObject().GetTransform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
@@ -87,8 +86,8 @@ void AddLanternString(Engine::GameObject& stage, const glm::vec3& from, const gl
 // Two sky lanterns far off above the hills, each idling round a small loop; a lap ends where it began.
 void AddSkyLanterns(Engine::GameObject& stage) {
     for (const glm::vec3& centre : {glm::vec3(-6.0f, 13.0f, 44.0f), glm::vec3(5.0f, 14.5f, 50.0f)}) {
-        Engine::MeshRenderer& lantern = AddGlowing(stage, "Sky Lantern", PrimitiveShape::Capsule, centre,
-                                                   {0.9f, 0.6f, 0.9f}, SkyLantern);
+        Engine::MeshRenderer& lantern =
+            AddGlowing(stage, "Sky Lantern", PrimitiveShape::Capsule, centre, {0.9f, 0.6f, 0.9f}, SkyLantern);
         auto& ride = lantern.GetGameObject().AddComponent<AnimationPath>();
         ride.pathType = Engine::PathType::CatmullRom;
         ride.points = {centre, centre + glm::vec3(0.5f, 0.8f, 0.0f), centre + glm::vec3(0.0f, 1.6f, 0.0f),

@@ -1,13 +1,13 @@
 #include "game/scenes/ArenaSet.h"
 
-#include "game/scenes/ArenaDressing.h"
-#include "game/scenes/MeshBuilders.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/PlaneCollider.h"
 #include "engine/render/DamageNumbers.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/scenes/ArenaDressing.h"
+#include "game/scenes/MeshBuilders.h"
 
 #include <cmath>
 #include <glm/gtc/constants.hpp>
@@ -49,8 +49,7 @@ void AddStage(Engine::Scene& scene) {
     addFloor("Meadow", PrimitiveShape::Plane, {0.0f, -0.3f, 0.0f}, {400.0f, 1.0f, 400.0f}, Meadow);
     // Cylinders are 2 tall: a y scale of 0.15 makes a slab 0.3 thick, its top on the ground.
     addFloor("Platform", PrimitiveShape::Cylinder, {0.0f, -0.15f, 0.0f}, {9.0f, 0.15f, 9.0f}, Platform);
-    addFloor("Platform Rim", PrimitiveShape::Cylinder, {0.0f, -0.2f, 0.0f}, {9.8f, 0.12f, 9.8f},
-             PlatformRim);
+    addFloor("Platform Rim", PrimitiveShape::Cylinder, {0.0f, -0.2f, 0.0f}, {9.8f, 0.12f, 9.8f}, PlatformRim);
     // A light ring painted on the platform: a disc, and a smaller one of the platform's colour on it.
     // Paint stays within 0.01 of the ground, under the blob shadows.
     addFloor("Ring Line", PrimitiveShape::Cylinder, {0.0f, 0.002f, 0.0f}, {6.4f, 0.002f, 6.4f}, RingLine);

@@ -1,9 +1,9 @@
 #include "game/scenes/BootScene.h"
 
+#include "engine/core/GameObject.h"
 #include "framework/core/VantorManager.h"
 #include "game/scenes/FrameworkServices.h"
 #include "game/scenes/Splash.h"
-#include "engine/core/GameObject.h"
 
 namespace Fendra::Scenes {
 

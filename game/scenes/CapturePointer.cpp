@@ -1,13 +1,13 @@
 #include "game/scenes/CapturePointer.h"
 
-#include "framework/modules/creative/CreativePointer.h"
-#include "framework/modules/creative/ScreenPixelCanvas.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/modules/creative/CreativePointer.h"
+#include "framework/modules/creative/ScreenPixelCanvas.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>

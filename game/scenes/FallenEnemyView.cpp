@@ -1,10 +1,10 @@
 #include "game/scenes/FallenEnemyView.h"
 
-#include "game/fighting/Fighter.h"
-#include "game/fighting/Health.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/fighting/Fighter.h"
+#include "game/fighting/Health.h"
 
 namespace Fendra::Scenes {
 

@@ -1,14 +1,14 @@
 #include "game/scenes/FightControls.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/player/DodgeAction.h"
 #include "game/player/PlayerInputs.h"
 #include "game/scenes/InterfaceBuilders.h"
 #include "game/scenes/SceneAssets.h"
 #include "game/ui/PlayerActionUISlot.h"
-#include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 
 namespace Fendra::Scenes {
 namespace {

@@ -1,5 +1,13 @@
 #include "game/scenes/FightHud.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "framework/modules/savevalue/SaveValueBool.h"
 #include "framework/ui/animation/AnimateItemIdle.h"
 #include "game/enemy/Enemy.h"
@@ -10,14 +18,6 @@
 #include "game/ui/FirstTimeHints.h"
 #include "game/ui/PerfectClick.h"
 #include "game/ui/PlayerUI.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
 
 namespace Fendra::Scenes {
 namespace {

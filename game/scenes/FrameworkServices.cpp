@@ -1,5 +1,14 @@
 #include "game/scenes/FrameworkServices.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/log/Debug.h"
+#include "engine/touch/TouchInput.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/core/VantorTimeManager.h"
 #include "framework/modules/debug/GameDebugManager.h"
 #include "framework/modules/haptics/HapticsManager.h"
@@ -19,15 +28,6 @@
 #include "game/scenes/NotificationBanner.h"
 #include "game/scenes/QuestionPopup.h"
 #include "game/scenes/SceneAssets.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/core/GameObject.h"
-#include "engine/log/Debug.h"
-#include "engine/touch/TouchInput.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 
 #include <initializer_list>
 #include <string>

@@ -1,5 +1,9 @@
 #include "game/scenes/GameInterface.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/gameloop/GameStateUI.h"
 #include "framework/ui/core/UIManager.h"
 #include "framework/ui/core/WidgetManager.h"
@@ -9,10 +13,6 @@
 #include "game/scenes/InterfaceBuilders.h"
 #include "game/scenes/Screens.h"
 #include "game/ui/FitCanvasToScreen.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 
 namespace Fendra::Scenes {
 

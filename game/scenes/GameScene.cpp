@@ -1,5 +1,6 @@
 #include "game/scenes/GameScene.h"
 
+#include "engine/core/GameObject.h"
 #include "framework/gameloop/GameManager.h"
 #include "game/enemy/Enemy.h"
 #include "game/fighting/FightingManager.h"
@@ -8,7 +9,6 @@
 #include "game/scenes/FightHud.h"
 #include "game/scenes/GameInterface.h"
 #include "game/scenes/PlayerFighter.h"
-#include "engine/core/GameObject.h"
 
 namespace Fendra::Scenes {
 

@@ -1,8 +1,8 @@
 #include "game/scenes/GameScenes.h"
 
+#include "engine/core/SceneManager.h"
 #include "game/scenes/BootScene.h"
 #include "game/scenes/GameScene.h"
-#include "engine/core/SceneManager.h"
 
 namespace Fendra::Scenes {
 

@@ -1,10 +1,10 @@
+#include "engine/ui/Text.h"
 #include "framework/modules/score/ScoreDisplay.h"
 #include "framework/modules/score/ScoreManager.h"
 #include "framework/ui/core/ActionButton.h"
 #include "game/scenes/InterfaceBuilders.h"
 #include "game/scenes/MenuPages.h"
 #include "game/scenes/Screens.h"
-#include "engine/ui/Text.h"
 
 namespace Fendra::Scenes {
 

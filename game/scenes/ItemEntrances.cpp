@@ -1,7 +1,7 @@
 #include "game/scenes/ItemEntrances.h"
 
-#include "framework/ui/animation/AnimateItemIdle.h"
 #include "engine/core/GameObject.h"
+#include "framework/ui/animation/AnimateItemIdle.h"
 
 namespace Fendra::Scenes {
 namespace {

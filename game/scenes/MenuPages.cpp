@@ -1,10 +1,10 @@
 #include "game/scenes/MenuPages.h"
 
 #include "animgraph/core/AnimationPlayer.h"
+#include "engine/ui/Image.h"
 #include "framework/modules/wallet/WalletDisplay.h"
 #include "framework/modules/wallet/WalletsManager.h"
 #include "game/scenes/InterfaceBuilders.h"
-#include "engine/ui/Image.h"
 
 namespace Fendra::Scenes {
 

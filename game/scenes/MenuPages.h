@@ -3,10 +3,10 @@
 // group), the graph that animates some of them, the dimmed backdrop of the pages that stop the fight,
 // and the coin counter.
 
-#include "framework/ui/menu/Menu.h"
-#include "game/scenes/InterfaceBuilders.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "framework/ui/menu/Menu.h"
+#include "game/scenes/InterfaceBuilders.h"
 
 #include <string>
 

@@ -1,16 +1,16 @@
 #include "game/scenes/NotificationBanner.h"
 
-#include "framework/modules/notification/NotificationManager.h"
-#include "framework/modules/notification/NotificationPopup.h"
-#include "framework/modules/notification/NotificationPopupAnimation.h"
-#include "framework/modules/notification/SaveNotices.h"
-#include "game/scenes/InterfaceBuilders.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/modules/notification/NotificationManager.h"
+#include "framework/modules/notification/NotificationPopup.h"
+#include "framework/modules/notification/NotificationPopupAnimation.h"
+#include "framework/modules/notification/SaveNotices.h"
+#include "game/scenes/InterfaceBuilders.h"
 
 namespace Fendra::Scenes {
 namespace {

@@ -1,11 +1,11 @@
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/ui/core/ActionButton.h"
 #include "framework/ui/menu/MenuButton.h"
 #include "game/scenes/InterfaceBuilders.h"
 #include "game/scenes/ItemEntrances.h"
 #include "game/scenes/MenuPages.h"
 #include "game/scenes/Screens.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 
 namespace Fendra::Scenes {
 

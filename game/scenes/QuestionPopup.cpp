@@ -1,14 +1,14 @@
 #include "game/scenes/QuestionPopup.h"
 
-#include "framework/modules/ask/AskManager.h"
-#include "framework/modules/ask/AskPopup.h"
-#include "framework/modules/ask/AskPopupAnimation.h"
-#include "game/scenes/InterfaceBuilders.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/modules/ask/AskManager.h"
+#include "framework/modules/ask/AskPopup.h"
+#include "framework/modules/ask/AskPopupAnimation.h"
+#include "game/scenes/InterfaceBuilders.h"
 
 namespace Fendra::Scenes {
 namespace {

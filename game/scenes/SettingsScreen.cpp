@@ -1,3 +1,6 @@
+#include "engine/assets/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/modules/savevalue/SaveValueBool.h"
 #include "framework/modules/savevalue/SaveValueSwitcher.h"
 #include "framework/ui/core/ActionButton.h"
@@ -7,9 +10,6 @@
 #include "game/scenes/ItemEntrances.h"
 #include "game/scenes/MenuPages.h"
 #include "game/scenes/Screens.h"
-#include "engine/assets/Resources.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 
 namespace Fendra::Scenes {
 namespace {

@@ -1,12 +1,12 @@
 #include "game/scenes/SkinCard.h"
 
-#include "game/player/PlayerHandSkinCard.h"
-#include "game/scenes/InterfaceBuilders.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/player/PlayerHandSkinCard.h"
+#include "game/scenes/InterfaceBuilders.h"
 
 namespace Fendra::Scenes {
 namespace {

@@ -1,8 +1,5 @@
 #include "game/scenes/Splash.h"
 
-#include "framework/modules/splash/SplashScreen.h"
-#include "game/scenes/GameScene.h"
-#include "game/scenes/InterfaceBuilders.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -10,6 +7,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "framework/modules/splash/SplashScreen.h"
+#include "game/scenes/GameScene.h"
+#include "game/scenes/InterfaceBuilders.h"
 
 namespace Fendra::Scenes {
 

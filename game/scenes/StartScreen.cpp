@@ -1,3 +1,5 @@
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/modules/levels/CurrentLevelDisplay.h"
 #include "framework/ui/menu/MenuButton.h"
 #include "game/scenes/InterfaceBuilders.h"
@@ -5,8 +7,6 @@
 #include "game/scenes/MenuPages.h"
 #include "game/scenes/Screens.h"
 #include "game/scenes/UpgradeShop.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 
 namespace Fendra::Scenes {
 

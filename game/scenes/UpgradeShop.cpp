@@ -1,15 +1,15 @@
 #include "game/scenes/UpgradeShop.h"
 
-#include "game/core/UpgradeValue.h"
-#include "game/scenes/InterfaceBuilders.h"
-#include "game/scenes/ItemEntrances.h"
-#include "game/ui/UpgradeValueUI.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/UpgradeValue.h"
+#include "game/scenes/InterfaceBuilders.h"
+#include "game/scenes/ItemEntrances.h"
+#include "game/ui/UpgradeValueUI.h"
 
 #include <string>
 #include <vector>

@@ -1,3 +1,6 @@
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/modules/wallet/WalletDisplay.h"
 #include "framework/modules/wallet/WalletsManager.h"
 #include "framework/ui/animation/AnimateItemIdle.h"
@@ -10,9 +13,6 @@
 #include "game/scenes/SkinCard.h"
 #include "game/scenes/UpgradeShop.h"
 #include "game/ui/CoinBurst.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 
 namespace Fendra::Scenes {
 namespace {

@@ -1,10 +1,10 @@
 #include "game/ui/CoinBurst.h"
 
-#include "game/core/GameSounds.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenProperty.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/GameSounds.h"
 
 #include <cmath>
 #include <glm/gtc/constants.hpp>

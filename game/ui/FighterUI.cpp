@@ -1,11 +1,11 @@
 #include "game/ui/FighterUI.h"
 
-#include "game/fighting/Fighter.h"
-#include "game/fighting/Health.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenProperty.h"
 #include "engine/ui/Slider.h"
+#include "game/fighting/Fighter.h"
+#include "game/fighting/Health.h"
 
 namespace Fendra::UI {
 

@@ -1,14 +1,14 @@
 #include "game/ui/FirstTimeHints.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/save/SaveStore.h"
+#include "engine/trace/Trace.h"
+#include "engine/ui/Text.h"
 #include "framework/gameloop/GameManager.h"
 #include "framework/modules/savevalue/SaveValueBool.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/states/Enemy_AttackState.h"
 #include "game/enemy/states/Enemy_SuperPunch.h"
-#include "engine/core/GameObject.h"
-#include "engine/save/SaveStore.h"
-#include "engine/trace/Trace.h"
-#include "engine/ui/Text.h"
 
 namespace Fendra::UI {
 

@@ -1,6 +1,5 @@
 #include "game/ui/PerfectClick.h"
 
-#include "game/core/GameSounds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/feedback/FeedbackPlayer.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/GameSounds.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
 #include "game/ui/PlayerActionUISlot.h"
 
-#include "game/player/PlayerAction.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/player/PlayerAction.h"
 
 #include <algorithm>
 

@@ -1,13 +1,13 @@
 #include "game/ui/PlayerUI.h"
 
-#include "framework/gameloop/GameManager.h"
-#include "game/player/PlayerController.h"
-#include "game/player/PlayerStamina.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
+#include "framework/gameloop/GameManager.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerStamina.h"
 
 namespace Fendra::Player {
 

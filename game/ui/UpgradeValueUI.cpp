@@ -1,15 +1,15 @@
 #include "game/ui/UpgradeValueUI.h"
 
-#include "framework/modules/notification/NotificationManager.h"
-#include "framework/modules/wallet/Wallet.h"
-#include "framework/modules/wallet/WalletsManager.h"
-#include "game/core/GameSounds.h"
-#include "game/core/UpgradeValue.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/save/SaveStore.h"
 #include "engine/trace/Trace.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "framework/modules/notification/NotificationManager.h"
+#include "framework/modules/wallet/Wallet.h"
+#include "framework/modules/wallet/WalletsManager.h"
+#include "game/core/GameSounds.h"
+#include "game/core/UpgradeValue.h"
 
 #include <string>
 

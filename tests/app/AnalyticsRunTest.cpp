@@ -21,13 +21,13 @@ using Fendra::Testing::RunResult;
 
 // With the debug keys: start, pause and resume, win, reload the level, start the next and lose it.
 constexpr const char* Script = "0.1 key down LeftShift\n"
-                                "0.3 press S\n"
-                                "0.6 press P\n"
-                                "0.8 press P\n"
-                                "1.0 press W\n"
-                                "1.5 press R\n"
-                                "3.0 press S\n"
-                                "3.5 press L\n";
+                               "0.3 press S\n"
+                               "0.6 press P\n"
+                               "0.8 press P\n"
+                               "1.0 press W\n"
+                               "1.5 press R\n"
+                               "3.0 press S\n"
+                               "3.5 press L\n";
 
 std::vector<std::string> TracedEvents(const fs::path& trace) {
     std::vector<std::string> events;

@@ -2,8 +2,8 @@
 // alone, plays a number of levels in a row with a line for each, and over a thousand levels the heap
 // stays flat and the log clean.
 
-#include "framework/modules/levels/LevelsManager.h"
 #include "engine/save/SqliteSaveStore.h"
+#include "framework/modules/levels/LevelsManager.h"
 #include "tests/support/RunCommand.h"
 #include "tests/support/TempFolder.h"
 

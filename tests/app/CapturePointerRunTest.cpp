@@ -2,11 +2,11 @@
 // draws above every other interface and stays through scene loads.
 
 #include "app/HeadlessRunner.h"
-#include "framework/modules/creative/CreativePointer.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/CanvasDrawList.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "framework/modules/creative/CreativePointer.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>

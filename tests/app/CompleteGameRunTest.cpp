@@ -4,13 +4,13 @@
 // purchases, four wins opening a hand skin that the next level wears, and the focus going and coming back.
 // The fixed seed and fixed frame step make every run the same.
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "game/core/UpgradeValue.h"
 #include "game/fighting/Health.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerHand.h"
 #include "game/player/PlayerStamina.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "tests/app/GameRunFixture.h"
 
 #include <algorithm>

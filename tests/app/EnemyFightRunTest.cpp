@@ -2,8 +2,8 @@
 // asserted on the trace: standing still loses level 1, steady tapping wins it, and the super punch's
 // timing bar answered in time or late.
 
-#include "framework/modules/levels/LevelsManager.h"
 #include "engine/save/SqliteSaveStore.h"
+#include "framework/modules/levels/LevelsManager.h"
 #include "tests/app/TraceFile.h"
 #include "tests/support/RunCommand.h"
 #include "tests/support/TempFolder.h"

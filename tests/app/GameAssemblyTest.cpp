@@ -3,6 +3,8 @@
 // each piece wired to the others rather than to a stand-in.
 
 #include "app/HeadlessRunner.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "framework/core/VantorManager.h"
 #include "framework/core/VantorTimeManager.h"
 #include "framework/gameloop/GameManager.h"
@@ -28,8 +30,6 @@
 #include "game/ui/PerfectClick.h"
 #include "game/ui/PlayerUI.h"
 #include "game/ui/UpgradeValueUI.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "tests/support/TempFolder.h"
 
 #include <functional>

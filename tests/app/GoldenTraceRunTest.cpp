@@ -70,9 +70,9 @@ TEST_P(GoldenTraceRunTest, TheTraceIsTheGoldenOne) {
     std::string arguments = run.arguments;
     if (const auto at = arguments.find("{script}"); at != std::string::npos)
         arguments.replace(at, 8, (golden / (std::string(run.name) + ".script")).string());
-    const auto result = Fendra::Testing::RunCommand(std::string(FENDRA_EXECUTABLE) + " --headless --save-dir " +
-                                                    (folder / "save").string() + " --trace " +
-                                                    trace.string() + " " + arguments);
+    const auto result = Fendra::Testing::RunCommand(std::string(FENDRA_EXECUTABLE) +
+                                                    " --headless --save-dir " + (folder / "save").string() +
+                                                    " --trace " + trace.string() + " " + arguments);
     ASSERT_EQ(result.exitCode, 0) << result.output;
 
     const auto goldenTrace = golden / (std::string(run.name) + ".trace");
@@ -87,6 +87,8 @@ TEST_P(GoldenTraceRunTest, TheTraceIsTheGoldenOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, GoldenTraceRunTest, ::testing::ValuesIn(GoldenRuns),
-                         [](const ::testing::TestParamInfo<GoldenRun>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<GoldenRun>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

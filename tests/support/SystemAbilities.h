@@ -5,8 +5,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
-#include <system_error>
 #include <sys/file.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 

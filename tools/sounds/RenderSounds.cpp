@@ -78,7 +78,8 @@ int main(int argc, char** argv) {
     int failed = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(assets)) {
         if (entry.path().extension() != ".json" || !IsClipFile(entry.path())) continue;
-        const Engine::AudioClip* clip = Engine::Resources::Load<Engine::AudioClip>(entry.path().stem().string());
+        const Engine::AudioClip* clip =
+            Engine::Resources::Load<Engine::AudioClip>(entry.path().stem().string());
         if (!clip || !WriteWav(output / (clip->Name() + ".wav"), *clip)) {
             ++failed;
             continue;

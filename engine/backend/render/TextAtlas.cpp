@@ -16,7 +16,7 @@ constexpr int Padding = 4;
 constexpr char32_t Fallback = U'?';
 // Curly quotes, dashes, the ellipsis, the bullet and the euro sign, beyond Latin-1.
 constexpr std::array<int, 9> Punctuation{0x2013, 0x2014, 0x2018, 0x2019, 0x201C,
-                                          0x201D, 0x2022, 0x2026, 0x20AC};
+                                         0x201D, 0x2022, 0x2026, 0x20AC};
 
 } // namespace
 

@@ -2,9 +2,9 @@
 // Base of the five game states. Their clock is the engine's unscaled real time, so a paused game's
 // states still count time.
 
+#include "engine/time/Time.h"
 #include "framework/gameloop/states/GameStateType.h"
 #include "framework/statemachine/VantorStateBase.h"
-#include "engine/time/Time.h"
 
 #include <string_view>
 

@@ -1,10 +1,10 @@
 #include "framework/gameloop/states/GameStates.h"
 
+#include "engine/log/Debug.h"
 #include "framework/core/ActionEvent.h"
 #include "framework/core/VantorManager.h"
 #include "framework/core/VantorTimeManager.h"
 #include "framework/statemachine/VantorStateMachine.h"
-#include "engine/log/Debug.h"
 
 #include <string>
 

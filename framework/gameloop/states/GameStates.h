@@ -2,8 +2,8 @@
 // The five game states. Allowed switches: pre-game → in-game; in-game → win, lose or pause;
 // pause → in-game. Win and lose are final for a game; only a reload leaves them.
 
-#include "framework/gameloop/states/GameState_Base.h"
 #include "engine/events/Event.h"
+#include "framework/gameloop/states/GameState_Base.h"
 
 namespace Vantor::Modules::GameLoop::States {
 

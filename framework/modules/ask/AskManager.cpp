@@ -1,11 +1,11 @@
 #include "framework/modules/ask/AskManager.h"
 
-#include "framework/core/VantorManager.h"
-#include "framework/core/VantorTimeManager.h"
-#include "framework/modules/ask/AskPopup.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
 #include "engine/trace/Trace.h"
+#include "framework/core/VantorManager.h"
+#include "framework/core/VantorTimeManager.h"
+#include "framework/modules/ask/AskPopup.h"
 
 namespace Vantor::Modules::AskSystem {
 namespace {

@@ -13,9 +13,9 @@
 //     auto& ask = services.CreateChild("Questions").AddComponent<AskManager>();
 //     ask.askPopup = &popup.AddComponent<AskPopup>();
 
+#include "engine/core/Component.h"
 #include "framework/core/ISetup.h"
 #include "framework/modules/ask/Question.h"
-#include "engine/core/Component.h"
 
 #include <optional>
 

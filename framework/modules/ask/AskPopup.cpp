@@ -1,12 +1,12 @@
 #include "framework/modules/ask/AskPopup.h"
 
-#include "framework/modules/ask/AskPopupAnimation.h"
-#include "framework/modules/ask/Question.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/modules/ask/AskPopupAnimation.h"
+#include "framework/modules/ask/Question.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include "framework/modules/debug/GameDebugManager.h"
 
+#include "engine/input/Input.h"
 #include "framework/modules/score/ScoreData.h"
 #include "framework/modules/score/ScoreManager.h"
-#include "engine/input/Input.h"
 
 namespace Vantor::Modules::DebugModule {
 

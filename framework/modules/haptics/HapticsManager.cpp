@@ -1,7 +1,7 @@
 #include "framework/modules/haptics/HapticsManager.h"
 
-#include "framework/modules/savevalue/SaveValueBool.h"
 #include "engine/haptics/Haptics.h"
+#include "framework/modules/savevalue/SaveValueBool.h"
 
 namespace Vantor::Modules::HapticsSystem {
 

@@ -6,9 +6,9 @@
 //
 //     services.CreateChild("Haptics").AddComponent<HapticsManager>().vibrationSettings = vibration;
 
-#include "framework/core/ISetup.h"
 #include "engine/core/Component.h"
 #include "engine/events/Event.h"
+#include "framework/core/ISetup.h"
 
 namespace Vantor::Modules::SaveValueSystem {
 class SaveValueBool;

@@ -1,7 +1,7 @@
 #include "framework/modules/levels/LevelsManager.h"
 
-#include "framework/shared/SaturateToInt.h"
 #include "engine/save/SaveStore.h"
+#include "framework/shared/SaturateToInt.h"
 
 #include <cstdint>
 

@@ -8,9 +8,9 @@
 //
 //     services.CreateChild("Levels").AddComponent<LevelsManager>().levelsCount = 10;
 
+#include "engine/core/Component.h"
 #include "framework/core/ISave.h"
 #include "framework/core/ISetup.h"
-#include "engine/core/Component.h"
 
 #include <string_view>
 

@@ -1,10 +1,10 @@
 #include "framework/modules/notification/NotificationManager.h"
 
-#include "framework/core/VantorManager.h"
-#include "framework/modules/notification/NotificationPopup.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
 #include "engine/trace/Trace.h"
+#include "framework/core/VantorManager.h"
+#include "framework/modules/notification/NotificationPopup.h"
 
 namespace Vantor::Modules::NotificationSystem {
 namespace {

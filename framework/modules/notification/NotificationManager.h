@@ -12,9 +12,9 @@
 //     notifications.notificationPopup = &banner.AddComponent<NotificationPopup>();
 //     notifications.icons = {{NotificationIconType::Idle, {"Icon_Idle"}}};
 
+#include "engine/core/Component.h"
 #include "framework/core/ISetup.h"
 #include "framework/modules/notification/NotificationData.h"
-#include "engine/core/Component.h"
 
 #include <map>
 #include <string>

@@ -1,10 +1,10 @@
 #include "framework/modules/notification/NotificationPopup.h"
 
-#include "framework/modules/notification/NotificationManager.h"
-#include "framework/modules/notification/NotificationPopupAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/modules/notification/NotificationManager.h"
+#include "framework/modules/notification/NotificationPopupAnimation.h"
 
 #include <utility>
 

@@ -7,10 +7,10 @@
 // The component sits on the banner's own object, beneath the notification service's, and hiding that
 // object is what hides the banner.
 
-#include "framework/modules/notification/NotificationData.h"
 #include "engine/core/Component.h"
 #include "engine/routines/Routine.h"
 #include "engine/ui/PointerHandlers.h"
+#include "framework/modules/notification/NotificationData.h"
 
 namespace Engine {
 class Image;

@@ -1,8 +1,8 @@
 #include "framework/modules/notification/SaveNotices.h"
 
-#include "framework/modules/notification/NotificationManager.h"
 #include "engine/save/ISaveStore.h"
 #include "engine/save/SaveStore.h"
+#include "framework/modules/notification/NotificationManager.h"
 
 namespace Vantor::Modules::NotificationSystem {
 

@@ -2,9 +2,9 @@
 // What the three kinds of saved value share: the current value, its change event and the changed flag.
 // Every write of the value tells the listeners, also when the value stays the same.
 
-#include "framework/modules/savevalue/BaseSaveValue.h"
 #include "engine/events/Event.h"
 #include "engine/save/SaveStore.h"
+#include "framework/modules/savevalue/BaseSaveValue.h"
 
 #include <cmath>
 #include <type_traits>

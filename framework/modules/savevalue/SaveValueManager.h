@@ -1,9 +1,9 @@
 #pragma once
 // Loads every saved value at framework set-up and writes the changed ones when the framework saves.
 
+#include "engine/core/Component.h"
 #include "framework/core/ISave.h"
 #include "framework/core/ISetup.h"
-#include "engine/core/Component.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "framework/modules/savevalue/SaveValueSwitcher.h"
 
+#include "engine/log/Debug.h"
 #include "framework/core/VantorManager.h"
 #include "framework/modules/savevalue/SaveValueBool.h"
-#include "engine/log/Debug.h"
 
 namespace Vantor::Modules::SaveValueSystem {
 

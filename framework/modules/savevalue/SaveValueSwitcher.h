@@ -5,8 +5,8 @@
 //
 // Every enabling writes the saved value again, so it is saved at the next save even when untouched.
 
-#include "framework/ui/components/Switcher.h"
 #include "engine/events/Event.h"
+#include "framework/ui/components/Switcher.h"
 
 namespace Vantor::Modules::SaveValueSystem {
 

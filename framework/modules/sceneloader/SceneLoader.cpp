@@ -1,9 +1,9 @@
 #include "framework/modules/sceneloader/SceneLoader.h"
 
-#include "framework/modules/sceneloader/SceneLoaderAnimation.h"
 #include "engine/core/Runtime.h"
 #include "engine/trace/Trace.h"
 #include "engine/ui/CanvasGroup.h"
+#include "framework/modules/sceneloader/SceneLoaderAnimation.h"
 
 #include <utility>
 

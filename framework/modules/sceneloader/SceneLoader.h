@@ -10,9 +10,9 @@
 //   uncover   the transition's FadeOut runs to its end; the overlay is hidden and lets input through
 // A load asked for while one is under way is refused (false) and leaves the running one untouched.
 
-#include "framework/core/ISetup.h"
 #include "engine/core/Component.h"
 #include "engine/routines/Routine.h"
+#include "framework/core/ISetup.h"
 
 #include <functional>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "framework/modules/score/ScoreData.h"
 
-#include "framework/shared/SaturateToInt.h"
 #include "engine/save/SaveStore.h"
 #include "engine/trace/Trace.h"
+#include "framework/shared/SaturateToInt.h"
 
 #include <cstdint>
 

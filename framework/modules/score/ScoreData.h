@@ -8,10 +8,10 @@
 // Every add, remove, set and reset raises OnScoreModified before the best score is updated, so the
 // record carries the best score from before the change.
 
-#include "framework/core/ModifyOperation.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/events/Event.h"
 #include "engine/ui/Sprite.h"
+#include "framework/core/ModifyOperation.h"
 
 #include <string>
 #include <string_view>

@@ -2,10 +2,10 @@
 // Shows a score's current value, refreshed on every add, remove, set and reset, or its best value,
 // refreshed on every new best, while enabled.
 
+#include "engine/events/Event.h"
 #include "framework/modules/score/ScoreData.h"
 #include "framework/modules/score/ScoreType.h"
 #include "framework/shared/BaseDisplay.h"
-#include "engine/events/Event.h"
 
 #include <string>
 

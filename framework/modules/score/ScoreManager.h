@@ -9,9 +9,9 @@
 //     scores.mainScore = Engine::Resources::Load<ScoreData>("MainScore");
 //     scores.scores = {scores.mainScore};
 
+#include "engine/core/Component.h"
 #include "framework/core/ISave.h"
 #include "framework/core/ISetup.h"
-#include "engine/core/Component.h"
 
 #include <map>
 #include <string>

@@ -1,10 +1,10 @@
 #include "framework/modules/sound/SoundData.h"
 
-#include "framework/modules/sound/SoundManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/random/Random.h"
+#include "framework/modules/sound/SoundManager.h"
 
 namespace Vantor::Modules::SoundSystem {
 

@@ -1,8 +1,8 @@
 #include "framework/modules/sound/SoundManager.h"
 
+#include "engine/audio/AudioSource.h"
 #include "framework/modules/savevalue/SaveValueBool.h"
 #include "framework/modules/sound/SoundData.h"
-#include "engine/audio/AudioSource.h"
 
 namespace Vantor::Modules::SoundSystem {
 

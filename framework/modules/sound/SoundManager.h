@@ -3,9 +3,9 @@
 // ambient track, each muted by a saved on/off setting. Muting stops nothing: the ambient track keeps
 // running silently and is heard again, where it has got to, when unmuted.
 
-#include "framework/core/ISetup.h"
 #include "engine/core/Component.h"
 #include "engine/events/Event.h"
+#include "framework/core/ISetup.h"
 
 #include <map>
 #include <string>

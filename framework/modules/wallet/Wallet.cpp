@@ -1,10 +1,10 @@
 #include "framework/modules/wallet/Wallet.h"
 
-#include "framework/modules/sound/SoundData.h"
-#include "framework/shared/SaturateToInt.h"
 #include "engine/assets/Resources.h"
 #include "engine/save/SaveStore.h"
 #include "engine/trace/Trace.h"
+#include "framework/modules/sound/SoundData.h"
+#include "framework/shared/SaturateToInt.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -8,10 +8,10 @@
 // Amounts never go below 0 and, with hasMax, never above max. Neither Add nor TryRemove writes to the
 // store: the owning WalletsManager saves changed wallets when the framework saves every service.
 
-#include "framework/core/ModifyOperation.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/events/Event.h"
 #include "engine/ui/Sprite.h"
+#include "framework/core/ModifyOperation.h"
 
 #include <string>
 #include <string_view>

@@ -5,9 +5,9 @@
 // It follows the modify records only: an amount loaded while it is enabled shows at its next enabling
 // or modification.
 
+#include "engine/events/Event.h"
 #include "framework/modules/wallet/Wallet.h"
 #include "framework/shared/BaseDisplay.h"
-#include "engine/events/Event.h"
 
 #include <string>
 

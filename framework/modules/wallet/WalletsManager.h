@@ -10,9 +10,9 @@
 //     wallets.money = Engine::Resources::Load<Wallet>("Money");
 //     wallets.wallets = {wallets.money, Engine::Resources::Load<Wallet>("Diamond")};
 
+#include "engine/core/Component.h"
 #include "framework/core/ISave.h"
 #include "framework/core/ISetup.h"
-#include "engine/core/Component.h"
 
 #include <map>
 #include <string>

@@ -4,8 +4,8 @@
 // shrinks away about a second after the last one. A new slider shows 100%. The badge and its timer
 // follow the game's time scale.
 
-#include "framework/ui/core/Widget.h"
 #include "engine/events/Event.h"
+#include "framework/ui/core/Widget.h"
 
 namespace Engine {
 class Image;

@@ -1,11 +1,11 @@
 #include "framework/ui/components/Switcher.h"
 
-#include "framework/modules/sound/SoundManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/trace/Trace.h"
 #include "engine/tween/TweenProperty.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/modules/sound/SoundManager.h"
 
 #include <cmath>
 #include <optional>

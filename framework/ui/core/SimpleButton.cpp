@@ -1,6 +1,5 @@
 #include "framework/ui/core/SimpleButton.h"
 
-#include "framework/modules/sound/SoundManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
 #include "engine/trace/Trace.h"
@@ -8,6 +7,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "framework/modules/sound/SoundManager.h"
 
 #include <glm/vec3.hpp>
 

@@ -6,9 +6,9 @@
 //
 // A button is never entered in the widget registry: its creation hook replaces the widget's set-up.
 
-#include "framework/ui/core/Widget.h"
 #include "engine/events/Event.h"
 #include "engine/ui/PointerHandlers.h"
+#include "framework/ui/core/Widget.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "framework/ui/core/UIManager.h"
 
-#include "framework/ui/core/IUISetup.h"
 #include "engine/core/GameObject.h"
+#include "framework/ui/core/IUISetup.h"
 
 namespace Vantor::UI::Core {
 

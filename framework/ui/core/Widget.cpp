@@ -1,10 +1,10 @@
 #include "framework/ui/core/Widget.h"
 
-#include "framework/ui/core/IWidgetAnimation.h"
-#include "framework/ui/core/WidgetManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
 #include "engine/trace/Trace.h"
+#include "framework/ui/core/IWidgetAnimation.h"
+#include "framework/ui/core/WidgetManager.h"
 
 namespace Vantor::UI::Core {
 

@@ -3,9 +3,9 @@
 // registered under a name keeps it. Entries are weak: a widget destroyed without unregistering reads
 // as missing instead of dangling.
 
+#include "engine/core/Component.h"
 #include "framework/ui/core/IUISetup.h"
 #include "framework/ui/core/Widget.h"
-#include "engine/core/Component.h"
 
 #include <map>
 #include <string>

@@ -1,7 +1,7 @@
 #include "framework/ui/menu/MenuManager.h"
 
-#include "framework/ui/menu/Menu.h"
 #include "engine/core/GameObject.h"
+#include "framework/ui/menu/Menu.h"
 
 #include <utility>
 

@@ -5,8 +5,8 @@
 // during a pause. The first menu of a name answers to it; a name no menu carries does nothing and never
 // calls back. There is no stack: a page that replaces another closes it itself.
 
-#include "framework/ui/core/IUISetup.h"
 #include "engine/core/Component.h"
+#include "framework/ui/core/IUISetup.h"
 
 #include <functional>
 #include <map>

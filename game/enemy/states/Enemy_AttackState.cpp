@@ -1,5 +1,9 @@
 #include "game/enemy/states/Enemy_AttackState.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/core/Transform.h"
+#include "engine/random/Random.h"
+#include "engine/trace/Trace.h"
 #include "game/core/GameSounds.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyHand.h"
@@ -7,10 +11,6 @@
 #include "game/enemy/states/Enemy_StunState.h"
 #include "game/enemy/states/Enemy_SuperPunch.h"
 #include "game/fighting/Health.h"
-#include "engine/animation/Animator.h"
-#include "engine/core/Transform.h"
-#include "engine/random/Random.h"
-#include "engine/trace/Trace.h"
 
 #include <glm/geometric.hpp>
 #include <string>

@@ -16,9 +16,9 @@
 // farther away (horizontally) or dodging. Trace lines: "enemy_attack" for each phase, "enemy_punch" for
 // each impact. OnWarning is raised each time the warning shows.
 
+#include "engine/events/Event.h"
 #include "game/enemy/EnemyAttackAnimation.h"
 #include "game/fighting/states/Fighter_BaseState.h"
-#include "engine/events/Event.h"
 
 #include <string_view>
 

@@ -1,8 +1,8 @@
 #include "game/enemy/states/Enemy_BlockState.h"
 
-#include "game/fighting/Fighter.h"
 #include "engine/random/Random.h"
 #include "engine/trace/Trace.h"
+#include "game/fighting/Fighter.h"
 
 namespace Fendra::EnemySystem {
 

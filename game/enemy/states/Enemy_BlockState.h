@@ -3,8 +3,8 @@
 // every hit takes nothing and the state refuses every change. Trace lines "block": phase "start" and
 // "end".
 
-#include "game/fighting/states/Fighter_BaseState.h"
 #include "engine/animation/Animator.h"
+#include "game/fighting/states/Fighter_BaseState.h"
 
 #include <functional>
 

@@ -1,13 +1,13 @@
 #include "game/enemy/states/Enemy_DieState.h"
 
-#include "game/core/GameSounds.h"
-#include "game/enemy/Enemy.h"
-#include "game/fighting/FightingManager.h"
-#include "game/fighting/Health.h"
 #include "engine/animation/AimRig.h"
 #include "engine/core/Transform.h"
 #include "engine/feedback/FeedbackPlayer.h"
 #include "engine/ragdoll/Ragdoll.h"
+#include "game/core/GameSounds.h"
+#include "game/enemy/Enemy.h"
+#include "game/fighting/FightingManager.h"
+#include "game/fighting/Health.h"
 
 namespace Fendra::EnemySystem {
 

@@ -6,8 +6,8 @@
 //
 // Its subscriptions (the health's death, the ragdoll's) last while it is enabled.
 
-#include "game/fighting/states/Fighter_BaseState.h"
 #include "engine/events/Event.h"
+#include "game/fighting/states/Fighter_BaseState.h"
 
 namespace Engine {
 class AimRig;

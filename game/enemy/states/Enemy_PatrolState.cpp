@@ -1,9 +1,9 @@
 #include "game/enemy/states/Enemy_PatrolState.h"
 
-#include "game/enemy/Enemy.h"
-#include "game/enemy/EnemyPatrolPath.h"
 #include "engine/core/Transform.h"
 #include "engine/trace/Trace.h"
+#include "game/enemy/Enemy.h"
+#include "game/enemy/EnemyPatrolPath.h"
 
 #include <algorithm>
 #include <glm/geometric.hpp>

@@ -1,9 +1,9 @@
 #include "game/enemy/states/Enemy_StunState.h"
 
-#include "game/core/GameSounds.h"
-#include "game/fighting/Fighter.h"
 #include "engine/feedback/FeedbackPlayer.h"
 #include "engine/trace/Trace.h"
+#include "game/core/GameSounds.h"
+#include "game/fighting/Fighter.h"
 
 namespace Fendra::EnemySystem {
 

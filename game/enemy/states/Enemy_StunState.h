@@ -3,8 +3,8 @@
 // or less. The attack cycle stands still meanwhile. Trace lines "stun": phase "start" with its
 // duration, phase "end".
 
-#include "game/fighting/states/Fighter_BaseState.h"
 #include "engine/animation/Animator.h"
+#include "game/fighting/states/Fighter_BaseState.h"
 
 #include <functional>
 

@@ -1,12 +1,12 @@
 #include "game/enemy/states/Enemy_SuperPunch.h"
 
+#include "engine/core/Transform.h"
+#include "engine/trace/Trace.h"
 #include "game/core/GameSounds.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyHand.h"
 #include "game/enemy/states/Enemy_AttackState.h"
 #include "game/player/PlayerController.h"
-#include "engine/core/Transform.h"
-#include "engine/trace/Trace.h"
 
 namespace Fendra::EnemySystem {
 

@@ -8,8 +8,8 @@
 // the answer comes: a late answer finds nothing to continue. Trace lines "super_punch": phase "start",
 // "continue" (the answer arrived), "complete".
 
-#include "game/fighting/states/Fighter_BaseState.h"
 #include "engine/animation/Animator.h"
+#include "game/fighting/states/Fighter_BaseState.h"
 
 #include <memory>
 

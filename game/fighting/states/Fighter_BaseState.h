@@ -2,10 +2,10 @@
 // Base of every state of a fighter's state machine. States are components on the fighter's own object,
 // so they receive its health's named messages. Their times are scaled game time.
 
-#include "framework/statemachine/VantorStateBase.h"
-#include "framework/statemachine/VantorStateMachine.h"
 #include "engine/core/Component.h"
 #include "engine/time/Time.h"
+#include "framework/statemachine/VantorStateBase.h"
+#include "framework/statemachine/VantorStateMachine.h"
 
 #include <string_view>
 

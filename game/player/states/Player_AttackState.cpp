@@ -1,5 +1,9 @@
 #include "game/player/states/Player_AttackState.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Physics.h"
+#include "engine/trace/Trace.h"
 #include "framework/modules/wallet/Wallet.h"
 #include "framework/modules/wallet/WalletsManager.h"
 #include "game/core/GameSounds.h"
@@ -11,10 +15,6 @@
 #include "game/player/PlayerStamina.h"
 #include "game/player/states/Player_DamageState.h"
 #include "game/player/states/Player_DodgeState.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/physics/Physics.h"
-#include "engine/trace/Trace.h"
 
 namespace Fendra::Player::States {
 namespace {
@@ -114,7 +114,8 @@ void Player_AttackState::PunchHit(Hand hand) {
     hit.Stun = _forceStun;
     _forceStun = false;
     const FightingSystem::DamageResultData result = opponent->Damage(hit);
-    Core::Sounds::Play(result.ActualDamageAmount > 0.0f ? Core::Sounds::PunchImpact : Core::Sounds::BlockedHit);
+    Core::Sounds::Play(result.ActualDamageAmount > 0.0f ? Core::Sounds::PunchImpact
+                                                        : Core::Sounds::BlockedHit);
     int reward = 0;
     if (result.ActualDamageAmount > 0.0f) {
         playerHand->DamageTime();

@@ -12,9 +12,9 @@
 // Trace: "punch" when a punch starts (hand, clip, stamina spent, forced) and "punch_impact" at each
 // impact (hand, whether it connected, the damage dealt and taken, the reward paid).
 
-#include "game/fighting/states/Fighter_BaseState.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/LayerMask.h"
+#include "game/fighting/states/Fighter_BaseState.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,9 +1,9 @@
 #include "game/player/states/Player_DamageState.h"
 
+#include "engine/animation/Animator.h"
 #include "game/core/GameSounds.h"
 #include "game/player/PlayerController.h"
 #include "game/player/states/Player_DieState.h"
-#include "engine/animation/Animator.h"
 
 namespace Fendra::Player::States {
 

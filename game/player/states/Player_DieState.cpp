@@ -1,11 +1,11 @@
 #include "game/player/states/Player_DieState.h"
 
-#include "game/fighting/Fighter.h"
-#include "game/fighting/FightingManager.h"
-#include "game/fighting/Health.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Runtime.h"
 #include "engine/feedback/FeedbackPlayer.h"
+#include "game/fighting/Fighter.h"
+#include "game/fighting/FightingManager.h"
+#include "game/fighting/Health.h"
 
 namespace Fendra::Player::States {
 

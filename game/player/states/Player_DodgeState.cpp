@@ -1,10 +1,10 @@
 #include "game/player/states/Player_DodgeState.h"
 
+#include "engine/random/Random.h"
+#include "engine/trace/Trace.h"
 #include "game/player/DodgeAction.h"
 #include "game/player/PlayerController.h"
 #include "game/player/states/Player_AttackState.h"
-#include "engine/random/Random.h"
-#include "engine/trace/Trace.h"
 
 #include <utility>
 

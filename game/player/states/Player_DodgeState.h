@@ -6,9 +6,9 @@
 // player is back in idle and the completion callback RandomDodge stored runs, once. Each dodge that
 // starts is a "dodge" trace line (direction, forced).
 
+#include "engine/animation/Animator.h"
 #include "game/fighting/states/Fighter_BaseState.h"
 #include "game/player/DodgeDirection.h"
-#include "engine/animation/Animator.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,9 +1,9 @@
 #include "game/player/states/Player_EnemyListener.h"
 
-#include "game/fighting/Fighter.h"
-#include "game/ui/PerfectClick.h"
 #include "engine/animation/Animator.h"
 #include "engine/log/Debug.h"
+#include "game/fighting/Fighter.h"
+#include "game/ui/PerfectClick.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #include "game/player/states/Player_IdleState.h"
 
-#include "game/fighting/Fighter.h"
 #include "engine/core/Transform.h"
+#include "game/fighting/Fighter.h"
 
 #include <algorithm>
 #include <glm/geometric.hpp>

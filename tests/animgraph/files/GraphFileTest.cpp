@@ -9,10 +9,10 @@
 #include "animgraph/nodes/DelayNode.h"
 #include "animgraph/nodes/EventCallbackNode.h"
 #include "engine/assets/Resources.h"
-#include "tests/support/SourceTree.h"
 #include "engine/log/Debug.h"
 #include "tests/animgraph/GraphFixture.h"
 #include "tests/support/RunCommand.h"
+#include "tests/support/SourceTree.h"
 #include "tests/support/TempFolder.h"
 
 #include <fstream>
@@ -38,7 +38,8 @@ std::string RoundTrip(const json& document, std::vector<std::string>& problems) 
 
 TEST(GraphFileTest, EveryGameGraphReadsBackToTheSameText) {
     int graphs = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(Engine::Resources::DefaultRoot() / "graphs")) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(Engine::Resources::DefaultRoot() / "graphs")) {
         SCOPED_TRACE(entry.path().string());
         const std::string text = ReadText(entry.path());
         std::vector<std::string> problems;
@@ -302,8 +303,8 @@ namespace {
 // Inputs the graph reader's fuzz target once failed on: each is refused or plays without fault.
 std::vector<std::filesystem::path> FuzzRegressions() {
     std::vector<std::filesystem::path> files;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(Fendra::Testing::SourceTree() / "fuzz/regressions/graph_reader_fuzz")) {
+    for (const auto& entry : std::filesystem::directory_iterator(Fendra::Testing::SourceTree() /
+                                                                 "fuzz/regressions/graph_reader_fuzz")) {
         files.push_back(entry.path());
     }
     return files;

@@ -1,8 +1,8 @@
 #include "engine/analytics/Analytics.h"
 
 #include "engine/analytics/IAnalyticsSink.h"
-#include "tests/support/TraceCapture.h"
 #include "tests/support/RuntimeFixture.h"
+#include "tests/support/TraceCapture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

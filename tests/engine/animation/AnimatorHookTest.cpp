@@ -86,7 +86,8 @@ TEST_F(AnimatorHookTest, ACrossFadeIntoThePlayingStateEndsTheOutgoingCopyBeforeT
     journal.clear();
     animator->CrossFade("Punch", 0.5f);
     Advance(3 * FrameStep);
-    EXPECT_THAT(journal, ElementsAre("exit Punch", "enter Punch", "update Punch", "update Punch", "update Punch"))
+    EXPECT_THAT(journal,
+                ElementsAre("exit Punch", "enter Punch", "update Punch", "update Punch", "update Punch"))
         << "the last word a hook hears of a state that plays on is never its exit";
 }
 

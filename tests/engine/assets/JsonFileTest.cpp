@@ -1,4 +1,5 @@
 #include "engine/assets/JsonFile.h"
+
 #include "engine/log/Debug.h"
 #include "tests/support/TempFolder.h"
 

@@ -1,4 +1,5 @@
 #include "engine/assets/Resources.h"
+
 #include "engine/log/Debug.h"
 #include "tests/support/TempFolder.h"
 

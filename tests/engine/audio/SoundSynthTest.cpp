@@ -109,8 +109,11 @@ TEST(AudioSynthTest, LayersMixAndADelayedLayerStartsLater) {
 
 TEST(AudioSynthTest, TheLowPassSoftensWhatLiesAboveItsCutoffAndGlidesToItsEnd) {
     const auto loudness = [](float frequency, std::optional<float> lowPass, std::optional<float> endLowPass) {
-        return RmsBetween(Synthesize(OneLayer({.frequency = frequency, .duration = 1.0f, .volume = 0.5f,
-                                               .lowPass = lowPass, .endLowPass = endLowPass})),
+        return RmsBetween(Synthesize(OneLayer({.frequency = frequency,
+                                               .duration = 1.0f,
+                                               .volume = 0.5f,
+                                               .lowPass = lowPass,
+                                               .endLowPass = endLowPass})),
                           0.1, 0.9);
     };
     const double open = loudness(4000.0f, std::nullopt, std::nullopt);
@@ -128,7 +131,8 @@ TEST(AudioSynthTest, ALoopLastsItsLengthAndWhatRunsPastTheEndSoundsAtTheStart) {
     SynthSound loop;
     loop.loopSeconds = 1.0f;
     const Envelope flat{.attack = 0.0f, .release = 0.0f};
-    loop.layers.push_back({.frequency = 300.0f, .duration = 0.6f, .delay = 0.8f, .volume = 0.5f, .envelope = flat});
+    loop.layers.push_back(
+        {.frequency = 300.0f, .duration = 0.6f, .delay = 0.8f, .volume = 0.5f, .envelope = flat});
     const PcmAudio pcm = Synthesize(loop);
 
     EXPECT_EQ(pcm.samples.size(), static_cast<std::size_t>(Rate));

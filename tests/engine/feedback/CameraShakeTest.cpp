@@ -15,8 +15,8 @@
 namespace {
 
 using Engine::CameraShake;
-using Fendra::Testing::Exactly;
 using Fendra::Testing::CameraStart;
+using Fendra::Testing::Exactly;
 using Fendra::Testing::Text;
 
 constexpr Engine::CameraShakeSettings Shake{

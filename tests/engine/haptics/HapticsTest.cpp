@@ -2,8 +2,8 @@
 
 #include "engine/haptics/RecordingHapticsDevice.h"
 #include "engine/log/Debug.h"
-#include "tests/support/TraceCapture.h"
 #include "tests/support/RuntimeFixture.h"
+#include "tests/support/TraceCapture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

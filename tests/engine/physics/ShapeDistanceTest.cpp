@@ -171,10 +171,7 @@ TEST(PhysicsShapeDistanceTest, ASweepStopsAtTheContactOffsetFromWhatItClosesOn) 
         {"past a sphere, clear of it", {0, 0, 10}, SphereShape{{1.1f, 0.5f, 5}, 0.5f}, std::nullopt},
         // The axes come within 1.02 of each other 0.48 before they are level.
         {"grazing a sphere", {0, 0, 10}, SphereShape{{0.9f, 0.5f, 5}, 0.5f}, 4.52f},
-        {"into a capsule",
-         {0, 0, 10},
-         CapsuleShape{{-3, 0.5f, 6}, {3, 0.5f, 6}, 0.5f},
-         6.0f - 1.0f - Offset},
+        {"into a capsule", {0, 0, 10}, CapsuleShape{{-3, 0.5f, 6}, {3, 0.5f, 6}, 0.5f}, 6.0f - 1.0f - Offset},
     };
     for (const SweepCase& test : cases) {
         SCOPED_TRACE(test.name);

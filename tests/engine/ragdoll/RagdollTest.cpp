@@ -5,9 +5,9 @@
 #include "engine/log/Debug.h"
 #include "engine/physics/PlaneCollider.h"
 #include "engine/ragdoll/RagdollProfile.h"
-#include "tests/support/TraceCapture.h"
 #include "tests/support/AssetFolderTest.h"
 #include "tests/support/RuntimeFixture.h"
+#include "tests/support/TraceCapture.h"
 
 #include <fstream>
 #include <glm/geometric.hpp>

@@ -11,7 +11,7 @@ using Engine::MeshData;
 using Engine::PrimitiveShape;
 
 constexpr PrimitiveShape Shapes[] = {PrimitiveShape::Box, PrimitiveShape::Sphere, PrimitiveShape::Capsule,
-                                      PrimitiveShape::Cylinder, PrimitiveShape::Plane};
+                                     PrimitiveShape::Cylinder, PrimitiveShape::Plane};
 
 glm::vec3 Corner(const MeshData& mesh, std::size_t triangle, int corner) {
     return mesh.positions[mesh.indices[triangle * 3 + static_cast<std::size_t>(corner)]];

@@ -14,7 +14,8 @@ namespace Engine {
 namespace {
 
 TEST(SaveFolderLock, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
-    if (!Fendra::Testing::FileLocksHold()) GTEST_SKIP() << "this system's file locks lock nothing (WebAssembly)";
+    if (!Fendra::Testing::FileLocksHold())
+        GTEST_SKIP() << "this system's file locks lock nothing (WebAssembly)";
     Fendra::Testing::TempFolder folder;
     const auto file = folder / "save.db";
     std::string error;
@@ -28,7 +29,8 @@ TEST(SaveFolderLock, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
 }
 
 TEST(SaveFolderLock, AKilledHolderLeavesTheFolderFree) {
-    if (!Fendra::Testing::FileLocksHold()) GTEST_SKIP() << "this system's file locks lock nothing (WebAssembly)";
+    if (!Fendra::Testing::FileLocksHold())
+        GTEST_SKIP() << "this system's file locks lock nothing (WebAssembly)";
     Fendra::Testing::TempFolder folder;
     const auto file = folder / "save.db";
     int ready[2];

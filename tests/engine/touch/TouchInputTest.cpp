@@ -110,8 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Presses, TouchPressTest, ::testing::ValuesIn(PressCases
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(TouchInputTest, FingersAreFollowedEachOnItsOwn) {
-    Step({Pointer(InputEventType::PointerDown, OnGame, 0),
-          Pointer(InputEventType::PointerDown, OnButton, 1),
+    Step({Pointer(InputEventType::PointerDown, OnGame, 0), Pointer(InputEventType::PointerDown, OnButton, 1),
           Pointer(InputEventType::PointerDown, {400, 800}, 2)});
     MoveTo({400, 700}, 2);
     Up(OnButton, 1);

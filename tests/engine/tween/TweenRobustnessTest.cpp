@@ -171,8 +171,10 @@ TEST_F(TweenRobustnessTest, NonFiniteTimesAreStoredAsZeroAndNeverHangAFrame) {
     const std::vector<Case> cases = {
         {"NaN duration, endless", [&](Gauge& g) { return TweenGaugeValue(g, 1.0f, nan).SetLoops(-1); }},
         {"infinite duration", [&](Gauge& g) { return TweenGaugeValue(g, 1.0f, inf); }},
-        {"NaN delay, endless", [&](Gauge& g) { return TweenGaugeValue(g, 1.0f, 0.25f).SetDelay(nan).SetLoops(-1); }},
-        {"NaN places on a timeline", [&](Gauge& g) {
+        {"NaN delay, endless",
+         [&](Gauge& g) { return TweenGaugeValue(g, 1.0f, 0.25f).SetDelay(nan).SetLoops(-1); }},
+        {"NaN places on a timeline",
+         [&](Gauge& g) {
              return Engine::Tween(runtime.Tweens()
                                       .CreateSequence(g)
                                       .AppendInterval(nan)
@@ -192,7 +194,8 @@ TEST_F(TweenRobustnessTest, NonFiniteTimesAreStoredAsZeroAndNeverHangAFrame) {
 TEST_F(TweenRobustnessTest, ANaNFrameStepMovesNoTweenAndTheNextStepCarriesOn) {
     const Engine::Tween endless = TweenGaugeValue(*gauge, 1.0f, 1.0f).SetEase(Ease::Linear).SetLoops(-1);
     Advance(0.25);
-    runtime.Tweens().Advance(std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN());
+    runtime.Tweens().Advance(std::numeric_limits<float>::quiet_NaN(),
+                             std::numeric_limits<float>::quiet_NaN());
     EXPECT_FLOAT_EQ(gauge->Value(), 0.25f);
     Advance(0.25);
     EXPECT_FLOAT_EQ(gauge->Value(), 0.5f);

@@ -1,6 +1,7 @@
 #include "framework/core/ActionEvent.h"
-#include "framework/core/ActionGenericEvent.h"
+
 #include "engine/log/Debug.h"
+#include "framework/core/ActionGenericEvent.h"
 #include "tests/framework/core/RecordingActionListeners.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "framework/core/ActionGenericEvent.h"
+
 #include "engine/log/Debug.h"
 #include "tests/framework/core/RecordingActionListeners.h"
 

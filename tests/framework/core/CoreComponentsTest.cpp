@@ -1,9 +1,9 @@
+#include "engine/time/Time.h"
 #include "framework/core/ActionGenericEvent.h"
 #include "framework/core/CustomOpenInVantor.h"
 #include "framework/core/Test.h"
 #include "framework/statemachine/TampleteState.h"
 #include "framework/statemachine/VantorStateMachine.h"
-#include "engine/time/Time.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <algorithm>

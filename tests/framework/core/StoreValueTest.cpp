@@ -1,4 +1,5 @@
 #include "framework/core/StoreValue.h"
+
 #include "framework/core/StoreValueSimple.h"
 
 #include <functional>

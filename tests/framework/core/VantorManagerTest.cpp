@@ -1,14 +1,14 @@
 #include "framework/core/VantorManager.h"
 
+#include "engine/app/Application.h"
+#include "engine/assets/Resources.h"
+#include "engine/log/Debug.h"
+#include "engine/time/Time.h"
 #include "framework/core/ActionEvent.h"
 #include "framework/core/ISave.h"
 #include "framework/core/ISetup.h"
 #include "framework/core/VantorSettings.h"
 #include "framework/core/VantorTimeManager.h"
-#include "engine/app/Application.h"
-#include "engine/assets/Resources.h"
-#include "engine/log/Debug.h"
-#include "engine/time/Time.h"
 #include "tests/support/RuntimeFixture.h"
 #include "tests/support/TempFolder.h"
 

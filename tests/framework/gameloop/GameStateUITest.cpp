@@ -1,12 +1,13 @@
+#include "framework/gameloop/GameStateUI.h"
+
+#include "engine/ui/CanvasGroup.h"
 #include "framework/gameloop/GameLoopEvent.h"
 #include "framework/gameloop/GameManager.h"
-#include "framework/gameloop/GameStateUI.h"
 #include "framework/ui/core/UIManager.h"
 #include "framework/ui/menu/Menu.h"
 #include "framework/ui/menu/MenuManager.h"
-#include "engine/ui/CanvasGroup.h"
-#include "tests/support/TraceCapture.h"
 #include "tests/support/RuntimeFixture.h"
+#include "tests/support/TraceCapture.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,7 +1,8 @@
 #include "framework/shared/BaseDisplay.h"
-#include "framework/ui/core/IWidgetAnimation.h"
+
 #include "engine/routines/Routine.h"
 #include "engine/time/Time.h"
+#include "framework/ui/core/IWidgetAnimation.h"
 #include "tests/framework/shared/DisplayFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "framework/statemachine/VantorStateBase.h"
+
 #include "framework/statemachine/VantorStateMachine.h"
 
 #include <gtest/gtest.h>

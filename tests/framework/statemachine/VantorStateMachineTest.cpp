@@ -1,4 +1,5 @@
 #include "framework/statemachine/VantorStateMachine.h"
+
 #include "tests/framework/statemachine/RecordingState.h"
 
 #include <gtest/gtest.h>

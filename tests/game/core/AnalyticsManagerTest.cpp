@@ -1,11 +1,12 @@
+#include "game/core/AnalyticsManager.h"
+
+#include "engine/analytics/IAnalyticsSink.h"
+#include "engine/log/Debug.h"
+#include "engine/save/MemorySaveStore.h"
 #include "framework/core/ActionEvent.h"
 #include "framework/core/VantorManager.h"
 #include "framework/core/VantorSettings.h"
 #include "framework/modules/levels/LevelsManager.h"
-#include "game/core/AnalyticsManager.h"
-#include "engine/analytics/IAnalyticsSink.h"
-#include "engine/log/Debug.h"
-#include "engine/save/MemorySaveStore.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "game/core/GameSounds.h"
 
-#include "framework/modules/sound/SoundData.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/log/Debug.h"
+#include "framework/modules/sound/SoundData.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,5 @@
 #include "game/core/UpgradeValue.h"
+
 #include "engine/assets/Resources.h"
 #include "engine/save/MemorySaveStore.h"
 #include "tests/support/AssetFolderTest.h"

@@ -12,8 +12,8 @@
 #include "game/enemy/states/Enemy_SuperPunch.h"
 #include "game/player/PlayerHand.h"
 #include "game/scenes/EnemyFighter.h"
-#include "tests/support/TraceCapture.h"
 #include "tests/game/player/PlayerFixture.h"
+#include "tests/support/TraceCapture.h"
 
 namespace Fendra::Testing {
 

@@ -1,7 +1,7 @@
 // The enemy's patrol path and state.
 
-#include "game/enemy/EnemyPatrolPath.h"
 #include "engine/core/Transform.h"
+#include "game/enemy/EnemyPatrolPath.h"
 #include "tests/game/enemy/EnemyFixture.h"
 
 #include <algorithm>

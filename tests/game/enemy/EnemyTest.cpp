@@ -1,13 +1,13 @@
 // The enemy's damage handling, level scaling, skin and death, in the game's own build of it.
 
-#include "game/enemy/EnemyBodyRenderer.h"
-#include "game/enemy/EnemyBodySkins.h"
-#include "game/enemy/EnemyDizzyEffect.h"
-#include "game/fighting/Health.h"
 #include "engine/animation/AimRig.h"
 #include "engine/ragdoll/Ragdoll.h"
 #include "engine/render/DamageNumbers.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/enemy/EnemyBodyRenderer.h"
+#include "game/enemy/EnemyBodySkins.h"
+#include "game/enemy/EnemyDizzyEffect.h"
+#include "game/fighting/Health.h"
 #include "tests/game/enemy/EnemyFixture.h"
 
 #include <cmath>

@@ -1,9 +1,10 @@
 #include "game/fighting/Fighter.h"
-#include "game/fighting/Health.h"
+
 #include "engine/feedback/FeedbackPlayer.h"
 #include "engine/feedback/ScalePunch.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PlaneCollider.h"
+#include "game/fighting/Health.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <glm/geometric.hpp>

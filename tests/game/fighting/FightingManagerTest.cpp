@@ -1,7 +1,8 @@
+#include "game/fighting/FightingManager.h"
+
 #include "framework/core/ActionEvent.h"
 #include "framework/gameloop/GameManager.h"
 #include "game/enemy/Enemy.h"
-#include "game/fighting/FightingManager.h"
 #include "game/fighting/Health.h"
 #include "game/player/PlayerController.h"
 #include "tests/support/RuntimeFixture.h"

@@ -1,4 +1,5 @@
 #include "game/fighting/Health.h"
+
 #include "game/fighting/states/Fighter_BaseState.h"
 #include "tests/support/RuntimeFixture.h"
 

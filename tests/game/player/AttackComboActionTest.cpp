@@ -1,6 +1,7 @@
-#include "game/player/AttackAction.h"
 #include "game/player/AttackComboAction.h"
+
 #include "engine/core/Runtime.h"
+#include "game/player/AttackAction.h"
 
 #include <array>
 #include <gtest/gtest.h>

@@ -1,17 +1,17 @@
-#include "game/player/PlayerHand.h"
-#include "game/player/PlayerHandSkin.h"
-#include "game/player/PlayerHandSkinCard.h"
-#include "game/player/PlayerSkin.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/save/MemorySaveStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "tests/support/TraceCapture.h"
+#include "game/player/PlayerHand.h"
+#include "game/player/PlayerHandSkin.h"
+#include "game/player/PlayerHandSkinCard.h"
+#include "game/player/PlayerSkin.h"
 #include "tests/support/AssetFolderTest.h"
 #include "tests/support/RuntimeFixture.h"
 #include "tests/support/SaveCommits.h"
+#include "tests/support/TraceCapture.h"
 
 #include <gtest/gtest.h>
 #include <memory>

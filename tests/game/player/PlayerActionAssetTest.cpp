@@ -1,8 +1,8 @@
+#include "engine/assets/Resources.h"
+#include "engine/log/Debug.h"
 #include "game/player/AttackAction.h"
 #include "game/player/AttackComboAction.h"
 #include "game/player/DodgeAction.h"
-#include "engine/assets/Resources.h"
-#include "engine/log/Debug.h"
 #include "tests/support/AssetFolderTest.h"
 
 #include <gtest/gtest.h>

@@ -1,16 +1,16 @@
 // The player's fighter as the game builds it: its creation from the upgrades and skins, its answer to
 // hits and death, and its answer to the enemy's super punch.
 
+#include "engine/feedback/FeedbackPlayer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "game/core/UpgradeValue.h"
 #include "game/player/PlayerAction.h"
 #include "game/player/PlayerHand.h"
 #include "game/player/states/Player_EnemyListener.h"
 #include "game/ui/PerfectClick.h"
-#include "engine/feedback/FeedbackPlayer.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "tests/support/TraceCapture.h"
 #include "tests/game/player/PlayerFixture.h"
+#include "tests/support/TraceCapture.h"
 
 #include <gtest/gtest.h>
 

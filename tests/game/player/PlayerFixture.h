@@ -4,6 +4,13 @@
 // are screen pixels. Taps and clicks come through the scripted pointer. So that a test sees the player
 // alone at work, the enemy only takes hits: its attack cycle is off and it never blocks by chance.
 
+#include "engine/animation/Animator.h"
+#include "engine/assets/Resources.h"
+#include "engine/physics/PlaneCollider.h"
+#include "engine/render/DamageNumbers.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/save/MemorySaveStore.h"
+#include "engine/touch/TouchInput.h"
 #include "framework/core/ActionEvent.h"
 #include "framework/gameloop/GameManager.h"
 #include "framework/modules/wallet/Wallet.h"
@@ -23,13 +30,6 @@
 #include "game/scenes/EnemyFighter.h"
 #include "game/scenes/FightControls.h"
 #include "game/scenes/PlayerFighter.h"
-#include "engine/animation/Animator.h"
-#include "engine/assets/Resources.h"
-#include "engine/physics/PlaneCollider.h"
-#include "engine/render/DamageNumbers.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/save/MemorySaveStore.h"
-#include "engine/touch/TouchInput.h"
 #include "tests/engine/ui/InterfaceFixture.h"
 
 #include <gtest/gtest.h>

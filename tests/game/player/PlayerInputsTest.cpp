@@ -1,12 +1,13 @@
 // Taps outside the interface start the game and punch; the dodge buttons dodge while their dodge is
 // ready; taps that belong to the interface, or come while the player listens, do not punch.
 
-#include "game/player/DodgeAction.h"
 #include "game/player/PlayerInputs.h"
+
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
-#include "tests/support/TraceCapture.h"
+#include "game/player/DodgeAction.h"
 #include "tests/game/player/PlayerFixture.h"
+#include "tests/support/TraceCapture.h"
 
 #include <gtest/gtest.h>
 

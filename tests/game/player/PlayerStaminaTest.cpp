@@ -1,4 +1,5 @@
 #include "game/player/PlayerStamina.h"
+
 #include "engine/time/Time.h"
 #include "tests/support/RuntimeFixture.h"
 

@@ -1,6 +1,7 @@
 // A limb spans its two ends, wherever each moves and however the fighter beneath it turns.
 
 #include "game/scenes/Limb.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"

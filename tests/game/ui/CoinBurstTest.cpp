@@ -1,10 +1,11 @@
 // The win page's coin burst on a bare canvas: each opening bursts the coins out round the origin and
 // flies them one after another to the target, on real time; closing the page stops it.
 
-#include "game/scenes/InterfaceBuilders.h"
 #include "game/ui/CoinBurst.h"
+
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "game/scenes/InterfaceBuilders.h"
 #include "tests/engine/ui/InterfaceFixture.h"
 
 #include <glm/geometric.hpp>

@@ -1,16 +1,17 @@
 // The fight's interface in the game's own build: health bars, the stamina gauge and its overheat mark,
 // the player's display following the game, and the dodge buttons' cool-down.
 
-#include "game/player/DodgeAction.h"
-#include "game/player/PlayerInputs.h"
-#include "game/player/PlayerStamina.h"
 #include "game/scenes/FightHud.h"
-#include "game/ui/FighterUI.h"
-#include "game/ui/PlayerActionUISlot.h"
-#include "game/ui/PlayerUI.h"
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "game/player/DodgeAction.h"
+#include "game/player/PlayerInputs.h"
+#include "game/player/PlayerStamina.h"
+#include "game/ui/FighterUI.h"
+#include "game/ui/PlayerActionUISlot.h"
+#include "game/ui/PlayerUI.h"
 #include "tests/game/enemy/EnemyFixture.h"
 
 #include <algorithm>

@@ -1,10 +1,11 @@
 // The first-time hints over the fight, in the game's own build of the fight's display: each shows once,
 // at its moment, is saved as seen the moment it shows, and never shows once seen.
 
+#include "game/ui/FirstTimeHints.h"
+
+#include "engine/assets/Resources.h"
 #include "framework/modules/savevalue/SaveValueBool.h"
 #include "game/scenes/FightHud.h"
-#include "game/ui/FirstTimeHints.h"
-#include "engine/assets/Resources.h"
 #include "tests/game/enemy/EnemyFixture.h"
 #include "tests/support/SaveCommits.h"
 

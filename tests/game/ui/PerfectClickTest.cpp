@@ -1,4 +1,5 @@
 #include "game/ui/PerfectClick.h"
+
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/touch/TouchInput.h"

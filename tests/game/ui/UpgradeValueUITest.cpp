@@ -1,15 +1,16 @@
-#include "framework/modules/notification/NotificationManager.h"
-#include "framework/modules/wallet/Wallet.h"
-#include "framework/modules/wallet/WalletsManager.h"
-#include "game/core/UpgradeValue.h"
 #include "game/ui/UpgradeValueUI.h"
+
 #include "engine/haptics/RecordingHapticsDevice.h"
 #include "engine/save/MemorySaveStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "tests/support/TraceCapture.h"
+#include "framework/modules/notification/NotificationManager.h"
+#include "framework/modules/wallet/Wallet.h"
+#include "framework/modules/wallet/WalletsManager.h"
+#include "game/core/UpgradeValue.h"
 #include "tests/engine/ui/InterfaceFixture.h"
 #include "tests/support/SaveCommits.h"
+#include "tests/support/TraceCapture.h"
 
 #include <gtest/gtest.h>
 #include <string>

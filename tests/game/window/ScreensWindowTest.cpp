@@ -2,12 +2,6 @@
 // its box and no two labels overlap. With FENDRA_SCREENSHOT_DIR set, each page is saved there as
 // "<page>-<width>x<height>.png" for a person to look at.
 
-#include "framework/modules/ask/AskManager.h"
-#include "framework/ui/animation/AnimateItemIdle.h"
-#include "framework/ui/menu/Menu.h"
-#include "framework/ui/menu/MenuManager.h"
-#include "game/scenes/GameScenes.h"
-#include "game/ui/FirstTimeHints.h"
 #include "engine/backend/render/GlRenderer.h"
 #include "engine/backend/render/Screenshot.h"
 #include "engine/backend/render/TextAtlas.h"
@@ -16,6 +10,12 @@
 #include "engine/save/MemorySaveStore.h"
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasDrawList.h"
+#include "framework/modules/ask/AskManager.h"
+#include "framework/ui/animation/AnimateItemIdle.h"
+#include "framework/ui/menu/Menu.h"
+#include "framework/ui/menu/MenuManager.h"
+#include "game/scenes/GameScenes.h"
+#include "game/ui/FirstTimeHints.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <algorithm>

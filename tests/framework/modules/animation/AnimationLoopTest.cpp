@@ -1,10 +1,10 @@
+#include "engine/log/Debug.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Ease.h"
 #include "framework/modules/animation/AnimationPath.h"
 #include "framework/modules/animation/MoveAnimationLoop.h"
 #include "framework/modules/animation/RotateAnimationLoop.h"
 #include "framework/modules/animation/ScaleAnimationLoop.h"
-#include "engine/log/Debug.h"
-#include "engine/time/Time.h"
-#include "engine/tween/Ease.h"
 #include "tests/support/GlmAssertions.h"
 #include "tests/support/RuntimeFixture.h"
 

@@ -1,4 +1,5 @@
 #include "framework/modules/animation/AnimationObject.h"
+
 #include "engine/log/Debug.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/CanvasGroup.h"

@@ -1,13 +1,13 @@
-#include "framework/core/VantorTimeManager.h"
-#include "framework/modules/ask/AskManager.h"
-#include "framework/modules/ask/AskPopup.h"
-#include "framework/modules/ask/AskPopupAnimation.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "tests/support/TraceCapture.h"
+#include "framework/core/VantorTimeManager.h"
+#include "framework/modules/ask/AskManager.h"
+#include "framework/modules/ask/AskPopup.h"
+#include "framework/modules/ask/AskPopupAnimation.h"
 #include "tests/engine/ui/InterfaceFixture.h"
+#include "tests/support/TraceCapture.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,8 +1,9 @@
 #include "framework/modules/creative/CreativePointer.h"
-#include "framework/modules/creative/ScreenPixelCanvas.h"
+
 #include "engine/log/Debug.h"
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
+#include "framework/modules/creative/ScreenPixelCanvas.h"
 #include "tests/engine/ui/InterfaceFixture.h"
 #include "tests/support/GlmAssertions.h"
 

@@ -1,7 +1,8 @@
 #include "framework/modules/debug/GameDebugManager.h"
+
+#include "engine/save/MemorySaveStore.h"
 #include "framework/modules/score/ScoreData.h"
 #include "framework/modules/score/ScoreManager.h"
-#include "engine/save/MemorySaveStore.h"
 #include "tests/engine/ui/InterfaceFixture.h"
 
 #include <gtest/gtest.h>

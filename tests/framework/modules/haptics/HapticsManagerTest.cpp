@@ -1,11 +1,11 @@
 #include "framework/modules/haptics/HapticsManager.h"
 
-#include "framework/modules/savevalue/SaveValueBool.h"
-#include "framework/modules/savevalue/SaveValueManager.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/haptics/RecordingHapticsDevice.h"
 #include "engine/save/MemorySaveStore.h"
 #include "engine/save/SaveStore.h"
+#include "framework/modules/savevalue/SaveValueBool.h"
+#include "framework/modules/savevalue/SaveValueManager.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>

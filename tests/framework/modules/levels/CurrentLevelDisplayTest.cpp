@@ -1,6 +1,7 @@
 #include "framework/modules/levels/CurrentLevelDisplay.h"
-#include "framework/modules/levels/LevelsManager.h"
+
 #include "engine/save/MemorySaveStore.h"
+#include "framework/modules/levels/LevelsManager.h"
 #include "tests/framework/shared/DisplayFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,11 @@
-#include "framework/core/ActionEvent.h"
-#include "framework/core/VantorManager.h"
 #include "framework/modules/levels/LevelsManager.h"
+
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/save/MemorySaveStore.h"
+#include "framework/core/ActionEvent.h"
+#include "framework/core/VantorManager.h"
 #include "tests/support/SaveCommits.h"
 
 #include <gmock/gmock.h>

@@ -1,15 +1,15 @@
-#include "framework/core/VantorManager.h"
-#include "framework/modules/notification/NotificationManager.h"
-#include "framework/modules/notification/NotificationPopup.h"
-#include "framework/modules/notification/NotificationPopupAnimation.h"
-#include "framework/modules/notification/SaveNotices.h"
 #include "engine/log/Debug.h"
 #include "engine/save/CachedSaveStore.h"
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "tests/support/TraceCapture.h"
+#include "framework/core/VantorManager.h"
+#include "framework/modules/notification/NotificationManager.h"
+#include "framework/modules/notification/NotificationPopup.h"
+#include "framework/modules/notification/NotificationPopupAnimation.h"
+#include "framework/modules/notification/SaveNotices.h"
 #include "tests/engine/ui/InterfaceFixture.h"
+#include "tests/support/TraceCapture.h"
 
 #include <gtest/gtest.h>
 #include <string>

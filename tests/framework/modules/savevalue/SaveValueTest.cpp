@@ -1,9 +1,9 @@
+#include "engine/core/Runtime.h"
+#include "engine/save/MemorySaveStore.h"
 #include "framework/modules/savevalue/SaveValueBool.h"
 #include "framework/modules/savevalue/SaveValueFloat.h"
 #include "framework/modules/savevalue/SaveValueInt.h"
 #include "framework/modules/savevalue/SaveValueManager.h"
-#include "engine/core/Runtime.h"
-#include "engine/save/MemorySaveStore.h"
 #include "tests/support/SaveCommits.h"
 
 #include <cmath>

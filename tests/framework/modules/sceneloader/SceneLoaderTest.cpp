@@ -1,11 +1,12 @@
 #include "framework/modules/sceneloader/SceneLoader.h"
-#include "framework/modules/sceneloader/SceneLoaderAnimation.h"
-#include "framework/modules/sceneloader/SceneLoaderAnimation2.h"
+
 #include "engine/core/Runtime.h"
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/modules/sceneloader/SceneLoaderAnimation.h"
+#include "framework/modules/sceneloader/SceneLoaderAnimation2.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>

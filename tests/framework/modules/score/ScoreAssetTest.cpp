@@ -1,6 +1,6 @@
-#include "framework/modules/score/ScoreData.h"
 #include "engine/assets/Resources.h"
 #include "engine/log/Debug.h"
+#include "framework/modules/score/ScoreData.h"
 #include "tests/support/AssetFolderTest.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,9 @@
-#include "framework/modules/score/ScoreData.h"
 #include "framework/modules/score/ScoreDisplay.h"
+
 #include "engine/core/Runtime.h"
 #include "engine/save/MemorySaveStore.h"
 #include "engine/ui/Image.h"
+#include "framework/modules/score/ScoreData.h"
 #include "tests/framework/shared/DisplayFixture.h"
 
 #include <gtest/gtest.h>

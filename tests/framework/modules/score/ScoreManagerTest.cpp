@@ -1,6 +1,7 @@
-#include "framework/modules/score/ScoreData.h"
 #include "framework/modules/score/ScoreManager.h"
+
 #include "engine/save/MemorySaveStore.h"
+#include "framework/modules/score/ScoreData.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <gmock/gmock.h>

@@ -1,8 +1,8 @@
-#include "framework/modules/score/ScoreData.h"
 #include "engine/core/Runtime.h"
 #include "engine/save/MemorySaveStore.h"
-#include "tests/support/TraceCapture.h"
+#include "framework/modules/score/ScoreData.h"
 #include "tests/support/SaveCommits.h"
+#include "tests/support/TraceCapture.h"
 
 #include <gmock/gmock.h>
 #include <limits>

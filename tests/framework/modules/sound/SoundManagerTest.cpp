@@ -1,10 +1,11 @@
-#include "framework/modules/savevalue/SaveValueBool.h"
-#include "framework/modules/sound/SoundData.h"
 #include "framework/modules/sound/SoundManager.h"
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/random/Random.h"
+#include "framework/modules/savevalue/SaveValueBool.h"
+#include "framework/modules/sound/SoundData.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>

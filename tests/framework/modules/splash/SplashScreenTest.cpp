@@ -1,8 +1,9 @@
 #include "framework/modules/splash/SplashScreen.h"
+
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
-#include "tests/support/TraceCapture.h"
 #include "tests/support/RuntimeFixture.h"
+#include "tests/support/TraceCapture.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,7 +1,7 @@
-#include "framework/modules/sound/SoundData.h"
-#include "framework/modules/wallet/Wallet.h"
 #include "engine/assets/Resources.h"
 #include "engine/log/Debug.h"
+#include "framework/modules/sound/SoundData.h"
+#include "framework/modules/wallet/Wallet.h"
 #include "tests/support/AssetFolderTest.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,11 @@
-#include "framework/modules/wallet/Wallet.h"
 #include "framework/modules/wallet/WalletDisplay.h"
+
 #include "engine/core/Runtime.h"
 #include "engine/save/MemorySaveStore.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
+#include "framework/modules/wallet/Wallet.h"
 #include "tests/framework/shared/DisplayFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,14 +1,15 @@
-#include "framework/modules/savevalue/SaveValueBool.h"
-#include "framework/modules/sound/SoundData.h"
-#include "framework/modules/sound/SoundManager.h"
 #include "framework/modules/wallet/Wallet.h"
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/save/MemorySaveStore.h"
-#include "tests/support/TraceCapture.h"
+#include "framework/modules/savevalue/SaveValueBool.h"
+#include "framework/modules/sound/SoundData.h"
+#include "framework/modules/sound/SoundManager.h"
 #include "tests/support/RuntimeFixture.h"
 #include "tests/support/SaveCommits.h"
+#include "tests/support/TraceCapture.h"
 
 #include <gmock/gmock.h>
 #include <limits>

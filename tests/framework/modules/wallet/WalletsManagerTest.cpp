@@ -1,9 +1,10 @@
+#include "framework/modules/wallet/WalletsManager.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/save/MemorySaveStore.h"
 #include "framework/core/ActionEvent.h"
 #include "framework/core/VantorManager.h"
 #include "framework/modules/wallet/Wallet.h"
-#include "framework/modules/wallet/WalletsManager.h"
-#include "engine/assets/Resources.h"
-#include "engine/save/MemorySaveStore.h"
 #include "tests/support/RuntimeFixture.h"
 #include "tests/support/SaveCommits.h"
 

@@ -1,9 +1,9 @@
-#include "framework/ui/animation/AnimateItemIdle.h"
-#include "framework/ui/animation/ButtonAnimation.h"
 #include "engine/log/Debug.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/CanvasGroup.h"
+#include "framework/ui/animation/AnimateItemIdle.h"
+#include "framework/ui/animation/ButtonAnimation.h"
 #include "tests/engine/ui/InterfaceFixture.h"
 #include "tests/support/GlmAssertions.h"
 

@@ -1,8 +1,9 @@
+#include "framework/ui/core/Widget.h"
+
+#include "engine/routines/Routine.h"
 #include "framework/ui/core/IWidgetAnimation.h"
 #include "framework/ui/core/UIManager.h"
-#include "framework/ui/core/Widget.h"
 #include "framework/ui/core/WidgetManager.h"
-#include "engine/routines/Routine.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,15 +1,16 @@
-#include "animgraph/core/AnimationPlayer.h"
-#include "framework/ui/core/UIManager.h"
-#include "framework/ui/core/WidgetManager.h"
 #include "framework/ui/menu/Menu.h"
-#include "framework/ui/menu/MenuButton.h"
-#include "framework/ui/menu/MenuManager.h"
-#include "framework/ui/menu/WinMenu.h"
+
+#include "animgraph/core/AnimationPlayer.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "tests/support/TraceCapture.h"
+#include "framework/ui/core/UIManager.h"
+#include "framework/ui/core/WidgetManager.h"
+#include "framework/ui/menu/MenuButton.h"
+#include "framework/ui/menu/MenuManager.h"
+#include "framework/ui/menu/WinMenu.h"
 #include "tests/engine/ui/InterfaceFixture.h"
+#include "tests/support/TraceCapture.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,11 +1,11 @@
 // The player's punches: the hands in turn, the share of a punch that must play before the next, the
 // stamina cost and the overheat, the forced counter-punch, and what a connecting punch deals and pays.
 
+#include "engine/feedback/FeedbackPlayer.h"
 #include "game/core/UpgradeValue.h"
 #include "game/player/PlayerHand.h"
-#include "engine/feedback/FeedbackPlayer.h"
-#include "tests/support/TraceCapture.h"
 #include "tests/game/player/PlayerFixture.h"
+#include "tests/support/TraceCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // during a punch unless forced, and the escape dodge's completion callback runs exactly once when the
 // dodge ends, whether the animator blends into idle or switches to it.
 
-#include "game/player/DodgeAction.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/assets/JsonFile.h"
-#include "tests/support/TraceCapture.h"
+#include "game/player/DodgeAction.h"
 #include "tests/game/player/PlayerFixture.h"
+#include "tests/support/TraceCapture.h"
 
 #include <gtest/gtest.h>
 #include <memory>
