@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the developer build, then the AddressSanitizer + UBSan build, then the
-# libFuzzer targets for a bounded time (scripts/fuzz.sh; FENDRA_FUZZ_SECONDS each, 20 by default), then the
-# web build, whose engine and framework suites run under node and the game in headless Chromium.
+# Checks that every C++ file is formatted (scripts/check-format.sh), then builds and runs every test: the
+# developer build, then the AddressSanitizer + UBSan build, then the libFuzzer targets for a bounded time
+# (scripts/fuzz.sh; FENDRA_FUZZ_SECONDS each, 20 by default), then the web build, whose engine and
+# framework suites run under node and the game in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
+echo "== format"
+scripts/check-format.sh
 jobs=$(nproc)
 # The compiler cache lives outside the checkout and keys sources by their path inside it, so fresh
 # clones and other checkouts reuse each other's objects.
