@@ -3,9 +3,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/log/Contract.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace Engine {
 GameObject::GameObject(std::string name, Scene& scene)
@@ -75,9 +75,9 @@ bool GameObject::IsChildOf(const GameObject& ancestor) const {
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (parent == _parent) return;
-    if (parent == this || (parent && parent->IsChildOf(*this))) {
-        throw std::logic_error("an object cannot be parented under itself or its own children");
-    }
+    if (!ENGINE_CONTRACT(parent != this && !(parent && parent->IsChildOf(*this)),
+                         "an object cannot be parented under itself or its own children"))
+        return;
     const glm::vec3 position = _transform->Position();
     const glm::quat rotation = _transform->Rotation();
     const glm::vec3 scale = _transform->LossyScale();

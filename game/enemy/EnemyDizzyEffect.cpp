@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/log/Contract.h"
 #include "engine/time/Time.h"
 #include "game/enemy/states/Enemy_StunState.h"
 
@@ -9,10 +10,12 @@
 
 namespace Fendra::EnemySystem {
 
-void EnemyDizzyEffect::Awake() { Show(false); }
+void EnemyDizzyEffect::Awake() {
+    Show(false);
+    if (!ENGINE_CONTRACT(stunState, "the dizzy effect follows the enemy's stun state")) SetEnabled(false);
+}
 
 void EnemyDizzyEffect::OnEnable() {
-    if (!stunState) return;
     _stunStarted = stunState->OnEnterEvent().SubscribeScoped([this] { Show(true); });
     _stunEnded = stunState->OnExitEvent().SubscribeScoped([this] { Show(false); });
     // Enabled in the middle of a stun, it joins in.

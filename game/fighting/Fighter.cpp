@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/feedback/FeedbackPlayer.h"
+#include "engine/log/Contract.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/time/Time.h"
@@ -38,6 +39,10 @@ Fighter::Fighter() {
 void Fighter::Awake() {
     if (!animator) animator = GetComponentInChildren<Engine::Animator>(true);
     if (!health) health = GetComponent<Health>();
+    if (!ENGINE_CONTRACT(health, "a fighter needs a Health, in its health field or on its object")) {
+        SetEnabled(false);
+        return;
+    }
     _controller = GetComponent<Engine::CharacterController>();
     InitState(idleState);
     ChangeState(idleState);
@@ -134,7 +139,7 @@ void Fighter::OnControllerColliderHit(const Engine::ControllerColliderHit& hit) 
     other->Push(direction * pushOtherCharacterForce);
 }
 
-bool Fighter::IsAlive() const { return health && health->IsAlive(); }
+bool Fighter::IsAlive() const { return health->IsAlive(); }
 
 DamageResultData Fighter::Damage(const DamageData& damageData) {
     const DamageResultData result = health->Damage(damageData);

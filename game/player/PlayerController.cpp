@@ -1,6 +1,7 @@
 #include "game/player/PlayerController.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/log/Contract.h"
 #include "engine/log/Debug.h"
 #include "engine/time/Time.h"
 #include "engine/trace/Trace.h"
@@ -32,7 +33,14 @@ void PlayerController::Awake() {
         if (leftHand && rightHand) playerSkin->DressHands(*leftHand, *rightHand);
     }
     if (!health) health = GetComponent<FightingSystem::Health>();
-    if (stamina && staminaUpgradeValue) stamina->SetMaxStamina(staminaUpgradeValue->GetValue());
+    const bool wired = ENGINE_CONTRACT(stamina, "the player needs its stamina") &&
+                       ENGINE_CONTRACT(attackState && dodgeState && damageState && dieState,
+                                       "the player needs its attack, dodge, damage and die states");
+    if (!wired) {
+        SetEnabled(false);
+        return;
+    }
+    if (staminaUpgradeValue) stamina->SetMaxStamina(staminaUpgradeValue->GetValue());
     if (health && healthUpgradeValue) health->SetMaxHealth(healthUpgradeValue->GetValue());
 
     Fighter::Awake();

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/log/Contract.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
@@ -18,8 +19,11 @@ constexpr float PunchDuration = 0.2f;
 
 } // namespace
 
+void PlayerActionUISlot::Awake() {
+    if (!ENGINE_CONTRACT(playerAction, "an action slot needs the action it shows")) SetEnabled(false);
+}
+
 void PlayerActionUISlot::OnEnable() {
-    if (!playerAction) return;
     _perform = playerAction->OnPerform.SubscribeScoped([this] { OnPerform(); });
     _canPerformChanged = playerAction->OnCanPerformChanged.SubscribeScoped(
         [this](bool canPerform) { OnCanPerformChanged(canPerform); });
@@ -42,7 +46,7 @@ void PlayerActionUISlot::OnCanPerformChanged(bool canPerform) {
 }
 
 void PlayerActionUISlot::Update() {
-    if (playerAction && fillImage) fillImage->SetFillAmount(std::clamp(playerAction->GetRatio(), 0.0f, 1.0f));
+    if (fillImage) fillImage->SetFillAmount(std::clamp(playerAction->GetRatio(), 0.0f, 1.0f));
 }
 
 } // namespace Fendra::UI

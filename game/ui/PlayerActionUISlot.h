@@ -23,6 +23,7 @@ public:
     Engine::Button* button = nullptr;
     Engine::Image* fillImage = nullptr;
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/log/Contract.h"
 #include "engine/physics/Physics.h"
 #include "engine/trace/Trace.h"
 #include "framework/modules/wallet/Wallet.h"
@@ -33,6 +34,7 @@ void Player_AttackState::Awake() {
 void Player_AttackState::Initialize(Machine* vantorStateMachine, FightingSystem::Fighter* fighter) {
     Fighter_BaseState::Initialize(vantorStateMachine, fighter);
     _playerController = dynamic_cast<Player::PlayerController*>(fighter);
+    ENGINE_CONTRACT(_playerController, "the punch state belongs to the player's fighter");
 }
 
 void Player_AttackState::AttackAuto(bool forceStun) {

@@ -1,4 +1,6 @@
 #include "engine/core/Transform.h"
+#include "engine/log/Contract.h"
+#include "engine/log/Debug.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <glm/gtc/epsilon.hpp>
@@ -78,7 +80,24 @@ TEST_F(HierarchyTest, SiblingOrderDecidesSearchOrderAndReparentingKeepsTheWorldP
     EXPECT_TRUE(glm::all(glm::epsilonEqual(a.GetTransform().LossyScale(), glm::vec3(2.0f), 1e-5f)));
     EXPECT_EQ(a.Parent(), nullptr);
     EXPECT_EQ(root->ChildCount(), 1u);
-    EXPECT_THROW(root->SetParent(&root->GetChild(0)), std::logic_error);
+}
+
+TEST_F(HierarchyTest, ParentingUnderItsOwnChildIsABrokenContractThatLeavesTheTreeAsItWas) {
+    Engine::CaptureLogSink log;
+    const bool aborting = Engine::SetContractsAbort(false);
+    Engine::GameObject& child = root->GetChild(0);
+    for (int attempt = 0; attempt < 2; ++attempt) root->SetParent(&child);
+    root->SetParent(root);
+    Engine::SetContractsAbort(aborting);
+
+    EXPECT_EQ(root->Parent(), nullptr);
+    EXPECT_EQ(child.Parent(), root);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u) << "one line for the place, however often it breaks";
+    ASSERT_FALSE(log.Lines().empty());
+    EXPECT_THAT(log.Lines().front().text,
+                ::testing::AllOf(
+                    ::testing::StartsWith("Broken contract at "), ::testing::HasSubstr("GameObject.cpp:"),
+                    ::testing::HasSubstr("cannot be parented under itself or its own children")));
 }
 
 TEST_F(HierarchyTest, NamedMessagesReachEveryHandlerOfTheObjectOnly) {

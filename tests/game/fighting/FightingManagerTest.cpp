@@ -5,9 +5,15 @@
 #include "game/enemy/Enemy.h"
 #include "game/fighting/Health.h"
 #include "game/player/PlayerController.h"
+#include "game/player/PlayerStamina.h"
+#include "game/player/states/Player_AttackState.h"
+#include "game/player/states/Player_DamageState.h"
+#include "game/player/states/Player_DieState.h"
+#include "game/player/states/Player_DodgeState.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>
+#include <type_traits>
 
 namespace {
 
@@ -19,8 +25,8 @@ using Fendra::Player::PlayerController;
 using Vantor::Modules::GameLoop::GameManager;
 using Vantor::Modules::GameLoop::States::GameStateType;
 
-// The manager with the real player and enemy fighters, which have nothing but their health and an
-// idle state.
+// The manager with the real player and enemy fighters, which have nothing but their health, an idle
+// state and (the player) the stamina and states it cannot do without.
 class FightingManagerTest : public Fendra::Testing::RuntimeFixture {
 protected:
     void SetUp() override {
@@ -44,6 +50,13 @@ protected:
         auto& fighter = object.AddComponent<FighterType>();
         fighter.idleState = &object.AddComponent<Fighter_IdleState>();
         fighter.fightingManager = fight;
+        if constexpr (std::is_same_v<FighterType, PlayerController>) {
+            fighter.stamina = &object.AddComponent<Fendra::Player::PlayerStamina>();
+            fighter.attackState = &object.AddComponent<Fendra::Player::States::Player_AttackState>();
+            fighter.dodgeState = &object.AddComponent<Fendra::Player::States::Player_DodgeState>();
+            fighter.damageState = &object.AddComponent<Fendra::Player::States::Player_DamageState>();
+            fighter.dieState = &object.AddComponent<Fendra::Player::States::Player_DieState>();
+        }
         return fighter;
     }
 
