@@ -3,15 +3,10 @@
 // the game's scenes.
 
 #include "app/CommandLine.h"
+#include "engine/EngineFwd.h"
 
 #include <memory>
 #include <string>
-
-namespace Engine {
-class IAnalyticsSink;
-class ISaveStore;
-class Runtime;
-} // namespace Engine
 
 namespace Fendra::App {
 

@@ -3,15 +3,11 @@
 // script, the log on standard output and optionally a trace file.
 
 #include "app/CommandLine.h"
+#include "engine/EngineFwd.h"
 
 #include <memory>
 #include <optional>
 #include <string>
-
-namespace Engine {
-class Runtime;
-class ISaveStore;
-} // namespace Engine
 
 namespace Fendra::App {
 

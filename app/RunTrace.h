@@ -2,14 +2,10 @@
 // Feeds a run's trace: actions raised on the action channel, scene loads, save-store commits and the
 // input the runtime receives, besides the log lines that the trace's log sink records.
 
+#include "engine/EngineFwd.h"
 #include "engine/events/Event.h"
 #include "engine/input/InputEvent.h"
 #include "framework/core/IActionEventListener.h"
-
-namespace Engine {
-class Runtime;
-class ISaveStore;
-} // namespace Engine
 
 namespace Fendra::App {
 

@@ -6,17 +6,12 @@
 
 #include "app/CommandLine.h"
 #include "app/ScriptCommands.h"
+#include "engine/EngineFwd.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
-
-namespace Engine {
-class IInputSource;
-class ISaveStore;
-class Runtime;
-} // namespace Engine
 
 namespace Fendra::App {
 

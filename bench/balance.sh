@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Measures the game's balance with the built-in bot, headless: the figures of README's balance table.
+# Measures the game's balance with the built-in bot, headless: the figures of the balance table in
+# docs/bot-and-balance.md.
 # Usage: bench/balance.sh [fendra executable] [seeds...]   (default build/release/app/fendra, seeds 1 2 3)
 set -euo pipefail
 

@@ -4,14 +4,9 @@
 
 #include "animgraph/core/NodeTarget.h"
 #include "animgraph/core/TweenData.h"
+#include "engine/EngineFwd.h"
 
 #include <glm/vec4.hpp>
-
-namespace Engine {
-class CanvasGroup;
-class Graphic;
-class MeshRenderer;
-} // namespace Engine
 
 namespace Kinetra::Animations {
 

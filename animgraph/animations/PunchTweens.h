@@ -6,12 +6,9 @@
 
 #include "animgraph/core/NodeTarget.h"
 #include "animgraph/core/TweenData.h"
+#include "engine/EngineFwd.h"
 
 #include <glm/vec3.hpp>
-
-namespace Engine {
-class Transform;
-}
 
 namespace Kinetra::Animations {
 

@@ -5,14 +5,10 @@
 
 #include "animgraph/core/NodeTarget.h"
 #include "animgraph/core/TweenData.h"
+#include "engine/EngineFwd.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
-
-namespace Engine {
-class Canvas;
-class RectTransform;
-} // namespace Engine
 
 namespace Kinetra::Animations {
 

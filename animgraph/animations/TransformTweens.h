@@ -4,13 +4,9 @@
 
 #include "animgraph/core/NodeTarget.h"
 #include "animgraph/core/TweenData.h"
+#include "engine/EngineFwd.h"
 
 #include <glm/vec3.hpp>
-
-namespace Engine {
-class RectTransform;
-class Transform;
-} // namespace Engine
 
 namespace Kinetra::Animations {
 

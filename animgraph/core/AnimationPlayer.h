@@ -28,6 +28,7 @@
 // Disabling the player clears it, so a hidden menu leaves nothing running; destroying it leaves
 // nothing that later touches it.
 
+#include "animgraph/KinetraFwd.h"
 #include "engine/core/Component.h"
 #include "engine/events/Event.h"
 #include "engine/routines/Routine.h"
@@ -41,8 +42,6 @@
 #include <vector>
 
 namespace Kinetra::Core {
-
-class BaseNode;
 
 class AnimationPlayer final : public Engine::Component {
 public:

@@ -9,6 +9,7 @@
 // The editor's questions (title, extra text, icon, class, search name) are answered by each kind with
 // fixed strings; Kind names the concrete class in graph files.
 
+#include "animgraph/KinetraFwd.h"
 #include "animgraph/core/NodePort.h"
 #include "engine/events/Event.h"
 
@@ -18,10 +19,6 @@
 #include <vector>
 
 namespace Kinetra::Core {
-
-class AnimationPlayer;
-class NodeFieldVisitor;
-class TweenData;
 
 class BaseNode {
 public:

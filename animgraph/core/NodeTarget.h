@@ -3,17 +3,10 @@
 // ("Win Label", "Panel/Coins"; empty for the player's object itself) and the component kind the node
 // needs; the player finds it when it initializes. Graphs built in code may set the component directly.
 
+#include "engine/EngineFwd.h"
+
 #include <string>
 #include <string_view>
-
-namespace Engine {
-class GameObject;
-class CanvasGroup;
-class Graphic;
-class MeshRenderer;
-class RectTransform;
-class Transform;
-} // namespace Engine
 
 namespace Kinetra::Core {
 

@@ -11,18 +11,13 @@
 // the path; the node is then skipped: entering it animates nothing and goes straight on to "Complete",
 // so the rest of the clip still plays and completes.
 
+#include "animgraph/KinetraFwd.h"
 #include "animgraph/core/BaseNode.h"
 #include "animgraph/core/NodePort.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 
-namespace Kinetra::Nodes {
-class AnimationGroupNode;
-}
-
 namespace Kinetra::Core {
-
-class NodeTargetBase;
 
 class TweenData : public BaseNode {
 public:

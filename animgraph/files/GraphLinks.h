@@ -3,13 +3,11 @@
 // node has (reported as problems, since playing simply passes them by), and no loop of main-output
 // links reachable from a group's "Enter" output (else GraphError listing the loop).
 
+#include "animgraph/KinetraFwd.h"
+
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace Kinetra::Core {
-class BaseNode;
-}
 
 namespace Kinetra::Files {
 

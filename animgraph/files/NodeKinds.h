@@ -1,13 +1,11 @@
 #pragma once
 // Every node kind a graph file may name, by its class name.
 
+#include "animgraph/KinetraFwd.h"
+
 #include <memory>
 #include <span>
 #include <string_view>
-
-namespace Kinetra::Core {
-class BaseNode;
-}
 
 namespace Kinetra::Files {
 

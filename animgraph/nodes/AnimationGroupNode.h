@@ -4,16 +4,13 @@
 // least once since the clip last started, however they were reached (straight from "Enter", through
 // delays, or chained through other tweens' "Complete"). A clip with no tween never completes.
 
+#include "animgraph/KinetraFwd.h"
 #include "animgraph/core/BaseNode.h"
 #include "animgraph/core/NodePort.h"
 #include "engine/events/Event.h"
 
 #include <string>
 #include <vector>
-
-namespace Kinetra::Core {
-class TweenData;
-}
 
 namespace Kinetra::Nodes {
 

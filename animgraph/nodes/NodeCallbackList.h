@@ -2,14 +2,12 @@
 // The callbacks an event-callback node runs, in the order they were bound. A graph file binds named
 // messages, sent to the player's object (GameObject::SendMessage); code may also bind functions.
 
+#include "engine/EngineFwd.h"
+
 #include <functional>
 #include <string>
 #include <variant>
 #include <vector>
-
-namespace Engine {
-class GameObject;
-}
 
 namespace Kinetra::Nodes {
 

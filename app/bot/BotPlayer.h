@@ -6,15 +6,12 @@
 #include "app/bot/BotBrain.h"
 #include "app/bot/LevelReport.h"
 #include "app/bot/ScreenReader.h"
+#include "engine/EngineFwd.h"
 #include "engine/input/InputEvent.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
-
-namespace Engine {
-class Runtime;
-} // namespace Engine
 
 namespace Fendra::App::Bot {
 

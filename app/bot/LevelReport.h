@@ -5,13 +5,11 @@
 // fight began, when every level stands at the same point: a fresh scene, nothing fallen yet), and at
 // the end a summary of every level.
 
+#include "framework/VantorFwd.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
-
-namespace Vantor::Modules::GameLoop::States {
-class GameState_Base;
-} // namespace Vantor::Modules::GameLoop::States
 
 namespace Fendra::App::Bot {
 

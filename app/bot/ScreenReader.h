@@ -4,20 +4,14 @@
 // interface and the drawn scene, as a player's eyes would take it in; nothing of the fight's own
 // bookkeeping (timers, states) is looked at.
 
+#include "engine/EngineFwd.h"
 #include "engine/core/Object.h"
+#include "game/FendraFwd.h"
 
 #include <glm/vec2.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace Engine {
-class Runtime;
-} // namespace Engine
-
-namespace Fendra::EnemySystem {
-class EnemyWarningEffect;
-} // namespace Fendra::EnemySystem
 
 namespace Fendra::App::Bot {
 

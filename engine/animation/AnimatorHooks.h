@@ -6,6 +6,7 @@
 // needs no removal. A hook that is not a component names the component it belongs to as its owner,
 // or is removed before it goes.
 
+#include "engine/EngineFwd.h"
 #include "engine/animation/AnimatorStateInfo.h"
 #include "engine/animation/IAnimatorStateHook.h"
 #include "engine/core/Component.h"
@@ -15,8 +16,6 @@
 #include <vector>
 
 namespace Engine {
-
-struct AnimatorState;
 
 enum class AnimatorHookCall { Enter, Update, Exit };
 

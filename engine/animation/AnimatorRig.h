@@ -6,6 +6,7 @@
 // to it, so a state that leaves a bone alone puts it back where it started. Unbinding restores every
 // bone's rest pose. Bones destroyed since they were found are passed over.
 
+#include "engine/EngineFwd.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/Object.h"
 
@@ -14,8 +15,6 @@
 #include <vector>
 
 namespace Engine {
-
-class GameObject;
 
 class AnimatorRig {
 public:

@@ -15,11 +15,10 @@
 // that moment. A hook may call Play or CrossFade; the switch waits until every hook has been told of
 // the call at hand.
 
+#include "engine/EngineFwd.h"
 #include "engine/animation/AnimatorStateInfo.h"
 
 namespace Engine {
-
-class Animator;
 
 class IAnimatorStateHook {
 public:

@@ -12,12 +12,11 @@
 // (the source's times the one-shot's scale), the pitch, and whether it was muted, a one-shot or looping,
 // so a headless run shows what would have been heard.
 
+#include "engine/EngineFwd.h"
 #include "engine/audio/IAudioDevice.h"
 #include "engine/core/Component.h"
 
 namespace Engine {
-
-class AudioClip;
 
 class AudioSource final : public Component {
 public:

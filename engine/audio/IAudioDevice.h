@@ -12,11 +12,11 @@
 // clip's samples the first time it plays, keeping them until AudioClip::Destroying reports it gone.
 // Main thread only.
 
+#include "engine/EngineFwd.h"
+
 #include <cstdint>
 
 namespace Engine {
-
-class AudioClip;
 
 // 0 is never a channel.
 using AudioChannelId = std::uint32_t;

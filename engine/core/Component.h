@@ -15,6 +15,7 @@
 //   OnApplicationFocus(bool) / OnApplicationQuit()  to every enabled, active component.
 // A component destroyed or deactivated before its turn is skipped.
 
+#include "engine/EngineFwd.h"
 #include "engine/core/Object.h"
 #include "engine/routines/Routine.h"
 
@@ -25,10 +26,6 @@
 #include <vector>
 
 namespace Engine {
-
-class GameObject;
-class Transform;
-class Runtime;
 
 class Component : public Object {
 public:

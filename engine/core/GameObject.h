@@ -2,6 +2,7 @@
 // GameObject: a node of a scene's hierarchy. It owns its components, its transform and its children;
 // its scene owns it when it is a root.
 
+#include "engine/EngineFwd.h"
 #include "engine/core/Object.h"
 
 #include <any>
@@ -14,10 +15,6 @@
 #include <vector>
 
 namespace Engine {
-
-class Component;
-class Scene;
-class Transform;
 
 class GameObject final : public Object {
 public:

@@ -6,12 +6,12 @@
 // kept across scene loads, "does that manager still exist" checks. Plain pointers are fine inside
 // one scene, where owner and target go together.
 
+#include "engine/EngineFwd.h"
+
 #include <cstdint>
 #include <memory>
 
 namespace Engine {
-
-class TweenManager;
 
 class Object {
 public:

@@ -18,6 +18,7 @@
 // Exactly one runtime is current at a time; the static fronts (Time, Input, Random, Application,
 // SaveStore, Haptics, Analytics) read the current one.
 
+#include "engine/EngineFwd.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/UpdateList.h"
@@ -35,15 +36,6 @@
 #include <vector>
 
 namespace Engine {
-
-class Component;
-class GameObject;
-class IAnalyticsSink;
-class IAudioDevice;
-class IHapticsDevice;
-class IInputSource;
-class IUrlOpener;
-class ISaveStore;
 
 class Runtime {
 public:

@@ -1,13 +1,13 @@
 #pragma once
 // A scene: a set of root objects that load, activate and unload together.
 
+#include "engine/EngineFwd.h"
+
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace Engine {
-
-class GameObject;
 
 class Scene {
 public:

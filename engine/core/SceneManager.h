@@ -7,6 +7,7 @@
 // allowed (progress 1). Loads complete in the order they were asked for. Single mode unloads every
 // loaded scene except the persistent one, whose objects survive every load.
 
+#include "engine/EngineFwd.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/events/Event.h"
@@ -18,8 +19,6 @@
 #include <vector>
 
 namespace Engine {
-
-class Runtime;
 
 enum class LoadSceneMode { Single, Additive };
 

@@ -6,14 +6,14 @@
 // that is when a local position, rotation or scale of the transform or of any parent is set to a new
 // value, or the object moves to another parent.
 
+#include "engine/EngineFwd.h"
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <vector>
 
 namespace Engine {
-
-class GameObject;
 
 class ITransformObserver {
 public:

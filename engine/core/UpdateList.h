@@ -4,12 +4,12 @@
 // Components sit in one bucket per execution order; leaving only clears the slot, so the list can
 // be walked while components join and leave. Cleared slots are swept before the next walk.
 
+#include "engine/EngineFwd.h"
+
 #include <map>
 #include <vector>
 
 namespace Engine {
-
-class Component;
 
 class UpdateList {
 public:

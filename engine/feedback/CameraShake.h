@@ -8,6 +8,7 @@
 // moves it in Update moves it from where it is shown, and keeps that motion. Ending, stopping, and
 // destroying the player take the offset off at once.
 
+#include "engine/EngineFwd.h"
 #include "engine/core/Object.h"
 #include "engine/feedback/FeedbackEffect.h"
 #include "engine/feedback/PositionOffset.h"
@@ -15,9 +16,6 @@
 #include <glm/vec3.hpp>
 
 namespace Engine {
-
-class GameObject;
-class Transform;
 
 struct CameraShakeSettings {
     // The largest offset, at the start, along the camera's own right, up and forward axes.

@@ -7,11 +7,11 @@
 // player's LateUpdate of those frames; End once the duration is over or the player stops early. End
 // leaves what the effect changed as the effect found it, and may come at any point after Begin.
 
+#include "engine/EngineFwd.h"
+
 #include <glm/vec3.hpp>
 
 namespace Engine {
-
-class GameObject;
 
 struct FeedbackContext {
     // The player's object.

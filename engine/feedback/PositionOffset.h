@@ -3,11 +3,11 @@
 // offset, so motion other code gives the transform in between is kept; a transform nothing else moved
 // gets back the very position it had, not one worn by rounding.
 
+#include "engine/EngineFwd.h"
+
 #include <glm/vec3.hpp>
 
 namespace Engine {
-
-class Transform;
 
 class PositionOffset {
 public:

@@ -5,6 +5,7 @@
 // Two punches on one transform at once fight over its scale, as any two tweens of one property do:
 // give each transform one punch at a time.
 
+#include "engine/EngineFwd.h"
 #include "engine/core/Object.h"
 #include "engine/feedback/FeedbackEffect.h"
 #include "engine/tween/Tween.h"
@@ -12,8 +13,6 @@
 #include <glm/vec3.hpp>
 
 namespace Engine {
-
-class GameObject;
 
 struct ScalePunchSettings {
     // Whose scale is punched; the player's own object when none is given.

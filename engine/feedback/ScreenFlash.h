@@ -5,14 +5,13 @@
 // object, made the first time the flash begins, with a canvas above the interface (OverlaySortingOrder)
 // and a full-screen image that lets touches through. Between flashes the image is disabled.
 
+#include "engine/EngineFwd.h"
 #include "engine/core/Object.h"
 #include "engine/feedback/FeedbackEffect.h"
 
 #include <glm/vec4.hpp>
 
 namespace Engine {
-
-class Image;
 
 struct ScreenFlashSettings {
     // At the start of the flash.

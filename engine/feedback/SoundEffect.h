@@ -4,6 +4,7 @@
 // A pitch range sets the source's pitch, which is the source's own and so holds for everything the
 // source plays until it changes again: give varied sounds a source of their own.
 
+#include "engine/EngineFwd.h"
 #include "engine/core/Object.h"
 #include "engine/feedback/FeedbackEffect.h"
 #include "engine/random/Random.h"
@@ -11,9 +12,6 @@
 #include <optional>
 
 namespace Engine {
-
-class AudioClip;
-class AudioSource;
 
 struct PitchRange {
     float lowest = 1.0f;

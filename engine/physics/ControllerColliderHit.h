@@ -4,13 +4,11 @@
 // move that slides from a wall into a corner makes a contact with each. The pointers are valid during
 // the call.
 
+#include "engine/EngineFwd.h"
+
 #include <glm/vec3.hpp>
 
 namespace Engine {
-
-class CharacterController;
-class Collider;
-class GameObject;
 
 struct ControllerColliderHit {
     // The controller that moved.

@@ -7,6 +7,7 @@
 // near it. Each box is a little larger than its collider, so that small moves leave the tree alone;
 // a collider whose transform or shape changed has its box brought up to date at the next query.
 
+#include "engine/EngineFwd.h"
 #include "engine/physics/ColliderShape.h"
 
 #include <cstdint>
@@ -15,9 +16,6 @@
 #include <vector>
 
 namespace Engine {
-
-class Collider;
-class Runtime;
 
 class PhysicsWorld {
 public:

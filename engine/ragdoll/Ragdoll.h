@@ -12,6 +12,7 @@
 // The bodies are made from `bones` when first needed (Kill or Muscles): set `bones` before that.
 // Everything goes with the component: a scene unloaded mid-fall leaves nothing behind.
 
+#include "engine/EngineFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/events/Event.h"
@@ -23,9 +24,6 @@
 #include <vector>
 
 namespace Engine {
-
-class Ragdoll;
-class RagdollSimulation;
 
 // The rigid body of one muscle, by value; reads as still and ignores pushes once its ragdoll is gone.
 class RagdollRigidbody {

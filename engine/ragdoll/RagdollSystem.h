@@ -2,11 +2,11 @@
 // The ragdolls of the running runtime, stepped together after LateUpdate at the engine's fixed step:
 // the frames' scaled time is split into whole steps, and what is left over waits for the next frame.
 
+#include "engine/EngineFwd.h"
+
 #include <vector>
 
 namespace Engine {
-
-class Ragdoll;
 
 class RagdollSystem {
 public:

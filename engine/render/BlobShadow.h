@@ -2,12 +2,12 @@
 // A soft dark disc on the ground under a mesh: the cheap shadow of a phone game. It fades out and
 // spreads as the mesh rises, and is gone above FadeHeight.
 
+#include "engine/EngineFwd.h"
+
 #include <glm/vec3.hpp>
 #include <optional>
 
 namespace Engine {
-
-class MeshRenderer;
 
 struct BlobShadow {
     static constexpr float FadeHeight = 3.0f;

@@ -4,6 +4,7 @@
 // It draws the meshes of the layers in its culling mask (every layer by default): a first-person
 // camera leaves out the body it sits in.
 
+#include "engine/EngineFwd.h"
 #include "engine/core/Component.h"
 #include "engine/physics/LayerMask.h"
 
@@ -13,8 +14,6 @@
 #include <glm/vec4.hpp>
 
 namespace Engine {
-
-class SceneManager;
 
 struct Ray {
     glm::vec3 origin{0.0f};

@@ -3,6 +3,7 @@
 // in the world and are drawn as screen text where the camera sees them, over the 3D scene and under
 // the interface. They age with the scaled game time.
 
+#include "engine/EngineFwd.h"
 #include "engine/core/Component.h"
 #include "engine/ui/CanvasDrawList.h"
 
@@ -14,8 +15,6 @@
 #include <vector>
 
 namespace Engine {
-
-class Camera;
 
 struct FloatingNumber {
     static constexpr float Lifetime = 1.0f;

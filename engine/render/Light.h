@@ -2,13 +2,12 @@
 // Light: the sun of a scene. It shines along its transform's +z with a colour and an intensity, and
 // brings the ambient light: a sky colour from above, a ground colour from below.
 
+#include "engine/EngineFwd.h"
 #include "engine/core/Component.h"
 
 #include <glm/vec3.hpp>
 
 namespace Engine {
-
-class SceneManager;
 
 class Light final : public Component {
 public:

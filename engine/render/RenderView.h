@@ -2,16 +2,11 @@
 // What a renderer draws this frame: the main camera and light, and every live mesh on a layer the
 // camera draws, particle system and set of damage numbers in the loaded scenes, in hierarchy order.
 
+#include "engine/EngineFwd.h"
+
 #include <vector>
 
 namespace Engine {
-
-class Camera;
-class DamageNumbers;
-class Light;
-class MeshRenderer;
-class ParticleSystem;
-class SceneManager;
 
 struct RenderView {
     const Camera* camera = nullptr;

@@ -1,13 +1,12 @@
 #pragma once
 // Owns the frames of running routines and resumes each when what it waits for has come.
 
+#include "engine/EngineFwd.h"
 #include "engine/routines/Routine.h"
 
 #include <vector>
 
 namespace Engine {
-
-class Component;
 
 struct RoutineClock {
     std::uint64_t frame = 0;

@@ -1,11 +1,11 @@
 #pragma once
 // The running runtime's save store, for game code: SaveStore::GetInt("CurrentLevel", 1).
 
+#include "engine/EngineFwd.h"
+
 #include <string_view>
 
 namespace Engine {
-
-class ISaveStore;
 
 class SaveStore {
 public:

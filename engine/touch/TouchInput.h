@@ -20,6 +20,7 @@
 // lives warns and disables itself. Put it on an object that lasts as long as the game code that
 // subscribes to it.
 
+#include "engine/EngineFwd.h"
 #include "engine/core/Component.h"
 #include "engine/events/Event.h"
 #include "engine/input/Input.h"
@@ -30,8 +31,6 @@
 #include <glm/vec2.hpp>
 
 namespace Engine {
-
-class EventSystem;
 
 class TouchInput final : public Component {
 public:

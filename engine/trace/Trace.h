@@ -4,6 +4,8 @@
 // so that tests and tools can check a headless run after the fact. Engine and game code call
 // Trace::Record wherever something worth checking happens; with no writer installed it does nothing.
 
+#include "engine/EngineFwd.h"
+
 #include <concepts>
 #include <cstdint>
 #include <filesystem>
@@ -39,8 +41,6 @@ struct TraceField {
     std::string name;
     TraceValue value;
 };
-
-class TraceWriter;
 
 struct TraceOpenResult {
     std::unique_ptr<TraceWriter> writer;

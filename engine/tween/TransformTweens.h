@@ -10,6 +10,7 @@
 // All of them start from the transform's value when the tween starts (after its delay) and are owned by
 // its object: destroying the object stops them, and KillTweensOf(object) kills them.
 
+#include "engine/EngineFwd.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenPath.h"
 
@@ -18,8 +19,6 @@
 #include <glm/vec3.hpp>
 
 namespace Engine {
-
-class Transform;
 
 enum class RotateMode : std::uint8_t {
     Shortest,  // to the end rotation the short way round

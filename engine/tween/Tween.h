@@ -14,6 +14,7 @@
 // Settings that shape the start (delay, From, relative) count only before the tween starts, that is
 // before its delay is over; the others may change at any time.
 
+#include "engine/EngineFwd.h"
 #include "engine/tween/Ease.h"
 
 #include <cstdint>
@@ -24,8 +25,6 @@
 #include <glm/vec4.hpp>
 
 namespace Engine {
-
-class Object;
 
 struct TweenId {
     std::uint32_t index = 0;

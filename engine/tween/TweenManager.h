@@ -13,6 +13,7 @@
 // any tween, the running one included, and destroying objects. A tween stops, silently, when its owner
 // is destroyed; objects keep the list of tweens they own, so their end costs only those tweens.
 
+#include "engine/EngineFwd.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
@@ -26,8 +27,6 @@
 #include <vector>
 
 namespace Engine {
-
-class Object;
 
 namespace detail {
 struct HotTween;

@@ -5,6 +5,8 @@
 // manager as four floats, and a target is reached through two plain function pointers: the manager
 // never instantiates anything per value type, and a frame calls no std::function.
 
+#include "engine/EngineFwd.h"
+
 #include <concepts>
 #include <cstdint>
 #include <functional>
@@ -15,8 +17,6 @@
 #include <type_traits>
 
 namespace Engine {
-
-class Object;
 
 using TweenGetter = glm::vec4 (*)(void* object);
 using TweenSetter = void (*)(void* object, const glm::vec4& value);

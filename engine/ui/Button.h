@@ -5,6 +5,7 @@
 // With a target graphic, the button tints it to show its state (ButtonColors); the tint multiplies
 // the graphic's own colour, which stays the game's to set.
 
+#include "engine/EngineFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/events/Event.h"
@@ -14,8 +15,6 @@
 #include <glm/vec4.hpp>
 
 namespace Engine {
-
-class Graphic;
 
 struct ButtonColors {
     glm::vec4 normal{1.0f};

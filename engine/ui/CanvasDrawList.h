@@ -6,14 +6,14 @@
 // its reference resolution to the screen. Colours carry the alpha of every enclosing canvas group.
 // The views into names and texts stay valid until the interface changes, so draw in the same frame.
 
+#include "engine/EngineFwd.h"
+
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <string_view>
 #include <vector>
 
 namespace Engine {
-
-class SceneManager;
 
 enum class ImageFillMethod { None, Horizontal, Vertical, Radial360 };
 

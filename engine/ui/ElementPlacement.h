@@ -1,16 +1,13 @@
 #pragma once
 // How an element's own units map to screen pixels, worked out from its canvas down.
 
+#include "engine/EngineFwd.h"
 #include "engine/ui/ElementRect.h"
 
 #include <glm/mat3x3.hpp>
 #include <glm/vec2.hpp>
 
 namespace Engine {
-
-class Canvas;
-class GameObject;
-class Transform;
 
 struct ElementPlacement {
     // From the element's own units (pivot at the origin) to screen pixels.

@@ -3,16 +3,13 @@
 // order, and each object's graphics and canvas groups. Components enter as they are enabled and leave
 // as they are disabled, so a walk finds them without looking through every component of every object.
 
+#include "engine/EngineFwd.h"
+
 #include <span>
 #include <unordered_map>
 #include <vector>
 
 namespace Engine {
-
-class Canvas;
-class CanvasGroup;
-class GameObject;
-class Graphic;
 
 struct ElementComponents {
     // Each in component order.

@@ -9,6 +9,7 @@
 // says what is sent when. Each pointer is looked up just before its events go out, so it sees what
 // the handlers of the pointers before it changed.
 
+#include "engine/EngineFwd.h"
 #include "engine/core/Object.h"
 #include "engine/input/Input.h"
 #include "engine/ui/ElementRegistry.h"
@@ -19,8 +20,6 @@
 #include <vector>
 
 namespace Engine {
-
-class GameObject;
 
 class EventSystem {
 public:

@@ -2,11 +2,11 @@
 // What a pointer handler is told. The objects are valid during the call only: keep a WeakRef to hold
 // on to one.
 
+#include "engine/EngineFwd.h"
+
 #include <glm/vec2.hpp>
 
 namespace Engine {
-
-class GameObject;
 
 struct PointerEventData {
     // 0 is the mouse or the first finger.

@@ -6,15 +6,13 @@
 // handle rectangle's anchors sit at the value. A pointer sets the value from where it is across the
 // handle's parent, else the fill's parent, else the slider's own rectangle.
 
+#include "engine/EngineFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/events/Event.h"
 #include "engine/ui/PointerHandlers.h"
 
 namespace Engine {
-
-class GameObject;
-class RectTransform;
 
 class Slider final : public Component,
                      public IPointerDownHandler,

@@ -3,14 +3,14 @@
 // picture, a PNG file in the asset root's sprites folder (see Resources). The renderer resolves the name
 // to its texture; the core only names sprites, and asks a picture's size from its file's header.
 
+#include "engine/EngineFwd.h"
+
 #include <glm/vec2.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace Engine {
-
-class AssetReader;
 
 struct Sprite {
     std::string name;

@@ -1,9 +1,9 @@
 #pragma once
 // A framework service that the framework manager sets up once, at start-up.
 
-namespace Vantor::Core {
+#include "framework/VantorFwd.h"
 
-class VantorManager;
+namespace Vantor::Core {
 
 class ISetup {
 public:

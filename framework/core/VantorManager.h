@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/SceneManager.h"
 #include "engine/events/Event.h"
+#include "framework/VantorFwd.h"
 #include "framework/core/ISave.h"
 #include "framework/core/ISetup.h"
 
@@ -14,8 +15,6 @@
 #include <vector>
 
 namespace Vantor::Core {
-
-class VantorSettings;
 
 class VantorManager final : public Engine::Component {
 public:

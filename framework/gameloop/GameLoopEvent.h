@@ -6,12 +6,11 @@
 // that manager is gone, instead of pointing into an unloaded scene.
 
 #include "engine/core/Object.h"
+#include "framework/VantorFwd.h"
 #include "framework/core/EventBase.h"
 #include "framework/gameloop/IGameLoopEventListener.h"
 
 namespace Vantor::Modules::GameLoop {
-
-class GameManager;
 
 namespace detail {
 // A state together with a handle on the manager that owns it, if any.

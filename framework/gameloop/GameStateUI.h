@@ -9,11 +9,8 @@
 // and, after any switch out of pause, close Pause.
 
 #include "engine/core/Component.h"
+#include "framework/VantorFwd.h"
 #include "framework/gameloop/IGameLoopEventListener.h"
-
-namespace Vantor::UI::MenuSystem {
-class MenuManager;
-} // namespace Vantor::UI::MenuSystem
 
 namespace Vantor::Modules::GameLoop {
 

@@ -1,10 +1,8 @@
 #pragma once
 
-namespace Vantor::Modules::GameLoop {
+#include "framework/VantorFwd.h"
 
-namespace States {
-class GameState_Base;
-} // namespace States
+namespace Vantor::Modules::GameLoop {
 
 class IGameLoopEventListener {
 public:

@@ -5,14 +5,11 @@
 // A display left without a label takes the one on its own object when it wakes. The click punch runs
 // on real time, so it still plays while the game is paused, and only while the widget is Active.
 
+#include "engine/EngineFwd.h"
 #include "engine/ui/PointerHandlers.h"
 #include "framework/ui/core/Widget.h"
 
 #include <string>
-
-namespace Engine {
-class Text;
-} // namespace Engine
 
 namespace Vantor::Shared {
 

@@ -4,17 +4,13 @@
 // that froze time, still sees the popup come and go. Starting one stops the other where it is, so a
 // popup cut off mid-way never has two animations pulling at it.
 
+#include "engine/EngineFwd.h"
 #include "engine/core/Component.h"
 #include "engine/routines/Routine.h"
 #include "engine/tween/Sequence.h"
 
 #include <functional>
 #include <glm/vec3.hpp>
-
-namespace Engine {
-class CanvasGroup;
-class RectTransform;
-} // namespace Engine
 
 namespace Vantor::Shared {
 

@@ -3,11 +3,9 @@
 // from IVantorBaseState<T>; the machine checks that once T is complete.
 
 #include "engine/events/Event.h"
+#include "framework/VantorFwd.h"
 
 namespace Vantor::Modules::StateMachineSystem {
-
-template <class T>
-class VantorStateMachine;
 
 template <class T>
 class IVantorBaseState {

@@ -13,26 +13,14 @@
 // current state refused to let go (a super punch under way) enters the die state as soon as that state
 // can be left: at the next hit, or at the latest in the next frame that allows it.
 
+#include "engine/EngineFwd.h"
+#include "game/FendraFwd.h"
 #include "game/enemy/EnemyBodySkin.h"
 #include "game/fighting/Fighter.h"
 
 #include <vector>
 
-namespace Engine {
-class DamageNumbers;
-class Ragdoll;
-class Transform;
-} // namespace Engine
-
 namespace Fendra::EnemySystem {
-
-class EnemyBodyRenderer;
-class Enemy_AttackState;
-class Enemy_BlockState;
-class Enemy_DieState;
-class Enemy_PatrolState;
-class Enemy_StunState;
-class Enemy_SuperPunch;
 
 class Enemy final : public FightingSystem::Fighter {
 public:

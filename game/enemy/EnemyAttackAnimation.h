@@ -4,10 +4,9 @@
 // attack state on first use, searching from the animator's object upward.
 
 #include "engine/animation/IAnimatorStateHook.h"
+#include "game/FendraFwd.h"
 
 namespace Fendra::EnemySystem {
-
-class Enemy_AttackState;
 
 class EnemyAttackAnimation final : public Engine::IAnimatorStateHook {
 public:

@@ -3,14 +3,11 @@
 // takes shared materials, in order (the body's, then the trim's; the fists and trim wear the last one there
 // is), and a mesh, the proportions its parts are scaled to.
 
+#include "engine/EngineFwd.h"
 #include "engine/core/Component.h"
 #include "game/enemy/EnemyBodySkin.h"
 
 #include <vector>
-
-namespace Engine {
-class MeshRenderer;
-} // namespace Engine
 
 namespace Fendra::EnemySystem {
 

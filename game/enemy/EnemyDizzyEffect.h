@@ -3,16 +3,12 @@
 // hidden as it is left, whether the stun ran out or a killing hit took the enemy into its die state.
 // While shown, the ring turns about its own up axis on scaled game time, so a pause holds it.
 
+#include "engine/EngineFwd.h"
 #include "engine/core/Component.h"
 #include "engine/events/Event.h"
-
-namespace Engine {
-class GameObject;
-} // namespace Engine
+#include "game/FendraFwd.h"
 
 namespace Fendra::EnemySystem {
-
-class Enemy_StunState;
 
 class EnemyDizzyEffect final : public Engine::Component {
 public:

@@ -1,11 +1,8 @@
 #pragma once
 // One of the enemy's fists, with what plays when its punch lands.
 
+#include "engine/EngineFwd.h"
 #include "engine/core/Component.h"
-
-namespace Engine {
-class FeedbackPlayer;
-} // namespace Engine
 
 namespace Fendra::EnemySystem {
 

@@ -2,13 +2,10 @@
 // The points the enemy patrols between, drawn as from a shuffle bag: each point once per cycle, in
 // random order (the last of one cycle may be the first of the next).
 
+#include "engine/EngineFwd.h"
 #include "engine/core/Component.h"
 
 #include <vector>
-
-namespace Engine {
-class Transform;
-} // namespace Engine
 
 namespace Fendra::EnemySystem {
 

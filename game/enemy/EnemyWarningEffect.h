@@ -2,14 +2,11 @@
 // The warning before the enemy's punch: glows on its fists, shown from Play until Stop, and a burst of
 // sparks at each glow as it lights.
 
+#include "engine/EngineFwd.h"
 #include "engine/core/Component.h"
 #include "engine/render/ParticleSystem.h"
 
 #include <vector>
-
-namespace Engine {
-class GameObject;
-} // namespace Engine
 
 namespace Fendra::EnemySystem {
 

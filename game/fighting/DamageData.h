@@ -1,11 +1,10 @@
 #pragma once
 // One hit as the attacker sends it, and what the target answers. Both are plain values, copied.
 
-#include <glm/vec3.hpp>
+#include "engine/EngineFwd.h"
+#include "game/FendraFwd.h"
 
-namespace Engine {
-class Transform;
-} // namespace Engine
+#include <glm/vec3.hpp>
 
 namespace Fendra::FightingSystem {
 
@@ -23,8 +22,6 @@ struct DamageResultData {
     float ActualDamageAmount = 0.0f;
     bool IsTargetDead = false;
 };
-
-class Health;
 
 // Anything that can be hit.
 class IDamageable {

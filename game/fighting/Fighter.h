@@ -12,27 +12,21 @@
 // Each switch of its state is a "fighter_state" trace line and each hit it takes a "damage_taken" one,
 // both naming the fighter by FighterName.
 
+#include "engine/EngineFwd.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/events/Event.h"
 #include "engine/physics/ControllerColliderHit.h"
 #include "engine/physics/LayerMask.h"
 #include "framework/statemachine/VantorStateMachine.h"
+#include "game/FendraFwd.h"
 #include "game/fighting/DamageData.h"
 #include "game/fighting/states/Fighter_BaseState.h"
 
 #include <glm/vec3.hpp>
 #include <string_view>
 
-namespace Engine {
-class CharacterController;
-class FeedbackPlayer;
-} // namespace Engine
-
 namespace Fendra::FightingSystem {
-
-class FightingManager;
-class Health;
 
 class Fighter : public Engine::Component, public IDamageable, public Engine::IControllerColliderHitHandler {
 public:

@@ -4,15 +4,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/events/Event.h"
+#include "game/FendraFwd.h"
 
 // Only declared here: both fighters point back to this manager.
-namespace Fendra::EnemySystem {
-class Enemy;
-} // namespace Fendra::EnemySystem
-
-namespace Fendra::Player {
-class PlayerController;
-} // namespace Fendra::Player
 
 namespace Fendra::FightingSystem {
 

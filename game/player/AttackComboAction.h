@@ -10,14 +10,13 @@
 // punches in order and starts the combo's cool-down when it hands out the last. A combo made in code
 // with no punches hands out none.
 
+#include "game/FendraFwd.h"
 #include "game/player/PlayerAction.h"
 
 #include <string_view>
 #include <vector>
 
 namespace Fendra::Player {
-
-class AttackAction;
 
 class AttackComboAction final : public PlayerAction {
 public:

@@ -12,17 +12,13 @@
 // white colour. Positions are in the hand's own space: +z points along the punch, +x to the outside of
 // a right hand.
 
+#include "engine/EngineFwd.h"
 #include "engine/render/Material.h"
 #include "engine/render/PrimitiveMesh.h"
 
 #include <glm/vec3.hpp>
 #include <string>
 #include <vector>
-
-namespace Engine {
-class AssetReader;
-class GameObject;
-} // namespace Engine
 
 namespace Fendra::Player {
 

@@ -9,14 +9,9 @@
 
 #include "engine/assets/DataAsset.h"
 #include "engine/events/Event.h"
-
-namespace Fendra::FightingSystem::States {
-class Fighter_BaseState;
-} // namespace Fendra::FightingSystem::States
+#include "game/FendraFwd.h"
 
 namespace Fendra::Player {
-
-class PlayerController;
 
 class PlayerAction : public Engine::DataAsset {
 public:

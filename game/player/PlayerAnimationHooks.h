@@ -9,11 +9,7 @@
 // the player is back in idle and the dodge's completion callback has run exactly once.
 
 #include "engine/animation/IAnimatorStateHook.h"
-
-namespace Fendra::Player::States {
-class Player_AttackState;
-class Player_DodgeState;
-} // namespace Fendra::Player::States
+#include "game/FendraFwd.h"
 
 namespace Fendra::Player {
 

@@ -15,7 +15,9 @@
 // listens (taps no longer punch), the timing bar shows over the punching hand, and its answer lets the
 // punch go on; a tap in time first makes the player dodge and counter with a forced, stunning punch.
 
+#include "engine/EngineFwd.h"
 #include "engine/events/Event.h"
+#include "game/FendraFwd.h"
 #include "game/fighting/Fighter.h"
 #include "game/player/PlayerAnimationHooks.h"
 
@@ -23,28 +25,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Engine {
-class Transform;
-} // namespace Engine
-
-namespace Fendra::Core {
-class UpgradeValue;
-} // namespace Fendra::Core
-
-namespace Fendra::Player::States {
-class Player_AttackState;
-class Player_DamageState;
-class Player_DieState;
-class Player_DodgeState;
-class Player_EnemyListener;
-} // namespace Fendra::Player::States
-
 namespace Fendra::Player {
-
-class PlayerAction;
-class PlayerHand;
-class PlayerSkin;
-class PlayerStamina;
 
 class PlayerController final : public FightingSystem::Fighter {
 public:

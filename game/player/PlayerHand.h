@@ -2,18 +2,12 @@
 // One of the player's hands: it wears the chosen hand skin under its container and plays its hit
 // feedback when a punch of it connects. A left hand wears the skin's model mirrored.
 
+#include "engine/EngineFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-
-namespace Engine {
-class FeedbackPlayer;
-class GameObject;
-class Transform;
-} // namespace Engine
+#include "game/FendraFwd.h"
 
 namespace Fendra::Player {
-
-class PlayerHandSkin;
 
 class PlayerHand final : public Engine::Component {
 public:

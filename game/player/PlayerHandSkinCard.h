@@ -5,18 +5,12 @@
 //
 // The bar follows the game's time scale, as the game's own interface tweens do.
 
+#include "engine/EngineFwd.h"
 #include "engine/core/Component.h"
 #include "engine/tween/Tween.h"
-
-namespace Engine {
-class Image;
-class Slider;
-class Text;
-} // namespace Engine
+#include "game/FendraFwd.h"
 
 namespace Fendra::Player {
-
-class PlayerHandSkin;
 
 class PlayerHandSkinCard final : public Engine::Component {
 public:

@@ -6,24 +6,14 @@
 //
 // It finds the scene's player when enabled and follows taps and clicks until disabled.
 
+#include "engine/EngineFwd.h"
 #include "engine/core/Component.h"
 #include "engine/events/Event.h"
+#include "game/FendraFwd.h"
 
 #include <functional>
 
-namespace Engine {
-class Button;
-struct FingerTap;
-} // namespace Engine
-
-namespace Fendra::Player::States {
-class Player_AttackState;
-class Player_DodgeState;
-} // namespace Fendra::Player::States
-
 namespace Fendra::Player {
-
-class PlayerController;
 
 class PlayerInputs final : public Engine::Component {
 public:

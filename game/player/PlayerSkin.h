@@ -5,13 +5,11 @@
 // unlocked during a level is worn from the next one.
 
 #include "engine/core/Component.h"
+#include "game/FendraFwd.h"
 
 #include <vector>
 
 namespace Fendra::Player {
-
-class PlayerHand;
-class PlayerHandSkin;
 
 class PlayerSkin final : public Engine::Component {
 public:

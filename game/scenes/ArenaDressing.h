@@ -4,11 +4,9 @@
 // the hills, and the clouds drifting. Everything sways on the framework's endless sine loops or rides
 // its paths, on scaled game time, so a pause holds the scene still.
 
-#include <glm/vec3.hpp>
+#include "engine/EngineFwd.h"
 
-namespace Engine {
-class GameObject;
-} // namespace Engine
+#include <glm/vec3.hpp>
 
 namespace Fendra::Scenes {
 

@@ -4,14 +4,10 @@
 // drifting clouds on the horizon, and the effects (particles, damage numbers) hits use.
 // The camera comes with the player, who looks from its mark across to the enemy's.
 
+#include "engine/EngineFwd.h"
 #include "engine/core/Scene.h"
 
 #include <glm/vec3.hpp>
-
-namespace Engine {
-class DamageNumbers;
-class ParticleSystem;
-} // namespace Engine
 
 namespace Fendra::Scenes {
 

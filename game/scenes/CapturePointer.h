@@ -2,10 +2,7 @@
 // The overlay for screen recordings of play: a pointer that follows the finger or mouse while it is
 // held and a burst at each press, on a canvas of screen pixels drawn above every other one.
 
-namespace Engine {
-class GameObject;
-class Scene;
-} // namespace Engine
+#include "engine/EngineFwd.h"
 
 namespace Fendra::Scenes {
 

@@ -3,9 +3,7 @@
 // score, a question, a notification, win, lose). It is built only when the game runs with
 // --debug-panel; a player never sees it.
 
-namespace Engine {
-class GameObject;
-} // namespace Engine
+#include "engine/EngineFwd.h"
 
 namespace Fendra::Scenes {
 

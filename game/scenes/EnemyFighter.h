@@ -5,25 +5,10 @@
 // rise from. On every third level it patrols a short path around its mark. Its death tilts the player's
 // view down to where the body falls.
 
-namespace Engine {
-class Scene;
-} // namespace Engine
-
-namespace Fendra::EnemySystem {
-class Enemy;
-} // namespace Fendra::EnemySystem
-
-namespace Fendra::FightingSystem {
-class FightingManager;
-} // namespace Fendra::FightingSystem
-
-namespace Fendra::Player {
-class PlayerController;
-} // namespace Fendra::Player
+#include "engine/EngineFwd.h"
+#include "game/FendraFwd.h"
 
 namespace Fendra::Scenes {
-
-struct ArenaEffects;
 
 EnemySystem::Enemy& BuildEnemy(Engine::Scene& scene, FightingSystem::FightingManager& fight,
                                Player::PlayerController& player, const ArenaEffects& effects);

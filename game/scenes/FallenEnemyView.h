@@ -4,10 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/events/Event.h"
-
-namespace Fendra::FightingSystem {
-class Fighter;
-} // namespace Fendra::FightingSystem
+#include "game/FendraFwd.h"
 
 namespace Fendra::Scenes {
 

@@ -3,9 +3,7 @@
 // and the player's input on the interface root, so that it hears taps on every page: it turns taps
 // outside the interface into the start of the game and punches.
 
-namespace Engine {
-class GameObject;
-} // namespace Engine
+#include "engine/EngineFwd.h"
 
 namespace Fendra::Scenes {
 

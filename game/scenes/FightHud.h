@@ -3,21 +3,8 @@
 // with its overheat mark (shown while a game is on), the timing bar of the enemy's super punch and the
 // first-time hints. It takes no taps: a tap on it still punches.
 
-namespace Engine {
-class Scene;
-} // namespace Engine
-
-namespace Fendra::EnemySystem {
-class Enemy;
-} // namespace Fendra::EnemySystem
-
-namespace Fendra::FightingSystem {
-class FightingManager;
-} // namespace Fendra::FightingSystem
-
-namespace Fendra::Player {
-class PlayerController;
-} // namespace Fendra::Player
+#include "engine/EngineFwd.h"
+#include "game/FendraFwd.h"
 
 namespace Fendra::Scenes {
 

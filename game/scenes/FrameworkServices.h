@@ -3,9 +3,7 @@
 // saved settings, sound, haptics, wallets, scores, levels, the debug keys, questions, notifications,
 // analytics and the scene loader with its transition overlay.
 
-namespace Engine {
-class GameObject;
-} // namespace Engine
+#include "engine/EngineFwd.h"
 
 namespace Fendra::Scenes {
 

@@ -3,9 +3,7 @@
 // game's pages (see Screens.h), the debug panel when it is asked for, and the state-driven interface
 // that opens and closes the pages as the game goes.
 
-namespace Engine {
-class Scene;
-} // namespace Engine
+#include "engine/EngineFwd.h"
 
 namespace Fendra::Scenes {
 

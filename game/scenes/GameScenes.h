@@ -1,9 +1,7 @@
 #pragma once
 // The scenes the game is built with, in build order: index 0 is the one the game opens with.
 
-namespace Engine {
-class SceneManager;
-}
+#include "engine/EngineFwd.h"
 
 namespace Fendra::Scenes {
 

@@ -4,17 +4,13 @@
 // Labels and pictures built here are no ray targets, so taps pass through them to whatever lies
 // beneath (a button's own picture, or the fight); a button's picture is its touch area.
 
+#include "engine/EngineFwd.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <string>
-
-namespace Engine {
-class Image;
-class Text;
-} // namespace Engine
 
 namespace Fendra::Scenes {
 

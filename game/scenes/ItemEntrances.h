@@ -2,11 +2,9 @@
 // The entrance of a page's items: each pops from nothing to full size, one after another, every time
 // its page opens. The pops run on real time, so a page opened during a pause plays them too.
 
-#include <vector>
+#include "engine/EngineFwd.h"
 
-namespace Engine {
-class GameObject;
-} // namespace Engine
+#include <vector>
 
 namespace Fendra::Scenes {
 

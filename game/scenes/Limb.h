@@ -4,11 +4,8 @@
 // stretches it to reach, so a mesh 2 tall along y, as the capsule is, spans them exactly. Its parents
 // must not scale it, as the fighter's root does not.
 
+#include "engine/EngineFwd.h"
 #include "engine/core/Component.h"
-
-namespace Engine {
-class Transform;
-} // namespace Engine
 
 namespace Fendra::Scenes {
 

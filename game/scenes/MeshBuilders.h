@@ -1,14 +1,10 @@
 #pragma once
 // The helpers the 3D sets are built with: a shape of one colour placed under a parent.
 
+#include "engine/EngineFwd.h"
 #include "engine/render/PrimitiveMesh.h"
 
 #include <glm/vec3.hpp>
-
-namespace Engine {
-class GameObject;
-class MeshRenderer;
-} // namespace Engine
 
 namespace Fendra::Scenes {
 

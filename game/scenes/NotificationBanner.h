@@ -2,9 +2,7 @@
 // The notification service and its banner, on a canvas of their own that stays over the game and under
 // the scene transition.
 
-namespace Engine {
-class GameObject;
-} // namespace Engine
+#include "engine/EngineFwd.h"
 
 namespace Fendra::Scenes {
 

@@ -3,21 +3,10 @@
 // (torso, head, two gloves wearing the skin the series picks), its states, actions, stamina and
 // upgrades, and the camera, just behind and above its head, looking over both gloves at the enemy.
 
-namespace Engine {
-class Scene;
-} // namespace Engine
-
-namespace Fendra::FightingSystem {
-class FightingManager;
-} // namespace Fendra::FightingSystem
-
-namespace Fendra::Player {
-class PlayerController;
-} // namespace Fendra::Player
+#include "engine/EngineFwd.h"
+#include "game/FendraFwd.h"
 
 namespace Fendra::Scenes {
-
-struct ArenaEffects;
 
 // The layers of the fighters' bodies; the player's punches look for the enemy's.
 inline constexpr int EnemyLayer = 9;

@@ -2,9 +2,7 @@
 // The question service and its popup, on a canvas of their own over the game's interface and under the
 // notifications: a dimmed screen, a panel with the question and a row of answer buttons.
 
-namespace Engine {
-class GameObject;
-} // namespace Engine
+#include "engine/EngineFwd.h"
 
 namespace Fendra::Scenes {
 

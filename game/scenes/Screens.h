@@ -10,13 +10,8 @@
 //   "Lose"     retry and the shop (graph "ResultPopup")
 //   "Settings" music, effects and vibration switches, the privacy policy and close (graph "MenuSlide")
 
-namespace Engine {
-class GameObject;
-} // namespace Engine
-
-namespace Vantor::UI::MenuSystem {
-class Menu;
-} // namespace Vantor::UI::MenuSystem
+#include "engine/EngineFwd.h"
+#include "framework/VantorFwd.h"
 
 namespace Fendra::Scenes {
 

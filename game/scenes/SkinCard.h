@@ -2,11 +2,9 @@
 // The reward card of the hand skins: the next skin's picture, its progress bar and the "equipped"
 // label. Each showing of the card (each enabling) advances the next skin.
 
-#include <glm/vec2.hpp>
+#include "engine/EngineFwd.h"
 
-namespace Engine {
-class GameObject;
-} // namespace Engine
+#include <glm/vec2.hpp>
 
 namespace Fendra::Scenes {
 

@@ -2,9 +2,7 @@
 // The start-up splash of the first scene: the title over a plain backdrop and a progress bar while the
 // game scene loads, above every other canvas until it has faded away over the game.
 
-namespace Engine {
-class Scene;
-} // namespace Engine
+#include "engine/EngineFwd.h"
 
 namespace Fendra::Scenes {
 

@@ -2,9 +2,7 @@
 // The shop: a row of four buttons along the bottom of a page, one per upgrade, that pop in one after
 // another when the page opens, after the page's own items. Several pages carry one.
 
-namespace Engine {
-class GameObject;
-} // namespace Engine
+#include "engine/EngineFwd.h"
 
 namespace Fendra::Scenes {
 

@@ -8,15 +8,12 @@
 // `origin` and `target` may be anywhere on the same canvas (they are read where they stand when the
 // burst starts, once the page's pops are over).
 
+#include "engine/EngineFwd.h"
 #include "engine/core/Component.h"
 #include "engine/routines/Routine.h"
 #include "engine/tween/Sequence.h"
 
 #include <vector>
-
-namespace Engine {
-class RectTransform;
-} // namespace Engine
 
 namespace Fendra::UI {
 

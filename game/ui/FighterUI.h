@@ -2,17 +2,10 @@
 // One fighter's health bar: set to its health ratio when enabled, then tweened to the new ratio over
 // 0.2 s with an out-back ease at every change. Its subscription lasts while it is enabled.
 
+#include "engine/EngineFwd.h"
 #include "engine/core/Component.h"
 #include "engine/events/Event.h"
-
-namespace Engine {
-class Slider;
-} // namespace Engine
-
-namespace Fendra::FightingSystem {
-class Fighter;
-class FightingManager;
-} // namespace Fendra::FightingSystem
+#include "game/FendraFwd.h"
 
 namespace Fendra::UI {
 

@@ -7,22 +7,12 @@
 // store at once, so a crash or a reload right after it does not teach it again. Each hint shown is a
 // "hint" trace line with its text. Its subscriptions last while it is enabled.
 
+#include "engine/EngineFwd.h"
 #include "engine/core/Component.h"
 #include "engine/events/Event.h"
 #include "engine/routines/Routine.h"
-
-namespace Engine {
-class GameObject;
-class Text;
-} // namespace Engine
-
-namespace Vantor::Modules::SaveValueSystem {
-class SaveValueBool;
-} // namespace Vantor::Modules::SaveValueSystem
-
-namespace Fendra::EnemySystem {
-class Enemy;
-} // namespace Fendra::EnemySystem
+#include "framework/VantorFwd.h"
+#include "game/FendraFwd.h"
 
 namespace Fendra::UI {
 

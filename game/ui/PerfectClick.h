@@ -10,22 +10,13 @@
 // Everything, its timers and its tweens, follows the game's time scale. There is one bar, reached
 // through Instance.
 
+#include "engine/EngineFwd.h"
 #include "engine/core/Component.h"
 #include "engine/events/Event.h"
 #include "engine/ui/Gradient.h"
 
 #include <functional>
 #include <glm/vec4.hpp>
-
-namespace Engine {
-class Camera;
-class CanvasGroup;
-class FeedbackPlayer;
-class Image;
-class RectTransform;
-class Transform;
-struct FingerTap;
-} // namespace Engine
 
 namespace Fendra::UI {
 

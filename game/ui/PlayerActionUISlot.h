@@ -3,17 +3,10 @@
 // cool-down, and a punch of scale each time it is performed. Its subscriptions last while it is
 // enabled. The button's click is bound to the action elsewhere.
 
+#include "engine/EngineFwd.h"
 #include "engine/core/Component.h"
 #include "engine/events/Event.h"
-
-namespace Engine {
-class Button;
-class Image;
-} // namespace Engine
-
-namespace Fendra::Player {
-class PlayerAction;
-} // namespace Fendra::Player
+#include "game/FendraFwd.h"
 
 namespace Fendra::UI {
 

@@ -3,17 +3,12 @@
 // stamina gauge that fills as stamina is spent, its frame punched on a failed use, and the overheat
 // mark shown while the stamina is overheated. Its subscriptions last while it is enabled.
 
+#include "engine/EngineFwd.h"
 #include "engine/core/Component.h"
 #include "engine/events/Event.h"
-
-namespace Engine {
-class GameObject;
-class Image;
-} // namespace Engine
+#include "game/FendraFwd.h"
 
 namespace Fendra::Player {
-
-class PlayerController;
 
 class PlayerUI final : public Engine::Component {
 public:

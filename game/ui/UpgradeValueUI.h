@@ -10,17 +10,10 @@
 // The labels follow the upgrade's OnLevelChanged while the button is enabled; since the upgrade's Setup
 // drops its listeners, the upgrade is set up before the button is enabled.
 
+#include "engine/EngineFwd.h"
 #include "engine/core/Component.h"
 #include "engine/events/Event.h"
-
-namespace Engine {
-class Button;
-class Text;
-} // namespace Engine
-
-namespace Fendra::Core {
-class UpgradeValue;
-} // namespace Fendra::Core
+#include "game/FendraFwd.h"
 
 namespace Fendra::UI {
 

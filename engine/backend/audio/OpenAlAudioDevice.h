@@ -15,6 +15,7 @@
 // NoAudioDeviceMessage once.
 
 #include "engine/audio/IAudioDevice.h"
+#include "engine/backend/BackendFwd.h"
 #include "engine/events/Event.h"
 
 #include <cstdint>
@@ -24,8 +25,6 @@
 #include <vector>
 
 namespace Engine::Backend {
-
-class OpenAlOutput;
 
 inline constexpr std::string_view NoAudioDeviceMessage = "No audio device found; the game runs silent.";
 

@@ -3,6 +3,7 @@
 // pointers 1 and up, focus, and closing the window as quitting. Positions become pixels from the
 // bottom-left corner. F11 and Alt+Enter switch fullscreen and are not passed on.
 
+#include "engine/backend/BackendFwd.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
 
@@ -13,8 +14,6 @@
 union SDL_Event;
 
 namespace Engine::Backend {
-
-class SdlWindow;
 
 class SdlInputSource final : public IInputSource {
 public:

@@ -9,6 +9,8 @@
 //      (the target frame rate, 60 when the game sets none), unless its caller paces the frames
 // A run ends when the game quits, when its length is reached, or once the screenshot is taken.
 
+#include "engine/EngineFwd.h"
+#include "engine/backend/BackendFwd.h"
 #include "engine/backend/input/SdlInputSource.h"
 #include "engine/render/RenderView.h"
 #include "engine/ui/CanvasDrawList.h"
@@ -21,14 +23,7 @@
 #include <string>
 #include <vector>
 
-namespace Engine {
-class Runtime;
-}
-
 namespace Engine::Backend {
-
-class GlRenderer;
-class SdlWindow;
 
 struct WindowRunSettings {
     // Either ends the run: after this many frames, or once this much real time has passed.

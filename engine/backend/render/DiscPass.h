@@ -2,6 +2,7 @@
 // Soft round discs drawn on world-space quads, blended over the meshes without hiding what is
 // behind them: blob shadows lying on the ground, then particles turned to face the camera.
 
+#include "engine/EngineFwd.h"
 #include "engine/backend/render/GlObject.h"
 #include "engine/backend/render/ShaderProgram.h"
 
@@ -10,11 +11,6 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <vector>
-
-namespace Engine {
-class Camera;
-struct RenderView;
-} // namespace Engine
 
 namespace Engine::Backend {
 

@@ -2,6 +2,8 @@
 // Draws a frame with OpenGL ES 3.0 into the current context: the meshes with the scene's light,
 // blob shadows and particles, damage numbers, then the interface on top.
 
+#include "engine/EngineFwd.h"
+#include "engine/backend/BackendFwd.h"
 #include "engine/ui/CanvasDrawList.h"
 
 #include <filesystem>
@@ -9,17 +11,7 @@
 #include <memory>
 #include <vector>
 
-namespace Engine {
-struct RenderView;
-}
-
 namespace Engine::Backend {
-
-class CanvasPass;
-class DiscPass;
-class MeshPass;
-class SpriteTextures;
-class TextAtlas;
 
 class GlRenderer {
 public:

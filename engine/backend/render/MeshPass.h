@@ -5,6 +5,8 @@
 // costs a software rasteriser dearly, and meshes wholly outside the view are not drawn at all. Round
 // shapes small on the screen are drawn with fewer triangles, their outlines kept within half a pixel.
 
+#include "engine/EngineFwd.h"
+#include "engine/backend/BackendFwd.h"
 #include "engine/backend/render/GlObject.h"
 #include "engine/backend/render/ShaderProgram.h"
 #include "engine/render/PrimitiveMesh.h"
@@ -14,14 +16,7 @@
 #include <glm/mat4x4.hpp>
 #include <vector>
 
-namespace Engine {
-class Camera;
-class MeshRenderer;
-} // namespace Engine
-
 namespace Engine::Backend {
-
-struct SceneLighting;
 
 class MeshPass {
 public:

@@ -2,11 +2,9 @@
 // The light the 3D passes shade with: the scene's main light, or a soft sun from above and behind
 // the camera's usual side when the scene has none.
 
-#include <glm/vec3.hpp>
+#include "engine/EngineFwd.h"
 
-namespace Engine {
-class Light;
-}
+#include <glm/vec3.hpp>
 
 namespace Engine::Backend {
 

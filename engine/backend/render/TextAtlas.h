@@ -3,6 +3,8 @@
 // kerning, alignment in a rectangle, any size scaled from the baked one. Latin-1 and a few
 // punctuation marks are baked; any other character shows as '?'.
 
+#include "engine/backend/BackendFwd.h"
+
 #include <filesystem>
 #include <glm/vec2.hpp>
 #include <memory>
@@ -13,8 +15,6 @@
 #include <vector>
 
 namespace Engine::Backend {
-
-class TextAtlas;
 
 struct TextAtlasLoad {
     std::unique_ptr<TextAtlas> atlas;

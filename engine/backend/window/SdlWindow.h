@@ -2,6 +2,8 @@
 // The game's window: an SDL window with an OpenGL ES 3.0 context made current on this thread. It
 // opens in the shape of a phone held upright and can be resized and made fullscreen.
 
+#include "engine/backend/BackendFwd.h"
+
 #include <glm/vec2.hpp>
 #include <memory>
 #include <optional>
@@ -20,8 +22,6 @@ struct WindowSettings {
     // by default: a software rasteriser (CI, remote desktops) takes twice as long a frame with four.
     int multisamples = 0;
 };
-
-class SdlWindow;
 
 struct WindowOpenResult {
     std::unique_ptr<SdlWindow> window;

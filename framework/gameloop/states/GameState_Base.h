@@ -3,14 +3,11 @@
 // states still count time.
 
 #include "engine/time/Time.h"
+#include "framework/VantorFwd.h"
 #include "framework/gameloop/states/GameStateType.h"
 #include "framework/statemachine/VantorStateBase.h"
 
 #include <string_view>
-
-namespace Vantor::Modules::GameLoop {
-class GameManager;
-} // namespace Vantor::Modules::GameLoop
 
 namespace Vantor::Modules::GameLoop::States {
 

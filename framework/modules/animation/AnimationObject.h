@@ -12,6 +12,7 @@
 // clearEvent (after Clear has killed the tweens of the part's target). An enabled part without a
 // target (none set and no default on the object) logs one error and does nothing.
 
+#include "engine/EngineFwd.h"
 #include "engine/core/Component.h"
 #include "engine/events/Event.h"
 #include "engine/tween/Ease.h"
@@ -19,13 +20,6 @@
 
 #include <glm/vec3.hpp>
 #include <string_view>
-
-namespace Engine {
-class CanvasGroup;
-class Object;
-class RectTransform;
-class Transform;
-} // namespace Engine
 
 namespace Vantor::Modules::AnimationSystem {
 

@@ -14,14 +14,13 @@
 //     ask.askPopup = &popup.AddComponent<AskPopup>();
 
 #include "engine/core/Component.h"
+#include "framework/VantorFwd.h"
 #include "framework/core/ISetup.h"
 #include "framework/modules/ask/Question.h"
 
 #include <optional>
 
 namespace Vantor::Modules::AskSystem {
-
-class AskPopup;
 
 class AskManager final : public Engine::Component, public Core::ISetup {
 public:

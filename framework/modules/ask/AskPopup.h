@@ -7,23 +7,15 @@
 // `makeAnswerButton(parent, index, count)` builds, under `parent`, one more button like the template
 // for answer `index` of `count`, placed where that answer goes.
 
+#include "engine/EngineFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "framework/VantorFwd.h"
 
 #include <functional>
 #include <vector>
 
-namespace Engine {
-class Button;
-class GameObject;
-class Text;
-} // namespace Engine
-
 namespace Vantor::Modules::AskSystem {
-
-class AskPopupAnimation;
-class Question;
-class QuestionAnswer;
 
 class AskPopup final : public Engine::Component {
 public:

@@ -8,17 +8,13 @@
 // distance per frame, that share being the rate times the fixed time step, at most all of it. Markers
 // run on real time. Without a pointer picture it logs one error and does nothing.
 
+#include "engine/EngineFwd.h"
 #include "engine/core/Component.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <vector>
-
-namespace Engine {
-class CanvasGroup;
-class Image;
-} // namespace Engine
 
 namespace Vantor::Modules::CreativeSystem {
 

@@ -8,11 +8,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/events/Event.h"
+#include "framework/VantorFwd.h"
 #include "framework/core/ISetup.h"
-
-namespace Vantor::Modules::SaveValueSystem {
-class SaveValueBool;
-} // namespace Vantor::Modules::SaveValueSystem
 
 namespace Vantor::Modules::HapticsSystem {
 

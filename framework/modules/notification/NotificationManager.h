@@ -13,6 +13,7 @@
 //     notifications.icons = {{NotificationIconType::Idle, {"Icon_Idle"}}};
 
 #include "engine/core/Component.h"
+#include "framework/VantorFwd.h"
 #include "framework/core/ISetup.h"
 #include "framework/modules/notification/NotificationData.h"
 
@@ -21,8 +22,6 @@
 #include <vector>
 
 namespace Vantor::Modules::NotificationSystem {
-
-class NotificationPopup;
 
 class NotificationManager final : public Engine::Component, public Core::ISetup {
 public:

@@ -7,21 +7,14 @@
 // The component sits on the banner's own object, beneath the notification service's, and hiding that
 // object is what hides the banner.
 
+#include "engine/EngineFwd.h"
 #include "engine/core/Component.h"
 #include "engine/routines/Routine.h"
 #include "engine/ui/PointerHandlers.h"
+#include "framework/VantorFwd.h"
 #include "framework/modules/notification/NotificationData.h"
 
-namespace Engine {
-class Image;
-class RectTransform;
-class Text;
-} // namespace Engine
-
 namespace Vantor::Modules::NotificationSystem {
-
-class NotificationManager;
-class NotificationPopupAnimation;
 
 class NotificationPopup final : public Engine::Component,
                                 public Engine::IPointerClickHandler,

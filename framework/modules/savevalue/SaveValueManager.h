@@ -2,14 +2,13 @@
 // Loads every saved value at framework set-up and writes the changed ones when the framework saves.
 
 #include "engine/core/Component.h"
+#include "framework/VantorFwd.h"
 #include "framework/core/ISave.h"
 #include "framework/core/ISetup.h"
 
 #include <vector>
 
 namespace Vantor::Modules::SaveValueSystem {
-
-class BaseSaveValue;
 
 class SaveValueManager final : public Engine::Component, public Core::ISetup, public Core::ISave {
 public:

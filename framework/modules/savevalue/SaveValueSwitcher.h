@@ -6,11 +6,10 @@
 // Every enabling writes the saved value again, so it is saved at the next save even when untouched.
 
 #include "engine/events/Event.h"
+#include "framework/VantorFwd.h"
 #include "framework/ui/components/Switcher.h"
 
 namespace Vantor::Modules::SaveValueSystem {
-
-class SaveValueBool;
 
 class SaveValueSwitcher : public UI::Components::Switcher {
 public:

@@ -10,22 +10,17 @@
 //   uncover   the transition's FadeOut runs to its end; the overlay is hidden and lets input through
 // A load asked for while one is under way is refused (false) and leaves the running one untouched.
 
+#include "engine/EngineFwd.h"
 #include "engine/core/Component.h"
 #include "engine/routines/Routine.h"
+#include "framework/VantorFwd.h"
 #include "framework/core/ISetup.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 
-namespace Engine {
-class AsyncOperation;
-class CanvasGroup;
-} // namespace Engine
-
 namespace Vantor::Modules::SceneLoaderSystem {
-
-class SceneLoaderAnimation;
 
 class SceneLoader final : public Engine::Component, public Core::ISetup {
 public:

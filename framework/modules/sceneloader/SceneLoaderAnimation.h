@@ -2,12 +2,9 @@
 // The transition of the scene loader: fades its canvas group in to cover the screen and out to
 // uncover it, in real time so that a paused game still animates.
 
+#include "engine/EngineFwd.h"
 #include "engine/core/Component.h"
 #include "engine/routines/Routine.h"
-
-namespace Engine {
-class CanvasGroup;
-} // namespace Engine
 
 namespace Vantor::Modules::SceneLoaderSystem {
 

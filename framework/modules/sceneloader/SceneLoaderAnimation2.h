@@ -2,13 +2,10 @@
 // A transition in which a full-screen circle slides in from the left to cover the screen and out to
 // the right to uncover it.
 
+#include "engine/EngineFwd.h"
 #include "framework/modules/sceneloader/SceneLoaderAnimation.h"
 
 #include <glm/vec3.hpp>
-
-namespace Engine {
-class Image;
-} // namespace Engine
 
 namespace Vantor::Modules::SceneLoaderSystem {
 

@@ -2,16 +2,13 @@
 // Shows a score's current value, refreshed on every add, remove, set and reset, or its best value,
 // refreshed on every new best, while enabled.
 
+#include "engine/EngineFwd.h"
 #include "engine/events/Event.h"
 #include "framework/modules/score/ScoreData.h"
 #include "framework/modules/score/ScoreType.h"
 #include "framework/shared/BaseDisplay.h"
 
 #include <string>
-
-namespace Engine {
-class Image;
-} // namespace Engine
 
 namespace Vantor::Modules::ScoreSystem {
 

@@ -10,6 +10,7 @@
 //     scores.scores = {scores.mainScore};
 
 #include "engine/core/Component.h"
+#include "framework/VantorFwd.h"
 #include "framework/core/ISave.h"
 #include "framework/core/ISetup.h"
 
@@ -18,8 +19,6 @@
 #include <vector>
 
 namespace Vantor::Modules::ScoreSystem {
-
-class ScoreData;
 
 class ScoreManager final : public Engine::Component, public Core::ISetup, public Core::ISave {
 public:

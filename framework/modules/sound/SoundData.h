@@ -4,15 +4,11 @@
 //
 //     {"type": "SoundData", "clip": "Win Jingle", "volume": 0.8, "randomPitch": false}
 
+#include "engine/EngineFwd.h"
 #include "engine/assets/DataAsset.h"
 
 #include <string>
 #include <utility>
-
-namespace Engine {
-class AudioClip;
-class AudioSource;
-} // namespace Engine
 
 namespace Vantor::Modules::SoundSystem {
 

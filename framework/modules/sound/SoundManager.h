@@ -3,8 +3,10 @@
 // ambient track, each muted by a saved on/off setting. Muting stops nothing: the ambient track keeps
 // running silently and is heard again, where it has got to, when unmuted.
 
+#include "engine/EngineFwd.h"
 #include "engine/core/Component.h"
 #include "engine/events/Event.h"
+#include "framework/VantorFwd.h"
 #include "framework/core/ISetup.h"
 
 #include <map>
@@ -12,17 +14,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Engine {
-class AudioSource;
-} // namespace Engine
-
-namespace Vantor::Modules::SaveValueSystem {
-class SaveValueBool;
-} // namespace Vantor::Modules::SaveValueSystem
-
 namespace Vantor::Modules::SoundSystem {
-
-class SoundData;
 
 class SoundManager final : public Engine::Component, public Core::ISetup {
 public:

@@ -8,15 +8,11 @@
 // finished loading, and 1 once it is ready. Each step is traced as a "splash" line: "loading" with the
 // bar's value whenever it moves, "ready", and "done" when the splash goes.
 
+#include "engine/EngineFwd.h"
 #include "engine/core/Component.h"
 #include "engine/routines/Routine.h"
 
 #include <string>
-
-namespace Engine {
-class CanvasGroup;
-class Slider;
-} // namespace Engine
 
 namespace Vantor::Modules::SplashScreenSystem {
 

@@ -11,14 +11,11 @@
 #include "engine/assets/DataAsset.h"
 #include "engine/events/Event.h"
 #include "engine/ui/Sprite.h"
+#include "framework/VantorFwd.h"
 #include "framework/core/ModifyOperation.h"
 
 #include <string>
 #include <string_view>
-
-namespace Vantor::Modules::SoundSystem {
-class SoundData;
-} // namespace Vantor::Modules::SoundSystem
 
 namespace Vantor::Modules::WalletSystem {
 

@@ -5,16 +5,12 @@
 // It follows the modify records only: an amount loaded while it is enabled shows at its next enabling
 // or modification.
 
+#include "engine/EngineFwd.h"
 #include "engine/events/Event.h"
 #include "framework/modules/wallet/Wallet.h"
 #include "framework/shared/BaseDisplay.h"
 
 #include <string>
-
-namespace Engine {
-class Image;
-class Transform;
-} // namespace Engine
 
 namespace Vantor::Modules::WalletSystem {
 

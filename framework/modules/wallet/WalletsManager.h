@@ -11,6 +11,7 @@
 //     wallets.wallets = {wallets.money, Engine::Resources::Load<Wallet>("Diamond")};
 
 #include "engine/core/Component.h"
+#include "framework/VantorFwd.h"
 #include "framework/core/ISave.h"
 #include "framework/core/ISetup.h"
 
@@ -19,8 +20,6 @@
 #include <vector>
 
 namespace Vantor::Modules::WalletSystem {
-
-class Wallet;
 
 class WalletsManager final : public Engine::Component, public Core::ISetup, public Core::ISave {
 public:

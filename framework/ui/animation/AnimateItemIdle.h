@@ -4,11 +4,8 @@
 // A move needs the element to be a RectTransform and a fade a canvas group on the element; without
 // one the animation logs one error and does nothing.
 
+#include "engine/EngineFwd.h"
 #include "framework/ui/animation/AnimateItem.h"
-
-namespace Engine {
-class Object;
-} // namespace Engine
 
 namespace Vantor::UI::Animation {
 

@@ -4,15 +4,9 @@
 // shrinks away about a second after the last one. A new slider shows 100%. The badge and its timer
 // follow the game's time scale.
 
+#include "engine/EngineFwd.h"
 #include "engine/events/Event.h"
 #include "framework/ui/core/Widget.h"
-
-namespace Engine {
-class Image;
-class RectTransform;
-class Slider;
-class Text;
-} // namespace Engine
 
 namespace Vantor::UI::Components {
 

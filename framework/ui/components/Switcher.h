@@ -6,6 +6,7 @@
 // SetValue with force refreshes the handle at once even when the value stays; without force an
 // unchanged value does nothing. The handle's tweens follow the game's time scale.
 
+#include "engine/EngineFwd.h"
 #include "engine/core/Component.h"
 #include "engine/events/Event.h"
 #include "engine/tween/Ease.h"
@@ -13,10 +14,6 @@
 #include "engine/ui/PointerHandlers.h"
 
 #include <glm/vec4.hpp>
-
-namespace Engine {
-class Image;
-} // namespace Engine
 
 namespace Vantor::UI::Components {
 

@@ -1,9 +1,9 @@
 #pragma once
 // An interface service that the interface root sets up when it is created.
 
-namespace Vantor::UI::Core {
+#include "framework/VantorFwd.h"
 
-class UIManager;
+namespace Vantor::UI::Core {
 
 class IUISetup {
 public:

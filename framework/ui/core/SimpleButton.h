@@ -6,16 +6,13 @@
 //
 // A button is never entered in the widget registry: its creation hook replaces the widget's set-up.
 
+#include "engine/EngineFwd.h"
 #include "engine/events/Event.h"
 #include "engine/ui/PointerHandlers.h"
 #include "framework/ui/core/Widget.h"
 
 #include <string>
 #include <string_view>
-
-namespace Engine {
-class Button;
-} // namespace Engine
 
 namespace Vantor::UI::Core {
 

@@ -4,12 +4,11 @@
 // whose menus enter themselves in it.
 
 #include "engine/core/Component.h"
+#include "framework/VantorFwd.h"
 
 #include <vector>
 
 namespace Vantor::UI::Core {
-
-class IUISetup;
 
 class UIManager final : public Engine::Component {
 public:

@@ -12,14 +12,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/events/Event.h"
+#include "framework/VantorFwd.h"
 
 #include <functional>
 #include <string>
 #include <string_view>
 
 namespace Vantor::UI::Core {
-
-class IWidgetAnimation;
 
 class Widget : public Engine::Component {
 public:

@@ -6,22 +6,15 @@
 // Opening an open menu with animation runs its entrance again from the start (the fade from 0). With
 // setAsLastChild a menu is moved to the front each time it opens, so the latest opened draws on top.
 
+#include "animgraph/KinetraFwd.h"
+#include "engine/EngineFwd.h"
+#include "framework/VantorFwd.h"
 #include "framework/ui/core/IWidgetAnimation.h"
 #include "framework/ui/core/Widget.h"
 
 #include <string>
 
-namespace Engine {
-class CanvasGroup;
-} // namespace Engine
-
-namespace Kinetra::Core {
-class AnimationPlayer;
-} // namespace Kinetra::Core
-
 namespace Vantor::UI::MenuSystem {
-
-class MenuManager;
 
 class Menu : public Core::Widget, public Core::IWidgetAnimation {
 public:

@@ -6,6 +6,7 @@
 // calls back. There is no stack: a page that replaces another closes it itself.
 
 #include "engine/core/Component.h"
+#include "framework/VantorFwd.h"
 #include "framework/ui/core/IUISetup.h"
 
 #include <functional>
@@ -14,8 +15,6 @@
 #include <vector>
 
 namespace Vantor::UI::MenuSystem {
-
-class Menu;
 
 class MenuManager final : public Engine::Component, public Core::IUISetup {
 public:

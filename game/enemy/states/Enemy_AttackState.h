@@ -17,16 +17,13 @@
 // each impact. OnWarning is raised each time the warning shows.
 
 #include "engine/events/Event.h"
+#include "game/FendraFwd.h"
 #include "game/enemy/EnemyAttackAnimation.h"
 #include "game/fighting/states/Fighter_BaseState.h"
 
 #include <string_view>
 
 namespace Fendra::EnemySystem {
-
-class Enemy;
-class EnemyHand;
-class EnemyWarningEffect;
 
 class Enemy_AttackState final : public FightingSystem::States::Fighter_BaseState {
 public:

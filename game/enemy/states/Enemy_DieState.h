@@ -6,17 +6,12 @@
 //
 // Its subscriptions (the health's death, the ragdoll's) last while it is enabled.
 
+#include "engine/EngineFwd.h"
 #include "engine/events/Event.h"
+#include "game/FendraFwd.h"
 #include "game/fighting/states/Fighter_BaseState.h"
 
-namespace Engine {
-class AimRig;
-class FeedbackPlayer;
-} // namespace Engine
-
 namespace Fendra::EnemySystem {
-
-class Enemy;
 
 class Enemy_DieState final : public FightingSystem::States::Fighter_BaseState {
 public:

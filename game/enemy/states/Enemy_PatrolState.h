@@ -3,15 +3,11 @@
 // canPatrol is set. An expired wait tries to enter patrol every frame until it can; reaching the point
 // (within stopDistance) returns to idle. Trace line "patrol" with the index of the point walked to.
 
+#include "engine/EngineFwd.h"
+#include "game/FendraFwd.h"
 #include "game/fighting/states/Fighter_BaseState.h"
 
-namespace Engine {
-class Transform;
-} // namespace Engine
-
 namespace Fendra::EnemySystem {
-
-class EnemyPatrolPath;
 
 class Enemy_PatrolState final : public FightingSystem::States::Fighter_BaseState {
 public:

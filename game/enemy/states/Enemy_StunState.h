@@ -3,14 +3,11 @@
 // or less. The attack cycle stands still meanwhile. Trace lines "stun": phase "start" with its
 // duration, phase "end".
 
+#include "engine/EngineFwd.h"
 #include "engine/animation/Animator.h"
 #include "game/fighting/states/Fighter_BaseState.h"
 
 #include <functional>
-
-namespace Engine {
-class FeedbackPlayer;
-} // namespace Engine
 
 namespace Fendra::EnemySystem {
 

@@ -9,13 +9,12 @@
 // "continue" (the answer arrived), "complete".
 
 #include "engine/animation/Animator.h"
+#include "game/FendraFwd.h"
 #include "game/fighting/states/Fighter_BaseState.h"
 
 #include <memory>
 
 namespace Fendra::EnemySystem {
-
-class EnemyHand;
 
 class Enemy_SuperPunch final : public FightingSystem::States::Fighter_BaseState {
 public:

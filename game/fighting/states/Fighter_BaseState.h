@@ -6,12 +6,9 @@
 #include "engine/time/Time.h"
 #include "framework/statemachine/VantorStateBase.h"
 #include "framework/statemachine/VantorStateMachine.h"
+#include "game/FendraFwd.h"
 
 #include <string_view>
-
-namespace Fendra::FightingSystem {
-class Fighter;
-} // namespace Fendra::FightingSystem
 
 namespace Fendra::FightingSystem::States {
 

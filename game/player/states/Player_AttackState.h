@@ -14,16 +14,11 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/physics/LayerMask.h"
+#include "game/FendraFwd.h"
 #include "game/fighting/states/Fighter_BaseState.h"
 
 #include <cstdint>
 #include <string_view>
-
-namespace Fendra::Player {
-class AttackComboAction;
-class PlayerController;
-class PlayerHand;
-} // namespace Fendra::Player
 
 namespace Fendra::Player::States {
 

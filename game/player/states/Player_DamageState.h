@@ -4,14 +4,11 @@
 // the animation reports its end ("OnDamageAnimationCompleted"). A death that came while the state could
 // not be left takes effect then: the player goes into its die state at once.
 
+#include "game/FendraFwd.h"
 #include "game/fighting/DamageData.h"
 #include "game/fighting/states/Fighter_BaseState.h"
 
 #include <string_view>
-
-namespace Fendra::Player {
-class PlayerController;
-} // namespace Fendra::Player
 
 namespace Fendra::Player::States {
 

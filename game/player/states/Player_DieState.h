@@ -3,13 +3,10 @@
 // the scene's fight manager (which loses the game while one is on) and plays dieFeedbacks. It is never
 // left, so the loss is reported once.
 
+#include "engine/EngineFwd.h"
 #include "game/fighting/states/Fighter_BaseState.h"
 
 #include <string_view>
-
-namespace Engine {
-class FeedbackPlayer;
-} // namespace Engine
 
 namespace Fendra::Player::States {
 

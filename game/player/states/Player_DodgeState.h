@@ -7,17 +7,13 @@
 // starts is a "dodge" trace line (direction, forced).
 
 #include "engine/animation/Animator.h"
+#include "game/FendraFwd.h"
 #include "game/fighting/states/Fighter_BaseState.h"
 #include "game/player/DodgeDirection.h"
 
 #include <cstdint>
 #include <functional>
 #include <string_view>
-
-namespace Fendra::Player {
-class DodgeAction;
-class PlayerController;
-} // namespace Fendra::Player
 
 namespace Fendra::Player::States {
 

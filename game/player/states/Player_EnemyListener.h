@@ -2,14 +2,11 @@
 // A listening stance for the enemy's super punch: the player idles while the timing bar waits for the
 // tap. The game initialises it but answers the super punch through the player controller instead.
 
+#include "engine/EngineFwd.h"
 #include "game/fighting/states/Fighter_BaseState.h"
 
 #include <functional>
 #include <string_view>
-
-namespace Engine {
-class Transform;
-} // namespace Engine
 
 namespace Fendra::Player::States {
 
