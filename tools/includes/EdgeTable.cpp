@@ -42,7 +42,8 @@ Edge EdgeTable::EdgeBetween(std::string_view fromFolder, std::string_view toFold
 bool EdgeTable::Allows(const Edge& edge) const {
     const Layer& from = *LayerOf(edge.from);
     if (edge.betweenLayers) return from.mayInclude.contains(edge.to);
-    if (IsWithin(edge.to, edge.from)) return true;
+    // The files at a layer's root are its forward declarations, which every folder of it may use.
+    if (IsWithin(edge.to, edge.from) || edge.to == from.path) return true;
     const auto rule = from.folders.find(edge.from);
     if (rule == from.folders.end()) return false;
     return rule->second.mayIncludeEveryFolder || rule->second.mayInclude.contains(edge.to);

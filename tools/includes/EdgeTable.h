@@ -1,7 +1,8 @@
 #pragma once
 // The allowed include edges of a source tree: its layers, the layers each may include, and for a layer
-// that names its folders, the folders each may include inside it. A folder always may include itself
-// and its own subfolders; a layer inside another (engine/backend in engine) is a layer of its own.
+// that names its folders, the folders each may include inside it. A folder always may include itself,
+// its own subfolders and the files at its layer's root (the layer's forward declarations); a layer
+// inside another (engine/backend in engine) is a layer of its own.
 
 #include <map>
 #include <set>
