@@ -48,6 +48,9 @@ struct TraceField {
 
 class TraceWriter;
 
+template <TraceFieldType... Values>
+class TraceKind;
+
 struct TraceOpenResult {
     std::unique_ptr<TraceWriter> writer;
     // Set, naming the file, when it could not be opened.
@@ -94,7 +97,12 @@ public:
     // Lets hot paths skip building fields no one will read.
     static bool Enabled();
 
-    static void Record(std::string_view type, std::initializer_list<TraceField> fields = {});
+private:
+    // Only a declared kind writes a line, so that every type and field name is spelled in one place.
+    template <TraceFieldType... Values>
+    friend class TraceKind;
+
+    static void Record(std::string_view type, std::initializer_list<TraceField> fields);
 };
 
 } // namespace Engine
