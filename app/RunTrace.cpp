@@ -1,5 +1,6 @@
 #include "app/RunTrace.h"
 
+#include "app/TraceKinds.h"
 #include "engine/core/Runtime.h"
 #include "engine/save/ISaveStore.h"
 #include "engine/trace/Trace.h"
@@ -22,11 +23,8 @@ void TracedInputSource::Poll(double time, std::vector<Engine::InputEvent>& event
     if (!Engine::Trace::Enabled()) return;
     for (std::size_t i = first; i < events.size(); ++i) {
         const Engine::InputEvent& event = events[i];
-        Engine::Trace::Record("input", {{"event", Engine::InputEventTypeName(event.type)},
-                                        {"key", Engine::KeyCodeName(event.key)},
-                                        {"pointer", event.pointerId},
-                                        {"x", event.position.x},
-                                        {"y", event.position.y}});
+        TraceKinds::Input(Engine::InputEventTypeName(event.type), Engine::KeyCodeName(event.key),
+                          event.pointerId, event.position.x, event.position.y);
     }
 }
 
@@ -34,20 +32,18 @@ RunTrace::RunTrace(Engine::Runtime& runtime, Engine::ISaveStore& store) {
     Vantor::Core::ActionEvent::AddListener(this);
     _sceneLoaded =
         runtime.Scenes().SceneLoaded.SubscribeScoped([](Engine::Scene& scene, Engine::LoadSceneMode mode) {
-            Engine::Trace::Record("scene_loaded",
-                                  {{"scene", scene.Name()}, {"mode", Engine::LoadSceneModeName(mode)}});
+            TraceKinds::SceneLoaded(scene.Name(), Engine::LoadSceneModeName(mode));
         });
     _committed = store.OnCommitted.SubscribeScoped([](const Engine::SaveCommit& commit) {
-        Engine::Trace::Record("save", {{"written", Joined(commit.writtenKeys)},
-                                       {"deleted", Joined(commit.deletedKeys)},
-                                       {"count", commit.writtenKeys.size() + commit.deletedKeys.size()}});
+        TraceKinds::Save(Joined(commit.writtenKeys), Joined(commit.deletedKeys),
+                         commit.writtenKeys.size() + commit.deletedKeys.size());
     });
 }
 
 RunTrace::~RunTrace() { Vantor::Core::ActionEvent::RemoveListener(this); }
 
 void RunTrace::OnActionTriggered(Vantor::Core::ActionType actionType) {
-    Engine::Trace::Record("action", {{"action", Vantor::Core::ActionTypeName(actionType)}});
+    TraceKinds::Action(Vantor::Core::ActionTypeName(actionType));
 }
 
 } // namespace Fendra::App

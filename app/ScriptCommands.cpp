@@ -1,7 +1,7 @@
 #include "app/ScriptCommands.h"
 
+#include "app/TraceKinds.h"
 #include "engine/log/Debug.h"
-#include "engine/trace/Trace.h"
 #include "framework/modules/sceneloader/SceneLoader.h"
 
 namespace Fendra::App {
@@ -16,7 +16,7 @@ void Reload() {
         return;
     }
     const bool accepted = loader->ReloadCurrentScene();
-    Engine::Trace::Record("command", {{"command", "reload"}, {"accepted", accepted}});
+    TraceKinds::Command("reload", accepted);
     if (!accepted) Engine::Debug::Log("Script: reload refused, a scene load is under way");
 }
 

@@ -1,8 +1,8 @@
 #include "app/bot/LevelReport.h"
 
+#include "app/TraceKinds.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Debug.h"
-#include "engine/trace/Trace.h"
 #include "framework/gameloop/GameManager.h"
 #include "framework/modules/levels/LevelsManager.h"
 #include "framework/modules/wallet/Wallet.h"
@@ -102,17 +102,9 @@ void LevelReport::Report(const Fight& fight, bool won, double time) {
                        (won ? " won" : " lost") + " in " + Seconds(seconds) + " s, health " +
                        std::to_string(standing.health) + ", money " + std::to_string(standing.money) + ", " +
                        UpgradesText(standing) + ", heap " + std::to_string(fight.heapAtStart));
-    Engine::Trace::Record("bot_level", {{"level", fight.level},
-                                        {"stage", fight.stage},
-                                        {"won", won},
-                                        {"seconds", seconds},
-                                        {"health", standing.health},
-                                        {"money", standing.money},
-                                        {"health_upgrade", standing.healthUpgrade},
-                                        {"power_upgrade", standing.powerUpgrade},
-                                        {"stamina_upgrade", standing.staminaUpgrade},
-                                        {"reward_upgrade", standing.rewardUpgrade},
-                                        {"heap", fight.heapAtStart}});
+    TraceKinds::BotLevel(fight.level, fight.stage, won, seconds, standing.health, standing.money,
+                         standing.healthUpgrade, standing.powerUpgrade, standing.staminaUpgrade,
+                         standing.rewardUpgrade, fight.heapAtStart);
 }
 
 std::string LevelReport::Summary() const {

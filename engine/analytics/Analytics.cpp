@@ -2,7 +2,7 @@
 
 #include "engine/analytics/IAnalyticsSink.h"
 #include "engine/core/Runtime.h"
-#include "engine/trace/Trace.h"
+#include "engine/trace/TraceKinds.h"
 
 namespace Engine {
 
@@ -20,7 +20,7 @@ std::string_view ProgressionStatusName(ProgressionStatus status) {
 
 void Analytics::TrackProgressionEvent(ProgressionStatus status, std::string_view name, int score) {
     Runtime::Current().AnalyticsSink().Track({status, std::string(name), score});
-    Trace::Record("analytics", {{"status", ProgressionStatusName(status)}, {"name", name}, {"score", score}});
+    TraceKinds::Analytics(ProgressionStatusName(status), name, score);
 }
 
 } // namespace Engine

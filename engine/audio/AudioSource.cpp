@@ -5,6 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/log/Debug.h"
 #include "engine/trace/Trace.h"
+#include "engine/trace/TraceKinds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -106,13 +107,7 @@ bool AudioSource::CanPlay() const {
 
 void AudioSource::TracePlay(const AudioClip& clip, float volumeScale, bool oneShot) const {
     if (!Trace::Enabled()) return;
-    Trace::Record("sound", {{"clip", clip.Name()},
-                            {"object", Name()},
-                            {"volume", _volume * volumeScale},
-                            {"pitch", _pitch},
-                            {"muted", _mute},
-                            {"oneShot", oneShot},
-                            {"loop", !oneShot && _loop}});
+    TraceKinds::Sound(clip.Name(), Name(), _volume * volumeScale, _pitch, _mute, oneShot, !oneShot && _loop);
 }
 
 } // namespace Engine

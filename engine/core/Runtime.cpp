@@ -7,7 +7,7 @@
 #include "engine/haptics/IHapticsDevice.h"
 #include "engine/input/InputEvent.h"
 #include "engine/save/MemorySaveStore.h"
-#include "engine/trace/Trace.h"
+#include "engine/trace/TraceKinds.h"
 
 #include <stdexcept>
 
@@ -99,7 +99,7 @@ void Runtime::ProcessInput() {
 void Runtime::NotifyFocus(bool hasFocus) {
     if (hasFocus != _focused) {
         AudioDevice().SetSuspended(!hasFocus);
-        Trace::Record("audio", {{"suspended", !hasFocus}});
+        TraceKinds::Audio(!hasFocus);
     }
     _focused = hasFocus;
     ForEachLiveComponent([hasFocus](Component& component) { component.OnApplicationFocus(hasFocus); });

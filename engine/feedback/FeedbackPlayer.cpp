@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
 #include "engine/time/Time.h"
-#include "engine/trace/Trace.h"
+#include "engine/trace/TraceKinds.h"
 
 namespace Engine {
 
@@ -49,7 +49,7 @@ void FeedbackPlayer::Restart(std::optional<glm::vec3> position) {
     _startTime = Time::NowPrecise();
     _startUnscaledTime = Time::UnscaledNowPrecise();
     for (Slot& slot : _slots) slot.phase = Phase::Waiting;
-    Trace::Record("feedback", {{"object", Name()}});
+    TraceKinds::Feedback(Name());
     Advance();
 }
 

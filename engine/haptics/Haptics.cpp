@@ -2,7 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/haptics/IHapticsDevice.h"
-#include "engine/trace/Trace.h"
+#include "engine/trace/TraceKinds.h"
 
 namespace Engine {
 
@@ -19,7 +19,7 @@ std::string_view HapticPresetName(HapticPreset preset) {
 void Haptics::Play(HapticPreset preset) {
     Runtime& runtime = Runtime::Current();
     const bool played = runtime.HapticsEnabled() && runtime.HapticsDevice().Play(preset);
-    Trace::Record("haptic", {{"preset", HapticPresetName(preset)}, {"played", played}});
+    TraceKinds::Haptic(HapticPresetName(preset), played);
 }
 
 bool Haptics::IsEnabled() { return Runtime::Current().HapticsEnabled(); }

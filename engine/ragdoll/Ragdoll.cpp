@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ragdoll/RagdollSimulation.h"
 #include "engine/trace/Trace.h"
+#include "engine/trace/TraceKinds.h"
 
 #include <optional>
 
@@ -86,7 +87,7 @@ void Ragdoll::Kill() {
     Build();
     _killed = true;
     PlaceBodiesAtBones();
-    if (Trace::Enabled()) Trace::Record("ragdoll", {{"phase", "killed"}, {"object", GetGameObject().Name()}});
+    if (Trace::Enabled()) TraceKinds::Ragdoll("killed", GetGameObject().Name());
 }
 
 bool Ragdoll::IsResting() const { return _killed && _simulation && _simulation->IsResting(); }
@@ -111,8 +112,7 @@ void Ragdoll::PhysicsUpdate(int steps, float stepTime) {
     if (!_killed) return;
     if (!_deathReported) {
         _deathReported = true;
-        if (Trace::Enabled())
-            Trace::Record("ragdoll", {{"phase", "died"}, {"object", GetGameObject().Name()}});
+        if (Trace::Enabled()) TraceKinds::Ragdoll("died", GetGameObject().Name());
         const WeakRef<Ragdoll> self(this);
         OnDeath.Invoke();
         if (!self || !IsActiveAndEnabled()) return;

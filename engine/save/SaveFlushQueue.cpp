@@ -1,7 +1,7 @@
 #include "engine/save/SaveFlushQueue.h"
 
 #include "engine/log/Debug.h"
-#include "engine/trace/Trace.h"
+#include "engine/trace/TraceKinds.h"
 
 #include <utility>
 
@@ -27,7 +27,7 @@ void SaveFlushQueue::Begin() {
 void SaveFlushQueue::End(const std::optional<std::string>& error) {
     _flushing = false;
     ++_finished;
-    Trace::Record("save_flush", {{"ok", !error}, {"error", error.value_or("")}});
+    TraceKinds::SaveFlush(!error, error.value_or(""));
     if (error)
         Debug::LogWarning("Could not flush saves to " + _storage + " (" + *error +
                           "); playing on with them in memory");

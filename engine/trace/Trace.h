@@ -1,8 +1,9 @@
 #pragma once
 // A record of what happened during a run, as JSON lines: one object per line,
 //   {"frame": N, "time": T, "type": "...", <fields>...}
-// so that tests and tools can check a headless run after the fact. Engine and game code call
-// Trace::Record wherever something worth checking happens; with no writer installed it does nothing.
+// so that tests and tools can check a headless run after the fact. Engine and game code write lines
+// through the typed kinds of their layer's TraceKinds.h (see TraceKind.h) wherever something worth
+// checking happens; with no writer installed they do nothing.
 
 #include "engine/EngineFwd.h"
 
@@ -20,6 +21,11 @@
 namespace Engine {
 
 using TraceValue = std::variant<std::string, double, std::int64_t, bool>;
+
+// The parameter types of a trace kind's fields: one per kind of value a line can hold.
+template <class T>
+concept TraceFieldType = std::same_as<T, std::string_view> || std::same_as<T, double> ||
+    std::same_as<T, std::int64_t> || std::same_as<T, bool>;
 
 // bool has a field constructor of its own: a flag must not turn into 0 or 1.
 template <class T>
@@ -41,6 +47,9 @@ struct TraceField {
     std::string name;
     TraceValue value;
 };
+
+template <TraceFieldType... Values>
+class TraceKind;
 
 struct TraceOpenResult {
     std::unique_ptr<TraceWriter> writer;
@@ -88,7 +97,12 @@ public:
     // Lets hot paths skip building fields no one will read.
     static bool Enabled();
 
-    static void Record(std::string_view type, std::initializer_list<TraceField> fields = {});
+private:
+    // Only a declared kind writes a line, so that every type and field name is spelled in one place.
+    template <TraceFieldType... Values>
+    friend class TraceKind;
+
+    static void Record(std::string_view type, std::initializer_list<TraceField> fields);
 };
 
 } // namespace Engine

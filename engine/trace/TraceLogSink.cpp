@@ -1,6 +1,6 @@
 #include "engine/trace/TraceLogSink.h"
 
-#include "engine/trace/Trace.h"
+#include "engine/trace/TraceKinds.h"
 
 namespace Engine {
 
@@ -9,7 +9,7 @@ TraceLogSink::TraceLogSink() { Debug::AddSink(this); }
 TraceLogSink::~TraceLogSink() { Debug::RemoveSink(this); }
 
 void TraceLogSink::Write(LogLevel level, std::string_view text) {
-    Trace::Record("log", {{"level", LogLevelName(level)}, {"text", text}});
+    TraceKinds::Log(LogLevelName(level), text);
 }
 
 } // namespace Engine

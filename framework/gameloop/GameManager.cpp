@@ -2,8 +2,8 @@
 
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
-#include "engine/trace/Trace.h"
 #include "framework/core/ActionEvent.h"
+#include "framework/core/TraceKinds.h"
 #include "framework/gameloop/GameLoopEvent.h"
 #include "framework/modules/levels/LevelsManager.h"
 #include "framework/modules/sceneloader/SceneLoader.h"
@@ -41,7 +41,7 @@ void GameManager::Awake() {
 }
 
 void GameManager::NoteIsGameOn(bool isGameOn) {
-    Engine::Trace::Record("is_game_on", {{"value", isGameOn}});
+    Core::TraceKinds::IsGameOn(isGameOn);
     OnIsGameOnChanged(isGameOn);
 }
 
@@ -73,8 +73,7 @@ void GameManager::OnApplicationFocus(bool hasFocus) {
 }
 
 void GameManager::OnStateChanged(States::GameState_Base* current, States::GameState_Base* last) {
-    Engine::Trace::Record("game_state", {{"state", States::StateClassNameOf(current)},
-                                         {"previous", States::StateClassNameOf(last)}});
+    Core::TraceKinds::GameState(States::StateClassNameOf(current), States::StateClassNameOf(last));
     GameLoopEvent::Trigger(current, last, false);
 }
 

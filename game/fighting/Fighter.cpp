@@ -7,7 +7,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/time/Time.h"
-#include "engine/trace/Trace.h"
+#include "game/core/TraceKinds.h"
 #include "game/fighting/Health.h"
 
 #include <algorithm>
@@ -30,9 +30,8 @@ Fighter::Fighter() {
     // The machine is a member: the subscription ends with the fighter.
     _stateMachine.OnStateChanged.Subscribe(
         [this](States::Fighter_BaseState* current, States::Fighter_BaseState* last) {
-            Engine::Trace::Record("fighter_state", {{"fighter", FighterName()},
-                                                    {"state", States::StateClassNameOf(current)},
-                                                    {"previous", States::StateClassNameOf(last)}});
+            Core::TraceKinds::FighterState(FighterName(), States::StateClassNameOf(current),
+                                           States::StateClassNameOf(last));
         });
 }
 
@@ -143,11 +142,8 @@ bool Fighter::IsAlive() const { return health->IsAlive(); }
 
 DamageResultData Fighter::Damage(const DamageData& damageData) {
     const DamageResultData result = health->Damage(damageData);
-    Engine::Trace::Record("damage_taken", {{"fighter", FighterName()},
-                                           {"amount", damageData.DamageAmount},
-                                           {"actual", result.ActualDamageAmount},
-                                           {"health", health->CurrentHealth()},
-                                           {"dead", result.IsTargetDead}});
+    Core::TraceKinds::DamageTaken(FighterName(), damageData.DamageAmount, result.ActualDamageAmount,
+                                  health->CurrentHealth(), result.IsTargetDead);
     if (result.ActualDamageAmount > 0.0f && !result.IsTargetDead && damageFeedbacks) damageFeedbacks->Play();
     return result;
 }

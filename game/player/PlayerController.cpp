@@ -4,7 +4,7 @@
 #include "engine/log/Contract.h"
 #include "engine/log/Debug.h"
 #include "engine/time/Time.h"
-#include "engine/trace/Trace.h"
+#include "game/core/TraceKinds.h"
 #include "game/core/UpgradeValue.h"
 #include "game/enemy/Enemy.h"
 #include "game/fighting/FightingManager.h"
@@ -111,7 +111,7 @@ void PlayerController::StartListeningForSuperPunch(std::function<void(bool)> con
 
 void PlayerController::OnSuperPunchAnswered(bool success) {
     Engine::Debug::Log("Complete");
-    Engine::Trace::Record("super_punch", {{"phase", "answer"}, {"success", success}});
+    Core::TraceKinds::SuperPunchAnswer("answer", success);
     if (!success || !dodgeState) {
         _isListening = false;
         return;

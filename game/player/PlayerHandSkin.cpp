@@ -2,7 +2,7 @@
 
 #include "engine/assets/AssetReader.h"
 #include "engine/save/SaveStore.h"
-#include "engine/trace/Trace.h"
+#include "game/core/TraceKinds.h"
 
 namespace Fendra::Player {
 
@@ -14,8 +14,7 @@ void PlayerHandSkin::AddProgression(float amount) {
     _currentProgression += amount;
     Engine::SaveStore::SetFloat(GetStoreKey(), _currentProgression);
     Engine::SaveStore::Save();
-    Engine::Trace::Record("skin",
-                          {{"skin", Name()}, {"progression", _currentProgression}, {"open", IsOpen()}});
+    Core::TraceKinds::Skin(Name(), _currentProgression, IsOpen());
 }
 
 void PlayerHandSkin::Read(const Engine::AssetReader& reader) {

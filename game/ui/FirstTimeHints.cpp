@@ -2,10 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/save/SaveStore.h"
-#include "engine/trace/Trace.h"
 #include "engine/ui/Text.h"
 #include "framework/gameloop/GameManager.h"
 #include "framework/modules/savevalue/SaveValueBool.h"
+#include "game/core/TraceKinds.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/states/Enemy_AttackState.h"
 #include "game/enemy/states/Enemy_SuperPunch.h"
@@ -45,7 +45,7 @@ bool FirstTimeHints::Show(Hint& hint) {
     hint.seen->Save();
     Engine::SaveStore::Save();
     hint.view->SetActive(true);
-    Engine::Trace::Record("hint", {{"text", hint.label ? hint.label->GetText() : std::string()}});
+    Core::TraceKinds::Hint(hint.label ? hint.label->GetText() : std::string());
     return true;
 }
 

@@ -6,13 +6,13 @@
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/touch/TouchInput.h"
-#include "engine/trace/Trace.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenProperty.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameSounds.h"
+#include "game/core/TraceKinds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -141,7 +141,7 @@ bool PerfectClick::Click() {
     Engine::TweenLocalScale(GetTransform(), glm::vec3(DisappearScale), fadeOutDuration);
     borderImage->SetColor(result ? CorrectBorder : MissedBorder);
 
-    Engine::Trace::Record("perfect_click", {{"correct", result}});
+    Core::TraceKinds::PerfectClick(result);
     if (_completeCallback) _completeCallback(result);
     return result;
 }

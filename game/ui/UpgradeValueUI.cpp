@@ -2,13 +2,13 @@
 
 #include "engine/haptics/Haptics.h"
 #include "engine/save/SaveStore.h"
-#include "engine/trace/Trace.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/modules/notification/NotificationManager.h"
 #include "framework/modules/wallet/Wallet.h"
 #include "framework/modules/wallet/WalletsManager.h"
 #include "game/core/GameSounds.h"
+#include "game/core/TraceKinds.h"
 #include "game/core/UpgradeValue.h"
 
 #include <string>
@@ -28,9 +28,7 @@ void Refuse(const std::string& text) {
 }
 
 void RecordTrace(const Core::UpgradeValue& upgrade, int cost, const char* result) {
-    Engine::Trace::Record(
-        "upgrade",
-        {{"asset", upgrade.Name()}, {"level", upgrade.CurrentLevel()}, {"cost", cost}, {"result", result}});
+    Core::TraceKinds::Upgrade(upgrade.Name(), upgrade.CurrentLevel(), cost, result);
 }
 
 } // namespace

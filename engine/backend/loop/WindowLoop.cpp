@@ -4,7 +4,7 @@
 #include "engine/backend/render/Screenshot.h"
 #include "engine/backend/window/SdlWindow.h"
 #include "engine/core/Runtime.h"
-#include "engine/trace/Trace.h"
+#include "engine/trace/TraceKinds.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -100,7 +100,7 @@ void WindowLoop::SaveRequestedScreenshots(glm::ivec2 size) {
     const Image frame = CaptureFrame(size);
     for (const std::filesystem::path& file : _requestedScreenshots) {
         const std::optional<std::string> error = SavePng(frame, file);
-        Trace::Record("screenshot", {{"file", file.string()}, {"saved", !error}});
+        TraceKinds::Screenshot(file.string(), !error);
         if (error && !_screenshotError) _screenshotError = error;
     }
     _requestedScreenshots.clear();

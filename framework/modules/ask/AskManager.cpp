@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
-#include "engine/trace/Trace.h"
+#include "framework/core/TraceKinds.h"
 #include "framework/core/VantorManager.h"
 #include "framework/core/VantorTimeManager.h"
 #include "framework/modules/ask/AskPopup.h"
@@ -14,9 +14,7 @@ void SetTimeScale(float scale) {
     if (auto* time = Core::VantorTimeManager::Instance()) time->SetTimeScale(scale);
 }
 
-void RecordDropped(const Question& question) {
-    Engine::Trace::Record("question", {{"text", question.Text()}, {"dropped", true}});
-}
+void RecordDropped(const Question& question) { Core::TraceKinds::QuestionDropped(question.Text(), true); }
 
 } // namespace
 
@@ -40,7 +38,7 @@ void AskManager::Ask(const Question& question, bool freezeTime, bool force) {
         askPopup->Ask(question, [this, freezeTime, text](const QuestionAnswer& answer) {
             _isAsking = false;
             if (freezeTime) SetTimeScale(Core::VantorTimeManager::MainTimeScale);
-            Engine::Trace::Record("question", {{"text", text}, {"answer", answer.Answer()}});
+            Core::TraceKinds::QuestionAnswered(text, answer.Answer());
             if (Core::VantorManager::UseDebug()) {
                 Engine::Debug::Log("Question => <color=White>" + text + "</color> Answer => <color=White>" +
                                    answer.Answer() + "</color>");

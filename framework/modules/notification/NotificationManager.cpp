@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
-#include "engine/trace/Trace.h"
+#include "framework/core/TraceKinds.h"
 #include "framework/core/VantorManager.h"
 #include "framework/modules/notification/NotificationPopup.h"
 
@@ -10,9 +10,7 @@ namespace Vantor::Modules::NotificationSystem {
 namespace {
 
 void RecordTrace(const char* result, const std::string& text, bool force, NotificationIconType type) {
-    Engine::Trace::Record(
-        "notification",
-        {{"text", text}, {"icon", NotificationIconTypeName(type)}, {"forced", force}, {"result", result}});
+    Core::TraceKinds::Notification(text, NotificationIconTypeName(type), force, result);
 }
 
 } // namespace

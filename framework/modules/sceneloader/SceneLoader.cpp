@@ -1,8 +1,8 @@
 #include "framework/modules/sceneloader/SceneLoader.h"
 
 #include "engine/core/Runtime.h"
-#include "engine/trace/Trace.h"
 #include "engine/ui/CanvasGroup.h"
+#include "framework/core/TraceKinds.h"
 #include "framework/modules/sceneloader/SceneLoaderAnimation.h"
 
 #include <utility>
@@ -76,7 +76,7 @@ void SceneLoader::ShowOverlay(bool shown) {
         _isLoading = false;
         canvasGroup->SetAlpha(0.0f);
     }
-    Engine::Trace::Record("scene_loader", {{"loading", _isLoading}});
+    Core::TraceKinds::SceneLoader(_isLoading);
 }
 
 } // namespace Vantor::Modules::SceneLoaderSystem

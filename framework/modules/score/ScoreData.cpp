@@ -1,7 +1,7 @@
 #include "framework/modules/score/ScoreData.h"
 
 #include "engine/save/SaveStore.h"
-#include "engine/trace/Trace.h"
+#include "framework/core/TraceKinds.h"
 #include "framework/shared/SaturateToInt.h"
 
 #include <cstdint>
@@ -76,11 +76,8 @@ void ScoreData::SetBestScore(int value) {
 }
 
 void ScoreData::RecordTrace(ModifyOperation operation, int amount) const {
-    Engine::Trace::Record("score", {{"score", scoreID},
-                                    {"operation", Shared::ModifyOperationName(operation)},
-                                    {"amount", amount},
-                                    {"current", _currentScore},
-                                    {"best", _bestScore}});
+    Core::TraceKinds::Score(scoreID, Shared::ModifyOperationName(operation), amount, _currentScore,
+                            _bestScore);
 }
 
 void ScoreData::Read(const Engine::AssetReader& reader) {

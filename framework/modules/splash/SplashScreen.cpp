@@ -2,10 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/trace/Trace.h"
 #include "engine/tween/TweenProperty.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
+#include "framework/core/TraceKinds.h"
 
 #include <algorithm>
 #include <memory>
@@ -47,9 +47,9 @@ bool SplashScreen::ShowProgress(float progress, bool isDone) {
     const float shown = ready ? 1.0f : std::clamp(progress / ReadyProgress, 0.0f, 1.0f);
     if (slider) slider->SetValue(shown);
     if (ready) {
-        Engine::Trace::Record("splash", {{"phase", "ready"}});
+        Core::TraceKinds::Splash("ready");
     } else if (shown != _shownProgress) {
-        Engine::Trace::Record("splash", {{"phase", "loading"}, {"progress", shown}});
+        Core::TraceKinds::SplashLoading("loading", shown);
     }
     _shownProgress = shown;
     return ready;
@@ -66,6 +66,6 @@ void SplashScreen::FadeAway() {
     });
 }
 
-void SplashScreen::OnDestroy() { Engine::Trace::Record("splash", {{"phase", "done"}}); }
+void SplashScreen::OnDestroy() { Core::TraceKinds::Splash("done"); }
 
 } // namespace Vantor::Modules::SplashScreenSystem

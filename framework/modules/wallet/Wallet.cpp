@@ -2,7 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/save/SaveStore.h"
-#include "engine/trace/Trace.h"
+#include "framework/core/TraceKinds.h"
 #include "framework/modules/sound/SoundData.h"
 #include "framework/shared/SaturateToInt.h"
 
@@ -86,11 +86,8 @@ void Wallet::SetCurrentGameAmount(int value) {
 }
 
 void Wallet::RecordTrace(ModifyOperation operation, int amount) const {
-    Engine::Trace::Record("wallet", {{"wallet", walletID},
-                                     {"operation", Shared::ModifyOperationName(operation)},
-                                     {"amount", amount},
-                                     {"current", _currentAmount},
-                                     {"game", _currentGameAmount}});
+    Core::TraceKinds::Wallet(walletID, Shared::ModifyOperationName(operation), amount, _currentAmount,
+                             _currentGameAmount);
 }
 
 void Wallet::Read(const Engine::AssetReader& reader) {

@@ -1,10 +1,10 @@
 #include "framework/ui/components/Switcher.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/trace/Trace.h"
 #include "engine/tween/TweenProperty.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/core/TraceKinds.h"
 #include "framework/modules/sound/SoundManager.h"
 
 #include <cmath>
@@ -91,9 +91,7 @@ void Switcher::UpdateUI(bool force) {
                      .SetEase(moveEase);
 }
 
-void Switcher::RecordChange() const {
-    Engine::Trace::Record("switch", {{"object", GetGameObject().Name()}, {"value", _isOn}});
-}
+void Switcher::RecordChange() const { Vantor::Core::TraceKinds::Switch(GetGameObject().Name(), _isOn); }
 
 void Switcher::PlayClick() const {
     if (!clickSound) return;

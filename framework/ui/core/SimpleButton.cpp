@@ -2,11 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
-#include "engine/trace/Trace.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "framework/core/TraceKinds.h"
 #include "framework/modules/sound/SoundManager.h"
 
 #include <glm/vec3.hpp>
@@ -27,7 +27,7 @@ void SimpleButton::OnDisable() {
 
 void SimpleButton::Click() {
     if (debugMode) Engine::Debug::Log("Clicked on " + GetGameObject().Name());
-    Engine::Trace::Record("button", {{"object", GetGameObject().Name()}, {"button_type", TypeName()}});
+    Vantor::Core::TraceKinds::Button(GetGameObject().Name(), TypeName());
     if (clickSound) {
         if (auto* sounds = Modules::SoundSystem::SoundManager::Instance()) sounds->Click();
     }

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
-#include "engine/trace/Trace.h"
+#include "framework/core/TraceKinds.h"
 #include "framework/ui/core/IWidgetAnimation.h"
 #include "framework/ui/core/WidgetManager.h"
 
@@ -91,8 +91,7 @@ void Widget::Animate(Engine::Routine (IWidgetAnimation::*animation)(std::functio
 void Widget::SetNewWidgetState(WidgetState newState) {
     if (newState == _currentWidgetState) return;
     _currentWidgetState = newState;
-    Engine::Trace::Record("widget_state",
-                          {{"widget", GetGameObject().Name()}, {"state", WidgetStateName(newState)}});
+    Vantor::Core::TraceKinds::WidgetState(GetGameObject().Name(), WidgetStateName(newState));
     OnWidgetStateChanged.Invoke(newState);
 }
 

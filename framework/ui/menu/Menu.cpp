@@ -2,12 +2,12 @@
 
 #include "animgraph/core/AnimationPlayer.h"
 #include "engine/core/GameObject.h"
-#include "engine/trace/Trace.h"
 #include "engine/tween/TweenAwait.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenProperty.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/core/TraceKinds.h"
 
 #include <utility>
 
@@ -27,10 +27,7 @@ void Menu::SetupMenu(MenuManager* menuManager) {
 }
 
 void Menu::SetActive(bool active, bool withAnimation, std::function<void()> callback) {
-    Engine::Trace::Record("menu", {{"name", menuName},
-                                   {"action", active ? "open" : "close"},
-                                   {"animated", withAnimation},
-                                   {"how", AnimationKind()}});
+    Vantor::Core::TraceKinds::Menu(menuName, active ? "open" : "close", withAnimation, AnimationKind());
     if (setAsLastChild && active) {
         Engine::GameObject& object = GetGameObject();
         if (Engine::GameObject* parent = object.Parent())

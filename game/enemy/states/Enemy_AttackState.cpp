@@ -3,8 +3,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Transform.h"
 #include "engine/random/Random.h"
-#include "engine/trace/Trace.h"
 #include "game/core/GameSounds.h"
+#include "game/core/TraceKinds.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyHand.h"
 #include "game/enemy/EnemyWarningEffect.h"
@@ -50,7 +50,7 @@ void Enemy_AttackState::Awake() {
 void Enemy_AttackState::SetCurrentAttackState(AttackState state) {
     if (state == _currentAttackState) return;
     _currentAttackState = state;
-    Engine::Trace::Record("enemy_attack", {{"phase", AttackStateName(state)}});
+    Core::TraceKinds::EnemyAttack(AttackStateName(state));
     // A super punch gives no warning; its wind-up has a sound of its own.
     if (state == AttackState::Alarm && !_nextSuperPunch) {
         Core::Sounds::Play(Core::Sounds::EnemyWarning);
@@ -109,14 +109,14 @@ void Enemy_AttackState::HitTimeAnimationEvent() {
                          : !target->CanDamage()              ? "dodging"
                                                              : nullptr;
     if (missed) {
-        Engine::Trace::Record("enemy_punch", {{"hand", hand}, {"hit", false}, {"reason", missed}});
+        Core::TraceKinds::EnemyPunch(hand, false, missed);
         return;
     }
     FightingSystem::DamageData hit;
     hit.DamageAmount = static_cast<float>(_enemy->GetDamageAmount());
     hit.Source = &_enemy->GetTransform();
     hit.DamagePoint = _enemy->GetTransform().Position();
-    Engine::Trace::Record("enemy_punch", {{"hand", hand}, {"hit", true}, {"reason", ""}});
+    Core::TraceKinds::EnemyPunch(hand, true, "");
     target->Damage(hit);
     if (EnemyHand* punching = _rightPunch ? rightHand : leftHand) punching->DamageTime();
 }

@@ -1,7 +1,7 @@
 #include "game/enemy/states/Enemy_BlockState.h"
 
 #include "engine/random/Random.h"
-#include "engine/trace/Trace.h"
+#include "game/core/TraceKinds.h"
 #include "game/fighting/Fighter.h"
 
 namespace Fendra::EnemySystem {
@@ -20,7 +20,7 @@ void Enemy_BlockState::OnStateEnter(BaseState* fromState) {
     Fighter_BaseState::OnStateEnter(fromState);
     if (Fighter() && Fighter()->Animator()) Fighter()->Animator()->SetBool(BlockParameter, true);
     _isBlocking = true;
-    Engine::Trace::Record("block", {{"phase", "start"}});
+    Core::TraceKinds::Block("start");
 }
 
 void Enemy_BlockState::OnStateUpdate(float /*deltaTime*/) {
@@ -36,7 +36,7 @@ void Enemy_BlockState::CompleteBlock() {
 void Enemy_BlockState::OnStateExit(BaseState* toState) {
     Fighter_BaseState::OnStateExit(toState);
     if (Fighter() && Fighter()->Animator()) Fighter()->Animator()->SetBool(BlockParameter, false);
-    Engine::Trace::Record("block", {{"phase", "end"}});
+    Core::TraceKinds::Block("end");
 }
 
 } // namespace Fendra::EnemySystem

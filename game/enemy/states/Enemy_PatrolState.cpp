@@ -1,7 +1,7 @@
 #include "game/enemy/states/Enemy_PatrolState.h"
 
 #include "engine/core/Transform.h"
-#include "engine/trace/Trace.h"
+#include "game/core/TraceKinds.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyPatrolPath.h"
 
@@ -31,7 +31,7 @@ void Enemy_PatrolState::OnStateEnter(BaseState* fromState) {
     _nextPoint = patrolPath ? patrolPath->GetNextPoint() : nullptr;
     const auto& points = patrolPath ? patrolPath->points : std::vector<Engine::Transform*>{};
     const auto found = std::find(points.begin(), points.end(), _nextPoint);
-    Engine::Trace::Record("patrol", {{"point", found == points.end() ? -1 : found - points.begin()}});
+    Core::TraceKinds::Patrol(found == points.end() ? -1 : found - points.begin());
 }
 
 void Enemy_PatrolState::OnStateUpdate(float deltaTime) {

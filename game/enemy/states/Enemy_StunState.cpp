@@ -1,8 +1,8 @@
 #include "game/enemy/states/Enemy_StunState.h"
 
 #include "engine/feedback/FeedbackPlayer.h"
-#include "engine/trace/Trace.h"
 #include "game/core/GameSounds.h"
+#include "game/core/TraceKinds.h"
 #include "game/fighting/Fighter.h"
 
 namespace Fendra::EnemySystem {
@@ -25,7 +25,7 @@ void Enemy_StunState::OnStateEnter(BaseState* fromState) {
     if (Fighter() && Fighter()->Animator()) Fighter()->Animator()->SetBool(Stunning, true);
     if (startStunFeedbacks) startStunFeedbacks->Play();
     Core::Sounds::Play(Core::Sounds::Stun);
-    Engine::Trace::Record("stun", {{"phase", "start"}, {"duration", _isForever ? 0.0f : _stunDuration}});
+    Core::TraceKinds::Stun("start", _isForever ? 0.0f : _stunDuration);
 }
 
 void Enemy_StunState::OnStateUpdate(float /*deltaTime*/) {
@@ -36,7 +36,7 @@ void Enemy_StunState::OnStateExit(BaseState* toState) {
     Fighter_BaseState::OnStateExit(toState);
     if (Fighter() && Fighter()->Animator()) Fighter()->Animator()->SetBool(Stunning, false);
     if (endStunFeedbacks) endStunFeedbacks->Play();
-    Engine::Trace::Record("stun", {{"phase", "end"}, {"duration", GetTimeSinceEnter()}});
+    Core::TraceKinds::Stun("end", GetTimeSinceEnter());
 }
 
 } // namespace Fendra::EnemySystem

@@ -1,8 +1,8 @@
 #include "game/enemy/states/Enemy_SuperPunch.h"
 
 #include "engine/core/Transform.h"
-#include "engine/trace/Trace.h"
 #include "game/core/GameSounds.h"
+#include "game/core/TraceKinds.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyHand.h"
 #include "game/enemy/states/Enemy_AttackState.h"
@@ -18,7 +18,7 @@ void Enemy_SuperPunch::OnDestroy() { *_self = nullptr; }
 
 void Enemy_SuperPunch::OnStateEnter(BaseState* fromState) {
     Fighter_BaseState::OnStateEnter(fromState);
-    Engine::Trace::Record("super_punch", {{"phase", "start"}});
+    Core::TraceKinds::SuperPunch("start");
     Core::Sounds::Play(Core::Sounds::SuperPunchCharge);
     FightingSystem::Fighter* fighter = Fighter();
     if (fighter && fighter->Animator()) {
@@ -42,7 +42,7 @@ void Enemy_SuperPunch::OnStateEnter(BaseState* fromState) {
 }
 
 void Enemy_SuperPunch::Continue(bool /*value*/) {
-    Engine::Trace::Record("super_punch", {{"phase", "continue"}});
+    Core::TraceKinds::SuperPunch("continue");
     FightingSystem::Fighter* fighter = Fighter();
     if (fighter && fighter->Animator()) fighter->Animator()->SetBool(SuperPunchParameter, false);
 }
@@ -50,7 +50,7 @@ void Enemy_SuperPunch::Continue(bool /*value*/) {
 void Enemy_SuperPunch::CompleteSuperPunch() {
     if (!_isAttacking) return;
     _isAttacking = false;
-    Engine::Trace::Record("super_punch", {{"phase", "complete"}});
+    Core::TraceKinds::SuperPunch("complete");
     auto* enemy = dynamic_cast<Enemy*>(Fighter());
     if (enemy && enemy->AttackState()) enemy->AttackState()->Reset();
 }

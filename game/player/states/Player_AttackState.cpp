@@ -4,10 +4,10 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Contract.h"
 #include "engine/physics/Physics.h"
-#include "engine/trace/Trace.h"
 #include "framework/modules/wallet/Wallet.h"
 #include "framework/modules/wallet/WalletsManager.h"
 #include "game/core/GameSounds.h"
+#include "game/core/TraceKinds.h"
 #include "game/core/UpgradeValue.h"
 #include "game/player/AttackAction.h"
 #include "game/player/AttackComboAction.h"
@@ -78,10 +78,7 @@ bool Player_AttackState::Attack(Hand hand) {
         animator->SetFloat(AttackSpeed, punch->AttackSpeed());
         animator->CrossFade(punch->ClipName(), crossFade);
     }
-    Engine::Trace::Record("punch", {{"hand", HandName(hand == Hand::Right)},
-                                    {"clip", punch->ClipName()},
-                                    {"stamina", spent},
-                                    {"forced", forced}});
+    Core::TraceKinds::Punch(HandName(hand == Hand::Right), punch->ClipName(), spent, forced);
     Core::Sounds::Play(Core::Sounds::PunchWhoosh);
     return true;
 }
@@ -103,9 +100,7 @@ void Player_AttackState::PunchHit(Hand hand) {
     const glm::vec3 handPosition = handTransform.Position();
     FightingSystem::Fighter* opponent = _playerController->GetMyEnemy();
     if (!opponent || !Engine::Physics::CheckSphere(handPosition, HitRadius, hitLayer)) {
-        Engine::Trace::Record(
-            "punch_impact",
-            {{"hand", handName}, {"connected", false}, {"damage", 0.0}, {"actual", 0.0}, {"reward", 0}});
+        Core::TraceKinds::PunchImpact(handName, false, 0.0, 0.0, 0);
         return;
     }
     const Core::UpgradeValue* power = _playerController->PowerUpgradeValue();
@@ -128,11 +123,7 @@ void Player_AttackState::PunchHit(Hand hand) {
             wallets->Money()->Add(reward);
         }
     }
-    Engine::Trace::Record("punch_impact", {{"hand", handName},
-                                           {"connected", true},
-                                           {"damage", hit.DamageAmount},
-                                           {"actual", result.ActualDamageAmount},
-                                           {"reward", reward}});
+    Core::TraceKinds::PunchImpact(handName, true, hit.DamageAmount, result.ActualDamageAmount, reward);
 }
 
 Player::AttackComboAction* Player_AttackState::ComboOf(Hand hand) const {

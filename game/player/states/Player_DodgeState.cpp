@@ -1,7 +1,7 @@
 #include "game/player/states/Player_DodgeState.h"
 
 #include "engine/random/Random.h"
-#include "engine/trace/Trace.h"
+#include "game/core/TraceKinds.h"
 #include "game/player/DodgeAction.h"
 #include "game/player/PlayerController.h"
 #include "game/player/states/Player_AttackState.h"
@@ -29,8 +29,7 @@ void Player_DodgeState::Dodge(Player::DodgeAction* action, bool force) {
         animator->Play(action->ClipName());
     }
     action->Perform();
-    Engine::Trace::Record(
-        "dodge", {{"direction", Player::DodgeDirectionName(action->GetDodgeDirection())}, {"forced", force}});
+    Core::TraceKinds::Dodge(Player::DodgeDirectionName(action->GetDodgeDirection()), force);
 }
 
 void Player_DodgeState::RandomDodge(std::function<void()> callback) {

@@ -1,5 +1,7 @@
 #include "engine/trace/Trace.h"
 
+#include "engine/trace/TraceKind.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -161,22 +163,23 @@ TEST_F(TraceTest, OpenFailsNamingThePath) {
 }
 
 TEST_F(TraceTest, TheStaticFrontWritesOnlyWhileAWriterIsInstalled) {
+    constexpr TraceKind<TraceFieldTypes::Integer> Counted{"counted", {"n"}};
     auto writer = OpenWriter();
     EXPECT_FALSE(Trace::Enabled());
-    Trace::Record("before", {{"n", 1}});
+    Counted(1);
 
     Trace::Install(writer.get());
     EXPECT_TRUE(Trace::Enabled());
     writer->SetClock(5, 0.25);
-    Trace::Record("during", {{"n", 2}});
+    Counted(2);
 
     Trace::Uninstall();
     EXPECT_FALSE(Trace::Enabled());
-    Trace::Record("after", {{"n", 3}});
+    Counted(3);
 
     const auto objects = Objects();
     ASSERT_EQ(objects.size(), 1u);
-    EXPECT_EQ(objects[0]["type"], "during");
+    EXPECT_EQ(objects[0]["type"], "counted");
     EXPECT_EQ(objects[0]["frame"], 5);
     EXPECT_EQ(objects[0]["n"], 2);
 }
