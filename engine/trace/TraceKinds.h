@@ -8,7 +8,11 @@
 
 namespace Engine::TraceKinds {
 
-using namespace TraceFieldTypes;
+// Declared by name: a using-directive would make Text ambiguous with the interface's Text.
+using TraceFieldTypes::Flag;
+using TraceFieldTypes::Integer;
+using TraceFieldTypes::Number;
+using TraceFieldTypes::Text;
 
 inline constexpr TraceKind<Text, Text> Log{"log", {"level", "text"}};
 inline constexpr TraceKind<Text, Text, Number, Number, Flag, Flag, Flag> Sound{

@@ -15,7 +15,10 @@
 namespace Engine {
 namespace {
 
-using namespace TraceFieldTypes;
+using TraceFieldTypes::Flag;
+using TraceFieldTypes::Integer;
+using TraceFieldTypes::Number;
+using TraceFieldTypes::Text;
 
 class TraceKindTest : public ::testing::Test {
 protected:
