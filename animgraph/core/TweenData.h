@@ -16,12 +16,9 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 
-namespace Kinetra::Nodes {
-class AnimationGroupNode;
-}
-
 namespace Kinetra::Core {
 
+class GroupNode;
 class NodeTargetBase;
 
 class TweenData : public BaseNode {
@@ -43,8 +40,8 @@ public:
 
     // The tween this node built last.
     Engine::Tween Tween() const { return _tween; }
-    Nodes::AnimationGroupNode* ParentGroupNode() const { return _parentGroupNode; }
-    void SetParentGroupNode(Nodes::AnimationGroupNode* parent) { _parentGroupNode = parent; }
+    GroupNode* ParentGroupNode() const { return _parentGroupNode; }
+    void SetParentGroupNode(GroupNode* parent) { _parentGroupNode = parent; }
 
     virtual void ClearAnimation();
     virtual void OnAnimationCompleted();
@@ -79,7 +76,7 @@ protected:
 
 private:
     Engine::Tween _tween;
-    Nodes::AnimationGroupNode* _parentGroupNode = nullptr;
+    GroupNode* _parentGroupNode = nullptr;
 };
 
 } // namespace Kinetra::Core

@@ -4,7 +4,7 @@
 // least once since the clip last started, however they were reached (straight from "Enter", through
 // delays, or chained through other tweens' "Complete"). A clip with no tween never completes.
 
-#include "animgraph/core/BaseNode.h"
+#include "animgraph/core/GroupNode.h"
 #include "animgraph/core/NodePort.h"
 #include "engine/events/Event.h"
 
@@ -17,7 +17,7 @@ class TweenData;
 
 namespace Kinetra::Nodes {
 
-class AnimationGroupNode final : public Core::BaseNode {
+class AnimationGroupNode final : public Core::GroupNode {
 public:
     AnimationGroupNode() = default;
     explicit AnimationGroupNode(std::string clipEvent) : eventName(std::move(clipEvent)) {}
@@ -28,9 +28,8 @@ public:
     std::string eventName = "Play";
     bool timeIndependent = false;
 
-    bool TimeIndependent() const { return timeIndependent; }
-    // Called by a tween node of this clip when its tween has completed.
-    void CompletePlayTweenNode(Core::TweenData& tweenData);
+    bool TimeIndependent() const override { return timeIndependent; }
+    void CompletePlayTweenNode(Core::TweenData& tweenData) override;
     // The clip's tweens, in the order they were collected.
     const std::vector<Core::TweenData*>& AllTweens() const { return _allTweens; }
 
