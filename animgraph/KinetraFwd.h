@@ -6,9 +6,11 @@
 namespace Kinetra::Core {
 class AnimationPlayer;
 class BaseNode;
+class GroupNode;
 class NodeFieldVisitor;
 class NodeTargetBase;
 class TweenData;
+struct LoadedGraph;
 } // namespace Kinetra::Core
 
 namespace Kinetra::Nodes {

@@ -131,7 +131,7 @@ void ReadThousandGraphsOfTwentyNodes(benchmark::State& state) {
     std::vector<std::string> problems;
     for (auto _ : state) {
         for (int i = 0; i < 1000; ++i) {
-            Kinetra::Files::AnimationGraph graph =
+            Kinetra::Core::AnimationGraph graph =
                 Kinetra::Files::ReadGraph(nlohmann::json::parse(text), "bench.json", problems);
             benchmark::DoNotOptimize(graph.nodes.data());
         }

@@ -32,7 +32,7 @@ public:
     void Write(Engine::LogLevel, std::string_view) override {}
 };
 
-void Play(Kinetra::Files::AnimationGraph graph) {
+void Play(Kinetra::Core::AnimationGraph graph) {
     std::vector<std::string> events;
     for (const auto& node : graph.nodes) {
         if (const auto* group = dynamic_cast<const Kinetra::Nodes::AnimationGroupNode*>(node.get())) {
@@ -75,9 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (document.is_discarded()) return 0;
     std::vector<std::string> problems;
     try {
-        Kinetra::Files::AnimationGraph graph = Kinetra::Files::ReadGraph(document, "fuzz.json", problems);
+        Kinetra::Core::AnimationGraph graph = Kinetra::Files::ReadGraph(document, "fuzz.json", problems);
         const std::string text = Kinetra::Files::GraphText(Kinetra::Files::WriteGraph(graph));
-        const Kinetra::Files::AnimationGraph again =
+        const Kinetra::Core::AnimationGraph again =
             Kinetra::Files::ReadGraph(nlohmann::json::parse(text), "fuzz.json", problems);
         if (Kinetra::Files::GraphText(Kinetra::Files::WriteGraph(again)) != text) std::abort();
         Play(std::move(graph));

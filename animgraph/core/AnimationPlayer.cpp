@@ -1,7 +1,7 @@
 #include "animgraph/core/AnimationPlayer.h"
 
+#include "animgraph/core/AnimationGraph.h"
 #include "animgraph/core/BaseNode.h"
-#include "animgraph/files/GraphFile.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
 
@@ -99,7 +99,12 @@ void AnimationPlayer::OnDisable() { ClearAnimation(); }
 void AnimationPlayer::LoadGraphAsset() {
     if (_graphLoaded || graphAsset.empty()) return;
     _graphLoaded = true;
-    std::optional<Files::LoadedGraph> loaded = Files::LoadGraphAsset(graphAsset);
+    if (!_graphAssetReader) {
+        Engine::Debug::LogError("graph \"" + graphAsset +
+                                "\": no graph reader is installed; the player stays empty");
+        return;
+    }
+    std::optional<LoadedGraph> loaded = _graphAssetReader(graphAsset);
     if (!loaded) return;
     _graphFile = std::move(loaded->file);
     setAutoActiveOnPlay = loaded->graph.setAutoActiveOnPlay;

@@ -13,7 +13,9 @@
 //
 // The graph comes from the asset `graphAsset` names, read when the player first needs it (its Awake
 // or its first Play), or from nodes added in code (AddNode, TryAddNode). A graph that cannot be read
-// leaves the player empty after one error line naming the file.
+// leaves the player empty after one error line naming the file. Players know no file format: they read
+// assets through the reader the program installs once (SetGraphAssetReader), before the first player
+// with a graphAsset needs it; the graph files provide it.
 //
 // Initialization runs once, on the first frame or at the first Play: the nodes are initialized by
 // descending priority (tweens, then flow nodes, then auto-start nodes), keeping list order among
@@ -36,7 +38,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -46,6 +50,10 @@ namespace Kinetra::Core {
 class AnimationPlayer final : public Engine::Component {
 public:
     using ClipCallback = std::function<void(const std::string&)>;
+    // The graph asset of a name, or none after logging why.
+    using GraphAssetReader = std::optional<LoadedGraph> (*)(std::string_view name);
+
+    static void SetGraphAssetReader(GraphAssetReader reader) { _graphAssetReader = reader; }
 
     AnimationPlayer();
     ~AnimationPlayer() override;
@@ -95,6 +103,8 @@ public:
 private:
     void LoadGraphAsset();
     void Initialize();
+
+    inline static GraphAssetReader _graphAssetReader = nullptr;
 
     ClipCallback _onClipCompletedCallback;
     std::unordered_map<std::string, BaseNode*> _dictionary;

@@ -1,9 +1,9 @@
 #include "animgraph/core/TweenData.h"
 
 #include "animgraph/core/AnimationPlayer.h"
+#include "animgraph/core/GroupNode.h"
 #include "animgraph/core/NodeFields.h"
 #include "animgraph/core/NodeTarget.h"
-#include "animgraph/nodes/AnimationGroupNode.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
 

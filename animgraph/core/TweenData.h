@@ -38,8 +38,8 @@ public:
 
     // The tween this node built last.
     Engine::Tween Tween() const { return _tween; }
-    Nodes::AnimationGroupNode* ParentGroupNode() const { return _parentGroupNode; }
-    void SetParentGroupNode(Nodes::AnimationGroupNode* parent) { _parentGroupNode = parent; }
+    GroupNode* ParentGroupNode() const { return _parentGroupNode; }
+    void SetParentGroupNode(GroupNode* parent) { _parentGroupNode = parent; }
 
     virtual void ClearAnimation();
     virtual void OnAnimationCompleted();
@@ -74,7 +74,7 @@ protected:
 
 private:
     Engine::Tween _tween;
-    Nodes::AnimationGroupNode* _parentGroupNode = nullptr;
+    GroupNode* _parentGroupNode = nullptr;
 };
 
 } // namespace Kinetra::Core

@@ -37,7 +37,7 @@ public:
 
 } // namespace
 
-std::string GraphToDot(const AnimationGraph& graph, const std::string& name) {
+std::string GraphToDot(const Core::AnimationGraph& graph, const std::string& name) {
     std::string dot =
         "digraph \"" + Escaped(name) + "\" {\n  rankdir=LR;\n  node [shape=box, style=rounded];\n";
     std::set<std::string> known;

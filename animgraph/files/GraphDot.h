@@ -8,6 +8,6 @@
 
 namespace Kinetra::Files {
 
-std::string GraphToDot(const AnimationGraph& graph, const std::string& name);
+std::string GraphToDot(const Core::AnimationGraph& graph, const std::string& name);
 
 } // namespace Kinetra::Files

@@ -30,6 +30,7 @@
 // a loop of main-output links reachable from a group's "Enter" output (the error lists the loop).
 // Links to IDs no node has are played past at run time; reading reports them as problems.
 
+#include "animgraph/core/AnimationGraph.h"
 #include "animgraph/core/BaseNode.h"
 #include "engine/assets/AssetError.h"
 
@@ -48,35 +49,25 @@ public:
     using Engine::AssetError::AssetError;
 };
 
-struct AnimationGraph {
-    bool setAutoActiveOnPlay = true;
-    std::string currentSelectedID;
-    std::vector<std::unique_ptr<Core::BaseNode>> nodes;
-};
-
 inline constexpr std::string_view GraphAssetType = "AnimationGraph";
 
 // `file` is the name errors give the document. Throws GraphError; faults that do not refuse the graph
 // are appended to `problems`.
-AnimationGraph ReadGraph(const nlohmann::json& document, const std::string& file,
-                         std::vector<std::string>& problems);
+Core::AnimationGraph ReadGraph(const nlohmann::json& document, const std::string& file,
+                               std::vector<std::string>& problems);
 nlohmann::ordered_json WriteGraph(bool setAutoActiveOnPlay, const std::string& currentSelectedID,
                                   const std::vector<std::unique_ptr<Core::BaseNode>>& nodes);
-inline nlohmann::ordered_json WriteGraph(const AnimationGraph& graph) {
+inline nlohmann::ordered_json WriteGraph(const Core::AnimationGraph& graph) {
     return WriteGraph(graph.setAutoActiveOnPlay, graph.currentSelectedID, graph.nodes);
 }
 // The text graph files are kept in.
 std::string GraphText(const nlohmann::ordered_json& document);
 
-struct LoadedGraph {
-    std::string file;
-    AnimationGraph graph;
-};
-
 // Reads a graph file, logging each error and problem on a line of its own that names the file (errors
 // as errors, problems as warnings); none when the graph is refused.
-std::optional<LoadedGraph> LoadGraphFile(const std::filesystem::path& path);
-// The graph asset of that name (assets/graphs/<name>.json), as LoadGraphFile reads it.
-std::optional<LoadedGraph> LoadGraphAsset(std::string_view name);
+std::optional<Core::LoadedGraph> LoadGraphFile(const std::filesystem::path& path);
+// The graph asset of that name (assets/graphs/<name>.json), as LoadGraphFile reads it; the reader a
+// program installs for its players (AnimationPlayer::SetGraphAssetReader).
+std::optional<Core::LoadedGraph> LoadGraphAsset(std::string_view name);
 
 } // namespace Kinetra::Files

@@ -219,13 +219,14 @@ std::unique_ptr<Core::BaseNode> ReadNode(const json& entry, const std::string& f
 
 } // namespace
 
-AnimationGraph ReadGraph(const json& document, const std::string& file, std::vector<std::string>& problems) {
+Core::AnimationGraph ReadGraph(const json& document, const std::string& file,
+                               std::vector<std::string>& problems) {
     if (!document.is_object()) throw GraphError(file + ": expected a JSON object, got " + TypeName(document));
     ObjectReader top(document, file);
     if (const std::string type = top.String("type"); type != GraphAssetType) {
         top.Fail("type", "expected " + Quoted(GraphAssetType) + ", got " + Quoted(type));
     }
-    AnimationGraph graph;
+    Core::AnimationGraph graph;
     graph.setAutoActiveOnPlay = top.Bool("setAutoActiveOnPlay");
     graph.currentSelectedID = top.String("currentSelectedID");
     const json& nodes = top.Get("nodes");
@@ -236,10 +237,10 @@ AnimationGraph ReadGraph(const json& document, const std::string& file, std::vec
     return graph;
 }
 
-std::optional<LoadedGraph> LoadGraphFile(const std::filesystem::path& path) {
+std::optional<Core::LoadedGraph> LoadGraphFile(const std::filesystem::path& path) {
     json document;
     if (!Engine::ReadJsonFile(path, document)) return std::nullopt;
-    LoadedGraph loaded{path.string(), {}};
+    Core::LoadedGraph loaded{path.string(), {}};
     std::vector<std::string> problems;
     try {
         loaded.graph = ReadGraph(document, loaded.file, problems);
@@ -251,7 +252,7 @@ std::optional<LoadedGraph> LoadGraphFile(const std::filesystem::path& path) {
     return loaded;
 }
 
-std::optional<LoadedGraph> LoadGraphAsset(std::string_view name) {
+std::optional<Core::LoadedGraph> LoadGraphAsset(std::string_view name) {
     const std::optional<std::filesystem::path> path = Engine::Resources::PathOf(name);
     if (!path) {
         Engine::Debug::LogError("graph " + Quoted(name) + ": no file " + std::string(name) + ".json under " +

@@ -5,7 +5,7 @@
 // delays, or chained through other tweens' "Complete"). A clip with no tween never completes.
 
 #include "animgraph/KinetraFwd.h"
-#include "animgraph/core/BaseNode.h"
+#include "animgraph/core/GroupNode.h"
 #include "animgraph/core/NodePort.h"
 #include "engine/events/Event.h"
 
@@ -14,7 +14,7 @@
 
 namespace Kinetra::Nodes {
 
-class AnimationGroupNode final : public Core::BaseNode {
+class AnimationGroupNode final : public Core::GroupNode {
 public:
     AnimationGroupNode() = default;
     explicit AnimationGroupNode(std::string clipEvent) : eventName(std::move(clipEvent)) {}
@@ -25,9 +25,8 @@ public:
     std::string eventName = "Play";
     bool timeIndependent = false;
 
-    bool TimeIndependent() const { return timeIndependent; }
-    // Called by a tween node of this clip when its tween has completed.
-    void CompletePlayTweenNode(Core::TweenData& tweenData);
+    bool TimeIndependent() const override { return timeIndependent; }
+    void CompletePlayTweenNode(Core::TweenData& tweenData) override;
     // The clip's tweens, in the order they were collected.
     const std::vector<Core::TweenData*>& AllTweens() const { return _allTweens; }
 

@@ -41,7 +41,7 @@ int Check(const std::vector<std::string>& files, ReportSink& sink) {
 }
 
 int Dot(const std::string& file) {
-    const std::optional<Kinetra::Files::LoadedGraph> loaded = Kinetra::Files::LoadGraphFile(file);
+    const std::optional<Kinetra::Core::LoadedGraph> loaded = Kinetra::Files::LoadGraphFile(file);
     if (!loaded) return 1;
     const std::string name = std::filesystem::path(file).stem().string();
     std::cout << Kinetra::Files::GraphToDot(loaded->graph, name);
@@ -50,7 +50,7 @@ int Dot(const std::string& file) {
 
 int Format(const std::vector<std::string>& files, ReportSink& sink) {
     for (const std::string& file : files) {
-        const std::optional<Kinetra::Files::LoadedGraph> loaded = Kinetra::Files::LoadGraphFile(file);
+        const std::optional<Kinetra::Core::LoadedGraph> loaded = Kinetra::Files::LoadGraphFile(file);
         if (!loaded) continue;
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out << Kinetra::Files::GraphText(Kinetra::Files::WriteGraph(loaded->graph));

@@ -13,7 +13,6 @@
 #include "game/enemy/states/Enemy_SuperPunch.h"
 #include "game/fighting/FightingManager.h"
 #include "game/fighting/Health.h"
-#include "game/player/PlayerController.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -55,7 +54,7 @@ void Enemy::Update() {
 }
 
 FightingSystem::Fighter* Enemy::GetMyEnemy() {
-    return fightingManager ? fightingManager->PlayerController() : nullptr;
+    return fightingManager ? fightingManager->PlayerFighter() : nullptr;
 }
 
 void Enemy::EnterDieStateIfDead() {

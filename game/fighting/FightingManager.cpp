@@ -19,6 +19,10 @@ GameManager* ManagerOfAGameOn() {
 
 } // namespace
 
+Fighter* FightingManager::PlayerFighter() const { return playerController; }
+
+Fighter* FightingManager::EnemyFighter() const { return enemy; }
+
 void FightingManager::OnEnable() {
     if (GameManager* manager = GameManager::Instance()) {
         _gameOn = manager->IsGameOn().OnValueChanged.SubscribeScoped(

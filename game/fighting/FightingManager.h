@@ -10,6 +10,8 @@
 
 namespace Fendra::FightingSystem {
 
+class Fighter;
+
 class FightingManager final : public Engine::Component {
 public:
     Player::PlayerController* playerController = nullptr;
@@ -18,6 +20,9 @@ public:
     Player::PlayerController* PlayerController() const { return playerController; }
     EnemySystem::Enemy* Enemy() const { return enemy; }
     bool IsGameOn() const { return _isGameOn; }
+    // The same two as fighters, so that each side reaches its opponent without naming the other's class.
+    Fighter* PlayerFighter() const;
+    Fighter* EnemyFighter() const;
 
     // While a game is on, the enemy's death wins it and the player's loses it; later deaths change
     // nothing.

@@ -6,7 +6,6 @@
 #include "engine/time/Time.h"
 #include "game/core/TraceKinds.h"
 #include "game/core/UpgradeValue.h"
-#include "game/enemy/Enemy.h"
 #include "game/fighting/FightingManager.h"
 #include "game/fighting/Health.h"
 #include "game/player/PlayerAction.h"
@@ -87,7 +86,7 @@ void PlayerController::Update() {
 }
 
 FightingSystem::Fighter* PlayerController::GetMyEnemy() {
-    return fightingManager ? fightingManager->Enemy() : nullptr;
+    return fightingManager ? fightingManager->EnemyFighter() : nullptr;
 }
 
 bool PlayerController::CanDamage() const { return !dodgeState || !dodgeState->IsActive(); }

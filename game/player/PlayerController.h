@@ -19,6 +19,7 @@
 #include "engine/events/Event.h"
 #include "game/FendraFwd.h"
 #include "game/fighting/Fighter.h"
+#include "game/fighting/ISuperPunchListener.h"
 #include "game/player/PlayerAnimationHooks.h"
 
 #include <functional>
@@ -27,7 +28,7 @@
 
 namespace Fendra::Player {
 
-class PlayerController final : public FightingSystem::Fighter {
+class PlayerController final : public FightingSystem::Fighter, public FightingSystem::ISuperPunchListener {
 public:
     Player::PlayerSkin* playerSkin = nullptr;
     PlayerHand* rightHand = nullptr;
@@ -62,10 +63,9 @@ public:
     bool CanDamage() const override;
     FightingSystem::DamageResultData Damage(const FightingSystem::DamageData& damageData) override;
 
-    // Called by the enemy as its super punch winds up, with the hand the timing bar shows over.
-    // `continueSuperPunch` lets the punch go on; it is called once, when the answer is known (at once
-    // when the scene has no timing bar, which counts as a miss).
-    void StartListeningForSuperPunch(std::function<void(bool)> continueSuperPunch, Engine::Transform& hand);
+    // The timing bar shows over `hand`; without one in the scene the answer is a miss at once.
+    void StartListeningForSuperPunch(std::function<void(bool)> continueSuperPunch,
+                                     Engine::Transform& hand) override;
 
     void Awake() override;
     void OnEnable() override;

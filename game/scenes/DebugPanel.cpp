@@ -1,6 +1,6 @@
 #include "game/scenes/DebugPanel.h"
 
-#include "framework/ui/core/ActionButton.h"
+#include "framework/actions/ActionButton.h"
 #include "game/scenes/InterfaceBuilders.h"
 
 namespace Fendra::Scenes {

@@ -1,5 +1,6 @@
 #pragma once
-// The scenes the game is built with, in build order: index 0 is the one the game opens with.
+// The scenes the game is built with, in build order: index 0 is the one the game opens with. Adding them
+// also lets the game's animation players read graph files.
 
 #include "engine/EngineFwd.h"
 

@@ -1,7 +1,7 @@
 #include "engine/ui/Text.h"
+#include "framework/actions/ActionButton.h"
 #include "framework/modules/score/ScoreDisplay.h"
 #include "framework/modules/score/ScoreManager.h"
-#include "framework/ui/core/ActionButton.h"
 #include "game/scenes/InterfaceBuilders.h"
 #include "game/scenes/MenuPages.h"
 #include "game/scenes/Screens.h"

@@ -1,6 +1,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/ui/core/ActionButton.h"
+#include "framework/actions/ActionButton.h"
 #include "game/scenes/InterfaceBuilders.h"
 #include "game/scenes/ItemEntrances.h"
 #include "game/scenes/MenuPages.h"

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "framework/modules/savevalue/SaveValueBool.h"
 #include "framework/modules/sound/SoundData.h"
+#include "framework/ui/core/InterfaceClicks.h"
 
 namespace Vantor::Modules::SoundSystem {
 
@@ -14,6 +15,9 @@ void SoundManager::Setup(Core::VantorManager* vantor) {
         [this](bool value) { OnAmbientSettingsChanged(value); });
     _sfxSubscription =
         sfxSoundSettings->OnValueChanged.SubscribeScoped([this](bool value) { OnSfxSettingsChanged(value); });
+    _clickSubscription = UI::Core::InterfaceClicks::OnClick.SubscribeScoped([this] {
+        if (Instance() == this) Click();
+    });
     ambientAudioSource->SetLoop(true);
     ambientAudioSource->SetPlayOnAwake(true);
     // During the first scene's activation the source may not be enabled yet; playing on activation

@@ -2,6 +2,9 @@
 // The sound service: short effects by name, by reference or as the interface click, and one looping
 // ambient track, each muted by a saved on/off setting. Muting stops nothing: the ambient track keeps
 // running silently and is heard again, where it has got to, when unmuted.
+//
+// The controls' clicks (InterfaceClicks) are played by the service Instance finds: the one set up last,
+// disabled or not, until it is destroyed.
 
 #include "engine/EngineFwd.h"
 #include "engine/core/Component.h"
@@ -52,6 +55,7 @@ private:
     std::map<std::string, const SoundData*, std::less<>> _sounds;
     Engine::Subscription _ambientSubscription;
     Engine::Subscription _sfxSubscription;
+    Engine::Subscription _clickSubscription;
 };
 
 } // namespace Vantor::Modules::SoundSystem

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/TraceKinds.h"
-#include "framework/modules/sound/SoundManager.h"
+#include "framework/ui/core/InterfaceClicks.h"
 
 #include <cmath>
 #include <optional>
@@ -50,7 +50,7 @@ bool Switcher::SetValue(bool newValue, bool force) {
 
 void Switcher::Toggle() {
     SetValue(!IsOn(), false);
-    PlayClick();
+    RaiseClick();
 }
 
 void Switcher::OnPointerClick(const Engine::PointerEventData& data) {
@@ -67,7 +67,7 @@ void Switcher::OnDrag(const Engine::PointerEventData& data) {
     if (!press || !now) return;
     const float d = press->x - now->x;
     if (std::abs(d) <= _containerWidth * 0.5f) return;
-    if (SetValue(d <= 0.0f, false)) PlayClick();
+    if (SetValue(d <= 0.0f, false)) RaiseClick();
 }
 
 void Switcher::UpdateUI(bool force) {
@@ -93,9 +93,8 @@ void Switcher::UpdateUI(bool force) {
 
 void Switcher::RecordChange() const { Vantor::Core::TraceKinds::Switch(GetGameObject().Name(), _isOn); }
 
-void Switcher::PlayClick() const {
-    if (!clickSound) return;
-    if (auto* sounds = Modules::SoundSystem::SoundManager::Instance()) sounds->Click();
+void Switcher::RaiseClick() const {
+    if (clickSound) Core::InterfaceClicks::OnClick.Invoke();
 }
 
 } // namespace Vantor::UI::Components

@@ -52,7 +52,8 @@ protected:
     void RecordChange() const;
 
 private:
-    void PlayClick() const;
+    // The interface click, when clickSound asks for it.
+    void RaiseClick() const;
 
     bool _isOn = false;
     float _containerWidth = 0.0f;

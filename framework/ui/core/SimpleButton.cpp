@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/core/TraceKinds.h"
-#include "framework/modules/sound/SoundManager.h"
+#include "framework/ui/core/InterfaceClicks.h"
 
 #include <glm/vec3.hpp>
 
@@ -28,9 +28,7 @@ void SimpleButton::OnDisable() {
 void SimpleButton::Click() {
     if (debugMode) Engine::Debug::Log("Clicked on " + GetGameObject().Name());
     Vantor::Core::TraceKinds::Button(GetGameObject().Name(), TypeName());
-    if (clickSound) {
-        if (auto* sounds = Modules::SoundSystem::SoundManager::Instance()) sounds->Click();
-    }
+    if (clickSound) InterfaceClicks::OnClick.Invoke();
     if (!Animates()) return;
     GetTransform().SetLocalScale(glm::vec3(1.0f));
     Engine::PunchLocalScale(GetTransform(), glm::vec3(ClickPunch), TweenDuration, 10, 1.0f).SetUpdate(true);

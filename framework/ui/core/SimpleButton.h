@@ -1,8 +1,8 @@
 #pragma once
-// Base of the framework's buttons: a click plays the interface click sound, punches the button's scale
-// and is traced as a "button" line; the pointer coming on and off grows and shrinks it. The punch and
-// the hover scaling run on real time, so they also play during a pause, and only while the button is
-// Active: a button still animating in or out acts on a click without them.
+// Base of the framework's buttons: a click raises the interface click (InterfaceClicks), punches the
+// button's scale and is traced as a "button" line; the pointer coming on and off grows and shrinks it. The
+// punch and the hover scaling run on real time, so they also play during a pause, and only while the button
+// is Active: a button still animating in or out acts on a click without them.
 //
 // A button is never entered in the widget registry: its creation hook replaces the widget's set-up.
 

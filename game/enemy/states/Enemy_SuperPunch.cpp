@@ -6,15 +6,13 @@
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyHand.h"
 #include "game/enemy/states/Enemy_AttackState.h"
-#include "game/player/PlayerController.h"
+#include "game/fighting/ISuperPunchListener.h"
 
 namespace Fendra::EnemySystem {
 
 void Enemy_SuperPunch::Awake() {
     RegisterMessage(CompleteMessage, [this](const std::any&) { CompleteSuperPunch(); });
 }
-
-void Enemy_SuperPunch::OnDestroy() { *_self = nullptr; }
 
 void Enemy_SuperPunch::OnStateEnter(BaseState* fromState) {
     Fighter_BaseState::OnStateEnter(fromState);
@@ -28,15 +26,16 @@ void Enemy_SuperPunch::OnStateEnter(BaseState* fromState) {
         fighter->Animator()->CrossFade(WindupState, WindupBlend);
     }
     _isAttacking = true;
-    auto* player = fighter ? dynamic_cast<Player::PlayerController*>(fighter->GetMyEnemy()) : nullptr;
+    auto* listener =
+        fighter ? dynamic_cast<FightingSystem::ISuperPunchListener*>(fighter->GetMyEnemy()) : nullptr;
     Engine::Transform& hand = rightHand ? rightHand->GetTransform() : GetTransform();
-    if (!player) {
+    if (!listener) {
         Continue(false);
         return;
     }
-    player->StartListeningForSuperPunch(
-        [self = std::weak_ptr<Enemy_SuperPunch*>(_self)](bool value) {
-            if (auto alive = self.lock(); alive && *alive) (*alive)->Continue(value);
+    listener->StartListeningForSuperPunch(
+        [self = Engine::WeakRef<Enemy_SuperPunch>(this)](bool value) {
+            if (Enemy_SuperPunch* alive = self.Get()) alive->Continue(value);
         },
         hand);
 }

@@ -12,8 +12,6 @@
 #include "game/FendraFwd.h"
 #include "game/fighting/states/Fighter_BaseState.h"
 
-#include <memory>
-
 namespace Fendra::EnemySystem {
 
 class Enemy_SuperPunch final : public FightingSystem::States::Fighter_BaseState {
@@ -38,12 +36,9 @@ public:
     void Attack();
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     bool _isAttacking = false;
-    // Shared with the answer the player holds, which checks it is still alive before continuing.
-    std::shared_ptr<Enemy_SuperPunch*> _self = std::make_shared<Enemy_SuperPunch*>(this);
 };
 
 } // namespace Fendra::EnemySystem

@@ -1,6 +1,7 @@
 #include "animgraph/core/AnimationPlayer.h"
 
 #include "animgraph/animations/ColorTweens.h"
+#include "animgraph/core/AnimationGraph.h"
 #include "animgraph/nodes/AnimationGroupNode.h"
 #include "animgraph/nodes/DelayNode.h"
 #include "animgraph/nodes/TriggerPlayEvent.h"
@@ -8,6 +9,9 @@
 #include "tests/animgraph/GraphFixture.h"
 
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <string_view>
 
 namespace {
 
@@ -220,6 +224,48 @@ TEST_F(AnimationPlayerTest, NodeListChangesAreAnnouncedAndLateNodesAreNotRegiste
     EXPECT_FALSE(player->GetNodeByID(removedId, found));
     EXPECT_EQ(player->GetNodes().size(), 1u);
     EXPECT_EQ(changes, 4);
+}
+
+// A reader standing for the graph files: "Fade" is a clip that fades a target found by path, and any
+// other name is refused.
+std::optional<Kinetra::Core::LoadedGraph> ReadFadeAsset(std::string_view name) {
+    if (name != "Fade") return std::nullopt;
+    Kinetra::Core::LoadedGraph loaded{"Fade.graph", {}};
+    loaded.graph.setAutoActiveOnPlay = false;
+    auto clip = std::make_unique<AnimationGroupNode>("Enter");
+    auto fade = std::make_unique<CanvasGroupFadeTween>();
+    fade->target.path = "Panel";
+    fade->from = 1.0f;
+    fade->to = 0.25f;
+    clip->enterPort.TryAddConnection(fade->ID());
+    loaded.graph.nodes.push_back(std::move(clip));
+    loaded.graph.nodes.push_back(std::move(fade));
+    return loaded;
+}
+
+TEST_F(AnimationPlayerTest, AGraphAssetComesFromTheInstalledReaderAndWithoutOneThePlayerSaysSo) {
+    Kinetra::Core::AnimationPlayer::SetGraphAssetReader(&ReadFadeAsset);
+    Load([&] { player->graphAsset = "Fade"; });
+    EXPECT_EQ(player->GetNodes().size(), 2u);
+    EXPECT_FALSE(player->setAutoActiveOnPlay) << "the asset's settings replace the defaults";
+    EXPECT_EQ(player->GraphFile(), "Fade.graph");
+    PlayRecorded("Enter");
+    Step(4);
+    EXPECT_EQ(callbacks, std::vector<std::string>{"Enter"});
+    EXPECT_FLOAT_EQ(group->Alpha(), 0.25f);
+
+    auto& refused = menu->AddComponent<Kinetra::Core::AnimationPlayer>();
+    refused.graphAsset = "Other";
+    EXPECT_TRUE(refused.GetNodes().empty());
+
+    Kinetra::Core::AnimationPlayer::SetGraphAssetReader(nullptr);
+    log.Clear();
+    auto& unread = menu->AddComponent<Kinetra::Core::AnimationPlayer>();
+    unread.graphAsset = "Fade";
+    unread.Play("Enter");
+    EXPECT_TRUE(unread.GetNodes().empty());
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].text, "graph \"Fade\": no graph reader is installed; the player stays empty");
 }
 
 } // namespace

@@ -51,7 +51,7 @@ TEST(GraphFileTest, EveryGameGraphReadsBackToTheSameText) {
 }
 
 TEST(GraphFileTest, EveryKindKeepsEveryFieldThroughAFile) {
-    Files::AnimationGraph graph;
+    Core::AnimationGraph graph;
     graph.setAutoActiveOnPlay = false;
     for (const std::string_view kind : Files::NodeKindNames()) graph.nodes.push_back(Files::CreateNode(kind));
     auto& slide = static_cast<Animations::SlideOutBoundsRectTransform&>(*graph.nodes[15]);
@@ -69,7 +69,7 @@ TEST(GraphFileTest, EveryKindKeepsEveryFieldThroughAFile) {
 
     const std::string written = Files::GraphText(Files::WriteGraph(graph));
     std::vector<std::string> problems;
-    const Files::AnimationGraph read = Files::ReadGraph(json::parse(written), "graph.json", problems);
+    const Core::AnimationGraph read = Files::ReadGraph(json::parse(written), "graph.json", problems);
     EXPECT_EQ(Files::GraphText(Files::WriteGraph(read)), written);
     EXPECT_TRUE(problems.empty());
     ASSERT_EQ(read.nodes.size(), graph.nodes.size());
@@ -87,7 +87,7 @@ TEST(GraphFileTest, EveryKindKeepsEveryFieldThroughAFile) {
 
 // A clip whose "Enter" fades the panel in, and the fade's "Complete" scales it.
 json SmallGraph() {
-    Files::AnimationGraph graph;
+    Core::AnimationGraph graph;
     auto clip = Files::CreateNode("AnimationGroupNode");
     auto fade = Files::CreateNode("CanvasGroupFadeTween");
     auto scale = Files::CreateNode("ScaleTween");
@@ -205,7 +205,7 @@ TEST(GraphFileProblemsTest, MalformedJsonAndUnknownLinksAreReported) {
 
 TEST(GraphDotTest, ShowsNodesByTitleAndLinksByPortName) {
     std::vector<std::string> problems;
-    const Files::AnimationGraph graph = Files::ReadGraph(SmallGraph(), "small.json", problems);
+    const Core::AnimationGraph graph = Files::ReadGraph(SmallGraph(), "small.json", problems);
     const std::string dot = Files::GraphToDot(graph, "small");
     EXPECT_NE(dot.find("digraph \"small\" {"), std::string::npos);
     EXPECT_NE(dot.find("\"clip\" [label=\"Play\"];"), std::string::npos) << dot;
@@ -217,7 +217,10 @@ TEST(GraphDotTest, ShowsNodesByTitleAndLinksByPortName) {
 // The player reads its graph asset and finds its targets by path below its object.
 class GraphAssetTest : public Fendra::Testing::GraphFixture {
 protected:
-    GraphAssetTest() : _previousRoot(Engine::Resources::Root()) { Engine::Resources::SetRoot(folder.Path()); }
+    GraphAssetTest() : _previousRoot(Engine::Resources::Root()) {
+        Engine::Resources::SetRoot(folder.Path());
+        Kinetra::Core::AnimationPlayer::SetGraphAssetReader(&Files::LoadGraphAsset);
+    }
     ~GraphAssetTest() override {
         Engine::Resources::UnloadAll();
         Engine::Resources::SetRoot(_previousRoot);
@@ -314,7 +317,7 @@ class FuzzRegressionTest : public Fendra::Testing::GraphFixture,
                            public testing::WithParamInterface<std::filesystem::path> {};
 
 TEST_P(FuzzRegressionTest, IsRefusedOrPlays) {
-    std::optional<Kinetra::Files::LoadedGraph> loaded = Kinetra::Files::LoadGraphFile(GetParam());
+    std::optional<Kinetra::Core::LoadedGraph> loaded = Kinetra::Files::LoadGraphFile(GetParam());
     if (!loaded) return;
     std::vector<std::string> events;
     Load([&] {

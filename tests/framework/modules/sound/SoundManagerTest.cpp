@@ -6,6 +6,7 @@
 #include "engine/random/Random.h"
 #include "framework/modules/savevalue/SaveValueBool.h"
 #include "framework/modules/sound/SoundData.h"
+#include "framework/ui/core/InterfaceClicks.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,7 @@ protected:
     std::unique_ptr<Engine::AudioClip> twinA = Engine::MakeToneClip("Twin A", 440.0f, 0.1f);
     std::unique_ptr<Engine::AudioClip> twinB = Engine::MakeToneClip("Twin B", 880.0f, 0.1f);
     std::unique_ptr<Engine::AudioClip> clickClip = Engine::MakeToneClip("Click Tick", 1200.0f, 0.05f);
+    std::unique_ptr<Engine::AudioClip> laterClickClip = Engine::MakeToneClip("Later Tick", 1500.0f, 0.05f);
     SaveValueBool ambient;
     SaveValueBool sfx;
     SoundData win{"Win Game"};
@@ -131,6 +133,36 @@ TEST_F(SoundManagerTest, ADisabledServiceNoLongerFollowsTheSettings) {
     manager->SetEnabled(false);
     ambient.SetValue(false);
     EXPECT_FALSE(AmbientChannel().muted);
+}
+
+TEST_F(SoundManagerTest, TheInterfaceClickPlaysOnTheServiceSetUpLastDisabledOrNotUntilItIsDestroyed) {
+    clickSound.clip = clickClip.get();
+    Build();
+    SoundData laterClick{"Later Click"};
+    laterClick.clip = laterClickClip.get();
+    laterClick.randomPitch = false;
+    Engine::GameObject& object = runtime.Scenes().ActiveScene()->CreateGameObject("Later Sound");
+    auto& later = object.AddComponent<SoundManager>();
+    later.sfxAudioSource = &object.CreateChild("Sfx").AddComponent<Engine::AudioSource>();
+    later.sfxAudioSource->SetPlayOnAwake(false);
+    later.ambientAudioSource = &object.CreateChild("Ambient").AddComponent<Engine::AudioSource>();
+    later.ambientSettings = &ambient;
+    later.sfxSoundSettings = &sfx;
+    later.click = &laterClick;
+    later.Setup(nullptr);
+    RunFrames(1);
+
+    const auto click = [] { Vantor::UI::Core::InterfaceClicks::OnClick.Invoke(); };
+    click();
+    later.SetEnabled(false);
+    click();
+    Engine::Destroy(object);
+    RunFrames(1);
+    click();
+    std::vector<std::string> clips;
+    for (const auto& shot : OneShots()) clips.push_back(shot.clip);
+    EXPECT_EQ(clips, (std::vector<std::string>{"Later Tick", "Later Tick"}))
+        << "one click each time, from the service Instance finds, and none once it is gone";
 }
 
 TEST_F(SoundManagerTest, RandomPitchStaysOnTheSourceForTheSoundsAfterIt) {

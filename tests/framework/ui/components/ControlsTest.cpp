@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "framework/actions/ActionButton.h"
 #include "framework/core/VantorManager.h"
 #include "framework/modules/savevalue/SaveValueBool.h"
 #include "framework/modules/savevalue/SaveValueSwitcher.h"
@@ -16,7 +17,7 @@
 #include "framework/modules/wallet/WalletsManager.h"
 #include "framework/ui/components/SimpleSlider.h"
 #include "framework/ui/components/Switcher.h"
-#include "framework/ui/core/ActionButton.h"
+#include "framework/ui/core/InterfaceClicks.h"
 #include "tests/engine/ui/InterfaceFixture.h"
 #include "tests/support/TraceCapture.h"
 
@@ -131,6 +132,33 @@ TEST_F(ControlsTest, AButtonThatIsNotActiveActsAndClicksWithoutThePunch) {
     EXPECT_EQ(lines[0]["object"], "Add Money");
     EXPECT_EQ(lines[0]["button_type"], "AddMoney");
 }
+
+// Whether the controls ask for the click sound.
+class ControlsClickTest : public ControlsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ControlsClickTest, ButtonsAndSwitchesRaiseTheInterfaceClickOnlyWhenTheirClickSoundIsOn) {
+    const bool clickSound = GetParam();
+    Switcher* switcher = nullptr;
+    Build([&](Engine::GameObject& canvas) {
+        switcher = &AddSwitch(canvas);
+        switcher->clickSound = clickSound;
+        Engine::GameObject& object = AddImage(canvas, "Button", {270.0f, 700.0f}, {200.0f, 100.0f});
+        object.AddComponent<Engine::Button>();
+        object.AddComponent<ActionButton>().clickSound = clickSound;
+    });
+    int raised = 0;
+    const Engine::Subscription counting =
+        Vantor::UI::Core::InterfaceClicks::OnClick.SubscribeScoped([&] { ++raised; });
+    Tap({270.0f, 480.0f});
+    Tap({270.0f, 700.0f});
+    RunFrames(3);
+    ASSERT_NE(switcher->IsOn(), switcher->initValue) << "the switch took the tap";
+    ASSERT_EQ(trace.Lines("button").size(), 1u) << "the button took the tap";
+    EXPECT_EQ(raised, clickSound ? 2 : 0);
+    EXPECT_EQ(Clicks(), clickSound ? 2u : 0u) << "the sound service plays every click raised";
+}
+
+INSTANTIATE_TEST_SUITE_P(ClickSound, ControlsClickTest, ::testing::Bool());
 
 TEST_F(ControlsTest, TheSwitchSetsOnlyRealChangesUnlessForcedAndSnapsOnEnable) {
     Switcher* switcher = nullptr;

@@ -1,6 +1,7 @@
 #include "framework/ui/menu/Menu.h"
 
 #include "animgraph/core/AnimationPlayer.h"
+#include "animgraph/files/GraphFile.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -198,6 +199,7 @@ TEST_F(MenuTest, TheWinMenuPopsItsLabelsInRealTimeAndEachOpenAndCloseIsTraced) {
 TEST_F(MenuTest, AMenuWithAGraphPlaysEnterAndExitAndTracesIt) {
     Build();
     auto& player = pause->GetGameObject().AddComponent<Kinetra::Core::AnimationPlayer>();
+    Kinetra::Core::AnimationPlayer::SetGraphAssetReader(&Kinetra::Files::LoadGraphAsset);
     player.graphAsset = "MenuFade";
     pause->animationPlayer = &player;
     bool entered = false;

@@ -1,4 +1,4 @@
-#include "framework/ui/core/ActionButton.h"
+#include "framework/actions/ActionButton.h"
 
 #include "framework/core/VantorManager.h"
 #include "framework/gameloop/GameManager.h"

@@ -1,6 +1,7 @@
 #pragma once
 // A button that performs one fixed action of the game flow, or one of the test actions that the
-// debug panel offers (100 and up), after the base button's sound and punch.
+// debug panel offers (100 and up), after the base button's sound and punch. It drives the game loop and
+// the modules, so it lives above both rather than with the interface they build on.
 
 #include "framework/ui/core/SimpleButton.h"
 

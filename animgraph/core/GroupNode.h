@@ -1,0 +1,20 @@
+#pragma once
+// GroupNode: the base of a clip node, as the tween nodes it collects see it. A tween follows its clip's
+// time setting once the clip is initialized and reports to it each time its tween completes; the clip
+// itself is a flow node, which the tweens need not know.
+
+#include "animgraph/core/BaseNode.h"
+
+namespace Kinetra::Core {
+
+class TweenData;
+
+class GroupNode : public BaseNode {
+public:
+    // Whether the clip's tweens run on real time rather than the game's scaled time.
+    virtual bool TimeIndependent() const = 0;
+    // Called by a tween node of this clip when its tween has completed.
+    virtual void CompletePlayTweenNode(TweenData& tweenData) = 0;
+};
+
+} // namespace Kinetra::Core
