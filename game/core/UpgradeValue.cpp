@@ -3,14 +3,17 @@
 #include "engine/assets/AssetReader.h"
 #include "engine/save/SaveStore.h"
 #include "framework/shared/SaturateToInt.h"
+#include "framework/shared/StoredInRange.h"
 
 #include <cstdint>
+#include <limits>
 
 namespace Fendra::Core {
 
 void UpgradeValue::Setup() {
     OnLevelChanged.Clear();
-    _currentLevel = Engine::SaveStore::GetInt(GetStoreKey(), 0);
+    _currentLevel = Vantor::Shared::LoadIntInRange(
+        GetStoreKey(), 0, 0, hasMaxLevels ? maxLevels : std::numeric_limits<int>::max());
 }
 
 bool UpgradeValue::CanUpgrade() const { return !hasMaxLevels || _currentLevel < maxLevels; }
@@ -26,6 +29,10 @@ bool UpgradeValue::Upgrade() {
 
 float UpgradeValue::GetValue() const {
     return startAmount + addAmountPerLevel * static_cast<float>(_currentLevel);
+}
+
+int UpgradeValue::GetLevelNormal() const {
+    return Vantor::Shared::SaturateToInt(std::int64_t{_currentLevel} + 1);
 }
 
 int UpgradeValue::GetCost() const {

@@ -3,11 +3,16 @@
 #include "engine/assets/AssetReader.h"
 #include "engine/save/SaveStore.h"
 #include "engine/trace/Trace.h"
+#include "framework/shared/StoredInRange.h"
+
+#include <limits>
 
 namespace Fendra::Player {
 
 void PlayerHandSkin::Setup() {
-    _currentProgression = isFree ? 1.0f : Engine::SaveStore::GetFloat(GetStoreKey(), 0.0f);
+    _currentProgression = isFree ? 1.0f
+                                 : Vantor::Shared::LoadFloatInRange(GetStoreKey(), 0.0f, 0.0f,
+                                                                    std::numeric_limits<float>::max());
 }
 
 void PlayerHandSkin::AddProgression(float amount) {

@@ -3,15 +3,19 @@
 #include "engine/save/SaveStore.h"
 #include "engine/trace/Trace.h"
 #include "framework/shared/SaturateToInt.h"
+#include "framework/shared/StoredInRange.h"
 
 #include <cstdint>
+#include <limits>
 
 namespace Vantor::Modules::ScoreSystem {
 
 using Shared::ModifyOperation;
 
 void ScoreData::Setup() {
-    SetBestScore(Engine::SaveStore::GetInt(GetBestScoreStoreKey(), startAmount));
+    SetBestScore(Shared::LoadIntInRange(GetBestScoreStoreKey(), startAmount,
+                                        allowBelow0 ? std::numeric_limits<int>::min() : 0,
+                                        std::numeric_limits<int>::max()));
     SetCurrentScore(startAmount);
     _hasChanged = false;
 }

@@ -5,9 +5,11 @@
 #include "engine/trace/Trace.h"
 #include "framework/modules/sound/SoundData.h"
 #include "framework/shared/SaturateToInt.h"
+#include "framework/shared/StoredInRange.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace Vantor::Modules::WalletSystem {
 namespace {
@@ -19,7 +21,8 @@ int NotBelowZero(std::int64_t amount) { return Shared::SaturateToInt(std::max<st
 } // namespace
 
 void Wallet::Setup() {
-    SetCurrentAmount(Engine::SaveStore::GetInt(GetWalletStoreKey(), startAmount));
+    SetCurrentAmount(Shared::LoadIntInRange(GetWalletStoreKey(), startAmount, 0,
+                                            hasMax ? max : std::numeric_limits<int>::max()));
     SetCurrentGameAmount(0);
     _hasChanged = false;
 }
