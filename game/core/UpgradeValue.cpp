@@ -9,6 +9,11 @@
 #include <limits>
 
 namespace Fendra::Core {
+namespace {
+
+constexpr float LargestAmount = 1.0e9f;
+
+} // namespace
 
 void UpgradeValue::Setup() {
     OnLevelChanged.Clear();
@@ -43,10 +48,11 @@ int UpgradeValue::GetCost() const {
 void UpgradeValue::Read(const Engine::AssetReader& reader) {
     id = reader.String("id", id);
     upgradeName = reader.String("upgradeName", upgradeName);
-    startAmount = reader.Float("startAmount", startAmount);
-    addAmountPerLevel = reader.Float("addAmountPerLevel", addAmountPerLevel);
+    // A stat below 0 (a negative health or reward) or falling as levels rise is never meant.
+    startAmount = reader.FloatInRange("startAmount", startAmount, 0.0f, LargestAmount);
+    addAmountPerLevel = reader.FloatInRange("addAmountPerLevel", addAmountPerLevel, 0.0f, LargestAmount);
     hasMaxLevels = reader.Bool("hasMaxLevels", hasMaxLevels);
-    maxLevels = reader.Int("maxLevels", maxLevels);
+    maxLevels = reader.IntInRange("maxLevels", maxLevels, 0, std::numeric_limits<int>::max());
     startCost = reader.Int("startCost", startCost);
     if (startCost < 0) reader.Fail("startCost", "a price cannot be negative");
     addCostPerLevel = reader.Int("addCostPerLevel", addCostPerLevel);

@@ -91,8 +91,10 @@ void ScoreData::Read(const Engine::AssetReader& reader) {
     scoreID = reader.String("scoreID", scoreID);
     scoreName = reader.String("scoreName", scoreName);
     scoreSprite = Engine::ReadSprite(reader, "scoreSprite", scoreSprite);
-    startAmount = reader.Int("startAmount", startAmount);
     allowBelow0 = reader.Bool("allowBelow0", allowBelow0);
+    startAmount = allowBelow0
+                      ? reader.Int("startAmount", startAmount)
+                      : reader.IntInRange("startAmount", startAmount, 0, std::numeric_limits<int>::max());
 }
 
 } // namespace Vantor::Modules::ScoreSystem

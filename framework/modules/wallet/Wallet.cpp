@@ -106,10 +106,10 @@ void Wallet::Read(const Engine::AssetReader& reader) {
         if (!collectSound) reader.Fail("collectSound", "no sound named '" + soundName + "' could be loaded");
     }
     hasMax = reader.Bool("hasMax", hasMax);
-    max = reader.Int("max", max);
-    // A capped wallet holds 0 to max, so a start outside that would be clamped the moment it is set.
-    startAmount = hasMax && max >= 0 ? reader.IntInRange("startAmount", startAmount, 0, max)
-                                     : reader.Int("startAmount", startAmount);
+    constexpr int Most = std::numeric_limits<int>::max();
+    max = reader.IntInRange("max", max, 0, Most);
+    // A wallet holds 0 to max, so a start outside that would be clamped the moment it is set.
+    startAmount = reader.IntInRange("startAmount", startAmount, 0, hasMax ? max : Most);
 }
 
 } // namespace Vantor::Modules::WalletSystem
