@@ -148,7 +148,10 @@ int RunInBrowser(const RunOptions& options) {
     run->audio = Engine::Backend::OpenAlAudioDevice::Open();
     if (!run->audio) Engine::Debug::LogWarning(Engine::Backend::NoAudioDeviceMessage);
     run->haptics = Engine::Backend::OpenSdlHapticsDevice();
-    UseAssetsFolder(options);
+    if (std::string assetsError; !UseAssetsFolder(options, assetsError)) {
+        std::fprintf(stderr, "fendra: %s\n", assetsError.c_str());
+        return 2;
+    }
     run->saveFolder = std::make_unique<Engine::Backend::IdbfsFolder>(
         options.saveFolder.value_or(Engine::DefaultSaveFolder()));
 

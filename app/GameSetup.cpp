@@ -8,6 +8,8 @@
 #include "game/scenes/DebugPanel.h"
 #include "game/scenes/GameScenes.h"
 
+#include <system_error>
+
 namespace Fendra::App {
 namespace {
 
@@ -17,8 +19,17 @@ std::filesystem::path SaveFolder(const RunOptions& options) {
 
 } // namespace
 
-void UseAssetsFolder(const RunOptions& options) {
-    if (options.assetsFolder) Engine::Resources::SetRoot(*options.assetsFolder);
+bool UseAssetsFolder(const RunOptions& options, std::string& error) {
+    if (!options.assetsFolder) return true;
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(*options.assetsFolder, ignored)) {
+        error =
+            "the asset folder '" + options.assetsFolder->string() + "' " +
+            (std::filesystem::exists(*options.assetsFolder, ignored) ? "is not a folder" : "does not exist");
+        return false;
+    }
+    Engine::Resources::SetRoot(*options.assetsFolder);
+    return true;
 }
 
 std::unique_ptr<Engine::ISaveStore> OpenSaveStore(const RunOptions& options, std::string& error) {

@@ -10,8 +10,8 @@
 
 namespace Fendra::App {
 
-// Resources load from --assets when it is given.
-void UseAssetsFolder(const RunOptions& options);
+// Resources load from --assets when it is given; false, with `error` set, when it names no folder.
+bool UseAssetsFolder(const RunOptions& options, std::string& error);
 
 // The save file in --save-dir, or in the player's data folder, held by this run alone: null, with `error`
 // set, when another copy of the game is using that folder.

@@ -55,7 +55,7 @@ HeadlessRunner::HeadlessRunner(const RunOptions& options)
     }
     devices.length = ResolveRunLength(options, devices.scriptAndTrace->ScriptEnd());
 
-    UseAssetsFolder(options);
+    if (!UseAssetsFolder(options, _error)) return;
     devices.store = OpenSaveStore(options, _error);
     if (!devices.store) return;
     devices.analytics = OpenAnalyticsOutbox(options);

@@ -70,7 +70,10 @@ int RunWindowed(const RunOptions& options, std::chrono::steady_clock::time_point
     }
 
     // The renderer uploads the pictures of the asset folder.
-    UseAssetsFolder(options);
+    if (std::string assetsError; !UseAssetsFolder(options, assetsError)) {
+        std::fprintf(stderr, "fendra: %s\n", assetsError.c_str());
+        return 2;
+    }
 
     // Before any device speaks: a second copy of the game on this save folder stops here, in one line.
     std::string saveError;

@@ -39,6 +39,7 @@ seed action_fuzz assets/actions/*.json
 seed upgrade_fuzz assets/upgrades/*.json
 seed skin_fuzz assets/skins/*.json
 seed graph_reader_fuzz assets/graphs/*.json fuzz/seeds/graph_reader/*
+seed graph_loop_check_fuzz fuzz/seeds/graph_loop_check/*
 seed input_script_fuzz fuzz/seeds/input_script/*
 seed command_line_fuzz fuzz/seeds/command_line/*
 seed save_store_fuzz "$work/save/save.db" "$work/save/save.db.backup"

@@ -26,14 +26,17 @@
 // A graph is refused (GraphError, naming the file and the node) for: malformed JSON, an unknown node
 // kind, a missing, unknown or wrongly typed field, an empty or duplicate ID, a port not named as its
 // kind declares, a port linking one node twice or a Single port holding more than one link, a target
-// of the wrong component kind, and
-// a loop of main-output links reachable from a group's "Enter" output (the error lists the loop).
+// of the wrong component kind, more than GraphNodeLimit nodes, and a loop of main-output links
+// reachable from a group's "Enter" output (the error lists the loop, a long one by its first nodes).
+// Loading a file refuses as well a path that is no regular file or a file longer than
+// Engine::JsonFileSizeLimit.
 // Links to IDs no node has are played past at run time; reading reports them as problems.
 
 #include "animgraph/core/AnimationGraph.h"
 #include "animgraph/core/BaseNode.h"
 #include "engine/assets/AssetError.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -50,6 +53,9 @@ public:
 };
 
 inline constexpr std::string_view GraphAssetType = "AnimationGraph";
+// A page's graph holds a handful of nodes; far more is a damaged or hostile file, whose play would
+// also nest one call per node of a chain.
+inline constexpr std::size_t GraphNodeLimit = 2000;
 
 // `file` is the name errors give the document. Throws GraphError; faults that do not refuse the graph
 // are appended to `problems`.

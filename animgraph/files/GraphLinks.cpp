@@ -5,8 +5,9 @@
 #include "animgraph/files/GraphFile.h"
 #include "animgraph/nodes/AnimationGroupNode.h"
 
-#include <algorithm>
+#include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace Kinetra::Files {
 namespace {
@@ -23,37 +24,73 @@ public:
     }
 };
 
-// Depth-first along main outputs; a node met again while still on the path closes a loop.
+// Depth-first along main outputs, on a stack of its own so that a long chain costs heap, not call
+// stack; every node and link is walked once over all the starts. A node met again while still on the
+// path closes a loop.
 class LoopFinder {
 public:
     explicit LoopFinder(const NodeIndex& index) : _index(index) {}
 
     // The loop's nodes, the first repeated at the end; empty when there is none.
-    std::vector<Core::BaseNode*> From(Core::BaseNode& node) {
-        if (_done.contains(&node)) return {};
-        if (const auto onPath = std::find(_path.begin(), _path.end(), &node); onPath != _path.end()) {
-            std::vector<Core::BaseNode*> loop(onPath, _path.end());
-            loop.push_back(&node);
-            return loop;
-        }
-        _path.push_back(&node);
-        if (const Core::NodePortOutput* output = node.GetMainOutput()) {
-            for (const std::string& linked : output->ConnectionData()) {
-                const auto next = _index.find(linked);
-                if (next == _index.end()) continue;
-                if (std::vector<Core::BaseNode*> loop = From(*next->second); !loop.empty()) return loop;
+    std::vector<Core::BaseNode*> From(Core::BaseNode& start) {
+        if (_done.contains(&start)) return {};
+        Enter(start);
+        while (!_path.empty()) {
+            Step& step = _path.back();
+            const Core::NodePortOutput* output = step.node->GetMainOutput();
+            if (!output || step.nextLink >= output->ConnectionData().size()) {
+                _onPath.erase(step.node);
+                _done.insert(step.node);
+                _path.pop_back();
+                continue;
             }
+            const auto next = _index.find(output->ConnectionData()[step.nextLink++]);
+            if (next == _index.end() || _done.contains(next->second)) continue;
+            if (const auto onPath = _onPath.find(next->second); onPath != _onPath.end()) {
+                return LoopFrom(onPath->second);
+            }
+            Enter(*next->second);
         }
-        _path.pop_back();
-        _done.emplace(&node, true);
         return {};
     }
 
 private:
+    struct Step {
+        Core::BaseNode* node;
+        std::size_t nextLink;
+    };
+
+    void Enter(Core::BaseNode& node) {
+        _onPath.emplace(&node, _path.size());
+        _path.push_back({&node, 0});
+    }
+
+    std::vector<Core::BaseNode*> LoopFrom(std::size_t first) const {
+        std::vector<Core::BaseNode*> loop;
+        for (std::size_t i = first; i < _path.size(); ++i) loop.push_back(_path[i].node);
+        loop.push_back(_path[first].node);
+        return loop;
+    }
+
     const NodeIndex& _index;
-    std::vector<Core::BaseNode*> _path;
-    std::unordered_map<const Core::BaseNode*, bool> _done;
+    std::vector<Step> _path;
+    // Where each node on the path stands in it.
+    std::unordered_map<const Core::BaseNode*, std::size_t> _onPath;
+    std::unordered_set<const Core::BaseNode*> _done;
 };
+
+// A long loop is named by its first nodes and its length; its whole list would bury the error.
+std::string ListLoop(const std::vector<Core::BaseNode*>& loop) {
+    constexpr std::size_t Shown = 8;
+    std::string listed;
+    const auto add = [&listed](const std::string& part) { listed += (listed.empty() ? "" : " -> ") + part; };
+    const bool cut = loop.size() > Shown + 1;
+    const std::size_t head = cut ? Shown : loop.size() - 1;
+    for (std::size_t i = 0; i < head; ++i) add(Core::NodeLabel(*loop[i]));
+    if (cut) add("... " + std::to_string(loop.size() - 1 - head) + " more nodes ...");
+    add(Core::NodeLabel(*loop.back()));
+    return listed;
+}
 
 } // namespace
 
@@ -88,11 +125,8 @@ void CheckLinks(const std::vector<std::unique_ptr<Core::BaseNode>>& nodes, const
             if (next == index.end()) continue;
             const std::vector<Core::BaseNode*> loop = finder.From(*next->second);
             if (loop.empty()) continue;
-            std::string listed;
-            for (const Core::BaseNode* member : loop)
-                listed += (listed.empty() ? "" : " -> ") + Core::NodeLabel(*member);
             throw GraphError(file + ": " + Core::NodeLabel(*group) +
-                             ": its \"Enter\" output reaches a loop of main-output links: " + listed);
+                             ": its \"Enter\" output reaches a loop of main-output links: " + ListLoop(loop));
         }
     }
 }

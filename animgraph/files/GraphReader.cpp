@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace Kinetra::Files {
 namespace {
@@ -151,12 +152,9 @@ public:
         if (port.capacity == Core::NodePortCapacity::Single && port.connectedData.size() > 1) {
             reader.Fail("connectedData", "a Single port holds one link at most");
         }
-        for (std::size_t i = 0; i < port.connectedData.size(); ++i) {
-            for (std::size_t j = 0; j < i; ++j) {
-                if (port.connectedData[i] == port.connectedData[j]) {
-                    reader.Fail("connectedData", "links " + Quoted(port.connectedData[i]) + " twice");
-                }
-            }
+        std::unordered_set<std::string_view> linked;
+        for (const std::string& link : port.connectedData) {
+            if (!linked.insert(link).second) reader.Fail("connectedData", "links " + Quoted(link) + " twice");
         }
         reader.RefuseLeftovers();
     }
@@ -231,6 +229,10 @@ Core::AnimationGraph ReadGraph(const json& document, const std::string& file,
     graph.currentSelectedID = top.String("currentSelectedID");
     const json& nodes = top.Get("nodes");
     if (!nodes.is_array()) top.Fail("nodes", "expected an array, got " + TypeName(nodes));
+    if (nodes.size() > GraphNodeLimit) {
+        top.Fail("nodes", "holds " + std::to_string(nodes.size()) + " nodes, more than the " +
+                              std::to_string(GraphNodeLimit) + " a graph may hold");
+    }
     top.RefuseLeftovers();
     for (std::size_t i = 0; i < nodes.size(); ++i) graph.nodes.push_back(ReadNode(nodes[i], file, i));
     CheckLinks(graph.nodes, file, problems);

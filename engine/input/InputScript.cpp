@@ -6,9 +6,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <iterator>
-#include <system_error>
 #include <utility>
 
 namespace Engine {
@@ -320,24 +317,6 @@ ScriptParseResult ParseInputScript(std::string_view text) {
         result.entries.push_back(std::move(entry));
     }
     return result;
-}
-
-ScriptParseResult LoadInputScript(const std::filesystem::path& file) {
-    std::error_code ignored;
-    if (std::filesystem::is_directory(file, ignored)) {
-        return {{}, ScriptError{0, "input script " + Quoted(file.string()) + " is a folder, not a file"}};
-    }
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) return {{}, ScriptError{0, "cannot open input script " + Quoted(file.string())}};
-    std::string text(LargestScriptBytes + 1, '\0');
-    stream.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(stream.gcount()));
-    if (text.size() > LargestScriptBytes) {
-        return {{},
-                ScriptError{0, "input script " + Quoted(file.string()) + " is larger than " +
-                                   std::to_string(LargestScriptBytes >> 20) + " MB"}};
-    }
-    return ParseInputScript(text);
 }
 
 } // namespace Engine

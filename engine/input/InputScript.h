@@ -56,6 +56,8 @@ inline constexpr std::size_t LargestScriptBytes = 4u << 20;
 
 ScriptParseResult ParseInputScript(std::string_view text);
 // Reads at most LargestScriptBytes, so that a device file without end (/dev/zero) is refused, not read.
+// A pipe is read to its end, but one that no program writes to is refused rather than waited on, and so
+// is a file under /proc, which the system makes up as it is read.
 ScriptParseResult LoadInputScript(const std::filesystem::path& file);
 
 } // namespace Engine

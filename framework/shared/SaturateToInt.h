@@ -14,4 +14,13 @@ constexpr int SaturateToInt(std::int64_t value) {
     return static_cast<int>(std::clamp(value, lowest, highest));
 }
 
+// A float cut to a whole number towards zero, held to the range of int, where a plain cast of a larger
+// one is undefined; not a number gives 0.
+constexpr int TruncateToInt(double value) {
+    constexpr double lowest = std::numeric_limits<int>::min();
+    constexpr double highest = std::numeric_limits<int>::max();
+    if (!(value == value)) return 0;
+    return static_cast<int>(std::clamp(value, lowest, highest));
+}
+
 } // namespace Vantor::Shared

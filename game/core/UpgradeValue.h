@@ -42,7 +42,7 @@ public:
 
     int CurrentLevel() const { return _currentLevel; }
 
-    // Loads the level, 0 when none is saved.
+    // Loads the level, 0 when none is saved; a stored level below 0 or above the cap is held to them.
     void Setup();
     bool CanUpgrade() const;
     // Refuses at the cap; otherwise raises the level, saves it at once and tells the listeners.
@@ -51,8 +51,8 @@ public:
     // Made in 64 bits and held to the range of int: a level read from a damaged store must not wrap the
     // price round to a negative one.
     int GetCost() const;
-    // The level as the player reads it, counted from 1.
-    int GetLevelNormal() const { return _currentLevel + 1; }
+    // The level as the player reads it, counted from 1; the top level reads as itself.
+    int GetLevelNormal() const;
 
 protected:
     void Read(const Engine::AssetReader& reader) override;

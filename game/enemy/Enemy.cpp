@@ -4,6 +4,7 @@
 #include "engine/random/Random.h"
 #include "engine/render/DamageNumbers.h"
 #include "framework/modules/levels/LevelsManager.h"
+#include "framework/shared/SaturateToInt.h"
 #include "game/enemy/EnemyBodyRenderer.h"
 #include "game/enemy/states/Enemy_AttackState.h"
 #include "game/enemy/states/Enemy_BlockState.h"
@@ -15,6 +16,7 @@
 #include "game/fighting/Health.h"
 
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 
 namespace Fendra::EnemySystem {
@@ -23,8 +25,7 @@ void Enemy::Awake() {
     if (auto* levels = Vantor::Modules::LevelsSystem::LevelsManager::Instance())
         _currentLevelIndex = levels->CurrentContinuesLevelIndex();
     if (!health) health = GetComponent<FightingSystem::Health>();
-    if (health)
-        health->SetMaxHealth(static_cast<float>(startHealth + _currentLevelIndex * addHealthPerLevel));
+    if (health) health->SetMaxHealth(MaxHealthAtLevel(_currentLevelIndex));
     ApplyBodySkin();
 
     Fighter::Awake();
@@ -33,6 +34,16 @@ void Enemy::Awake() {
              dieState, patrolState, stunState, attackState, blockState, superPunch}) {
         InitState(state);
     }
+}
+
+float Enemy::MaxHealthAtLevel(int levelIndex) const {
+    return static_cast<float>(Vantor::Shared::SaturateToInt(std::int64_t{startHealth} +
+                                                            std::int64_t{levelIndex} * addHealthPerLevel));
+}
+
+int Enemy::DamageAmountAtLevel(int levelIndex) const {
+    return Vantor::Shared::SaturateToInt(std::int64_t{startDamageAmount} +
+                                         std::int64_t{levelIndex} * addDamageAmountPerLevel);
 }
 
 void Enemy::ApplyBodySkin() {

@@ -55,7 +55,11 @@ public:
 
     std::string_view FighterName() const override { return "Enemy"; }
     FightingSystem::Fighter* GetMyEnemy() override;
-    int GetDamageAmount() const { return startDamageAmount + _currentLevelIndex * addDamageAmountPerLevel; }
+    // The strength at a level index, made in 64 bits and held to the range of int: the index is a stored
+    // value, and a wrapped sum would start a level's enemy dead or weaker than the one before.
+    float MaxHealthAtLevel(int levelIndex) const;
+    int DamageAmountAtLevel(int levelIndex) const;
+    int GetDamageAmount() const { return DamageAmountAtLevel(_currentLevelIndex); }
     FightingSystem::DamageResultData Damage(const FightingSystem::DamageData& damageData) override;
 
     void Awake() override;

@@ -38,8 +38,8 @@ HandSkinPart ReadPart(const Engine::AssetReader& reader) {
     part.scale = reader.Vec3("scale", part.scale);
     part.material.color = reader.Vec3("color", part.material.color);
     part.material.shading = ReadShading(reader);
-    part.material.rim = reader.Float("rim", part.material.rim);
-    part.material.specular = reader.Float("specular", part.material.specular);
+    part.material.rim = reader.FloatInRange("rim", part.material.rim, 0.0f, 1.0f);
+    part.material.specular = reader.FloatInRange("specular", part.material.specular, 0.0f, 1.0f);
     return part;
 }
 

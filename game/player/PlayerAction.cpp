@@ -35,6 +35,9 @@ void PlayerAction::SetCanPerform(bool canPerform) {
     OnCanPerformChanged.Invoke(canPerform);
 }
 
-void PlayerAction::Read(const Engine::AssetReader& reader) { coolDown = reader.Float("coolDown", coolDown); }
+void PlayerAction::Read(const Engine::AssetReader& reader) {
+    // A minute is far beyond any action's pause; a negative one would make the action always ready.
+    coolDown = reader.FloatInRange("coolDown", coolDown, 0.0f, 60.0f);
+}
 
 } // namespace Fendra::Player

@@ -2,12 +2,17 @@
 
 #include "engine/assets/AssetReader.h"
 #include "engine/save/SaveStore.h"
+#include "framework/shared/StoredInRange.h"
 #include "game/core/TraceKinds.h"
+
+#include <limits>
 
 namespace Fendra::Player {
 
 void PlayerHandSkin::Setup() {
-    _currentProgression = isFree ? 1.0f : Engine::SaveStore::GetFloat(GetStoreKey(), 0.0f);
+    _currentProgression = isFree ? 1.0f
+                                 : Vantor::Shared::LoadFloatInRange(GetStoreKey(), 0.0f, 0.0f,
+                                                                    std::numeric_limits<float>::max());
 }
 
 void PlayerHandSkin::AddProgression(float amount) {

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 using ::testing::HasSubstr;
@@ -125,6 +126,34 @@ TEST_F(HeadlessRunTest, BadArgumentsAndScriptLinesAreNamedAndExitNonZero) {
         const RunResult run = RunFendra(test.arguments);
         EXPECT_NE(run.exitCode, 0) << test.arguments;
         EXPECT_THAT(run.output, HasSubstr(test.expected)) << test.arguments;
+    }
+}
+
+TEST_F(HeadlessRunTest, AMissingAssetFolderOrAScriptThatCannotEndStopsTheRunBeforeItStartsInOneLine) {
+    const auto notAFolder = folder.Write("file.txt", "");
+    const auto pipe = folder / "script.fifo";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const struct {
+        std::string arguments;
+        std::string line;
+    } cases[] = {
+        {"--assets " + (folder / "absent").string(),
+         "fendra: the asset folder '" + (folder / "absent").string() + "' does not exist"},
+        {"--assets " + notAFolder.string(),
+         "fendra: the asset folder '" + notAFolder.string() + "' is not a folder"},
+        {"--script " + pipe.string(),
+         "fendra: input script '" + pipe.string() + "' is a pipe that no program writes to"},
+        {"--script /proc/self/status", "fendra: input script '/proc/self/status' is under /proc, made up by "
+                                       "the system as it is read, not a script"},
+    };
+    for (const auto& refused : cases) {
+        SCOPED_TRACE(refused.arguments);
+        // Bounded, so that a run waiting on the pipe fails here instead of holding the suite up.
+        const RunResult run =
+            Fendra::Testing::RunCommand("timeout 20 " + std::string(FENDRA_EXECUTABLE) + " " + Common() +
+                                        " --frames 10 " + refused.arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.output, refused.line + "\n");
     }
 }
 

@@ -2,8 +2,10 @@
 
 #include "engine/save/SaveStore.h"
 #include "framework/shared/SaturateToInt.h"
+#include "framework/shared/StoredInRange.h"
 
 #include <cstdint>
+#include <limits>
 
 namespace Vantor::Modules::LevelsSystem {
 namespace {
@@ -22,8 +24,10 @@ void LevelsManager::Setup(Core::VantorManager* vantor) {
 }
 
 void LevelsManager::LoadSave() {
-    _currentLevelIndex = Engine::SaveStore::GetInt(CurrentLevelIndexStoreKey, 1);
-    _currentContinuesLevelIndex = Engine::SaveStore::GetInt(CurrentContinuesLevelIndexStoreKey, 1);
+    // Both count from 1: a first run loads 1 and no win stores less.
+    constexpr int Highest = std::numeric_limits<int>::max();
+    _currentLevelIndex = Shared::LoadIntInRange(CurrentLevelIndexStoreKey, 1, 1, Highest);
+    _currentContinuesLevelIndex = Shared::LoadIntInRange(CurrentContinuesLevelIndexStoreKey, 1, 1, Highest);
     _hasChanged = false;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/events/Event.h"
 #include "engine/save/SaveStore.h"
 #include "framework/modules/savevalue/BaseSaveValue.h"
+#include "framework/shared/StoredInRange.h"
 
 #include <cmath>
 #include <type_traits>
@@ -22,7 +23,13 @@ public:
     T CurrentValue() const { return _currentValue; }
 
     void Setup() override {
-        WriteCurrentValue(LoadStored());
+        const T stored = LoadStored();
+        WriteCurrentValue(stored);
+        if constexpr (!std::is_same_v<T, bool>) {
+            const std::string key = GetStoreKey();
+            if (_currentValue != stored && Engine::SaveStore::HasKey(key))
+                Shared::WarnStoredValueReplaced(key, stored, _currentValue);
+        }
         _hasChanged = false;
     }
 
@@ -53,15 +60,17 @@ protected:
     bool _hasChanged = false;
 
 private:
-    // A key of another type reads as absent, so it loads the default. So does a float that is not a
-    // number, which no bound can bring back into range.
+    // A key of another type reads as absent, so it loads the default. A float that is not a number,
+    // which no bound can bring back into range, is replaced by the default with a warning.
     T LoadStored() const {
         const std::string key = GetStoreKey();
         if constexpr (std::is_same_v<T, bool>) return Engine::SaveStore::GetBool(key, DefaultValue());
         if constexpr (std::is_same_v<T, int>) return Engine::SaveStore::GetInt(key, DefaultValue());
         if constexpr (std::is_same_v<T, float>) {
             const float stored = Engine::SaveStore::GetFloat(key, DefaultValue());
-            return std::isfinite(stored) ? stored : DefaultValue();
+            if (std::isfinite(stored)) return stored;
+            Shared::WarnStoredValueReplaced(key, stored, DefaultValue());
+            return DefaultValue();
         }
     }
 

@@ -3,15 +3,19 @@
 #include "engine/save/SaveStore.h"
 #include "framework/core/TraceKinds.h"
 #include "framework/shared/SaturateToInt.h"
+#include "framework/shared/StoredInRange.h"
 
 #include <cstdint>
+#include <limits>
 
 namespace Vantor::Modules::ScoreSystem {
 
 using Shared::ModifyOperation;
 
 void ScoreData::Setup() {
-    SetBestScore(Engine::SaveStore::GetInt(GetBestScoreStoreKey(), startAmount));
+    SetBestScore(Shared::LoadIntInRange(GetBestScoreStoreKey(), startAmount,
+                                        allowBelow0 ? std::numeric_limits<int>::min() : 0,
+                                        std::numeric_limits<int>::max()));
     SetCurrentScore(startAmount);
     _hasChanged = false;
 }
@@ -84,8 +88,10 @@ void ScoreData::Read(const Engine::AssetReader& reader) {
     scoreID = reader.String("scoreID", scoreID);
     scoreName = reader.String("scoreName", scoreName);
     scoreSprite = Engine::ReadSprite(reader, "scoreSprite", scoreSprite);
-    startAmount = reader.Int("startAmount", startAmount);
     allowBelow0 = reader.Bool("allowBelow0", allowBelow0);
+    startAmount = allowBelow0
+                      ? reader.Int("startAmount", startAmount)
+                      : reader.IntInRange("startAmount", startAmount, 0, std::numeric_limits<int>::max());
 }
 
 } // namespace Vantor::Modules::ScoreSystem

@@ -5,9 +5,11 @@
 #include "framework/core/TraceKinds.h"
 #include "framework/modules/sound/SoundData.h"
 #include "framework/shared/SaturateToInt.h"
+#include "framework/shared/StoredInRange.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace Vantor::Modules::WalletSystem {
 namespace {
@@ -19,7 +21,8 @@ int NotBelowZero(std::int64_t amount) { return Shared::SaturateToInt(std::max<st
 } // namespace
 
 void Wallet::Setup() {
-    SetCurrentAmount(Engine::SaveStore::GetInt(GetWalletStoreKey(), startAmount));
+    SetCurrentAmount(Shared::LoadIntInRange(GetWalletStoreKey(), startAmount, 0,
+                                            hasMax ? max : std::numeric_limits<int>::max()));
     SetCurrentGameAmount(0);
     _hasChanged = false;
 }
@@ -100,10 +103,10 @@ void Wallet::Read(const Engine::AssetReader& reader) {
         if (!collectSound) reader.Fail("collectSound", "no sound named '" + soundName + "' could be loaded");
     }
     hasMax = reader.Bool("hasMax", hasMax);
-    max = reader.Int("max", max);
-    // A capped wallet holds 0 to max, so a start outside that would be clamped the moment it is set.
-    startAmount = hasMax && max >= 0 ? reader.IntInRange("startAmount", startAmount, 0, max)
-                                     : reader.Int("startAmount", startAmount);
+    constexpr int Most = std::numeric_limits<int>::max();
+    max = reader.IntInRange("max", max, 0, Most);
+    // A wallet holds 0 to max, so a start outside that would be clamped the moment it is set.
+    startAmount = reader.IntInRange("startAmount", startAmount, 0, hasMax ? max : Most);
 }
 
 } // namespace Vantor::Modules::WalletSystem

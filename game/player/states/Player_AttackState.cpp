@@ -6,6 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "framework/modules/wallet/Wallet.h"
 #include "framework/modules/wallet/WalletsManager.h"
+#include "framework/shared/SaturateToInt.h"
 #include "game/core/GameSounds.h"
 #include "game/core/TraceKinds.h"
 #include "game/core/UpgradeValue.h"
@@ -119,7 +120,7 @@ void Player_AttackState::PunchHit(Hand hand) {
         const Core::UpgradeValue* rewardValue = _playerController->RewardUpgradeValue();
         auto* wallets = Vantor::Modules::WalletSystem::WalletsManager::Instance();
         if (rewardValue && wallets && wallets->Money()) {
-            reward = static_cast<int>(rewardValue->GetValue());
+            reward = Vantor::Shared::TruncateToInt(rewardValue->GetValue());
             wallets->Money()->Add(reward);
         }
     }

@@ -6,6 +6,7 @@
 #include "animgraph/animations/TransformTweens.h"
 #include "animgraph/files/GraphDot.h"
 #include "animgraph/files/NodeKinds.h"
+#include "animgraph/nodes/AnimationGroupNode.h"
 #include "animgraph/nodes/DelayNode.h"
 #include "animgraph/nodes/EventCallbackNode.h"
 #include "engine/assets/Resources.h"
@@ -153,6 +154,12 @@ const BadGraph BadGraphs[] = {
      "not \"Graphic\""},
     {"missing target", [](json& g) { g["nodes"][1].erase("target"); },
      "bad.json: node \"fade\" (Canvas Group Fade): field \"target\": missing"},
+    {"too many nodes",
+     [](json& g) {
+         const json node = g["nodes"][2];
+         while (g["nodes"].size() <= Files::GraphNodeLimit) g["nodes"].push_back(node);
+     },
+     "bad.json: field \"nodes\": holds 2001 nodes, more than the 2000 a graph may hold"},
     {"loop of main outputs",
      [](json& g) { g["nodes"][2]["completePort"]["connectedData"].push_back("fade"); },
      "bad.json: node \"clip\" (Animation Clip): its \"Enter\" output reaches a loop of main-output links: "
@@ -297,6 +304,72 @@ TEST(GraphCheckToolTest, ChecksFilesWithTheLoadersErrorsAndPrintsDot) {
 
     EXPECT_EQ(RunCommand(tool + " lint " + good.string()).exitCode, 2);
     EXPECT_EQ(RunCommand(tool + " check").exitCode, 2);
+}
+
+// A clip answering "Enter" that starts a chain of `length` nodes of one kind, each leading into the
+// next.
+std::string ChainGraph(std::string_view kind, std::size_t length) {
+    Files::AnimationGraph graph;
+    auto clip = std::make_unique<Nodes::AnimationGroupNode>();
+    clip->id = "clip";
+    clip->eventName = "Enter";
+    graph.nodes.push_back(std::move(clip));
+    for (std::size_t i = 0; i < length; ++i) {
+        auto node = Files::CreateNode(kind);
+        node->id = std::to_string(i);
+        graph.nodes.back()->GetMainOutput()->TryAddConnection(node->ID());
+        graph.nodes.push_back(std::move(node));
+    }
+    return Files::WriteGraph(graph).dump();
+}
+
+TEST(GraphCheckToolTest, RefusesByNameWhatIsNoGraphFileAndGraphsTooLargeToPlay) {
+    using Fendra::Testing::RunCommand;
+    Fendra::Testing::TempFolder folder;
+    const std::string tool = KINETRA_GRAPH_EXECUTABLE;
+    const auto huge = folder.Write("huge.json", ChainGraph("DelayNode", 100000));
+    const auto crowded = folder.Write("crowded.json", ChainGraph("DelayNode", Files::GraphNodeLimit));
+    const auto full = folder.Write("full.json", ChainGraph("DelayNode", Files::GraphNodeLimit - 1));
+    const struct {
+        std::string file;
+        std::string output;
+    } cases[] = {
+        {folder.Path().string(), folder.Path().string() + ": is a folder, not a file\n"},
+        {"/dev/zero", "/dev/zero: is a device, not a file\n"},
+        {huge.string(),
+         huge.string() + ": longer than 4194304 bytes, too long for a JSON file of the game\n"},
+        {crowded.string(),
+         crowded.string() + ": field \"nodes\": holds 2001 nodes, more than the 2000 a graph may hold\n"},
+    };
+    for (const auto& refused : cases) {
+        SCOPED_TRACE(refused.file);
+        const auto result = RunCommand(tool + " check " + refused.file);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.output, refused.output);
+    }
+    const auto passed = RunCommand(tool + " check " + full.string());
+    EXPECT_EQ(passed.exitCode, 0) << passed.output;
+}
+
+} // namespace
+
+namespace {
+
+using GraphLimitTest = Fendra::Testing::GraphFixture;
+
+TEST_F(GraphLimitTest, AChainAsLongAsAGraphMayHoldPlaysToItsEnd) {
+    // Fades with no canvas group to animate are skipped, so the whole chain runs inside one Play, one
+    // call nested in the last for every node.
+    Fendra::Testing::TempFolder folder;
+    const auto file =
+        folder.Write("full.json", ChainGraph("CanvasGroupFadeTween", Files::GraphNodeLimit - 1));
+    std::optional<Files::LoadedGraph> loaded = Files::LoadGraphFile(file);
+    ASSERT_TRUE(loaded);
+    Load([&] {
+        for (auto& node : loaded->graph.nodes) player->TryAddNode(std::move(node));
+    });
+    PlayRecorded("Enter");
+    EXPECT_EQ(callbacks, std::vector<std::string>{"Enter"});
 }
 
 } // namespace

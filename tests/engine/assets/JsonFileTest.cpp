@@ -36,5 +36,31 @@ TEST(JsonFileTest, ParsesAFileAndReportsFaultsWithFileAndPosition) {
     EXPECT_NE(log.Lines()[0].text.find("Absent.json"), std::string::npos) << log.Lines()[0].text;
 }
 
+TEST(JsonFileTest, RefusesByNameWhatIsNoFileOrTooLongToBeOne) {
+    const Fendra::Testing::TempFolder folder;
+    // Valid JSON, one byte over the limit.
+    const auto tooLong = folder.Write("Long.json", "{}" + std::string(JsonFileSizeLimit - 1, ' '));
+    const struct {
+        std::filesystem::path file;
+        std::string error;
+    } cases[] = {
+        {folder.Path(), folder.Path().string() + ": is a folder, not a file"},
+        {"/dev/zero", "/dev/zero: is a device, not a file"},
+        {tooLong, tooLong.string() + ": longer than 4194304 bytes, too long for a JSON file of the game"},
+    };
+    for (const auto& refused : cases) {
+        SCOPED_TRACE(refused.file.string());
+        CaptureLogSink log;
+        nlohmann::json document;
+        EXPECT_FALSE(ReadJsonFile(refused.file, document));
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
+        EXPECT_EQ(log.Lines()[0].text, refused.error);
+    }
+    nlohmann::json document;
+    EXPECT_TRUE(
+        ReadJsonFile(folder.Write("Full.json", "{}" + std::string(JsonFileSizeLimit - 2, ' ')), document));
+}
+
 } // namespace
 } // namespace Engine

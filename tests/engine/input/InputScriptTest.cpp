@@ -1,11 +1,16 @@
 #include "engine/input/InputScript.h"
 
+#include <chrono>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
 #include <random>
 #include <string>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace Engine {
 namespace {
@@ -204,6 +209,43 @@ TEST_F(InputScriptFile, UnreadableFilesAreErrorsNamingTheFile) {
         EXPECT_NE(result.error->message.find("'" + file.string() + "'"), std::string::npos)
             << result.error->message;
         EXPECT_EQ(FormatScriptError(file, *result.error), result.error->message);
+    }
+}
+
+TEST_F(InputScriptFile, APipeIsReadToItsEndButOneNoProgramWritesToIsRefusedAtOnce) {
+    const std::filesystem::path pipe = _folder / "script.fifo";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const ScriptParseResult unwritten = LoadInputScript(pipe);
+    ASSERT_TRUE(unwritten.error);
+    EXPECT_EQ(unwritten.error->message,
+              "input script '" + pipe.string() + "' is a pipe that no program writes to");
+
+    // A program that has written part of the script and writes the rest later, as a shell's <(...) can.
+    const int holder = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    const int writer = ::open(pipe.c_str(), O_WRONLY);
+    ASSERT_GE(holder, 0);
+    ASSERT_GE(writer, 0);
+    const std::string first = "0.5 press Return\n", rest = "1 quit\n";
+    ASSERT_EQ(::write(writer, first.data(), first.size()), static_cast<ssize_t>(first.size()));
+    std::thread later([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_EQ(::write(writer, rest.data(), rest.size()), static_cast<ssize_t>(rest.size()));
+        ::close(writer);
+    });
+    const ScriptParseResult piped = LoadInputScript(pipe);
+    later.join();
+    ::close(holder);
+    ASSERT_FALSE(piped.error) << DescribeScriptError(*piped.error);
+    EXPECT_EQ(piped.entries.size(), 2u);
+}
+
+TEST_F(InputScriptFile, AFileUnderProcIsRefusedUnread) {
+    for (const std::filesystem::path file : {"/proc/self/status", "/proc/self/../self/cmdline"}) {
+        const ScriptParseResult result = LoadInputScript(file);
+        ASSERT_TRUE(result.error);
+        EXPECT_EQ(result.error->message,
+                  "input script '" + file.string() +
+                      "' is under /proc, made up by the system as it is read, not a script");
     }
 }
 

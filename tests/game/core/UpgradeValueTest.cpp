@@ -1,6 +1,7 @@
 #include "game/core/UpgradeValue.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/log/Debug.h"
 #include "engine/save/MemorySaveStore.h"
 #include "tests/support/AssetFolderTest.h"
 #include "tests/support/RuntimeFixture.h"
@@ -79,9 +80,10 @@ TEST_F(UpgradeValueTest, TheCapCountsToMaxLevelsItselfAndAStoredLevelAboveItRefu
 
     store.SetInt("UpgradeValue_Store_KeyHealthCustomIdName", 7);
     health.Setup();
-    EXPECT_EQ(health.CurrentLevel(), 7) << "loaded as stored, not held to the cap";
+    EXPECT_EQ(health.CurrentLevel(), 3) << "held to the cap";
     EXPECT_FALSE(health.Upgrade());
-    EXPECT_EQ(health.CurrentLevel(), 7);
+    EXPECT_EQ(health.CurrentLevel(), 3);
+    EXPECT_EQ(store.GetInt("UpgradeValue_Store_KeyHealthCustomIdName"), 7) << "the store keeps what it holds";
 }
 
 TEST_F(UpgradeValueTest, SetupDropsEveryListener) {
@@ -101,6 +103,39 @@ TEST_F(UpgradeValueTest, AHugeStoredLevelKeepsThePriceAtTheTopOfTheRangeInsteadO
     EXPECT_TRUE(reward.Upgrade());
     EXPECT_TRUE(reward.Upgrade()) << "stays at the top level";
     EXPECT_EQ(reward.CurrentLevel(), INT_MAX);
+}
+
+TEST_F(UpgradeValueTest, AHostileStoredLevelIsHeldToZeroAndTheCapWithOneWarning) {
+    const struct {
+        int stored;
+        bool capped;
+        int level;
+        int shown;
+    } cases[] = {
+        {-5, true, 0, 1},
+        {INT_MIN, false, 0, 1},
+        {INT_MAX, true, 20, 21},
+        {INT_MAX, false, INT_MAX, INT_MAX},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.stored) + (c.capped ? " capped" : " uncapped"));
+        Engine::CaptureLogSink log;
+        store.SetInt("UpgradeValue_Store_KeyPowerCustomIdName", c.stored);
+        UpgradeValue power("Power");
+        power.hasMaxLevels = c.capped;
+        power.maxLevels = 20;
+        power.Setup();
+        EXPECT_EQ(power.CurrentLevel(), c.level);
+        EXPECT_EQ(power.GetLevelNormal(), c.shown) << "the top level reads as itself instead of overflowing";
+        if (c.level == c.stored) {
+            EXPECT_TRUE(log.Lines().empty());
+        } else {
+            ASSERT_EQ(log.Lines().size(), 1u);
+            EXPECT_EQ(log.Lines()[0].text, "Save: \"UpgradeValue_Store_KeyPowerCustomIdName\" holds " +
+                                               std::to_string(c.stored) + ", out of range; " +
+                                               std::to_string(c.level) + " is used");
+        }
+    }
 }
 
 class UpgradeAssetTest : public Fendra::Testing::AssetFolderTest {};

@@ -10,6 +10,7 @@
 #include "game/fighting/Health.h"
 #include "tests/game/enemy/EnemyFixture.h"
 
+#include <climits>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
@@ -36,6 +37,24 @@ TEST_F(EnemyTest, WithoutALevelTheEnemyHasTheStartHealthAndDamage) {
     EXPECT_FLOAT_EQ(enemy->GetHealth()->maxHealth, 26.0f);
     EXPECT_FLOAT_EQ(enemy->GetHealth()->CurrentHealth(), 26.0f);
     EXPECT_EQ(enemy->GetDamageAmount(), 5);
+}
+
+TEST_F(EnemyTest, EveryLevelsEnemyIsAliveAndAtLeastAsStrongAsTheLevelBefore) {
+    // Health wraps from level 536,870,906 and damage from 715,827,882 when made in int.
+    const int levels[] = {1,         2,         536870905, 536870906,   536870907,
+                          715827881, 715827882, 715827883, INT_MAX - 1, INT_MAX};
+    float health = 0.0f;
+    int damage = 0;
+    for (const int level : levels) {
+        SCOPED_TRACE(level);
+        EXPECT_GE(enemy->MaxHealthAtLevel(level), health);
+        EXPECT_GE(enemy->DamageAmountAtLevel(level), damage);
+        health = enemy->MaxHealthAtLevel(level);
+        damage = enemy->DamageAmountAtLevel(level);
+        EXPECT_GT(health, 0.0f);
+        EXPECT_GT(damage, 0);
+    }
+    EXPECT_EQ(enemy->DamageAmountAtLevel(INT_MAX), INT_MAX);
 }
 
 TEST_F(EnemyTest, AHitTakesHealthShowsItsNumberAndABlockedOneTakesAndShowsNothing) {

@@ -1,4 +1,5 @@
 #include "engine/assets/Resources.h"
+#include "engine/log/Debug.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/save/MemorySaveStore.h"
 #include "engine/ui/Image.h"
@@ -14,6 +15,7 @@
 #include "tests/support/TraceCapture.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -135,6 +137,18 @@ TEST_F(HandSkinTest, ShowingsAfterTheUnlockInOneLevelStoreProgressAboveOneUnchan
     skins[1]->Setup();
     EXPECT_EQ(skins[1]->CurrentProgression(), 1.5f);
     EXPECT_TRUE(skins[1]->IsOpen());
+}
+
+TEST_F(HandSkinTest, AStoredProgressBelowZeroOrNotANumberStartsTheSkinAfreshWithOneWarning) {
+    for (const float stored : {-3.5f, std::numeric_limits<float>::quiet_NaN()}) {
+        Engine::CaptureLogSink log;
+        store.SetFloat(KeyOf("Ocean"), stored);
+        skins[1]->Setup();
+        EXPECT_EQ(skins[1]->CurrentProgression(), 0.0f);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].text, "Save: \"" + KeyOf("Ocean") + "\" holds " +
+                                           (stored < 0.0f ? "-3.5" : "nan") + ", out of range; 0 is used");
+    }
 }
 
 TEST_F(HandSkinTest, TheLastOpenSkinWinsEvenPastALockedOne) {

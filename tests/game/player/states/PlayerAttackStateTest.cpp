@@ -7,6 +7,7 @@
 #include "tests/game/player/PlayerFixture.h"
 #include "tests/support/TraceCapture.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -102,6 +103,21 @@ TEST_F(PlayerAttackStateTest, AConnectingPunchDealsThePowerAndPaysTheRewardOnce)
     EXPECT_EQ(impacts[0]["actual"], 2.5);
     EXPECT_EQ(impacts[0]["reward"], 3);
     EXPECT_EQ(trace.Lines("feedback").front()["object"], "HandLeft");
+}
+
+TEST_F(PlayerAttackStateTest, ARewardBeyondTheRangeOfIntPaysTheMostAWalletHolds) {
+    Fendra::Testing::TraceCapture trace;
+    Fendra::Core::UpgradeValue& reward = *player->RewardUpgradeValue();
+    reward.hasMaxLevels = false;
+    store.SetInt("UpgradeValue_Store_Key" + reward.Name() + reward.id + reward.upgradeName, INT_MAX);
+    reward.Setup();
+    ASSERT_GT(static_cast<double>(reward.GetValue()), static_cast<double>(INT_MAX));
+    Attack().AttackAuto(false);
+    RunToIdle();
+    EXPECT_EQ(coins.CurrentAmount(), INT_MAX);
+    const auto impacts = trace.Lines("punch_impact");
+    ASSERT_EQ(impacts.size(), 1u);
+    EXPECT_EQ(impacts[0]["reward"], INT_MAX);
 }
 
 TEST_F(PlayerAttackStateTest, ABlockedPunchPaysNothingAndPlaysNoFeedback) {
