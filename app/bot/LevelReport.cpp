@@ -1,7 +1,7 @@
 #include "app/bot/LevelReport.h"
 
-#include "engine/core/Runtime.h"
 #include "engine/log/Debug.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/trace/Trace.h"
 #include "framework/gameloop/GameManager.h"
 #include "framework/modules/levels/LevelsManager.h"

@@ -19,7 +19,7 @@
 
 namespace Engine {
 
-class Runtime;
+class Lifecycle;
 
 enum class LoadSceneMode { Single, Additive };
 
@@ -52,7 +52,7 @@ private:
 
 class SceneManager {
 public:
-    explicit SceneManager(Runtime& runtime);
+    explicit SceneManager(Lifecycle& lifecycle);
     ~SceneManager();
 
     // The build list: a scene's index is its position in the order of addition.
@@ -99,7 +99,7 @@ private:
         SceneBuilder builder;
     };
 
-    Runtime& _runtime;
+    Lifecycle& _lifecycle;
     std::vector<Definition> _definitions;
     std::vector<std::unique_ptr<Scene>> _loaded;
     std::unique_ptr<Scene> _persistent;

@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+class IHapticsDevice;
+
 enum class HapticPreset { Warning, LightImpact };
 
 // "Warning" or "LightImpact".
@@ -21,6 +23,9 @@ public:
     // On at the start of every run.
     static bool IsEnabled();
     static void SetEnabled(bool enabled);
+
+private:
+    static IHapticsDevice& Device();
 };
 
 } // namespace Engine

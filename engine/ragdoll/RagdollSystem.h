@@ -10,6 +10,9 @@ class Ragdoll;
 
 class RagdollSystem {
 public:
+    // The running runtime's.
+    static RagdollSystem& Current();
+
     void Add(Ragdoll& ragdoll);
     void Remove(Ragdoll& ragdoll);
 

@@ -29,6 +29,9 @@ public:
     static int Range(int min, int max);
     // The running runtime's stream for decoration (a sound's pitch), apart from the game's draws.
     static RandomSource& Effects();
+
+private:
+    static RandomSource& Game();
 };
 
 } // namespace Engine

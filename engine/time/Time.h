@@ -35,6 +35,9 @@ public:
     // one would stop scaled time for good.
     static bool SetTimeScale(float scale);
     static std::uint64_t FrameCount();
+
+private:
+    static FrameClock& Clock();
 };
 
 } // namespace Engine

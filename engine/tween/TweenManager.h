@@ -13,6 +13,7 @@
 // any tween, the running one included, and destroying objects. A tween stops, silently, when its owner
 // is destroyed; objects keep the list of tweens they own, so their end costs only those tweens.
 
+#include "engine/core/Object.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
@@ -27,8 +28,6 @@
 
 namespace Engine {
 
-class Object;
-
 namespace detail {
 struct HotTween;
 struct TweenCallbacks;
@@ -36,7 +35,7 @@ struct TweenRecord;
 enum class TweenShape : std::uint8_t;
 } // namespace detail
 
-class TweenManager {
+class TweenManager : private DestroyHook {
 public:
     TweenManager();
     ~TweenManager();
@@ -96,8 +95,6 @@ public:
     float SequenceDuration(TweenId sequence) const;
 
 private:
-    friend class Object;
-
     using Slot = std::uint32_t;
     static constexpr Slot NoSlot = ~Slot{0};
     // Counts the callbacks running; see _pendingRelease.
@@ -110,7 +107,8 @@ private:
     TweenId IdOf(Slot slot) const;
     void Link(Slot slot, Object* owner);
     void Unlink(Slot slot);
-    void ReleaseOwner(Object& owner);
+    // Stops the tweens the object owns.
+    void OnObjectDestroyed(Object& owner) override;
     // Stops a tween at once without a callback; its memory goes back once no callback is running.
     void Drop(Slot slot);
     void Release(Slot slot);

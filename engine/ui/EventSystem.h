@@ -24,6 +24,9 @@ class GameObject;
 
 class EventSystem {
 public:
+    // The running runtime's.
+    static EventSystem& Current();
+
     void Process(const InputState& input);
 
     // Whether the pointer was over a ray-blocking element this frame (a finger lifting counts, in
