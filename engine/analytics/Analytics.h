@@ -29,6 +29,7 @@ public:
     static void TrackProgressionEvent(ProgressionStatus status, std::string_view name, int score);
 
 private:
+    // The running runtime's; the runtime, above this folder, defines it.
     static IAnalyticsSink& Sink();
 };
 

@@ -36,6 +36,7 @@ public:
     static bool OpenURL(std::string_view url);
 
 private:
+    // The running runtime's, if one is set; the runtime, above this folder, defines it.
     static IUrlOpener* UrlOpener();
 };
 

@@ -7,7 +7,8 @@ namespace Engine {
 
 class Screen {
 public:
-    // In pixels: the window's size, or the phone's in headless runs.
+    // In pixels: the window's size, or the phone's in headless runs. The running runtime's; the runtime,
+    // above this folder, defines it.
     static glm::ivec2 Size();
 };
 

@@ -61,7 +61,7 @@ public:
     void OnDisable() override;
 
 private:
-    // The running runtime's device, silent when none is set.
+    // The running runtime's device, silent when none is set; the runtime, above this folder, defines it.
     static IAudioDevice& CurrentDevice();
     // The device holding this source's channel, or null when there is none there yet. A channel on a
     // device that has since been replaced is left alone, since that device may be gone.

@@ -17,7 +17,7 @@ class SceneManager;
 
 class Lifecycle {
 public:
-    // The running runtime's; Current throws when no runtime is running.
+    // The running runtime's; Current throws when no runtime is running. The runtime defines both.
     static Lifecycle& Current();
     static bool HasCurrent();
 

@@ -25,6 +25,7 @@ public:
     static void SetEnabled(bool enabled);
 
 private:
+    // The running runtime's; the runtime, above this folder, defines it.
     static IHapticsDevice& Device();
 };
 

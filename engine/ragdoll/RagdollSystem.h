@@ -10,7 +10,7 @@ class Ragdoll;
 
 class RagdollSystem {
 public:
-    // The running runtime's.
+    // The running runtime's; the runtime, above this folder, defines it.
     static RagdollSystem& Current();
 
     void Add(Ragdoll& ragdoll);

@@ -31,6 +31,7 @@ public:
     static RandomSource& Effects();
 
 private:
+    // The running runtime's stream for the game's draws; the runtime, above this folder, defines it.
     static RandomSource& Game();
 };
 

@@ -37,6 +37,7 @@ public:
     static std::uint64_t FrameCount();
 
 private:
+    // The running runtime's; the runtime, above this folder, defines it.
     static FrameClock& Clock();
 };
 

@@ -42,7 +42,8 @@ public:
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 
-    // The current runtime's; the second is null when no runtime is running.
+    // The current runtime's; the second is null when no runtime is running. The runtime, above this
+    // folder, defines both.
     static TweenManager& Current();
     static TweenManager* CurrentOrNull();
 

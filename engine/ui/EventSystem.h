@@ -24,7 +24,7 @@ class GameObject;
 
 class EventSystem {
 public:
-    // The running runtime's.
+    // The running runtime's; the runtime, above this folder, defines it.
     static EventSystem& Current();
 
     void Process(const InputState& input);
