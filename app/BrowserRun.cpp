@@ -11,8 +11,8 @@
 #include "engine/backend/web/BrowserPage.h"
 #include "engine/backend/web/IdbfsFolder.h"
 #include "engine/backend/window/SdlWindow.h"
-#include "engine/core/Runtime.h"
 #include "engine/log/Debug.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/save/SaveFlushQueue.h"
 #include "engine/save/SqliteSaveStore.h"
 

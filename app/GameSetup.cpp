@@ -2,7 +2,7 @@
 
 #include "engine/analytics/SqliteAnalyticsOutbox.h"
 #include "engine/assets/Resources.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/save/SqliteSaveStore.h"
 #include "game/scenes/CapturePointer.h"
 #include "game/scenes/DebugPanel.h"

@@ -5,9 +5,9 @@
 #include "app/ScriptAndTrace.h"
 #include "engine/analytics/IAnalyticsSink.h"
 #include "engine/app/Application.h"
-#include "engine/core/Runtime.h"
 #include "engine/haptics/RecordingHapticsDevice.h"
 #include "engine/log/Debug.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/save/ISaveStore.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "app/RunTrace.h"
 
 #include "app/TraceKinds.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/save/ISaveStore.h"
 #include "engine/trace/Trace.h"
 #include "framework/core/ActionEvent.h"

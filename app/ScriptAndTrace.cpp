@@ -2,10 +2,10 @@
 
 #include "app/RunTrace.h"
 #include "app/bot/BotPlayer.h"
-#include "engine/core/Runtime.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/log/Debug.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/trace/Trace.h"
 #include "engine/trace/TraceLogSink.h"
 

@@ -10,9 +10,9 @@
 #include "engine/backend/loop/WindowLoop.h"
 #include "engine/backend/render/GlRenderer.h"
 #include "engine/backend/window/SdlWindow.h"
-#include "engine/core/Runtime.h"
 #include "engine/haptics/IHapticsDevice.h"
 #include "engine/log/Debug.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/save/ISaveStore.h"
 
 #include <cstdio>

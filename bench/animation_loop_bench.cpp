@@ -2,7 +2,7 @@
 // scene that holds nothing else.
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "framework/modules/animation/MoveAnimationLoop.h"
 #include "framework/modules/animation/RotateAnimationLoop.h"
 #include "framework/modules/animation/ScaleAnimationLoop.h"

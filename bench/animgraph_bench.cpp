@@ -7,8 +7,8 @@
 #include "animgraph/core/AnimationPlayer.h"
 #include "animgraph/files/GraphFile.h"
 #include "animgraph/nodes/AnimationGroupNode.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/tween/TweenProperty.h"
 #include "engine/ui/CanvasGroup.h"
 

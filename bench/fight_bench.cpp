@@ -7,10 +7,10 @@
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/assets/Resources.h"
-#include "engine/core/Runtime.h"
 #include "engine/log/Debug.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PlaneCollider.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/save/MemorySaveStore.h"
 #include "engine/tween/TweenProperty.h"
 #include "framework/gameloop/GameManager.h"

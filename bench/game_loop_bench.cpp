@@ -4,8 +4,8 @@
 
 #include "app/HeadlessRunner.h"
 #include "bench/support/AllocationCounter.h"
-#include "engine/core/Runtime.h"
 #include "engine/log/Debug.h"
+#include "engine/runtime/Runtime.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>

@@ -3,7 +3,7 @@
 // the two is what hidden pages cost to draw. Also with the pause page over the game page, and the load
 // of the game scene itself.
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/save/MemorySaveStore.h"
 #include "engine/ui/CanvasDrawList.h"
 #include "framework/ui/menu/Menu.h"

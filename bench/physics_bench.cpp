@@ -3,13 +3,13 @@
 // that moves and queries into a reused list allocate nothing.
 
 #include "bench/support/AllocationCounter.h"
-#include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PlaneCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/time/Time.h"
 
 #include <benchmark/benchmark.h>

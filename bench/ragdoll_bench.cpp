@@ -3,10 +3,10 @@
 // limp and with its head thrown back as the game's death does it.
 
 #include "engine/assets/Resources.h"
-#include "engine/core/Runtime.h"
 #include "engine/physics/PlaneCollider.h"
 #include "engine/ragdoll/Ragdoll.h"
 #include "engine/ragdoll/RagdollProfile.h"
+#include "engine/runtime/Runtime.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>

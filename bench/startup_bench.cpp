@@ -9,9 +9,9 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Debug.h"
+#include "engine/runtime/Runtime.h"
 #include "framework/modules/sound/SoundData.h"
 #include "framework/modules/sound/SoundManager.h"
 

@@ -3,7 +3,7 @@
 // show that frames and reused pools allocate nothing, and that memory goes back once the tweens are over.
 
 #include "bench/support/AllocationCounter.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/tween/TweenProperty.h"
 
 #include <benchmark/benchmark.h>

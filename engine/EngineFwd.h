@@ -10,11 +10,14 @@ namespace Engine {
 class AsyncOperation;
 class Component;
 class GameObject;
+class Lifecycle;
 class Object;
-class Runtime;
 class Scene;
 class SceneManager;
 class Transform;
+
+// runtime
+class Runtime;
 
 // devices the core talks to
 class IAnalyticsSink;

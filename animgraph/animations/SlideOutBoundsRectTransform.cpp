@@ -1,7 +1,7 @@
 #include "animgraph/animations/SlideOutBoundsRectTransform.h"
 
 #include "animgraph/core/NodeFields.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"

@@ -1,7 +1,7 @@
 #include "app/bot/BotPlayer.h"
 
-#include "engine/core/Runtime.h"
 #include "engine/log/Debug.h"
+#include "engine/runtime/Runtime.h"
 
 namespace Fendra::App::Bot {
 

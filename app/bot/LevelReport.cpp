@@ -1,8 +1,8 @@
 #include "app/bot/LevelReport.h"
 
 #include "app/TraceKinds.h"
-#include "engine/core/Runtime.h"
 #include "engine/log/Debug.h"
+#include "engine/runtime/Runtime.h"
 #include "framework/gameloop/GameManager.h"
 #include "framework/modules/levels/LevelsManager.h"
 #include "framework/modules/wallet/Wallet.h"

@@ -1,7 +1,6 @@
 #include "engine/analytics/Analytics.h"
 
 #include "engine/analytics/IAnalyticsSink.h"
-#include "engine/core/Runtime.h"
 #include "engine/trace/TraceKinds.h"
 
 namespace Engine {
@@ -19,7 +18,7 @@ std::string_view ProgressionStatusName(ProgressionStatus status) {
 }
 
 void Analytics::TrackProgressionEvent(ProgressionStatus status, std::string_view name, int score) {
-    Runtime::Current().AnalyticsSink().Track({status, std::string(name), score});
+    Sink().Track({status, std::string(name), score});
     TraceKinds::Analytics(ProgressionStatusName(status), name, score);
 }
 

@@ -8,6 +8,8 @@
 
 namespace Engine {
 
+class IAnalyticsSink;
+
 // The numbers are the publisher's.
 enum class ProgressionStatus { Start = 1, Complete = 2, Fail = 3 };
 
@@ -25,6 +27,10 @@ struct ProgressionEvent {
 class Analytics {
 public:
     static void TrackProgressionEvent(ProgressionStatus status, std::string_view name, int score);
+
+private:
+    // The running runtime's; the runtime, above this folder, defines it.
+    static IAnalyticsSink& Sink();
 };
 
 } // namespace Engine

@@ -34,6 +34,10 @@ public:
     // Only http and https addresses are opened; anything else is refused with a warning, so a
     // settings file cannot make the game launch local files or other programs.
     static bool OpenURL(std::string_view url);
+
+private:
+    // The running runtime's, if one is set; the runtime, above this folder, defines it.
+    static IUrlOpener* UrlOpener();
 };
 
 } // namespace Engine

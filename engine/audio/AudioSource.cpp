@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/log/Debug.h"
 #include "engine/trace/Trace.h"
 #include "engine/trace/TraceKinds.h"
@@ -20,7 +20,7 @@ float Clamped(float value, float current, float low, float high) {
 } // namespace
 
 AudioSource::~AudioSource() {
-    if (!Runtime::HasCurrent()) return;
+    if (!Lifecycle::HasCurrent()) return;
     if (IAudioDevice* device = ChannelDevice()) device->DestroyChannel(_channel);
 }
 
@@ -82,12 +82,12 @@ void AudioSource::OnDisable() { Stop(); }
 
 IAudioDevice* AudioSource::ChannelDevice() const {
     if (_channel == 0) return nullptr;
-    IAudioDevice& current = Runtime::Current().AudioDevice();
+    IAudioDevice& current = CurrentDevice();
     return &current == _device ? _device : nullptr;
 }
 
 IAudioDevice& AudioSource::OpenChannel() {
-    IAudioDevice& device = Runtime::Current().AudioDevice();
+    IAudioDevice& device = CurrentDevice();
     if (_channel != 0 && &device == _device) return device;
     _device = &device;
     _channel = device.CreateChannel();

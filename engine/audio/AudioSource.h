@@ -1,6 +1,6 @@
 #pragma once
 // Plays clips on its object: one main clip at a time (Play) and one-shots layered over it
-// (PlayOneShot), all through the runtime's audio device (Runtime::AudioDevice).
+// (PlayOneShot), all through the running runtime's audio device.
 //
 // The source owns one channel of the device, made the first time it plays; settings changed at any
 // time reach the sounds already playing. Muting keeps everything running at no volume, so a muted
@@ -60,6 +60,8 @@ public:
     void OnDisable() override;
 
 private:
+    // The running runtime's device, silent when none is set; the runtime, above this folder, defines it.
+    static IAudioDevice& CurrentDevice();
     // The device holding this source's channel, or null when there is none there yet. A channel on a
     // device that has since been replaced is left alone, since that device may be gone.
     IAudioDevice* ChannelDevice() const;

@@ -1,7 +1,7 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
 
@@ -16,7 +16,7 @@ const std::string& Component::Name() const { return _gameObject->Name(); }
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
-    Runtime::Current().RefreshLiveness(*this);
+    Lifecycle::Current().RefreshLiveness(*this);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
@@ -24,13 +24,13 @@ RoutineHandle Component::StartRoutine(Routine routine) {
         Debug::LogWarning("Routine not started: object '" + _gameObject->Name() + "' is inactive");
         return {};
     }
-    Runtime& runtime = Runtime::Current();
-    return runtime.Routines().Start(std::move(routine), this, runtime.RoutineTime());
+    Lifecycle& lifecycle = Lifecycle::Current();
+    return lifecycle.Routines().Start(std::move(routine), this, lifecycle.RoutineTime());
 }
 
-void Component::StopRoutine(RoutineHandle handle) { Runtime::Current().Routines().Stop(handle); }
+void Component::StopRoutine(RoutineHandle handle) { Lifecycle::Current().Routines().Stop(handle); }
 
-void Component::StopAllRoutines() { Runtime::Current().Routines().StopAllOwnedBy(this); }
+void Component::StopAllRoutines() { Lifecycle::Current().Routines().StopAllOwnedBy(this); }
 
 void Component::RegisterMessage(std::string name, std::function<void(const std::any&)> handler) {
     _gameObject->_messages.push_back({std::move(name), this, std::move(handler)});

@@ -1,6 +1,6 @@
 #include "engine/core/GameObject.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Contract.h"
@@ -27,7 +27,7 @@ bool GameObject::ActiveInHierarchy() const {
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
-    Runtime::Current().OnActiveChanged(*this);
+    Lifecycle::Current().OnActiveChanged(*this);
 }
 
 GameObject& GameObject::CreateChild(std::string name) {
@@ -96,7 +96,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         _transform->SetLocalScale(scale / parentScale);
     }
     _transform->NotifyChanged();
-    Runtime::Current().OnActiveChanged(*this);
+    Lifecycle::Current().OnActiveChanged(*this);
 }
 
 GameObject* GameObject::FindDescendant(std::string_view name) const {
@@ -131,7 +131,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component, bool hasUpda
     component->_hasLateUpdate = hasLateUpdate;
     _components.push_back(std::move(component));
     Component& attached = *_components.back();
-    Runtime::Current().OnAttached(attached);
+    Lifecycle::Current().OnAttached(attached);
     return attached;
 }
 

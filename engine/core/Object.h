@@ -5,6 +5,9 @@
 // Destroy was asked for). Use it wherever a reference can outlive its target: statics, services
 // kept across scene loads, "does that manager still exist" checks. Plain pointers are fine inside
 // one scene, where owner and target go together.
+//
+// A DestroyHook is told when an object goes, before it is gone, so that whatever keeps records about
+// the object (a tween manager, the tweens it owns) can drop them.
 
 #include "engine/EngineFwd.h"
 
@@ -13,12 +16,31 @@
 
 namespace Engine {
 
+// An object has at most one hook at a time, and keeps one number for it, which only the hook reads
+// (where its records about the object start), so that finding them needs no lookup.
+class DestroyHook {
+protected:
+    ~DestroyHook() = default;
+
+    // Called from the object's destructor while the object is still hooked.
+    virtual void OnObjectDestroyed(Object& object) = 0;
+
+    static DestroyHook* HookOf(const Object& object);
+    static std::uint32_t MarkOf(const Object& object);
+    // A null hook unhooks the object.
+    static void SetHook(Object& object, DestroyHook* hook, std::uint32_t mark = 0);
+    static void SetMark(Object& object, std::uint32_t mark);
+
+private:
+    friend class Object;
+};
+
 class Object {
 public:
     Object() = default;
     virtual ~Object() {
         Expire();
-        if (_tweens) ReleaseTweens();
+        if (_destroyHook) _destroyHook->OnObjectDestroyed(*this);
     }
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -36,7 +58,7 @@ private:
     template <class T>
     friend class WeakRef;
     friend class Runtime;
-    friend class TweenManager;
+    friend class DestroyHook;
 
     // Made on first use, so objects nobody holds weakly cost no allocation.
     const std::shared_ptr<bool>& LifeToken() const {
@@ -44,15 +66,19 @@ private:
         return _life;
     }
 
-    // Stops the tweens this object owns; defined with the tween manager.
-    void ReleaseTweens();
-
     mutable std::shared_ptr<bool> _life;
-    // The manager running tweens this object owns, and the first of the list they form there.
-    TweenManager* _tweens = nullptr;
-    std::uint32_t _firstTween = 0;
+    DestroyHook* _destroyHook = nullptr;
+    std::uint32_t _destroyHookMark = 0;
     bool _destroying = false;
 };
+
+inline DestroyHook* DestroyHook::HookOf(const Object& object) { return object._destroyHook; }
+inline std::uint32_t DestroyHook::MarkOf(const Object& object) { return object._destroyHookMark; }
+inline void DestroyHook::SetHook(Object& object, DestroyHook* hook, std::uint32_t mark) {
+    object._destroyHook = hook;
+    object._destroyHookMark = mark;
+}
+inline void DestroyHook::SetMark(Object& object, std::uint32_t mark) { object._destroyHookMark = mark; }
 
 template <class T>
 class WeakRef {

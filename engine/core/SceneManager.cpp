@@ -1,7 +1,7 @@
 #include "engine/core/SceneManager.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/log/Debug.h"
 
 #include <algorithm>
@@ -12,8 +12,8 @@ const char* LoadSceneModeName(LoadSceneMode mode) {
     return mode == LoadSceneMode::Single ? "Single" : "Additive";
 }
 
-SceneManager::SceneManager(Runtime& runtime)
-    : _runtime(runtime), _persistent(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {
+SceneManager::SceneManager(Lifecycle& lifecycle)
+    : _lifecycle(lifecycle), _persistent(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {
     _persistent->_activated = true;
 }
 
@@ -99,7 +99,7 @@ void SceneManager::Activate(AsyncOperation& operation) {
         if (object) kept.push_back(object.Get());
     }
     _keptBeforeActivation.clear();
-    _runtime.ActivateScene(scene, kept);
+    _lifecycle.ActivateScene(scene, kept);
     operation._progress = 1.0f;
     operation._done = true;
     SceneLoaded.Invoke(scene, operation._mode);
@@ -107,7 +107,7 @@ void SceneManager::Activate(AsyncOperation& operation) {
 }
 
 void SceneManager::Unload(Scene& scene) {
-    while (scene.RootCount() > 0) _runtime.DestroyNow(scene.GetRoot(scene.RootCount() - 1));
+    while (scene.RootCount() > 0) _lifecycle.DestroyNow(scene.GetRoot(scene.RootCount() - 1));
     if (_active == &scene) _active = nullptr;
     std::erase_if(_loaded, [&](const auto& loaded) { return loaded.get() == &scene; });
     if (!_active && !_loaded.empty()) _active = _loaded.front().get();
@@ -117,7 +117,7 @@ void SceneManager::UnloadAll() {
     _pending.clear();
     while (!_loaded.empty()) Unload(*_loaded.back());
     while (_persistent->RootCount() > 0)
-        _runtime.DestroyNow(_persistent->GetRoot(_persistent->RootCount() - 1));
+        _lifecycle.DestroyNow(_persistent->GetRoot(_persistent->RootCount() - 1));
 }
 
 std::vector<Scene*> SceneManager::AllScenes() const {

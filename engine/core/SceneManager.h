@@ -51,7 +51,7 @@ private:
 
 class SceneManager {
 public:
-    explicit SceneManager(Runtime& runtime);
+    explicit SceneManager(Lifecycle& lifecycle);
     ~SceneManager();
 
     // The build list: a scene's index is its position in the order of addition.
@@ -98,7 +98,7 @@ private:
         SceneBuilder builder;
     };
 
-    Runtime& _runtime;
+    Lifecycle& _lifecycle;
     std::vector<Definition> _definitions;
     std::vector<std::unique_ptr<Scene>> _loaded;
     std::unique_ptr<Scene> _persistent;

@@ -1,6 +1,5 @@
 #include "engine/haptics/Haptics.h"
 
-#include "engine/core/Runtime.h"
 #include "engine/haptics/IHapticsDevice.h"
 #include "engine/trace/TraceKinds.h"
 
@@ -17,12 +16,8 @@ std::string_view HapticPresetName(HapticPreset preset) {
 }
 
 void Haptics::Play(HapticPreset preset) {
-    Runtime& runtime = Runtime::Current();
-    const bool played = runtime.HapticsEnabled() && runtime.HapticsDevice().Play(preset);
+    const bool played = IsEnabled() && Device().Play(preset);
     TraceKinds::Haptic(HapticPresetName(preset), played);
 }
-
-bool Haptics::IsEnabled() { return Runtime::Current().HapticsEnabled(); }
-void Haptics::SetEnabled(bool enabled) { Runtime::Current().SetHapticsEnabled(enabled); }
 
 } // namespace Engine

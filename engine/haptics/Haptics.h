@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+class IHapticsDevice;
+
 enum class HapticPreset { Warning, LightImpact };
 
 // "Warning" or "LightImpact".
@@ -21,6 +23,10 @@ public:
     // On at the start of every run.
     static bool IsEnabled();
     static void SetEnabled(bool enabled);
+
+private:
+    // The running runtime's; the runtime, above this folder, defines it.
+    static IHapticsDevice& Device();
 };
 
 } // namespace Engine

@@ -1,7 +1,5 @@
 #include "engine/input/Input.h"
 
-#include "engine/core/Runtime.h"
-
 namespace Engine {
 
 void InputState::BeginFrame(const std::vector<InputEvent>& events) {
@@ -64,17 +62,12 @@ int InputState::PointerCount() const {
     return count;
 }
 
-namespace {
-const InputState& Current() { return Runtime::Current().GetInput(); }
-} // namespace
-
-bool Input::GetKey(KeyCode key) { return Current().GetKey(key); }
-bool Input::GetKeyDown(KeyCode key) { return Current().GetKeyDown(key); }
-bool Input::GetKeyUp(KeyCode key) { return Current().GetKeyUp(key); }
-bool Input::GetMouseButton(int button) { return button == 0 && Current().Pointer(0).held; }
-bool Input::GetMouseButtonDown(int button) { return button == 0 && Current().Pointer(0).pressedThisFrame; }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && Current().Pointer(0).releasedThisFrame; }
-glm::vec2 Input::MousePosition() { return Current().MousePosition(); }
-const InputState& Input::State() { return Current(); }
+bool Input::GetKey(KeyCode key) { return State().GetKey(key); }
+bool Input::GetKeyDown(KeyCode key) { return State().GetKeyDown(key); }
+bool Input::GetKeyUp(KeyCode key) { return State().GetKeyUp(key); }
+bool Input::GetMouseButton(int button) { return button == 0 && State().Pointer(0).held; }
+bool Input::GetMouseButtonDown(int button) { return button == 0 && State().Pointer(0).pressedThisFrame; }
+bool Input::GetMouseButtonUp(int button) { return button == 0 && State().Pointer(0).releasedThisFrame; }
+glm::vec2 Input::MousePosition() { return State().MousePosition(); }
 
 } // namespace Engine

@@ -1,6 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/physics/Collider.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
@@ -74,7 +74,7 @@ PhysicsWorld& PhysicsWorld::Current() {
     // One runtime lives at a time and all its colliders leave before it goes, so a single world
     // serves each runtime in turn; one left behind by an earlier runtime starts over.
     static PhysicsWorld world;
-    const Runtime& runtime = Runtime::Current();
+    const Lifecycle& runtime = Lifecycle::Current();
     if (world._runtime != &runtime) {
         world.Clear();
         world._runtime = &runtime;

@@ -50,7 +50,7 @@ private:
     void Place(Collider& collider);
     void Flush();
 
-    const Runtime* _runtime = nullptr;
+    const Lifecycle* _runtime = nullptr;
     std::unique_ptr<Tree> _tree;
     std::uint64_t _enabledCount = 0;
     std::vector<Collider*> _colliders;

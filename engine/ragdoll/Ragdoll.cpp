@@ -1,11 +1,11 @@
 #include "engine/ragdoll/Ragdoll.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/log/Debug.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ragdoll/RagdollSimulation.h"
+#include "engine/ragdoll/RagdollSystem.h"
 #include "engine/trace/Trace.h"
 #include "engine/trace/TraceKinds.h"
 
@@ -52,9 +52,9 @@ Ragdoll::Ragdoll() = default;
 
 Ragdoll::~Ragdoll() = default;
 
-void Ragdoll::OnEnable() { Runtime::Current().Ragdolls().Add(*this); }
+void Ragdoll::OnEnable() { RagdollSystem::Current().Add(*this); }
 
-void Ragdoll::OnDisable() { Runtime::Current().Ragdolls().Remove(*this); }
+void Ragdoll::OnDisable() { RagdollSystem::Current().Remove(*this); }
 
 void Ragdoll::Build() {
     if (_simulation) return;

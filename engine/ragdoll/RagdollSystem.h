@@ -10,6 +10,9 @@ namespace Engine {
 
 class RagdollSystem {
 public:
+    // The running runtime's; the runtime, above this folder, defines it.
+    static RagdollSystem& Current();
+
     void Add(Ragdoll& ragdoll);
     void Remove(Ragdoll& ragdoll);
 

@@ -1,7 +1,5 @@
 #include "engine/random/Random.h"
 
-#include "engine/core/Runtime.h"
-
 namespace Engine {
 
 float RandomSource::Value() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(_engine); }
@@ -17,12 +15,11 @@ int RandomSource::Range(int min, int max) {
 }
 
 void Random::InitState(std::uint64_t seed) {
-    Runtime::Current().Random().Seed(seed);
-    Runtime::Current().EffectsRandom().Seed(~seed);
+    Game().Seed(seed);
+    Effects().Seed(~seed);
 }
-float Random::Value() { return Runtime::Current().Random().Value(); }
-float Random::Range(float min, float max) { return Runtime::Current().Random().Range(min, max); }
-int Random::Range(int min, int max) { return Runtime::Current().Random().Range(min, max); }
-RandomSource& Random::Effects() { return Runtime::Current().EffectsRandom(); }
+float Random::Value() { return Game().Value(); }
+float Random::Range(float min, float max) { return Game().Range(min, max); }
+int Random::Range(int min, int max) { return Game().Range(min, max); }
 
 } // namespace Engine

@@ -29,6 +29,10 @@ public:
     static int Range(int min, int max);
     // The running runtime's stream for decoration (a sound's pitch), apart from the game's draws.
     static RandomSource& Effects();
+
+private:
+    // The running runtime's stream for the game's draws; the runtime, above this folder, defines it.
+    static RandomSource& Game();
 };
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/app/Screen.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/render/LiveComponents.h"
 
 #include <algorithm>
@@ -8,7 +9,7 @@
 
 namespace Engine {
 
-Camera* Camera::Main() { return Main(Runtime::Current().Scenes()); }
+Camera* Camera::Main() { return Main(Lifecycle::Current().Scenes()); }
 
 Camera* Camera::Main(SceneManager& scenes) {
     Camera* first = nullptr;
@@ -45,7 +46,7 @@ glm::mat4 Camera::ProjectionMatrix(glm::ivec2 screenSize) const {
 }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
-    return WorldToScreenPoint(world, Runtime::Current().ScreenSize());
+    return WorldToScreenPoint(world, Screen::Size());
 }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world, glm::ivec2 screenSize) const {
@@ -59,7 +60,7 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world, glm::ivec2 screenSi
 }
 
 Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
-    return ScreenPointToRay(screen, Runtime::Current().ScreenSize());
+    return ScreenPointToRay(screen, Screen::Size());
 }
 
 Ray Camera::ScreenPointToRay(const glm::vec2& screen, glm::ivec2 screenSize) const {

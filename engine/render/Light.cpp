@@ -1,11 +1,11 @@
 #include "engine/render/Light.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/render/LiveComponents.h"
 
 namespace Engine {
 
-Light* Light::Main() { return Main(Runtime::Current().Scenes()); }
+Light* Light::Main() { return Main(Lifecycle::Current().Scenes()); }
 
 Light* Light::Main(SceneManager& scenes) {
     Light* first = nullptr;

@@ -1,11 +1,8 @@
 #include "engine/save/SaveStore.h"
 
-#include "engine/core/Runtime.h"
 #include "engine/save/ISaveStore.h"
 
 namespace Engine {
-
-ISaveStore& SaveStore::Store() { return Runtime::Current().SaveStore(); }
 
 int SaveStore::GetInt(std::string_view key, int defaultValue) { return Store().GetInt(key, defaultValue); }
 float SaveStore::GetFloat(std::string_view key, float defaultValue) {

@@ -1,7 +1,5 @@
 #include "engine/time/Time.h"
 
-#include "engine/core/Runtime.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -17,10 +15,6 @@ void FrameClock::Advance(double realDeltaTime) {
     scaledTime += step * timeScale;
     ++frameCount;
 }
-
-namespace {
-FrameClock& Clock() { return Runtime::Current().Clock(); }
-} // namespace
 
 float Time::Now() { return static_cast<float>(Clock().scaledTime); }
 float Time::UnscaledNow() { return static_cast<float>(Clock().unscaledTime); }

@@ -35,6 +35,10 @@ public:
     // one would stop scaled time for good.
     static bool SetTimeScale(float scale);
     static std::uint64_t FrameCount();
+
+private:
+    // The running runtime's; the runtime, above this folder, defines it.
+    static FrameClock& Clock();
 };
 
 } // namespace Engine

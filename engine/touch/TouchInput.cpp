@@ -1,6 +1,6 @@
 #include "engine/touch/TouchInput.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/app/Screen.h"
 #include "engine/log/Debug.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
@@ -32,7 +32,7 @@ void TouchInput::Awake() {
 
 void TouchInput::Update() {
     const InputState& input = Input::State();
-    EventSystem& uiEvents = Runtime::Current().UIEvents();
+    EventSystem& uiEvents = EventSystem::Current();
     for (int id = 0; id < MaxPointers; ++id) Follow(id, input.Pointer(id), uiEvents);
 }
 
@@ -67,7 +67,7 @@ void TouchInput::Begin(int id, const PointerState& pointer, EventSystem& uiEvent
 void TouchInput::Lift(int id, glm::vec2 position, bool overGui) {
     const Press press = std::exchange(_presses[id], {});
     const double heldFor = Time::UnscaledNowPrecise() - press.startTime;
-    const auto screenHeight = static_cast<float>(Runtime::Current().ScreenSize().y);
+    const auto screenHeight = static_cast<float>(Screen::Size().y);
     if (heldFor > _rules.maxDuration || press.farthest > _rules.MaxTravelPixels(screenHeight)) return;
     OnFingerTap.Invoke({id, position, overGui, press.startedOverGui});
 }

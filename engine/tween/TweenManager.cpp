@@ -1,7 +1,6 @@
 #include "engine/tween/TweenManager.h"
 
 #include "engine/core/Object.h"
-#include "engine/core/Runtime.h"
 #include "engine/tween/TweenRecords.h"
 
 #include <algorithm>
@@ -39,25 +38,17 @@ std::function<void()>& CallbackOf(detail::TweenCallbacks& callbacks, TweenManage
 
 } // namespace
 
-void Object::ReleaseTweens() { _tweens->ReleaseOwner(*this); }
-
 TweenManager::TweenManager() = default;
 
 TweenManager::~TweenManager() {
     // Objects outliving the runtime must not reach back into it when they go.
     for (const TweenRecord& record : _records) {
-        if (record.owner) record.owner->_tweens = nullptr;
+        if (record.owner) SetHook(*record.owner, nullptr);
     }
 }
 
-TweenManager& TweenManager::Current() { return Runtime::Current().Tweens(); }
-
-TweenManager* TweenManager::CurrentOrNull() {
-    return Runtime::HasCurrent() ? &Runtime::Current().Tweens() : nullptr;
-}
-
 TweenManager::Slot TweenManager::Allocate(const TweenTarget& target, float duration, TweenShape shape) {
-    if (target.owner && target.owner->_tweens && target.owner->_tweens != this) {
+    if (target.owner && HookOf(*target.owner) && HookOf(*target.owner) != this) {
         throw std::logic_error("an object's tweens must all run on one tween manager");
     }
     Slot slot;
@@ -105,10 +96,9 @@ void TweenManager::Link(Slot slot, Object* owner) {
     TweenRecord& record = _records[slot];
     record.owner = owner;
     record.previousOfOwner = detail::NoLink;
-    record.nextOfOwner = owner->_tweens ? owner->_firstTween : detail::NoLink;
+    record.nextOfOwner = HookOf(*owner) ? MarkOf(*owner) : detail::NoLink;
     if (record.nextOfOwner != detail::NoLink) _records[record.nextOfOwner].previousOfOwner = slot;
-    owner->_tweens = this;
-    owner->_firstTween = slot;
+    SetHook(*owner, this, slot);
 }
 
 void TweenManager::Unlink(Slot slot) {
@@ -117,9 +107,9 @@ void TweenManager::Unlink(Slot slot) {
     if (record.previousOfOwner != detail::NoLink) {
         _records[record.previousOfOwner].nextOfOwner = record.nextOfOwner;
     } else if (record.nextOfOwner != detail::NoLink) {
-        record.owner->_firstTween = record.nextOfOwner;
+        SetMark(*record.owner, record.nextOfOwner);
     } else {
-        record.owner->_tweens = nullptr;
+        SetHook(*record.owner, nullptr);
     }
     if (record.nextOfOwner != detail::NoLink) {
         _records[record.nextOfOwner].previousOfOwner = record.previousOfOwner;
@@ -129,9 +119,9 @@ void TweenManager::Unlink(Slot slot) {
     record.nextOfOwner = detail::NoLink;
 }
 
-void TweenManager::ReleaseOwner(Object& owner) {
+void TweenManager::OnObjectDestroyed(Object& owner) {
     // Dropping a sequence drops its tweens too, which may be further down this list: take the head each time.
-    while (owner._tweens == this) Drop(owner._firstTween);
+    while (HookOf(owner) == this) Drop(MarkOf(owner));
 }
 
 void TweenManager::Drop(Slot slot) {
@@ -240,10 +230,10 @@ int TweenManager::KillEach(const std::vector<TweenId>& ids, bool complete) {
 }
 
 int TweenManager::KillTweensOf(const Object& owner, bool complete) {
-    if (owner._tweens != this) return 0;
+    if (HookOf(owner) != this) return 0;
     // Listed first: completing one may make new tweens for the same owner, which this leaves alone.
     std::vector<TweenId> ids;
-    for (Slot slot = owner._firstTween; slot != detail::NoLink; slot = _records[slot].nextOfOwner) {
+    for (Slot slot = MarkOf(owner); slot != detail::NoLink; slot = _records[slot].nextOfOwner) {
         ids.push_back(IdOf(slot));
     }
     return KillEach(ids, complete);
@@ -347,7 +337,7 @@ void TweenManager::SetRelative(TweenId id, bool relative) {
 void TweenManager::SetOwner(TweenId id, Object* owner) {
     const Slot slot = Find(id);
     if (slot == NoSlot) return;
-    if (owner && owner->_tweens && owner->_tweens != this) {
+    if (owner && HookOf(*owner) && HookOf(*owner) != this) {
         throw std::logic_error("an object's tweens must all run on one tween manager");
     }
     Unlink(slot);

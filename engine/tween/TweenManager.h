@@ -14,6 +14,7 @@
 // is destroyed; objects keep the list of tweens they own, so their end costs only those tweens.
 
 #include "engine/EngineFwd.h"
+#include "engine/core/Object.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
@@ -35,14 +36,15 @@ struct TweenRecord;
 enum class TweenShape : std::uint8_t;
 } // namespace detail
 
-class TweenManager {
+class TweenManager : private DestroyHook {
 public:
     TweenManager();
     ~TweenManager();
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 
-    // The current runtime's; the second is null when no runtime is running.
+    // The current runtime's; the second is null when no runtime is running. The runtime, above this
+    // folder, defines both.
     static TweenManager& Current();
     static TweenManager* CurrentOrNull();
 
@@ -95,8 +97,6 @@ public:
     float SequenceDuration(TweenId sequence) const;
 
 private:
-    friend class Object;
-
     using Slot = std::uint32_t;
     static constexpr Slot NoSlot = ~Slot{0};
     // Counts the callbacks running; see _pendingRelease.
@@ -109,7 +109,8 @@ private:
     TweenId IdOf(Slot slot) const;
     void Link(Slot slot, Object* owner);
     void Unlink(Slot slot);
-    void ReleaseOwner(Object& owner);
+    // Stops the tweens the object owns.
+    void OnObjectDestroyed(Object& owner) override;
     // Stops a tween at once without a callback; its memory goes back once no callback is running.
     void Drop(Slot slot);
     void Release(Slot slot);

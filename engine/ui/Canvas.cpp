@@ -1,6 +1,6 @@
 #include "engine/ui/Canvas.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/ui/EventSystem.h"
 
 #include <cmath>
 #include <glm/exponential.hpp>
@@ -10,7 +10,7 @@ namespace Engine {
 void Canvas::SetSortingOrder(int order) {
     if (order == _sortingOrder) return;
     _sortingOrder = order;
-    if (IsActiveAndEnabled()) Runtime::Current().UIEvents().Elements().MarkUnsorted();
+    if (IsActiveAndEnabled()) EventSystem::Current().Elements().MarkUnsorted();
 }
 
 float Canvas::ScaleFactor(glm::vec2 screenSize) const {
@@ -21,8 +21,8 @@ float Canvas::ScaleFactor(glm::vec2 screenSize) const {
     return std::exp2(std::lerp(logRatio.x, logRatio.y, _matchWidthOrHeight));
 }
 
-void Canvas::OnEnable() { Runtime::Current().UIEvents().Elements().Add(*this); }
+void Canvas::OnEnable() { EventSystem::Current().Elements().Add(*this); }
 
-void Canvas::OnDisable() { Runtime::Current().UIEvents().Elements().Remove(*this); }
+void Canvas::OnDisable() { EventSystem::Current().Elements().Remove(*this); }
 
 } // namespace Engine

@@ -1,7 +1,8 @@
 #include "engine/ui/CanvasDrawList.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ui/CanvasWalk.h"
+#include "engine/ui/EventSystem.h"
 
 #include <algorithm>
 
@@ -10,7 +11,7 @@ namespace Engine {
 void BuildCanvasDrawList(SceneManager& scenes, glm::ivec2 screenSize, std::vector<CanvasDrawItem>& items) {
     items.clear();
     const std::vector<Scene*> shown = scenes.AllScenes();
-    ElementRegistry& elements = Runtime::Current().UIEvents().Elements();
+    ElementRegistry& elements = EventSystem::Current().Elements();
     for (const Canvas* canvas : elements.CanvasesInDrawOrder()) {
         if (std::find(shown.begin(), shown.end(), &canvas->GetGameObject().GetScene()) == shown.end())
             continue;

@@ -1,6 +1,6 @@
 #include "engine/ui/CanvasGroup.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/ui/EventSystem.h"
 
 #include <iterator>
 
@@ -19,12 +19,12 @@ void CanvasGroup::SetIgnoreParentGroups(bool ignore) {
 }
 
 void CanvasGroup::OnEnable() {
-    Runtime::Current().UIEvents().Elements().Add(*this);
+    EventSystem::Current().Elements().Add(*this);
     NotifyBranch();
 }
 
 void CanvasGroup::OnDisable() {
-    Runtime::Current().UIEvents().Elements().Remove(*this);
+    EventSystem::Current().Elements().Remove(*this);
     NotifyBranch();
 }
 

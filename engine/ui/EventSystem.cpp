@@ -1,6 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/app/Screen.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/PointerHandlers.h"
 
@@ -54,7 +54,7 @@ void Execute(GameObject* target, Method method, Data& data) {
 } // namespace
 
 void EventSystem::Process(const InputState& input) {
-    const glm::vec2 screenSize(Runtime::Current().ScreenSize());
+    const glm::vec2 screenSize(Screen::Size());
     for (int id = 0; id < MaxPointers; ++id) ProcessPointer(id, input.Pointer(id), screenSize);
 }
 
@@ -67,7 +67,7 @@ GameObject* EventSystem::CurrentHover(int pointerId) const {
 }
 
 GameObject* EventSystem::Raycast(glm::vec2 screenPosition) {
-    return RaycastAt(screenPosition, glm::vec2(Runtime::Current().ScreenSize()));
+    return RaycastAt(screenPosition, glm::vec2(Screen::Size()));
 }
 
 GameObject* EventSystem::RaycastAt(glm::vec2 position, glm::vec2 screenSize) {

@@ -23,6 +23,9 @@ namespace Engine {
 
 class EventSystem {
 public:
+    // The running runtime's; the runtime, above this folder, defines it.
+    static EventSystem& Current();
+
     void Process(const InputState& input);
 
     // Whether the pointer was over a ray-blocking element this frame (a finger lifting counts, in

@@ -1,11 +1,11 @@
 #include "engine/ui/Graphic.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/ui/EventSystem.h"
 
 namespace Engine {
 
-void Graphic::OnEnable() { Runtime::Current().UIEvents().Elements().Add(*this); }
+void Graphic::OnEnable() { EventSystem::Current().Elements().Add(*this); }
 
-void Graphic::OnDisable() { Runtime::Current().UIEvents().Elements().Remove(*this); }
+void Graphic::OnDisable() { EventSystem::Current().Elements().Remove(*this); }
 
 } // namespace Engine

@@ -1,6 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/app/Screen.h"
 #include "engine/ui/ElementPlacement.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -10,7 +10,7 @@ namespace Engine {
 namespace {
 
 ElementPlacement CurrentPlacement(const RectTransform& rect) {
-    return PlacementOf(rect.GetGameObject(), glm::vec2(Runtime::Current().ScreenSize()));
+    return PlacementOf(rect.GetGameObject(), glm::vec2(Screen::Size()));
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 
 #include "engine/app/Application.h"
 #include "engine/assets/Resources.h"
-#include "engine/core/Runtime.h"
 #include "engine/log/Debug.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/save/SaveStore.h"
 #include "framework/core/ActionEvent.h"
 #include "framework/core/VantorSettings.h"

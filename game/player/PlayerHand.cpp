@@ -1,9 +1,9 @@
 #include "game/player/PlayerHand.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/feedback/FeedbackPlayer.h"
+#include "engine/runtime/Runtime.h"
 #include "game/player/PlayerHandSkin.h"
 
 namespace Fendra::Player {

@@ -1,7 +1,7 @@
 #include "game/player/PlayerHandSkinCard.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/tween/TweenProperty.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"

@@ -1,6 +1,6 @@
 #include "game/player/PlayerInputs.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/touch/TouchInput.h"
 #include "engine/ui/Button.h"
 #include "framework/gameloop/GameManager.h"

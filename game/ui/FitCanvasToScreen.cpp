@@ -1,6 +1,6 @@
 #include "game/ui/FitCanvasToScreen.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/Canvas.h"
 
 namespace Fendra::UI {

@@ -2,7 +2,7 @@
 // draws above every other interface and stays through scene loads.
 
 #include "app/HeadlessRunner.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/CanvasDrawList.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"

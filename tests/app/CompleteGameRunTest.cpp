@@ -5,7 +5,7 @@
 // The fixed seed and fixed frame step make every run the same.
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "game/core/UpgradeValue.h"
 #include "game/fighting/Health.h"
 #include "game/player/PlayerController.h"

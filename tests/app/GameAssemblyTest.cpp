@@ -4,7 +4,7 @@
 
 #include "app/HeadlessRunner.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "framework/core/VantorManager.h"
 #include "framework/core/VantorTimeManager.h"
 #include "framework/gameloop/GameManager.h"

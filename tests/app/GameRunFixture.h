@@ -5,7 +5,7 @@
 // outbox beside it.
 
 #include "app/HeadlessRunner.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/save/SqliteSaveStore.h"
 #include "tests/app/OutboxRows.h"
 #include "tests/app/TraceFile.h"

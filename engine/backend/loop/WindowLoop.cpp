@@ -3,7 +3,7 @@
 #include "engine/backend/render/GlRenderer.h"
 #include "engine/backend/render/Screenshot.h"
 #include "engine/backend/window/SdlWindow.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/trace/TraceKinds.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "framework/modules/creative/ScreenPixelCanvas.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/Canvas.h"
 
 namespace Vantor::Modules::CreativeSystem {

@@ -1,8 +1,8 @@
 #include "game/player/states/Player_DieState.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/core/Runtime.h"
 #include "engine/feedback/FeedbackPlayer.h"
+#include "engine/runtime/Runtime.h"
 #include "game/fighting/Fighter.h"
 #include "game/fighting/FightingManager.h"
 #include "game/fighting/Health.h"

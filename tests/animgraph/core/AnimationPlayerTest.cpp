@@ -5,7 +5,7 @@
 #include "animgraph/nodes/AnimationGroupNode.h"
 #include "animgraph/nodes/DelayNode.h"
 #include "animgraph/nodes/TriggerPlayEvent.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "tests/animgraph/GraphFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Values a damaged or edited save can hold, as each reader of the store loads them: held to the
 // reader's range, with one warning naming the key and the value used, and the store left as it was.
 
-#include "engine/core/Runtime.h"
 #include "engine/log/Debug.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/save/MemorySaveStore.h"
 #include "framework/modules/levels/LevelsManager.h"
 #include "framework/modules/savevalue/SaveValueFloat.h"

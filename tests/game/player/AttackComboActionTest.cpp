@@ -1,6 +1,6 @@
 #include "game/player/AttackComboAction.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "game/player/AttackAction.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 
 #include "game/player/PlayerInputs.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/Button.h"
 #include "game/player/DodgeAction.h"
 #include "tests/game/player/PlayerFixture.h"

@@ -2,7 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/save/MemorySaveStore.h"
 #include "framework/core/ActionEvent.h"
 #include "framework/core/VantorManager.h"

@@ -1,6 +1,6 @@
 #include "framework/modules/score/ScoreDisplay.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/save/MemorySaveStore.h"
 #include "engine/ui/Image.h"
 #include "framework/modules/score/ScoreData.h"

@@ -1,6 +1,6 @@
 #include "framework/modules/wallet/WalletDisplay.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/save/MemorySaveStore.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TransformTweens.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The runtime: owns the scenes, the clock, input, random numbers and routines, and runs the frame.
+// The runtime: assembles the engine's parts (scenes, clock, input, random numbers, routines, tweens,
+// ragdolls, the interface's events and the devices) and runs the frame.
 //
 // One frame (Tick), in order:
 //   1. clock          real and scaled frame time advance
@@ -16,9 +17,12 @@
 // Update; fighters move their character controllers in LateUpdate. The backend renders after Tick.
 //
 // Exactly one runtime is current at a time; the static fronts (Time, Input, Random, Application,
-// SaveStore, Haptics, Analytics) read the current one.
+// Screen, SaveStore, Haptics, Analytics) and the parts' own Current() read the current one. The parts
+// sit below the runtime and declare those accessors; RuntimeParts.cpp and RuntimeFronts.cpp define
+// them.
 
 #include "engine/EngineFwd.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/UpdateList.h"
@@ -37,7 +41,7 @@
 
 namespace Engine {
 
-class Runtime {
+class Runtime final : public Lifecycle {
 public:
     explicit Runtime(std::uint64_t seed = 1);
     ~Runtime();
@@ -66,9 +70,11 @@ public:
     RandomSource& Random() { return _random; }
     // A stream apart for what only decorates, so that whether a sound plays never moves the game's draws.
     RandomSource& EffectsRandom() { return _effectsRandom; }
-    SceneManager& Scenes() { return _scenes; }
-    RoutineScheduler& Routines() { return _routines; }
-    RoutineClock RoutineTime() const { return {_clock.frameCount, _clock.scaledTime, _clock.unscaledTime}; }
+    SceneManager& Scenes() override { return _scenes; }
+    RoutineScheduler& Routines() override { return _routines; }
+    RoutineClock RoutineTime() const override {
+        return {_clock.frameCount, _clock.scaledTime, _clock.unscaledTime};
+    }
     TweenManager& Tweens() { return _tweens; }
     RagdollSystem& Ragdolls() { return _ragdolls; }
     EventSystem& UIEvents() { return _uiEvents; }
@@ -100,12 +106,11 @@ public:
     void Destroy(Component& component);
 
     // Lifecycle, called by objects, components and scenes.
-    // Wakes the scene's objects, after `keptObjects`: ones its code moved to the persistent scene.
-    void ActivateScene(Scene& scene, const std::vector<GameObject*>& keptObjects = {});
-    void OnAttached(Component& component);
-    void OnActiveChanged(GameObject& object);
-    void RefreshLiveness(Component& component);
-    void DestroyNow(GameObject& object);
+    void ActivateScene(Scene& scene, const std::vector<GameObject*>& keptObjects) override;
+    void OnAttached(Component& component) override;
+    void OnActiveChanged(GameObject& object) override;
+    void RefreshLiveness(Component& component) override;
+    void DestroyNow(GameObject& object) override;
 
 private:
     void ProcessInput();
