@@ -6,10 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/haptics/IHapticsDevice.h"
 #include "engine/input/InputEvent.h"
+#include "engine/log/Contract.h"
 #include "engine/save/MemorySaveStore.h"
 #include "engine/trace/TraceKinds.h"
 
-#include <stdexcept>
+#include <cstdlib>
 
 namespace Engine {
 namespace {
@@ -21,17 +22,18 @@ Runtime* g_current = nullptr;
 Runtime::Runtime(std::uint64_t seed)
     : _random(seed), _effectsRandom(~seed), _update(&Component::Update, &Component::_updateSlot),
       _lateUpdate(&Component::LateUpdate, &Component::_lateUpdateSlot) {
-    if (g_current) throw std::logic_error("a runtime is already running");
+    ENGINE_CONTRACT(!g_current, "one runtime runs at a time: the running one must end before another starts");
     g_current = this;
 }
 
 Runtime::~Runtime() {
     _scenes.UnloadAll();
-    g_current = nullptr;
+    if (g_current == this) g_current = nullptr;
 }
 
 Runtime& Runtime::Current() {
-    if (!g_current) throw std::logic_error("no runtime is running");
+    // Nothing can stand in for the engine itself, so this contract ends the program in every build.
+    if (!ENGINE_CONTRACT(g_current, "the engine is used while no runtime is running")) std::abort();
     return *g_current;
 }
 

@@ -1,10 +1,10 @@
 #include "engine/tween/TweenManager.h"
 
 #include "engine/core/Object.h"
+#include "engine/log/Contract.h"
 #include "engine/tween/TweenRecords.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace Engine {
 
@@ -48,9 +48,8 @@ TweenManager::~TweenManager() {
 }
 
 TweenManager::Slot TweenManager::Allocate(const TweenTarget& target, float duration, TweenShape shape) {
-    if (target.owner && HookOf(*target.owner) && HookOf(*target.owner) != this) {
-        throw std::logic_error("an object's tweens must all run on one tween manager");
-    }
+    // A tween whose owner is another manager's runs unowned rather than break that manager's list.
+    Object* const owner = RunsHere(target.owner) ? target.owner : nullptr;
     Slot slot;
     if (!_free.empty()) {
         slot = _free.back();
@@ -77,10 +76,15 @@ TweenManager::Slot TweenManager::Allocate(const TweenTarget& target, float durat
     record = TweenRecord{};
     record.generation = NextGeneration();
     record.get = target.get;
-    if (target.owner) Link(slot, target.owner);
+    if (owner) Link(slot, owner);
     if (_advancing) _held.push_back(slot);
     ++_active;
     return slot;
+}
+
+bool TweenManager::RunsHere(const Object* owner) const {
+    return !owner || ENGINE_CONTRACT(!HookOf(*owner) || HookOf(*owner) == this,
+                                     "an object's tweens must all run on one tween manager");
 }
 
 TweenManager::Slot TweenManager::Find(TweenId id) const {
@@ -337,9 +341,7 @@ void TweenManager::SetRelative(TweenId id, bool relative) {
 void TweenManager::SetOwner(TweenId id, Object* owner) {
     const Slot slot = Find(id);
     if (slot == NoSlot) return;
-    if (owner && HookOf(*owner) && HookOf(*owner) != this) {
-        throw std::logic_error("an object's tweens must all run on one tween manager");
-    }
+    if (!RunsHere(owner)) return;
     Unlink(slot);
     if (owner) Link(slot, owner);
 }

@@ -105,6 +105,8 @@ private:
     // Pool and ownership.
     Slot Allocate(const TweenTarget& target, float duration, detail::TweenShape shape);
     Slot Find(TweenId id) const;
+    // Whether an owner's tweens may run here: an object hooked to another manager breaks a contract.
+    bool RunsHere(const Object* owner) const;
     bool Alive(Slot slot, TweenId id) const;
     TweenId IdOf(Slot slot) const;
     void Link(Slot slot, Object* owner);
