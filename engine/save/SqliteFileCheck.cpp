@@ -50,8 +50,11 @@ bool CheckHeader(const fs::path& file, OpenProblem& problem) {
 }
 
 // SQLite reads a file cut short as if the missing bytes were zeros, which can pass every check of the
-// pages themselves; the size tells.
+// pages themselves; the size tells. Not while the log holds frames: a checkpoint cut short leaves the file
+// any size, and the log still holds every page it was writing, which SQLite's recovery reads in their
+// place; the integrity check then judges the whole.
 bool CheckSize(sqlite3* db, const fs::path& file, bool walHasFrames, OpenProblem& problem) {
+    if (walHasFrames) return true;
     std::string message;
     long long pageSize = 0;
     long long pageCount = 0;
@@ -71,8 +74,7 @@ bool CheckSize(sqlite3* db, const fs::path& file, bool walHasFrames, OpenProblem
                     "its size, " + sizeText + ", is not a whole number of " + std::to_string(pageSize) +
                         "-byte pages");
     }
-    // With frames in the log, the file holds only the pages checkpointed so far.
-    if (!walHasFrames && size != pageSize * pageCount) {
+    if (size != pageSize * pageCount) {
         return Fail(problem, SQLITE_CORRUPT,
                     "its size, " + sizeText + ", does not match its " + std::to_string(pageCount) +
                         " pages of " + std::to_string(pageSize) + " bytes");

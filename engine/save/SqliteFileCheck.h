@@ -25,10 +25,10 @@ int Run(sqlite3* db, const char* sql, std::string* message,
 
 std::string ColumnText(sqlite3_stmt* statement, int column);
 
-// True when the file behind db can be used: its header names a file format SQLite 3 reads, its size is a
-// whole number of pages (and, with no write-ahead log to add to it, exactly the pages it declares), it passes
-// PRAGMA integrity_check, and it holds the save table or nothing at all. `walHasFrames` says whether a
-// non-empty -wal lay beside it before it was opened.
+// True when the file behind db can be used: its header names a file format SQLite 3 reads, its size is
+// exactly the pages it declares (unless a write-ahead log holds frames to add to it), it passes PRAGMA
+// integrity_check, and it holds the save table or nothing at all. `walHasFrames` says whether a non-empty
+// -wal lay beside it before it was opened.
 bool CheckSaveFile(sqlite3* db, const std::filesystem::path& file, bool walHasFrames, OpenProblem& problem);
 
 // The one table. Its value column has no declared type, so SQLite stores each value as it was bound.

@@ -337,6 +337,34 @@ TEST_F(SqliteSaveStoreTest, ADamagedDatabaseIsMovedWithItsWalUntouched) {
     EXPECT_EQ(ReadBytes(moved.string() + "-wal"), wal) << "checking the file must not fold the -wal into it";
 }
 
+// A checkpoint killed while it wrote the file's last page leaves part of a page behind; the log still
+// holds that page, so SQLite reads the file whole.
+TEST_F(SqliteSaveStoreTest, AHalfWrittenCheckpointIsReadWithItsLog) {
+    WriteRealSave(3000);
+    const fs::path copy = folder / "copy.db";
+    {
+        auto store = Open();
+        for (int i = 0; i < 2000; ++i) store->SetInt("late." + std::to_string(i), i);
+        ASSERT_TRUE(store->Save());
+        ASSERT_GT(fs::file_size(file.string() + "-wal"), 0u) << "the new pages are in the log only";
+        fs::copy_file(file, copy);
+        fs::copy_file(file.string() + "-wal", copy.string() + "-wal");
+    }
+    const auto pageSize = static_cast<std::uintmax_t>(RawDatabase(copy).QueryInt("PRAGMA page_size"));
+    WriteBytes(folder / "part", ReadBytes(copy.string() + "-wal").substr(32 + 24, pageSize / 2));
+    std::ofstream(copy, std::ios::binary | std::ios::app) << ReadBytes(folder / "part");
+    ASSERT_NE(fs::file_size(copy) % pageSize, 0u);
+    log.Clear();
+
+    auto store = SqliteSaveStore::Open(copy);
+    EXPECT_TRUE(store->IsPersistent());
+    EXPECT_EQ(store->GetInt("progress.level.2999.best_time"), 2999);
+    EXPECT_EQ(store->GetInt("late.1999"), 1999);
+    EXPECT_TRUE(FilesStartingWith(folder.Path(), "copy.db.damaged-").empty());
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines()[0].text;
+    EXPECT_TRUE(store->TakePlayerNotices().empty());
+}
+
 TEST_F(SqliteSaveStoreTest, RowsOfUnknownTypeAreSkippedWithAWarning) {
     {
         auto store = Open();
