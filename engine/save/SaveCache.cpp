@@ -69,6 +69,11 @@ void SaveCache::Load(std::string key, SaveValue value) {
     entry.stored = value;
 }
 
+void SaveCache::Rewrite(std::string_view key) {
+    const auto it = _values.find(key);
+    if (it != _values.end() && it->second.value && !_pending.contains(key)) _pending.insert(it->first);
+}
+
 SaveCommit SaveCache::Pending() const {
     SaveCommit commit;
     for (const std::string& key : _pending) {

@@ -32,6 +32,9 @@ public:
     // Puts a value read from storage: present, already stored, not pending.
     void Load(std::string key, SaveValue value);
 
+    // Writes a stored key again at the next commit, as it is (storage holds it in an older form).
+    void Rewrite(std::string_view key);
+
     bool HasPending() const { return !_pending.empty(); }
     // The keys to write (present) and to delete (stored, now absent), each in key order.
     SaveCommit Pending() const;

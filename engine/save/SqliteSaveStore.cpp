@@ -1,7 +1,7 @@
 #include "engine/save/SqliteSaveStore.h"
 
 #include "engine/log/Debug.h"
-#include "engine/save/SqliteFileCheck.h"
+#include "engine/save/SqliteSaveConnection.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -19,42 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* TypeInt = "int";
-constexpr const char* TypeFloat = "float";
-constexpr const char* TypeBool = "bool";
-
-using SqliteSave::ColumnText;
-using SqliteSave::IsDamage;
+using SqliteSave::Connection;
+using SqliteSave::OpenedValues;
 using SqliteSave::OpenProblem;
-using SqliteSave::Run;
-
-// One row of the table as a typed value; false when the row holds something this version cannot read.
-bool ReadValue(sqlite3_stmt* row, SaveValue& value) {
-    const std::string type = ColumnText(row, 1);
-    const int storage = sqlite3_column_type(row, 2);
-    if (type == TypeInt && storage == SQLITE_INTEGER) {
-        const sqlite3_int64 number = sqlite3_column_int64(row, 2);
-        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
-            return false;
-        value = static_cast<int>(number);
-        return true;
-    }
-    if (type == TypeFloat && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
-        value = static_cast<float>(sqlite3_column_double(row, 2));
-        return true;
-    }
-    if (type == TypeFloat && storage == SQLITE_NULL) {
-        value = std::numeric_limits<float>::quiet_NaN(); // SQLite stores a bound NaN as NULL
-        return true;
-    }
-    if (type == TypeBool && storage == SQLITE_INTEGER) {
-        const sqlite3_int64 number = sqlite3_column_int64(row, 2);
-        if (number != 0 && number != 1) return false;
-        value = number == 1;
-        return true;
-    }
-    return false;
-}
+using SqliteSave::WalHasFrames;
 
 // A free name beside the file: "<file>.damaged-YYYYMMDD-HHMMSS", then "...-2", "...-3" when taken.
 fs::path DamagedName(const fs::path& file) {
@@ -111,29 +79,6 @@ bool MoveAside(const fs::path& file, const fs::path& target, const std::vector<b
     return true;
 }
 
-// A file: URI for SQLite, so that query parameters can ask for a read-only open.
-std::string FileUri(const fs::path& file, std::string_view parameters) {
-    std::string uri = "file:";
-    for (const unsigned char c : file.string()) {
-        if (std::isalnum(c) != 0 ||
-            std::string_view("/-._~").find(static_cast<char>(c)) != std::string_view::npos) {
-            uri += static_cast<char>(c);
-        } else {
-            constexpr char hex[] = "0123456789ABCDEF";
-            uri += '%';
-            uri += hex[c >> 4];
-            uri += hex[c & 0xf];
-        }
-    }
-    return uri + "?" + std::string(parameters);
-}
-
-bool WalHasFrames(const fs::path& file) {
-    std::error_code ec;
-    const auto size = fs::file_size(file.string() + "-wal", ec);
-    return !ec && size > 0;
-}
-
 // Copies every page of `from` into `to` with SQLite's online backup, in one transaction of `to`.
 bool CopyDatabase(sqlite3* from, sqlite3* to, std::string& error) {
     sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
@@ -166,150 +111,6 @@ struct Database {
 };
 
 } // namespace
-
-struct SqliteSaveStore::Connection {
-    sqlite3* db = nullptr;
-    sqlite3_stmt* begin = nullptr;
-    sqlite3_stmt* commit = nullptr;
-    sqlite3_stmt* rollback = nullptr;
-    sqlite3_stmt* upsert = nullptr;
-    sqlite3_stmt* remove = nullptr;
-
-    Connection() = default;
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-    ~Connection() {
-        for (sqlite3_stmt* statement : {begin, commit, rollback, upsert, remove}) sqlite3_finalize(statement);
-        sqlite3_close_v2(db);
-    }
-
-    enum class Mode { ReadWrite, ReadOnly };
-
-    // Opens the file (creating it when missing, unless read-only) and reads every value into cache. Null
-    // with the problem when it cannot. A read-only connection serves only that first read.
-    static std::unique_ptr<Connection> Open(const fs::path& file, Mode mode, SaveCache& cache,
-                                            OpenProblem& problem, int& unreadable) {
-        auto connection = std::make_unique<Connection>();
-        sqlite3*& db = connection->db;
-        std::string message;
-        const auto fail = [&](int code, std::string reason) {
-            problem.damaged = IsDamage(code);
-            problem.reason = std::move(reason);
-            return nullptr;
-        };
-        const bool walHasFrames = WalHasFrames(file);
-
-        int rc = SQLITE_OK;
-        if (mode == Mode::ReadWrite) {
-            rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        } else {
-            // A write-ahead log needs its shared-memory file; where that cannot be made, the file is read
-            // as it stands.
-            for (const char* parameters : {"mode=ro", "immutable=1"}) {
-                sqlite3_close_v2(db);
-                db = nullptr;
-                rc = sqlite3_open_v2(FileUri(file, parameters).c_str(), &db,
-                                     SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-                if (rc == SQLITE_OK) rc = Run(db, "SELECT count(*) FROM sqlite_master", &message);
-                if (rc == SQLITE_OK || IsDamage(rc)) break;
-            }
-        }
-        if (rc != SQLITE_OK) return fail(rc, db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
-        sqlite3_busy_timeout(db, SqliteSaveStore::BusyTimeoutMs);
-
-        // Until the file has passed its checks, closing must leave it as it was found: by default the last
-        // connection to close folds the -wal into the file and deletes it.
-        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        if (!SqliteSave::CheckSaveFile(db, file, walHasFrames, problem)) return nullptr;
-        if (mode == Mode::ReadWrite) {
-            sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-            if ((rc = Run(db, "PRAGMA journal_mode = WAL", &message)) != SQLITE_OK ||
-                (rc = Run(db, "PRAGMA synchronous = NORMAL", &message)) != SQLITE_OK ||
-                (rc = Run(db, SqliteSave::SaveTableSql, &message)) != SQLITE_OK) {
-                return fail(rc, message);
-            }
-        } else if (!HasSaveTable(db)) {
-            return connection;
-        }
-
-        rc = Run(db, "SELECT key, type, value FROM save_values", &message, [&](sqlite3_stmt* row) {
-            SaveValue value;
-            if (sqlite3_column_type(row, 0) != SQLITE_TEXT || !ReadValue(row, value)) {
-                ++unreadable;
-                return;
-            }
-            cache.Load(ColumnText(row, 0), value);
-        });
-        if (rc != SQLITE_OK) return fail(rc, message);
-        if (mode == Mode::ReadOnly) return connection;
-
-        const std::pair<sqlite3_stmt**, const char*> statements[] = {
-            {&connection->begin, "BEGIN IMMEDIATE"},
-            {&connection->commit, "COMMIT"},
-            {&connection->rollback, "ROLLBACK"},
-            {&connection->upsert,
-             "INSERT OR REPLACE INTO save_values (key, type, value) VALUES (?1, ?2, ?3)"},
-            {&connection->remove, "DELETE FROM save_values WHERE key = ?1"},
-        };
-        for (const auto& [statement, sql] : statements) {
-            rc = sqlite3_prepare_v2(db, sql, -1, statement, nullptr);
-            if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(db));
-        }
-        return connection;
-    }
-
-    static bool HasSaveTable(sqlite3* db) {
-        std::string message;
-        bool found = false;
-        Run(db, "SELECT 1 FROM sqlite_master WHERE name = 'save_values' AND type = 'table'", &message,
-            [&](sqlite3_stmt*) { found = true; });
-        return found;
-    }
-
-    // Writes the commit's keys in one transaction; on failure rolls back and gives SQLite's message.
-    bool Write(const SaveCommit& changes, const SaveCache& cache, std::string& error) {
-        const auto step = [&](sqlite3_stmt* statement) {
-            const int rc = sqlite3_step(statement);
-            if (rc != SQLITE_DONE) error = sqlite3_errmsg(db);
-            sqlite3_reset(statement);
-            return rc == SQLITE_DONE;
-        };
-        const auto bindKey = [](sqlite3_stmt* statement, const std::string& key) {
-            sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        };
-        const auto fail = [&] {
-            if (sqlite3_get_autocommit(db) == 0) {
-                sqlite3_step(rollback);
-                sqlite3_reset(rollback);
-            }
-            return false;
-        };
-
-        if (!step(begin)) return fail();
-        for (const std::string& key : changes.writtenKeys) {
-            const SaveValue* value = cache.Find(key);
-            if (value == nullptr) continue;
-            bindKey(upsert, key);
-            if (const int* number = std::get_if<int>(value)) {
-                sqlite3_bind_text(upsert, 2, TypeInt, -1, SQLITE_STATIC);
-                sqlite3_bind_int(upsert, 3, *number);
-            } else if (const float* real = std::get_if<float>(value)) {
-                sqlite3_bind_text(upsert, 2, TypeFloat, -1, SQLITE_STATIC);
-                sqlite3_bind_double(upsert, 3, static_cast<double>(*real));
-            } else {
-                sqlite3_bind_text(upsert, 2, TypeBool, -1, SQLITE_STATIC);
-                sqlite3_bind_int(upsert, 3, std::get<bool>(*value) ? 1 : 0);
-            }
-            if (!step(upsert)) return fail();
-        }
-        for (const std::string& key : changes.deletedKeys) {
-            bindKey(remove, key);
-            if (!step(remove)) return fail();
-        }
-        if (!step(commit)) return fail();
-        return true;
-    }
-};
 
 fs::path DefaultSaveFolder() {
     // The XDG base directory rules say a relative XDG_DATA_HOME is to be ignored.
@@ -365,12 +166,11 @@ void SqliteSaveStore::Connect() {
         }
     }
 
-    SaveCache cache;
+    OpenedValues values;
     OpenProblem problem;
-    int unreadable = 0;
     const std::vector<bool> hadCompanions = ExistingCompanions(_file);
     std::unique_ptr<Connection> connection =
-        Connection::Open(_file, Connection::Mode::ReadWrite, cache, problem, unreadable);
+        Connection::Open(_file, Connection::Mode::ReadWrite, false, values, problem);
     _openedIntact = connection != nullptr;
     if (connection == nullptr && problem.damaged) {
         // No connection is open by now, so the file can move.
@@ -398,10 +198,9 @@ void SqliteSaveStore::Connect() {
                 " and started with defaults");
             AddPlayerNotice(std::string(LostNotice));
         }
-        cache = SaveCache();
-        unreadable = 0;
+        values = OpenedValues();
         problem = OpenProblem();
-        connection = Connection::Open(_file, Connection::Mode::ReadWrite, cache, problem, unreadable);
+        connection = Connection::Open(_file, Connection::Mode::ReadWrite, false, values, problem);
     }
     if (connection == nullptr) {
         if (!problem.damaged) {
@@ -413,12 +212,13 @@ void SqliteSaveStore::Connect() {
         }
         return;
     }
-    if (unreadable > 0) {
-        Debug::LogWarning("Save file " + name + ": ignored " + std::to_string(unreadable) +
+    if (values.unreadable > 0) {
+        Debug::LogWarning("Save file " + name + ": ignored " + std::to_string(values.unreadable) +
                           " entries this version cannot read");
     }
     _connection = std::move(connection);
-    Cache() = std::move(cache);
+    Cache() = std::move(values.cache);
+    RewriteUnchecked(values.unchecked);
 }
 
 void SqliteSaveStore::OpenWithoutWriting(const std::string& reason) {
@@ -426,13 +226,12 @@ void SqliteSaveStore::OpenWithoutWriting(const std::string& reason) {
     AddPlayerNotice(std::string(CannotSaveNotice));
     std::error_code ec;
     if (fs::is_regular_file(_file, ec)) {
-        SaveCache cache;
+        OpenedValues values;
         OpenProblem problem;
-        int unreadable = 0;
-        if (Connection::Open(_file, Connection::Mode::ReadOnly, cache, problem, unreadable) != nullptr) {
+        if (Connection::Open(_file, Connection::Mode::ReadOnly, false, values, problem) != nullptr) {
             Debug::LogWarning("Could not open save file " + name + " for writing (" + reason +
                               "); read it read-only, and changes stay pending until it can be written");
-            Cache() = std::move(cache);
+            Cache() = std::move(values.cache);
             _readOnly = true;
             return;
         }
@@ -448,11 +247,12 @@ bool SqliteSaveStore::RestoreBackup(std::string& problem) const {
 
     Database backup;
     OpenProblem checked;
+    SqliteSave::SaveTable table = SqliteSave::SaveTable::None;
     if (const int rc = backup.Open(backupFile); rc != SQLITE_OK) {
         problem = sqlite3_errstr(rc);
         return false;
     }
-    if (!SqliteSave::CheckSaveFile(backup.db, backupFile, WalHasFrames(backupFile), checked)) {
+    if (!SqliteSave::CheckSaveFile(backup.db, backupFile, WalHasFrames(backupFile), checked, table)) {
         problem = checked.reason;
         return false;
     }
@@ -478,7 +278,7 @@ void SqliteSaveStore::RefreshBackup(bool closing) {
     std::string error;
     if (const int rc = backup.Open(BackupFileOf(_file)); rc != SQLITE_OK) {
         error = sqlite3_errstr(rc);
-    } else if (CopyDatabase(_connection->db, backup.db, error)) {
+    } else if (CopyDatabase(_connection->Handle(), backup.db, error)) {
         _lastBackup = now;
         _writtenSinceBackup = false;
         return;
@@ -493,14 +293,13 @@ bool SqliteSaveStore::ReadyToWrite() {
     if (_connection != nullptr) return true;
     std::error_code ec;
     if (const fs::path folder = _file.parent_path(); !folder.empty()) fs::create_directories(folder, ec);
-    SaveCache storage;
+    OpenedValues storage;
     OpenProblem problem;
-    int unreadable = 0;
     // The player has been told, and the log said why at open; retries stay quiet until one works.
-    auto connection = Connection::Open(_file, Connection::Mode::ReadWrite, storage, problem, unreadable);
+    auto connection = Connection::Open(_file, Connection::Mode::ReadWrite, false, storage, problem);
     if (connection == nullptr) return false;
 
-    const std::vector<std::string> dropped = Cache().Rebase(storage);
+    const std::vector<std::string> dropped = Cache().Rebase(storage.cache);
     std::string message = "Save file " + _file.string() + " can be written again";
     if (!dropped.empty()) {
         message += "; the file changed meanwhile, so its newer values stay for";
@@ -509,7 +308,12 @@ bool SqliteSaveStore::ReadyToWrite() {
     Debug::Log(message);
     _connection = std::move(connection);
     _readOnly = false;
+    RewriteUnchecked(storage.unchecked);
     return true;
+}
+
+void SqliteSaveStore::RewriteUnchecked(const std::vector<std::string>& keys) {
+    for (const std::string& key : keys) Cache().Rewrite(key);
 }
 
 bool SqliteSaveStore::WriteCommit(const SaveCommit& commit) {

@@ -5,10 +5,11 @@
 // BusyTimeoutMs for another holder of the file (a backup or sync tool) before it fails.
 //
 // Open() never fails. The file must pass its checks (size against its pages, PRAGMA integrity_check, our
-// table or nothing); a damaged one is moved aside beside it as "<name>.damaged-YYYYMMDD-HHMMSS" and the
-// last good copy ("<name>.backup", refreshed by SQLite's online backup after saves of a session whose file
-// opened intact, at most once a minute, and when the store closes after writing) takes its place; only
-// when neither can be used does the store start empty. One warning line names both files.
+// table or nothing, each value against the checksum written with it); a damaged one is moved aside beside it
+// as "<name>.damaged-YYYYMMDD-HHMMSS" and the last good copy ("<name>.backup", refreshed by SQLite's online
+// backup after saves of a session whose file opened intact, at most once a minute, and when the store closes
+// after writing) takes its place; only when neither can be used does the store start empty. One warning line
+// names both files.
 //
 // A file that cannot be opened for writing (read-only folder, full disk) is read read-only, so the player
 // keeps their values; changes stay pending and every Save() tries again, writing them as soon as storage
@@ -24,8 +25,13 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
+
+namespace SqliteSave {
+class Connection;
+}
 
 // The name of the game's save file inside DefaultSaveFolder().
 inline constexpr std::string_view SaveFileName = "save.db";
@@ -64,17 +70,17 @@ protected:
     bool WriteCommit(const SaveCommit& commit) override;
 
 private:
-    struct Connection;
-
     explicit SqliteSaveStore(std::filesystem::path file, std::unique_ptr<SaveFolderLock> folderLock);
     void Connect();
     void OpenWithoutWriting(const std::string& reason);
     bool RestoreBackup(std::string& problem) const;
     void RefreshBackup(bool closing);
+    // Rows stored without a checksum are written again, with one, at the next commit.
+    void RewriteUnchecked(const std::vector<std::string>& keys);
 
     std::filesystem::path _file;
     std::unique_ptr<SaveFolderLock> _folderLock;
-    std::unique_ptr<Connection> _connection;
+    std::unique_ptr<SqliteSave::Connection> _connection;
     bool _readOnly = false;
     // The file opened intact this session, so a copy of it is a good one.
     bool _openedIntact = false;

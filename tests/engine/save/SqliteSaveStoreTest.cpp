@@ -373,10 +373,10 @@ TEST_F(SqliteSaveStoreTest, RowsOfUnknownTypeAreSkippedWithAWarning) {
     }
     {
         RawDatabase raw(file);
-        ASSERT_EQ(
-            raw.Exec("INSERT INTO save_values VALUES ('vector', 'vec3', '1,2,3'), ('bad-int', 'int', 'x'), "
-                     "('bad-bool', 'bool', 2)"),
-            "");
+        ASSERT_EQ(raw.Exec("INSERT INTO save_values (key, type, value) VALUES ('vector', 'vec3', '1,2,3'), "
+                           "('bad-int', 'int', 'x'), "
+                           "('bad-bool', 'bool', 2)"),
+                  "");
     }
     auto store = Open();
     EXPECT_EQ(store->GetInt("good"), 1);
@@ -388,6 +388,77 @@ TEST_F(SqliteSaveStoreTest, RowsOfUnknownTypeAreSkippedWithAWarning) {
     EXPECT_EQ(log.Lines()[0].text,
               "Save file " + file.string() + ": ignored 3 entries this version cannot read");
     EXPECT_TRUE(FilesStartingWith(folder.Path(), "save.db.damaged-").empty());
+}
+
+// A byte changed inside a row keeps SQLite's pages valid: only the row's checksum tells, and the last good
+// copy takes the file's place.
+TEST_F(SqliteSaveStoreTest, AValueChangedInsideValidPagesIsFoundByItsChecksum) {
+    const struct {
+        const char* what;
+        std::string stored;
+        std::string changed;
+    } cases[] = {
+        {"an int's byte", "\x12\x34\x56\x78", "\x12\x34\x56\x79"},
+        {"a float's byte", "\x3f\xd3\x33\x33\x40", "\x3f\xd3\x33\x33\x41"},
+        {"a key's letter", "coinsint", "cointint"},
+        {"a type's letter", "coinsint", "coinsinu"},
+    };
+    for (const auto& flip : cases) {
+        SCOPED_TRACE(flip.what);
+        fs::remove_all(folder.Path());
+        fs::create_directories(folder.Path());
+        {
+            auto store = Open();
+            store->SetInt("coins", 0x12345678);
+            store->SetFloat("volume", 0.3f);
+            store->SetBool("tutorial.done", true);
+            ASSERT_TRUE(store->Save());
+        }
+        std::string bytes = ReadBytes(file);
+        const auto at = bytes.find(flip.stored);
+        ASSERT_NE(at, std::string::npos);
+        ASSERT_EQ(bytes.find(flip.stored, at + 1), std::string::npos);
+        bytes.replace(at, flip.stored.size(), flip.changed);
+        WriteBytes(file, bytes);
+        ASSERT_EQ(RawDatabase(file).QueryText("PRAGMA integrity_check"), "ok") << "SQLite sees nothing wrong";
+        log.Clear();
+
+        auto store = Open();
+        EXPECT_EQ(store->GetInt("coins"), 0x12345678);
+        EXPECT_EQ(store->GetFloat("volume"), 0.3f);
+        EXPECT_EQ(FilesStartingWith(folder.Path(), "save.db.damaged-").size(), 1u);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_NE(log.Lines()[0].text.find("does not match its checksum"), std::string::npos)
+            << log.Lines()[0].text;
+        EXPECT_EQ(store->TakePlayerNotices(), std::vector<std::string>{std::string(RestoredNotice)});
+    }
+}
+
+TEST_F(SqliteSaveStoreTest, RowsOfAnOlderVersionWithoutChecksumsAreReadAndGetOneAtTheNextSave) {
+    {
+        RawDatabase raw(file);
+        ASSERT_EQ(raw.Exec("PRAGMA journal_mode = WAL; CREATE TABLE save_values (key TEXT PRIMARY KEY NOT "
+                           "NULL, type TEXT NOT NULL, value) WITHOUT ROWID; INSERT INTO save_values VALUES "
+                           "('coins', 'int', 5), ('volume', 'float', 0.5), ('muted', 'bool', 1)"),
+                  "");
+    }
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("coins"), 5);
+    EXPECT_EQ(store->GetFloat("volume"), 0.5f);
+    EXPECT_TRUE(store->GetBool("muted"));
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_TRUE(store->TakePlayerNotices().empty());
+
+    std::vector<SaveCommit> commits;
+    auto subscription =
+        store->OnCommitted.SubscribeScoped([&](const SaveCommit& c) { commits.push_back(c); });
+    ASSERT_TRUE(store->Save());
+    ASSERT_EQ(commits.size(), 1u);
+    EXPECT_EQ(commits[0].writtenKeys, (std::vector<std::string>{"coins", "muted", "volume"}));
+    EXPECT_EQ(RawDatabase(file).QueryInt("SELECT count(*) FROM save_values WHERE checksum IS NULL"), 0);
+    store.reset();
+    EXPECT_EQ(Open()->GetInt("coins"), 5);
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 // No file to write or read: one error line, the player told once, and changes kept pending (Save() false)
@@ -503,7 +574,7 @@ TEST_F(UnwritableSaveTest, ValuesChangedInTheFileMeanwhileAreNotWrittenOver) {
     fs::remove(wal);
     {
         RawDatabase other(file);
-        ASSERT_EQ(other.Exec("UPDATE save_values SET value = 40 WHERE key = 'wins'"), "");
+        ASSERT_EQ(other.Exec("UPDATE save_values SET value = 40, checksum = NULL WHERE key = 'wins'"), "");
     }
     log.Clear();
     EXPECT_TRUE(store->Save());
