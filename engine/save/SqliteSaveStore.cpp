@@ -165,12 +165,19 @@ void SqliteSaveStore::Connect() {
             return;
         }
     }
+    if (_folderLock != nullptr && !_folderLock->Hold()) {
+        OpenWithoutWriting("its lock file " + _folderLock->LockFile().string() + " cannot be held");
+        return;
+    }
 
+    const fs::path backupFile = BackupFileOf(_file);
+    // Where a last good copy exists, a file without our table is a save that lost its contents.
+    const bool tableRequired = fs::is_regular_file(_file, ec) && fs::is_regular_file(backupFile, ec);
     OpenedValues values;
     OpenProblem problem;
     const std::vector<bool> hadCompanions = ExistingCompanions(_file);
     std::unique_ptr<Connection> connection =
-        Connection::Open(_file, Connection::Mode::ReadWrite, false, values, problem);
+        Connection::Open(_file, Connection::Mode::ReadWrite, tableRequired, values, problem);
     _openedIntact = connection != nullptr;
     if (connection == nullptr && problem.damaged) {
         // No connection is open by now, so the file can move.
@@ -183,19 +190,22 @@ void SqliteSaveStore::Connect() {
             AddPlayerNotice(std::string(CannotSaveNotice));
             return;
         }
+        const std::string damaged =
+            "Save file " + name + " is damaged (" + problem.reason + "); moved it to " + moved.string();
         std::string backupProblem;
-        const std::string backupName = BackupFileOf(_file).string();
-        if (RestoreBackup(backupProblem)) {
-            Debug::LogWarning("Save file " + name + " is damaged (" + problem.reason + "); moved it to " +
-                              moved.string() + " and restored the last good copy " + backupName);
+        const RestoreResult restored = RestoreBackup(backupProblem);
+        if (restored == RestoreResult::Restored) {
+            Debug::LogWarning(damaged + " and restored the last good copy " + backupFile.string());
             AddPlayerNotice(std::string(RestoredNotice));
+        } else if (restored == RestoreResult::CannotWrite) {
+            ReadBackupUntilRestored(damaged, backupProblem);
+            return;
         } else {
-            Debug::LogWarning(
-                "Save file " + name + " is damaged (" + problem.reason + "); moved it to " + moved.string() +
-                (backupProblem.empty()
-                     ? ""
-                     : ", could not use the last good copy " + backupName + " (" + backupProblem + ")") +
-                " and started with defaults");
+            Debug::LogWarning(damaged +
+                              (backupProblem.empty() ? ""
+                                                     : ", could not use the last good copy " +
+                                                           backupFile.string() + " (" + backupProblem + ")") +
+                              " and started with defaults");
             AddPlayerNotice(std::string(LostNotice));
         }
         values = OpenedValues();
@@ -216,6 +226,12 @@ void SqliteSaveStore::Connect() {
         Debug::LogWarning("Save file " + name + ": ignored " + std::to_string(values.unreadable) +
                           " entries this version cannot read");
     }
+    // A session that began with nothing must not replace a copy that holds the player's progress.
+    if (values.cache.Empty() && BackupHoldsValues()) {
+        _backupKept = true;
+        Debug::LogWarning("Save file " + name + " holds no values; its last good copy " +
+                          backupFile.string() + " holds some, so this session leaves that copy as it is");
+    }
     _connection = std::move(connection);
     Cache() = std::move(values.cache);
     RewriteUnchecked(values.unchecked);
@@ -224,6 +240,7 @@ void SqliteSaveStore::Connect() {
 void SqliteSaveStore::OpenWithoutWriting(const std::string& reason) {
     const std::string name = _file.string();
     AddPlayerNotice(std::string(CannotSaveNotice));
+    _writeFailing = true;
     std::error_code ec;
     if (fs::is_regular_file(_file, ec)) {
         OpenedValues values;
@@ -240,38 +257,67 @@ void SqliteSaveStore::OpenWithoutWriting(const std::string& reason) {
                     "); keeping changes in memory until it can be written");
 }
 
-bool SqliteSaveStore::RestoreBackup(std::string& problem) const {
+void SqliteSaveStore::ReadBackupUntilRestored(const std::string& damaged, const std::string& error) {
+    const fs::path backupFile = BackupFileOf(_file);
+    AddPlayerNotice(std::string(RestoredNotice));
+    AddPlayerNotice(std::string(CannotSaveNotice));
+    _writeFailing = true;
+    _restorePending = true;
+    OpenedValues values;
+    OpenProblem problem;
+    if (Connection::Open(backupFile, Connection::Mode::ReadOnly, false, values, problem) != nullptr) {
+        Cache() = std::move(values.cache);
+        _readOnly = true;
+    }
+    Debug::LogWarning(damaged + "; could not restore the last good copy " + backupFile.string() + " (" +
+                      error + "), so it is read read-only and restored as soon as it can be");
+}
+
+SqliteSaveStore::RestoreResult SqliteSaveStore::RestoreBackup(std::string& problem) const {
     const fs::path backupFile = BackupFileOf(_file);
     std::error_code ec;
-    if (!fs::is_regular_file(backupFile, ec)) return false;
+    if (!fs::is_regular_file(backupFile, ec)) return RestoreResult::Unusable;
 
     Database backup;
     OpenProblem checked;
     SqliteSave::SaveTable table = SqliteSave::SaveTable::None;
     if (const int rc = backup.Open(backupFile); rc != SQLITE_OK) {
         problem = sqlite3_errstr(rc);
-        return false;
+        return RestoreResult::Unusable;
     }
     if (!SqliteSave::CheckSaveFile(backup.db, backupFile, WalHasFrames(backupFile), checked, table)) {
         problem = checked.reason;
-        return false;
+        return RestoreResult::Unusable;
     }
+    if (table == SqliteSave::SaveTable::None) {
+        problem = "it holds no save table";
+        return RestoreResult::Unusable;
+    }
+    // From here on the copy is good: what fails is the storage it goes to.
     Database restored;
     if (const int rc = restored.Open(_file); rc != SQLITE_OK) {
         problem = sqlite3_errstr(rc);
-        return false;
+        return RestoreResult::CannotWrite;
     }
     if (!CopyDatabase(backup.db, restored.db, problem)) {
         sqlite3_close_v2(restored.db);
         restored.db = nullptr;
         fs::remove(_file, ec);
-        return false;
+        return RestoreResult::CannotWrite;
     }
-    return true;
+    return RestoreResult::Restored;
+}
+
+bool SqliteSaveStore::BackupHoldsValues() const {
+    OpenedValues values;
+    OpenProblem problem;
+    return Connection::Open(BackupFileOf(_file), Connection::Mode::ReadOnly, false, values, problem) !=
+               nullptr &&
+           !values.cache.Empty();
 }
 
 void SqliteSaveStore::RefreshBackup(bool closing) {
-    if (_connection == nullptr || !_openedIntact || !_writtenSinceBackup) return;
+    if (_connection == nullptr || !_openedIntact || !_writtenSinceBackup || _backupKept) return;
     const auto now = std::chrono::steady_clock::now();
     if (!closing && _lastBackup && now - *_lastBackup < BackupInterval) return;
     Database backup;
@@ -290,26 +336,70 @@ void SqliteSaveStore::RefreshBackup(bool closing) {
 }
 
 bool SqliteSaveStore::ReadyToWrite() {
-    if (_connection != nullptr) return true;
+    // No connection writes without the lock: it may have been out of reach at start, or its file deleted
+    // with the folder since, and another copy may have taken the folder meanwhile.
+    if (_folderLock != nullptr && !_folderLock->Hold()) {
+        _connection.reset();
+        ReportWriteFailure("its lock file " + _folderLock->LockFile().string() +
+                           " is held by another copy of the game or cannot be made");
+        return false;
+    }
     std::error_code ec;
-    if (const fs::path folder = _file.parent_path(); !folder.empty()) fs::create_directories(folder, ec);
+    // A connection to a file deleted under it would write where nothing can read.
+    if (_connection != nullptr && fs::exists(_file, ec)) return true;
+    _connection.reset();
+    if (const fs::path folder = _file.parent_path(); !folder.empty()) {
+        fs::create_directories(folder, ec);
+        if (ec) {
+            ReportWriteFailure("cannot create its folder: " + ec.message());
+            return false;
+        }
+    }
+    std::string message = "Save file " + _file.string() + " can be written again";
+    if (_restorePending) {
+        std::string problem;
+        if (RestoreBackup(problem) != RestoreResult::Restored) {
+            ReportWriteFailure("cannot restore its last good copy: " + problem);
+            return false;
+        }
+        _restorePending = false;
+        message += "; restored the last good copy " + BackupFileOf(_file).string();
+    }
+    const bool fileExisted = fs::exists(_file, ec);
     OpenedValues storage;
     OpenProblem problem;
-    // The player has been told, and the log said why at open; retries stay quiet until one works.
     auto connection = Connection::Open(_file, Connection::Mode::ReadWrite, false, storage, problem);
-    if (connection == nullptr) return false;
+    if (connection == nullptr) {
+        ReportWriteFailure(problem.reason);
+        return false;
+    }
 
-    const std::vector<std::string> dropped = Cache().Rebase(storage.cache);
-    std::string message = "Save file " + _file.string() + " can be written again";
-    if (!dropped.empty()) {
-        message += "; the file changed meanwhile, so its newer values stay for";
-        for (std::size_t i = 0; i < dropped.size(); ++i) message += (i == 0 ? " " : ", ") + dropped[i];
+    if (!fileExisted && Cache().HasStored()) {
+        // The file went (its folder deleted): it is made again with every value, not read as the player
+        // having deleted them all.
+        Cache().ForgetStored();
+        message += "; the file was gone, so it was made again with every value";
+    } else {
+        const std::vector<std::string> dropped = Cache().Rebase(storage.cache);
+        if (!dropped.empty()) {
+            message += "; the file changed meanwhile, so its newer values stay for";
+            for (std::size_t i = 0; i < dropped.size(); ++i) message += (i == 0 ? " " : ", ") + dropped[i];
+        }
+        RewriteUnchecked(storage.unchecked);
     }
     Debug::Log(message);
     _connection = std::move(connection);
     _readOnly = false;
-    RewriteUnchecked(storage.unchecked);
+    _writeFailing = false;
     return true;
+}
+
+void SqliteSaveStore::ReportWriteFailure(const std::string& reason) {
+    if (_writeFailing) return;
+    _writeFailing = true;
+    Debug::LogError("Could not write save file " + _file.string() + " (" + reason +
+                    "); the changes stay pending");
+    AddPlayerNotice(std::string(CannotSaveNotice));
 }
 
 void SqliteSaveStore::RewriteUnchecked(const std::vector<std::string>& keys) {
@@ -319,10 +409,14 @@ void SqliteSaveStore::RewriteUnchecked(const std::vector<std::string>& keys) {
 bool SqliteSaveStore::WriteCommit(const SaveCommit& commit) {
     std::string error;
     if (!_connection->Write(commit, Cache(), error)) {
-        Debug::LogError("Could not write save file " + _file.string() + " (" + error +
-                        "); the changes stay pending");
+        const int primary = sqlite3_extended_errcode(_connection->Handle()) & 0xff;
+        ReportWriteFailure(error);
+        // A full disk or another holder of the file only has to let go; any other failure (a folder
+        // remounted read-only, broken shared memory) is opened again at the next save, as at start.
+        if (primary != SQLITE_FULL && primary != SQLITE_BUSY) _connection.reset();
         return false;
     }
+    _writeFailing = false;
     _writtenSinceBackup = true;
     RefreshBackup(false);
     return true;

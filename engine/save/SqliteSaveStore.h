@@ -71,9 +71,18 @@ protected:
 
 private:
     explicit SqliteSaveStore(std::filesystem::path file, std::unique_ptr<SaveFolderLock> folderLock);
+    enum class RestoreResult { Restored, Unusable, CannotWrite };
+
     void Connect();
     void OpenWithoutWriting(const std::string& reason);
-    bool RestoreBackup(std::string& problem) const;
+    // A damaged file moved aside, with no room for its last good copy: the values come from the copy,
+    // read-only, and the copy takes the file's place at the first save that can write it.
+    void ReadBackupUntilRestored(const std::string& damaged, const std::string& error);
+    // Unusable: no copy, or a damaged one. CannotWrite: a good copy that storage cannot take now.
+    RestoreResult RestoreBackup(std::string& problem) const;
+    bool BackupHoldsValues() const;
+    // The first failure of a session that could write: one error line and the player told; quiet after.
+    void ReportWriteFailure(const std::string& reason);
     void RefreshBackup(bool closing);
     // Rows stored without a checksum are written again, with one, at the next commit.
     void RewriteUnchecked(const std::vector<std::string>& keys);
@@ -85,6 +94,11 @@ private:
     // The file opened intact this session, so a copy of it is a good one.
     bool _openedIntact = false;
     bool _writtenSinceBackup = false;
+    // The file held no values when the session began, and the last good copy does: the copy stays as it is.
+    bool _backupKept = false;
+    // The player has been told that progress cannot be saved, and the log why; quiet until a save works.
+    bool _writeFailing = false;
+    bool _restorePending = false;
     std::optional<std::chrono::steady_clock::time_point> _lastBackup;
 };
 

@@ -688,6 +688,123 @@ TEST_F(SqliteSaveStoreTest, ADamagedLastGoodCopyLeavesDefaults) {
     EXPECT_EQ(store->TakePlayerNotices(), std::vector<std::string>{std::string(LostNotice)});
 }
 
+// An empty file, or one without our table, beside a last good copy is a save that lost its contents, not a
+// new player: taken as new, its first commit would refresh the copy from defaults.
+TEST_F(SqliteSaveStoreTest, AFileWithoutValuesBesideALastGoodCopyGivesWayToTheCopy) {
+    const fs::path emptyDatabase = folder / "empty.db";
+    {
+        RawDatabase raw(emptyDatabase);
+        ASSERT_EQ(raw.Exec("PRAGMA journal_mode = WAL"), "");
+    }
+    const struct {
+        std::string bytes;
+        const char* reason;
+    } cases[] = {{"", "(it is empty)"}, {ReadBytes(emptyDatabase), "(it holds no save table)"}};
+    for (const auto& damage : cases) {
+        SCOPED_TRACE(damage.reason);
+        for (const fs::path& old : FilesStartingWith(folder.Path(), "save.db")) fs::remove(old);
+        WriteRealSave(10, true);
+        WriteBytes(file, damage.bytes);
+        log.Clear();
+
+        auto store = Open();
+        EXPECT_EQ(store->GetInt("progress.level.9.best_time"), 9);
+        EXPECT_EQ(FilesStartingWith(folder.Path(), "save.db.damaged-").size(), 1u);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_NE(log.Lines()[0].text.find(damage.reason), std::string::npos) << log.Lines()[0].text;
+        EXPECT_EQ(store->TakePlayerNotices(), std::vector<std::string>{std::string(RestoredNotice)});
+        store->SetInt("progress.level.9.best_time", 10);
+        ASSERT_TRUE(store->Save());
+        store.reset();
+        RawDatabase copy(SqliteSaveStore::BackupFileOf(file));
+        EXPECT_EQ(copy.QueryInt("SELECT count(*) FROM save_values"), 10);
+    }
+}
+
+TEST_F(SqliteSaveStoreTest, ASessionThatBeganWithoutValuesLeavesALastGoodCopyWithValuesAsItIs) {
+    WriteRealSave(10, true);
+    fs::remove(file);
+    log.Clear();
+    auto store = Open();
+    EXPECT_FALSE(store->HasKey("progress.level.0.best_time"));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, LogLevel::Warning);
+    store->SetInt("fresh", 1);
+    ASSERT_TRUE(store->Save());
+    store.reset();
+    RawDatabase copy(SqliteSaveStore::BackupFileOf(file));
+    EXPECT_EQ(copy.QueryInt("SELECT count(*) FROM save_values WHERE key LIKE 'progress.%'"), 10);
+    EXPECT_EQ(copy.QueryInt("SELECT count(*) FROM save_values WHERE key = 'fresh'"), 0);
+}
+
+// The save folder deleted while the game runs, and a file in its place for a while: the first failed save
+// tells the player, the retries stay quiet, and once the folder can be made again every value is written,
+// not only the changed ones.
+TEST_F(SqliteSaveStoreTest, ASaveFolderDeletedMidRunIsMadeAgainWithEveryValue) {
+    const fs::path saves = folder / "saves";
+    const fs::path inside = saves / "save.db";
+    auto store = SqliteSaveStore::Open(inside);
+    store->SetInt("level", 7);
+    store->SetInt("coins", 1);
+    ASSERT_TRUE(store->Save());
+    EXPECT_TRUE(store->TakePlayerNotices().empty());
+
+    fs::remove_all(saves);
+    WriteBytes(saves, "in the way");
+    log.Clear();
+    store->SetInt("coins", 2);
+    EXPECT_FALSE(store->Save());
+    EXPECT_FALSE(store->Save());
+    ASSERT_EQ(log.Lines().size(), 1u) << "retries stay quiet";
+    EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
+    EXPECT_EQ(store->TakePlayerNotices(), std::vector<std::string>{std::string(CannotSaveNotice)});
+
+    fs::remove(saves);
+    EXPECT_TRUE(store->Save());
+    EXPECT_TRUE(
+        log.Lines().back().text.ends_with("; the file was gone, so it was made again with every value"))
+        << log.Lines().back().text;
+    EXPECT_TRUE(store->TakePlayerNotices().empty()) << "told once";
+    store.reset();
+    auto reopened = SqliteSaveStore::Open(inside);
+    EXPECT_EQ(reopened->GetInt("coins"), 2);
+    EXPECT_EQ(reopened->GetInt("level"), 7);
+}
+
+// A copy that could not take the folder's lock at start (its lock file out of reach, as in a read-only
+// folder) reads the save but writes only once it holds the lock, never while another copy does.
+TEST_F(SqliteSaveStoreTest, AStoreWritesOnlyWhileItHoldsTheFolderLock) {
+    if (!Fendra::Testing::FileLocksHold())
+        GTEST_SKIP() << "this system's file locks lock nothing (WebAssembly)";
+    {
+        auto store = Open();
+        store->SetInt("coins", 1);
+        ASSERT_TRUE(store->Save());
+    }
+    const fs::path lockFile = file.string() + ".lock";
+    fs::create_symlink(folder / "missing" / "lock", lockFile);
+    std::string error;
+    auto lock = SaveFolderLock::Acquire(file, error);
+    ASSERT_NE(lock, nullptr);
+    ASSERT_FALSE(lock->IsHeld());
+    auto store = SqliteSaveStore::Open(file, std::move(lock));
+    EXPECT_EQ(store->GetInt("coins"), 1);
+    EXPECT_EQ(store->TakePlayerNotices(), std::vector<std::string>{std::string(CannotSaveNotice)});
+
+    store->SetInt("coins", 2);
+    EXPECT_FALSE(store->Save());
+    fs::remove(lockFile);
+    {
+        auto other = SaveFolderLock::Acquire(file, error);
+        ASSERT_TRUE(other != nullptr && other->IsHeld());
+        EXPECT_FALSE(store->Save()) << "another copy holds the folder";
+        EXPECT_EQ(RawDatabase(file).QueryInt("SELECT value FROM save_values WHERE key = 'coins'"), 1);
+    }
+    EXPECT_TRUE(store->Save());
+    EXPECT_EQ(RawDatabase(file).QueryInt("SELECT value FROM save_values WHERE key = 'coins'"), 2);
+    EXPECT_EQ(SaveFolderLock::Acquire(file, error), nullptr);
+}
+
 TEST_F(SqliteSaveStoreTest, TheLastGoodCopyFollowsAtMostOnceAMinuteAndAtClose) {
     const fs::path backup = SqliteSaveStore::BackupFileOf(file);
     const auto backedUpCoins = [&] {
