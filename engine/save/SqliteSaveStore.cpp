@@ -259,18 +259,25 @@ void SqliteSaveStore::OpenWithoutWriting(const std::string& reason) {
 
 void SqliteSaveStore::ReadBackupUntilRestored(const std::string& damaged, const std::string& error) {
     const fs::path backupFile = BackupFileOf(_file);
-    AddPlayerNotice(std::string(RestoredNotice));
-    AddPlayerNotice(std::string(CannotSaveNotice));
     _writeFailing = true;
     _restorePending = true;
     OpenedValues values;
     OpenProblem problem;
-    if (Connection::Open(backupFile, Connection::Mode::ReadOnly, false, values, problem) != nullptr) {
-        Cache() = std::move(values.cache);
-        _readOnly = true;
+    if (Connection::Open(backupFile, Connection::Mode::ReadOnly, false, values, problem) == nullptr) {
+        Debug::LogWarning(damaged + ", could not use the last good copy " + backupFile.string() + " (" +
+                          error + "; " + problem.reason +
+                          ") and started with defaults; it is restored as "
+                          "soon as it can be");
+        AddPlayerNotice(std::string(LostNotice));
+        AddPlayerNotice(std::string(CannotSaveNotice));
+        return;
     }
+    Cache() = std::move(values.cache);
+    _readOnly = true;
     Debug::LogWarning(damaged + "; could not restore the last good copy " + backupFile.string() + " (" +
                       error + "), so it is read read-only and restored as soon as it can be");
+    AddPlayerNotice(std::string(RestoredNotice));
+    AddPlayerNotice(std::string(CannotSaveNotice));
 }
 
 SqliteSaveStore::RestoreResult SqliteSaveStore::RestoreBackup(std::string& problem) const {
@@ -281,13 +288,14 @@ SqliteSaveStore::RestoreResult SqliteSaveStore::RestoreBackup(std::string& probl
     Database backup;
     OpenProblem checked;
     SqliteSave::SaveTable table = SqliteSave::SaveTable::None;
+    // A copy that cannot be read for want of room (its log's shared memory) is still a good copy.
     if (const int rc = backup.Open(backupFile); rc != SQLITE_OK) {
         problem = sqlite3_errstr(rc);
-        return RestoreResult::Unusable;
+        return SqliteSave::IsDamage(rc) ? RestoreResult::Unusable : RestoreResult::CannotWrite;
     }
     if (!SqliteSave::CheckSaveFile(backup.db, backupFile, WalHasFrames(backupFile), checked, table)) {
         problem = checked.reason;
-        return RestoreResult::Unusable;
+        return checked.damaged ? RestoreResult::Unusable : RestoreResult::CannotWrite;
     }
     if (table == SqliteSave::SaveTable::None) {
         problem = "it holds no save table";

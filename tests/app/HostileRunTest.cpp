@@ -95,6 +95,43 @@ TEST_F(HostileRunTest, ASecondCopyOnTheSameSaveFolderSaysSoAndExits) {
     EXPECT_EQ(first.Wait(), 0);
 }
 
+TEST_F(HostileRunTest, ASaveReachedThroughALinkFromAnotherFolderIsTheSameSaveUnderTheSameLock) {
+    BackgroundRun first(LongRun(), folder / "out.txt");
+    ASSERT_TRUE(WaitFor(folder / "trace.jsonl", "\"scene_loaded\""));
+    fs::create_directories(folder / "linked");
+    fs::create_symlink(folder / "save" / "save.db", folder / "linked" / "save.db");
+    const auto second = Fendra::Testing::RunCommand(
+        std::string(FENDRA_EXECUTABLE) + " --headless --frames 2 --save-dir " + (folder / "linked").string());
+    EXPECT_NE(second.exitCode, 0);
+    EXPECT_EQ(second.output, "fendra: another copy of the game is using the save folder " +
+                                 (folder / "linked").string() + "\n");
+    first.Signal(SIGTERM);
+    EXPECT_EQ(first.Wait(), 0);
+}
+
+// A save file left empty (a sync tool, a disk that lost its last writes) beside its last good copy: the
+// game goes on from the copy, and its first commit does not refresh the copy from defaults.
+TEST_F(HostileRunTest, AnEmptySaveBesideItsLastGoodCopyKeepsTheLevel) {
+    const std::string common =
+        std::string(FENDRA_EXECUTABLE) + " --headless --seed 7 --save-dir " + (folder / "save").string();
+    ASSERT_EQ(Fendra::Testing::RunCommand(common + " --bot --levels 2").exitCode, 0);
+    const fs::path file = folder / "save" / Engine::SaveFileName;
+    const int level = Engine::SqliteSaveStore::Open(file)->GetInt("CurrentLevelIndexStoreKey", -1);
+    ASSERT_GT(level, 1);
+    fs::resize_file(file, 0);
+
+    const auto run =
+        Fendra::Testing::RunCommand(common + " --seconds 3 --trace " + (folder / "trace.jsonl").string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("(it is empty)"));
+    EXPECT_THAT(ReadAll(folder / "trace.jsonl"),
+                HasSubstr(R"("text":"Your save was damaged; the last good copy was restored")"));
+    EXPECT_EQ(Engine::SqliteSaveStore::Open(file)->GetInt("CurrentLevelIndexStoreKey", -1), level);
+    EXPECT_EQ(Engine::SqliteSaveStore::Open(Engine::SqliteSaveStore::BackupFileOf(file))
+                  ->GetInt("CurrentLevelIndexStoreKey", -1),
+              level);
+}
+
 TEST_F(HostileRunTest, ASaveThatCannotBeWrittenIsReadAndThePlayerIsToldOnce) {
     const std::string common =
         std::string(FENDRA_EXECUTABLE) + " --headless --save-dir " + (folder / "save").string();
