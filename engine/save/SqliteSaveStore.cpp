@@ -3,11 +3,9 @@
 #include "engine/log/Debug.h"
 #include "engine/save/SqliteSaveConnection.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <ctime>
 #include <exception>
-#include <limits>
 #include <sqlite3.h>
 #include <string>
 #include <system_error>
@@ -424,7 +422,6 @@ bool SqliteSaveStore::WriteCommit(const SaveCommit& commit) {
         if (primary != SQLITE_FULL && primary != SQLITE_BUSY) _connection.reset();
         return false;
     }
-    _writeFailing = false;
     _writtenSinceBackup = true;
     RefreshBackup(false);
     return true;

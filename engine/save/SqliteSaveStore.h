@@ -9,12 +9,17 @@
 // as "<name>.damaged-YYYYMMDD-HHMMSS" and the last good copy ("<name>.backup", refreshed by SQLite's online
 // backup after saves of a session whose file opened intact, at most once a minute, and when the store closes
 // after writing) takes its place; only when neither can be used does the store start empty. One warning line
-// names both files.
+// names both files. Beside a last good copy, an empty file or one without our table is damaged too, and a
+// session that began without values never replaces a copy that holds some.
 //
 // A file that cannot be opened for writing (read-only folder, full disk) is read read-only, so the player
 // keeps their values; changes stay pending and every Save() tries again, writing them as soon as storage
 // allows, without writing over values that changed in the file meanwhile. With no readable file at all the
-// values live in memory under the same rules. Either way the player is told once (TakePlayerNotices).
+// values live in memory under the same rules. Either way the player is told once (TakePlayerNotices). The
+// same holds when storage fails later: the first failed Save() tells the player, the next ones retry
+// quietly, reopening the file where the old connection cannot recover (a file deleted with its folder is
+// made again with every value). A damaged file with no room for its last good copy is read from the copy
+// until the copy can take its place. With a folder lock, nothing is written while the lock is not held.
 // Destroying the store drops changes not yet saved.
 
 #include "engine/save/CachedSaveStore.h"
@@ -96,7 +101,9 @@ private:
     bool _writtenSinceBackup = false;
     // The file held no values when the session began, and the last good copy does: the copy stays as it is.
     bool _backupKept = false;
-    // The player has been told that progress cannot be saved, and the log why; quiet until a save works.
+    // The player has been told that progress cannot be saved, and the log why; quiet until the file is
+    // opened again for writing. A full disk comes and goes by the block as files around it grow and
+    // shrink: telling the player at each turn would only repeat the message.
     bool _writeFailing = false;
     bool _restorePending = false;
     std::optional<std::chrono::steady_clock::time_point> _lastBackup;

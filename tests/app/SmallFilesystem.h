@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <sys/mount.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <vector>
 
@@ -39,10 +40,16 @@ public:
         return ::mount("tmpfs", _where.c_str(), "tmpfs", flags, _options.c_str()) == 0;
     }
 
-    // Fills every free byte with a file of its own; Free() deletes it.
+    // Fills every free byte with a file of its own, at once as far as it can, so that a game writing there
+    // meanwhile finds no room left between two steps; Free() deletes it.
     void Fill() {
         const int fd = ::open(Filler().c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
         if (fd < 0) return;
+        // Until nothing is left: a game writing meanwhile may take a block between asking and taking.
+        struct statvfs space {};
+        for (int i = 0; i < 100 && ::statvfs(_where.c_str(), &space) == 0 && space.f_bavail > 0; ++i) {
+            ::fallocate(fd, 0, ::lseek(fd, 0, SEEK_END), static_cast<off_t>(space.f_bavail * space.f_frsize));
+        }
         const std::vector<char> block(64 * 1024, 'f');
         for (std::size_t size = block.size(); size > 0; size /= 2) {
             while (::write(fd, block.data(), size) == static_cast<ssize_t>(size)) {

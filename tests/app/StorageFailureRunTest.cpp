@@ -58,33 +58,31 @@ protected:
     fs::path trace = folder / "trace.jsonl";
 };
 
+// Killed (no quit save) once a save has gone through after the room came back: the wins played while the
+// disk was full must be in the file by then.
 TEST_F(StorageFailureRunTest, ADiskThatFillsMidRunTellsThePlayerOnceAndWritesThePendingWinsWhenSpaceReturns) {
     BackgroundRun run(BotRun(), folder / "out.txt");
     ASSERT_TRUE(WaitForCount(trace, "\"type\":\"bot_level\"", 1)) << ReadAll(folder / "out.txt");
-    disk.Fill();
     const std::size_t filledAt = ReadAll(trace).size();
+    disk.Fill();
     ASSERT_TRUE(WaitForCount(trace, WriteFailed, 1, filledAt));
     const std::size_t levelsBefore = Occurrences(ReadAll(trace), "\"type\":\"bot_level\"");
     ASSERT_TRUE(WaitForCount(trace, "\"type\":\"bot_level\"", levelsBefore + 2)) << "wins played on";
-    disk.Free();
+    int reached = 0;
+    for (const auto& level : ReadTraceFile(trace, "bot_level", true))
+        reached = level["level"].get<int>() + (level["won"].get<bool>() ? 1 : 0);
     const std::size_t freedAt = ReadAll(trace).size();
+    disk.Free();
     ASSERT_TRUE(WaitForCount(trace, "\"type\":\"save\"", 1, freedAt));
-    run.Signal(SIGTERM);
-    ASSERT_EQ(run.Wait(), 0) << ReadAll(folder / "out.txt");
+    run.Signal(SIGKILL);
+    run.Wait();
 
     const std::string text = ReadAll(trace);
     EXPECT_EQ(Occurrences(text, CannotSaveShown), 1u) << "told once";
     EXPECT_EQ(Occurrences(text, WriteFailed), 1u) << "one error line, then quiet retries";
-    const auto firstSave = text.find("\"type\":\"save\"", freedAt);
-    EXPECT_THAT(text.substr(firstSave, text.find('\n', firstSave) - firstSave),
-                HasSubstr("CurrentContinuesLevelIndexStoreKey"))
-        << "the first save with room writes the wins played without it";
-
-    int expectedLevel = 0;
-    for (const auto& level : ReadTraceFile(trace, "bot_level"))
-        expectedLevel = level["level"].get<int>() + (level["won"].get<bool>() ? 1 : 0);
     const auto store = Engine::SqliteSaveStore::Open(disk.Path() / Engine::SaveFileName);
-    EXPECT_EQ(store->GetInt("CurrentContinuesLevelIndexStoreKey"), expectedLevel);
+    EXPECT_GE(store->GetInt("CurrentContinuesLevelIndexStoreKey"), reached);
+    EXPECT_TRUE(store->TakePlayerNotices().empty()) << "the file is whole";
 }
 
 TEST_F(StorageFailureRunTest, ADamagedSaveOnAFullDiskIsPlayedFromItsLastGoodCopyAndRestoredWithRoom) {
