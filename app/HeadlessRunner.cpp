@@ -11,7 +11,6 @@
 #include "engine/save/ISaveStore.h"
 
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
 
 namespace Fendra::App {
@@ -102,7 +101,7 @@ int HeadlessRunner::Run() {
     while (due() && QuitSignals::Received() == 0 && Step()) {
     }
     if (const int signal = QuitSignals::Received(); signal != 0) {
-        Engine::Debug::Log(std::string(signal == SIGINT ? "SIGINT" : "SIGTERM") + " received; quitting");
+        Engine::Debug::Log(std::string(QuitSignals::NameOf(signal)) + " received; quitting");
     }
     _devices->scriptAndTrace->Finish();
     // The end of a run is the player leaving the game: every service saves as on quitting.

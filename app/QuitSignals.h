@@ -1,6 +1,6 @@
 #pragma once
-// SIGINT and SIGTERM ask a headless run to end the way quitting does, with its save; a second one while
-// that is under way ends the process at once.
+// SIGINT, SIGTERM and SIGHUP (a closed terminal, a logout) ask a run to end the way quitting does, with
+// its save; a second one while that is under way ends the process at once.
 
 namespace Fendra::App {
 
@@ -14,6 +14,8 @@ public:
 
     // The signal received, or 0.
     static int Received();
+    // "SIGINT", "SIGTERM" or "SIGHUP", for the log line that says why the run ends.
+    static const char* NameOf(int signal);
 };
 
 } // namespace Fendra::App

@@ -2,6 +2,7 @@
 
 #include "app/GameSetup.h"
 #include "app/HeadlessRunner.h"
+#include "app/QuitSignals.h"
 #include "app/ScriptAndTrace.h"
 #include "engine/analytics/IAnalyticsSink.h"
 #include "engine/backend/app/SdlUrlOpener.h"
@@ -53,6 +54,9 @@ int RunWindowed(const RunOptions& options, std::chrono::steady_clock::time_point
         return RunHeadlessDemo(options);
     }
     Engine::Backend::SdlWindow& window = *opened.window;
+    // Installed after SDL's own, which turn SIGINT and SIGTERM into a quit event but leave SIGHUP to end
+    // the process unsaved: one handler treats the three alike.
+    const QuitSignals signals;
 
     // Declaration order is teardown order in reverse: scenes go before the devices they use, and
     // everything on the graphics card before the window's context.
@@ -109,7 +113,13 @@ int RunWindowed(const RunOptions& options, std::chrono::steady_clock::time_point
     settings.screenshotFile = options.screenshotFile;
     settings.screenshotAt = options.screenshotAt;
     settings.startedAt = startedAt;
-    settings.frameStarting = [&](std::int64_t frame, double time) { scriptAndTrace.SetClock(frame, time); };
+    settings.frameStarting = [&](std::int64_t frame, double time) {
+        scriptAndTrace.SetClock(frame, time);
+        if (const int signal = QuitSignals::Received(); signal != 0 && !runtime.QuitRequested()) {
+            Engine::Debug::Log(std::string(QuitSignals::NameOf(signal)) + " received; quitting");
+            runtime.NotifyQuit();
+        }
+    };
     Engine::Backend::WindowLoop loop(runtime, window, *renderer, settings);
     scriptAndTrace.Connect(runtime, *store, &loop.WindowInput(),
                            [&](const std::filesystem::path& file) { loop.RequestScreenshot(file); });

@@ -2,6 +2,7 @@
 
 #include "engine/core/BitCast.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -67,6 +68,29 @@ void SaveCache::Load(std::string key, SaveValue value) {
     Entry& entry = _values[std::move(key)];
     entry.value = value;
     entry.stored = value;
+}
+
+void SaveCache::Rewrite(std::string_view key) {
+    const auto it = _values.find(key);
+    if (it != _values.end() && it->second.value && !_pending.contains(key)) _pending.insert(it->first);
+}
+
+bool SaveCache::HasStored() const {
+    return std::any_of(_values.begin(), _values.end(),
+                       [](const auto& entry) { return entry.second.stored.has_value(); });
+}
+
+void SaveCache::ForgetStored() {
+    _pending.clear();
+    for (auto it = _values.begin(); it != _values.end();) {
+        if (!it->second.value) {
+            it = _values.erase(it);
+            continue;
+        }
+        it->second.stored.reset();
+        _pending.insert(it->first);
+        ++it;
+    }
 }
 
 SaveCommit SaveCache::Pending() const {

@@ -32,6 +32,16 @@ public:
     // Puts a value read from storage: present, already stored, not pending.
     void Load(std::string key, SaveValue value);
 
+    // Writes a stored key again at the next commit, as it is (storage holds it in an older form).
+    void Rewrite(std::string_view key);
+
+    bool Empty() const { return _values.empty(); }
+    // Whether any value is in storage.
+    bool HasStored() const;
+    // Storage lost everything: every present value is written again at the next commit, and deletions
+    // have nothing left to delete.
+    void ForgetStored();
+
     bool HasPending() const { return !_pending.empty(); }
     // The keys to write (present) and to delete (stored, now absent), each in key order.
     SaveCommit Pending() const;

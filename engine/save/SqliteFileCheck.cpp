@@ -1,9 +1,12 @@
 #include "engine/save/SqliteFileCheck.h"
 
+#include "engine/save/SaveRowChecksum.h"
+
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -50,8 +53,11 @@ bool CheckHeader(const fs::path& file, OpenProblem& problem) {
 }
 
 // SQLite reads a file cut short as if the missing bytes were zeros, which can pass every check of the
-// pages themselves; the size tells.
+// pages themselves; the size tells. Not while the log holds frames: a checkpoint cut short leaves the file
+// any size, and the log still holds every page it was writing, which SQLite's recovery reads in their
+// place; the integrity check then judges the whole.
 bool CheckSize(sqlite3* db, const fs::path& file, bool walHasFrames, OpenProblem& problem) {
+    if (walHasFrames) return true;
     std::string message;
     long long pageSize = 0;
     long long pageCount = 0;
@@ -71,12 +77,29 @@ bool CheckSize(sqlite3* db, const fs::path& file, bool walHasFrames, OpenProblem
                     "its size, " + sizeText + ", is not a whole number of " + std::to_string(pageSize) +
                         "-byte pages");
     }
-    // With frames in the log, the file holds only the pages checkpointed so far.
-    if (!walHasFrames && size != pageSize * pageCount) {
+    if (size != pageSize * pageCount) {
         return Fail(problem, SQLITE_CORRUPT,
                     "its size, " + sizeText + ", does not match its " + std::to_string(pageCount) +
                         " pages of " + std::to_string(pageSize) + " bytes");
     }
+    return true;
+}
+
+// Rows written before checksums existed have none, and pass.
+bool CheckRows(sqlite3* db, OpenProblem& problem) {
+    std::string message;
+    std::optional<std::string> mismatch;
+    const int rc = Run(db, "SELECT key, type, value, checksum FROM save_values WHERE checksum IS NOT NULL",
+                       &message, [&](sqlite3_stmt* row) {
+                           const std::string key = ColumnText(row, 0);
+                           if (!mismatch && sqlite3_column_int64(row, 3) !=
+                                                RowChecksum(key, ColumnText(row, 1), StoredColumn(row, 2)))
+                               mismatch = key;
+                       });
+    if (rc != SQLITE_OK) return Fail(problem, rc, message);
+    if (mismatch)
+        return Fail(problem, SQLITE_CORRUPT,
+                    "the value of \"" + *mismatch + "\" does not match its checksum");
     return true;
 }
 
@@ -108,7 +131,9 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
                : std::string();
 }
 
-bool CheckSaveFile(sqlite3* db, const fs::path& file, bool walHasFrames, OpenProblem& problem) {
+bool CheckSaveFile(sqlite3* db, const fs::path& file, bool walHasFrames, OpenProblem& problem,
+                   SaveTable& table) {
+    table = SaveTable::None;
     if (!CheckHeader(file, problem) || !CheckSize(db, file, walHasFrames, problem)) return false;
 
     std::string message;
@@ -131,16 +156,22 @@ bool CheckSaveFile(sqlite3* db, const fs::path& file, bool walHasFrames, OpenPro
                  }
              });
     if (rc != SQLITE_OK) return Fail(problem, rc, message);
-    if (hasTable) {
-        std::string columns;
-        rc = Run(db, "SELECT name, pk FROM pragma_table_info('save_values') ORDER BY cid", &message,
-                 [&](sqlite3_stmt* row) { columns += ColumnText(row, 0) + ":" + ColumnText(row, 1) + " "; });
-        if (rc != SQLITE_OK) return Fail(problem, rc, message);
-        if (columns != "key:1 type:0 value:0 ")
-            return Fail(problem, SQLITE_CORRUPT, "its save table has the wrong columns");
-    } else if (otherObjects > 0) {
-        return Fail(problem, SQLITE_CORRUPT, "it holds another program's tables");
+    if (!hasTable) {
+        if (otherObjects > 0) return Fail(problem, SQLITE_CORRUPT, "it holds another program's tables");
+        return true;
     }
+    std::string columns;
+    rc = Run(db, "SELECT name, pk FROM pragma_table_info('save_values') ORDER BY cid", &message,
+             [&](sqlite3_stmt* row) { columns += ColumnText(row, 0) + ":" + ColumnText(row, 1) + " "; });
+    if (rc != SQLITE_OK) return Fail(problem, rc, message);
+    if (columns == "key:1 type:0 value:0 ") {
+        table = SaveTable::WithoutChecksums;
+        return true;
+    }
+    if (columns != "key:1 type:0 value:0 checksum:0 ")
+        return Fail(problem, SQLITE_CORRUPT, "its save table has the wrong columns");
+    if (!CheckRows(db, problem)) return false;
+    table = SaveTable::WithChecksums;
     return true;
 }
 

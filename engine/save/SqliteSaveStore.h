@@ -5,15 +5,21 @@
 // BusyTimeoutMs for another holder of the file (a backup or sync tool) before it fails.
 //
 // Open() never fails. The file must pass its checks (size against its pages, PRAGMA integrity_check, our
-// table or nothing); a damaged one is moved aside beside it as "<name>.damaged-YYYYMMDD-HHMMSS" and the
-// last good copy ("<name>.backup", refreshed by SQLite's online backup after saves of a session whose file
-// opened intact, at most once a minute, and when the store closes after writing) takes its place; only
-// when neither can be used does the store start empty. One warning line names both files.
+// table or nothing, each value against the checksum written with it); a damaged one is moved aside beside it
+// as "<name>.damaged-YYYYMMDD-HHMMSS" and the last good copy ("<name>.backup", refreshed by SQLite's online
+// backup after saves of a session whose file opened intact, at most once a minute, and when the store closes
+// after writing) takes its place; only when neither can be used does the store start empty. One warning line
+// names both files. Beside a last good copy, an empty file or one without our table is damaged too, and a
+// session that began without values never replaces a copy that holds some.
 //
 // A file that cannot be opened for writing (read-only folder, full disk) is read read-only, so the player
 // keeps their values; changes stay pending and every Save() tries again, writing them as soon as storage
 // allows, without writing over values that changed in the file meanwhile. With no readable file at all the
-// values live in memory under the same rules. Either way the player is told once (TakePlayerNotices).
+// values live in memory under the same rules. Either way the player is told once (TakePlayerNotices). The
+// same holds when storage fails later: the first failed Save() tells the player, the next ones retry
+// quietly, reopening the file where the old connection cannot recover (a file deleted with its folder is
+// made again with every value). A damaged file with no room for its last good copy is read from the copy
+// until the copy can take its place. With a folder lock, nothing is written while the lock is not held.
 // Destroying the store drops changes not yet saved.
 
 #include "engine/save/CachedSaveStore.h"
@@ -24,8 +30,13 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
+
+namespace SqliteSave {
+class Connection;
+}
 
 // The name of the game's save file inside DefaultSaveFolder().
 inline constexpr std::string_view SaveFileName = "save.db";
@@ -64,21 +75,37 @@ protected:
     bool WriteCommit(const SaveCommit& commit) override;
 
 private:
-    struct Connection;
-
     explicit SqliteSaveStore(std::filesystem::path file, std::unique_ptr<SaveFolderLock> folderLock);
+    enum class RestoreResult { Restored, Unusable, CannotWrite };
+
     void Connect();
     void OpenWithoutWriting(const std::string& reason);
-    bool RestoreBackup(std::string& problem) const;
+    // A damaged file moved aside, with no room for its last good copy: the values come from the copy,
+    // read-only, and the copy takes the file's place at the first save that can write it.
+    void ReadBackupUntilRestored(const std::string& damaged, const std::string& error);
+    // Unusable: no copy, or a damaged one. CannotWrite: a good copy that storage cannot take now.
+    RestoreResult RestoreBackup(std::string& problem) const;
+    bool BackupHoldsValues() const;
+    // The first failure of a session that could write: one error line and the player told; quiet after.
+    void ReportWriteFailure(const std::string& reason);
     void RefreshBackup(bool closing);
+    // Rows stored without a checksum are written again, with one, at the next commit.
+    void RewriteUnchecked(const std::vector<std::string>& keys);
 
     std::filesystem::path _file;
     std::unique_ptr<SaveFolderLock> _folderLock;
-    std::unique_ptr<Connection> _connection;
+    std::unique_ptr<SqliteSave::Connection> _connection;
     bool _readOnly = false;
     // The file opened intact this session, so a copy of it is a good one.
     bool _openedIntact = false;
     bool _writtenSinceBackup = false;
+    // The file held no values when the session began, and the last good copy does: the copy stays as it is.
+    bool _backupKept = false;
+    // The player has been told that progress cannot be saved, and the log why; quiet until the file is
+    // opened again for writing. A full disk comes and goes by the block as files around it grow and
+    // shrink: telling the player at each turn would only repeat the message.
+    bool _writeFailing = false;
+    bool _restorePending = false;
     std::optional<std::chrono::steady_clock::time_point> _lastBackup;
 };
 

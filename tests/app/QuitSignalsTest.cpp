@@ -1,4 +1,4 @@
-// SIGINT and SIGTERM: the first asks the run to quit, the second ends the process at once.
+// SIGINT, SIGTERM and SIGHUP: the first asks the run to quit, the second ends the process at once.
 
 #include "app/QuitSignals.h"
 
@@ -20,6 +20,7 @@ void RaiseTwice(int signal) {
 TEST(QuitSignals, TheFirstIsNotedAndTheSecondEndsTheProcess) {
     EXPECT_EXIT(RaiseTwice(SIGINT), ::testing::KilledBySignal(SIGINT), "");
     EXPECT_EXIT(RaiseTwice(SIGTERM), ::testing::KilledBySignal(SIGTERM), "");
+    EXPECT_EXIT(RaiseTwice(SIGHUP), ::testing::KilledBySignal(SIGHUP), "");
     EXPECT_EQ(Fendra::App::QuitSignals::Received(), 0) << "none here";
 }
 

@@ -337,6 +337,34 @@ TEST_F(SqliteSaveStoreTest, ADamagedDatabaseIsMovedWithItsWalUntouched) {
     EXPECT_EQ(ReadBytes(moved.string() + "-wal"), wal) << "checking the file must not fold the -wal into it";
 }
 
+// A checkpoint killed while it wrote the file's last page leaves part of a page behind; the log still
+// holds that page, so SQLite reads the file whole.
+TEST_F(SqliteSaveStoreTest, AHalfWrittenCheckpointIsReadWithItsLog) {
+    WriteRealSave(3000);
+    const fs::path copy = folder / "copy.db";
+    {
+        auto store = Open();
+        for (int i = 0; i < 2000; ++i) store->SetInt("late." + std::to_string(i), i);
+        ASSERT_TRUE(store->Save());
+        ASSERT_GT(fs::file_size(file.string() + "-wal"), 0u) << "the new pages are in the log only";
+        fs::copy_file(file, copy);
+        fs::copy_file(file.string() + "-wal", copy.string() + "-wal");
+    }
+    const auto pageSize = static_cast<std::uintmax_t>(RawDatabase(copy).QueryInt("PRAGMA page_size"));
+    WriteBytes(folder / "part", ReadBytes(copy.string() + "-wal").substr(32 + 24, pageSize / 2));
+    std::ofstream(copy, std::ios::binary | std::ios::app) << ReadBytes(folder / "part");
+    ASSERT_NE(fs::file_size(copy) % pageSize, 0u);
+    log.Clear();
+
+    auto store = SqliteSaveStore::Open(copy);
+    EXPECT_TRUE(store->IsPersistent());
+    EXPECT_EQ(store->GetInt("progress.level.2999.best_time"), 2999);
+    EXPECT_EQ(store->GetInt("late.1999"), 1999);
+    EXPECT_TRUE(FilesStartingWith(folder.Path(), "copy.db.damaged-").empty());
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines()[0].text;
+    EXPECT_TRUE(store->TakePlayerNotices().empty());
+}
+
 TEST_F(SqliteSaveStoreTest, RowsOfUnknownTypeAreSkippedWithAWarning) {
     {
         auto store = Open();
@@ -345,10 +373,10 @@ TEST_F(SqliteSaveStoreTest, RowsOfUnknownTypeAreSkippedWithAWarning) {
     }
     {
         RawDatabase raw(file);
-        ASSERT_EQ(
-            raw.Exec("INSERT INTO save_values VALUES ('vector', 'vec3', '1,2,3'), ('bad-int', 'int', 'x'), "
-                     "('bad-bool', 'bool', 2)"),
-            "");
+        ASSERT_EQ(raw.Exec("INSERT INTO save_values (key, type, value) VALUES ('vector', 'vec3', '1,2,3'), "
+                           "('bad-int', 'int', 'x'), "
+                           "('bad-bool', 'bool', 2)"),
+                  "");
     }
     auto store = Open();
     EXPECT_EQ(store->GetInt("good"), 1);
@@ -360,6 +388,77 @@ TEST_F(SqliteSaveStoreTest, RowsOfUnknownTypeAreSkippedWithAWarning) {
     EXPECT_EQ(log.Lines()[0].text,
               "Save file " + file.string() + ": ignored 3 entries this version cannot read");
     EXPECT_TRUE(FilesStartingWith(folder.Path(), "save.db.damaged-").empty());
+}
+
+// A byte changed inside a row keeps SQLite's pages valid: only the row's checksum tells, and the last good
+// copy takes the file's place.
+TEST_F(SqliteSaveStoreTest, AValueChangedInsideValidPagesIsFoundByItsChecksum) {
+    const struct {
+        const char* what;
+        std::string stored;
+        std::string changed;
+    } cases[] = {
+        {"an int's byte", "\x12\x34\x56\x78", "\x12\x34\x56\x79"},
+        {"a float's byte", "\x3f\xd3\x33\x33\x40", "\x3f\xd3\x33\x33\x41"},
+        {"a key's letter", "coinsint", "cointint"},
+        {"a type's letter", "coinsint", "coinsinu"},
+    };
+    for (const auto& flip : cases) {
+        SCOPED_TRACE(flip.what);
+        fs::remove_all(folder.Path());
+        fs::create_directories(folder.Path());
+        {
+            auto store = Open();
+            store->SetInt("coins", 0x12345678);
+            store->SetFloat("volume", 0.3f);
+            store->SetBool("tutorial.done", true);
+            ASSERT_TRUE(store->Save());
+        }
+        std::string bytes = ReadBytes(file);
+        const auto at = bytes.find(flip.stored);
+        ASSERT_NE(at, std::string::npos);
+        ASSERT_EQ(bytes.find(flip.stored, at + 1), std::string::npos);
+        bytes.replace(at, flip.stored.size(), flip.changed);
+        WriteBytes(file, bytes);
+        ASSERT_EQ(RawDatabase(file).QueryText("PRAGMA integrity_check"), "ok") << "SQLite sees nothing wrong";
+        log.Clear();
+
+        auto store = Open();
+        EXPECT_EQ(store->GetInt("coins"), 0x12345678);
+        EXPECT_EQ(store->GetFloat("volume"), 0.3f);
+        EXPECT_EQ(FilesStartingWith(folder.Path(), "save.db.damaged-").size(), 1u);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_NE(log.Lines()[0].text.find("does not match its checksum"), std::string::npos)
+            << log.Lines()[0].text;
+        EXPECT_EQ(store->TakePlayerNotices(), std::vector<std::string>{std::string(RestoredNotice)});
+    }
+}
+
+TEST_F(SqliteSaveStoreTest, RowsOfAnOlderVersionWithoutChecksumsAreReadAndGetOneAtTheNextSave) {
+    {
+        RawDatabase raw(file);
+        ASSERT_EQ(raw.Exec("PRAGMA journal_mode = WAL; CREATE TABLE save_values (key TEXT PRIMARY KEY NOT "
+                           "NULL, type TEXT NOT NULL, value) WITHOUT ROWID; INSERT INTO save_values VALUES "
+                           "('coins', 'int', 5), ('volume', 'float', 0.5), ('muted', 'bool', 1)"),
+                  "");
+    }
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("coins"), 5);
+    EXPECT_EQ(store->GetFloat("volume"), 0.5f);
+    EXPECT_TRUE(store->GetBool("muted"));
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_TRUE(store->TakePlayerNotices().empty());
+
+    std::vector<SaveCommit> commits;
+    auto subscription =
+        store->OnCommitted.SubscribeScoped([&](const SaveCommit& c) { commits.push_back(c); });
+    ASSERT_TRUE(store->Save());
+    ASSERT_EQ(commits.size(), 1u);
+    EXPECT_EQ(commits[0].writtenKeys, (std::vector<std::string>{"coins", "muted", "volume"}));
+    EXPECT_EQ(RawDatabase(file).QueryInt("SELECT count(*) FROM save_values WHERE checksum IS NULL"), 0);
+    store.reset();
+    EXPECT_EQ(Open()->GetInt("coins"), 5);
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 // No file to write or read: one error line, the player told once, and changes kept pending (Save() false)
@@ -475,7 +574,7 @@ TEST_F(UnwritableSaveTest, ValuesChangedInTheFileMeanwhileAreNotWrittenOver) {
     fs::remove(wal);
     {
         RawDatabase other(file);
-        ASSERT_EQ(other.Exec("UPDATE save_values SET value = 40 WHERE key = 'wins'"), "");
+        ASSERT_EQ(other.Exec("UPDATE save_values SET value = 40, checksum = NULL WHERE key = 'wins'"), "");
     }
     log.Clear();
     EXPECT_TRUE(store->Save());
@@ -587,6 +686,123 @@ TEST_F(SqliteSaveStoreTest, ADamagedLastGoodCopyLeavesDefaults) {
               std::string::npos)
         << log.Lines()[0].text;
     EXPECT_EQ(store->TakePlayerNotices(), std::vector<std::string>{std::string(LostNotice)});
+}
+
+// An empty file, or one without our table, beside a last good copy is a save that lost its contents, not a
+// new player: taken as new, its first commit would refresh the copy from defaults.
+TEST_F(SqliteSaveStoreTest, AFileWithoutValuesBesideALastGoodCopyGivesWayToTheCopy) {
+    const fs::path emptyDatabase = folder / "empty.db";
+    {
+        RawDatabase raw(emptyDatabase);
+        ASSERT_EQ(raw.Exec("PRAGMA journal_mode = WAL"), "");
+    }
+    const struct {
+        std::string bytes;
+        const char* reason;
+    } cases[] = {{"", "(it is empty)"}, {ReadBytes(emptyDatabase), "(it holds no save table)"}};
+    for (const auto& damage : cases) {
+        SCOPED_TRACE(damage.reason);
+        for (const fs::path& old : FilesStartingWith(folder.Path(), "save.db")) fs::remove(old);
+        WriteRealSave(10, true);
+        WriteBytes(file, damage.bytes);
+        log.Clear();
+
+        auto store = Open();
+        EXPECT_EQ(store->GetInt("progress.level.9.best_time"), 9);
+        EXPECT_EQ(FilesStartingWith(folder.Path(), "save.db.damaged-").size(), 1u);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_NE(log.Lines()[0].text.find(damage.reason), std::string::npos) << log.Lines()[0].text;
+        EXPECT_EQ(store->TakePlayerNotices(), std::vector<std::string>{std::string(RestoredNotice)});
+        store->SetInt("progress.level.9.best_time", 10);
+        ASSERT_TRUE(store->Save());
+        store.reset();
+        RawDatabase copy(SqliteSaveStore::BackupFileOf(file));
+        EXPECT_EQ(copy.QueryInt("SELECT count(*) FROM save_values"), 10);
+    }
+}
+
+TEST_F(SqliteSaveStoreTest, ASessionThatBeganWithoutValuesLeavesALastGoodCopyWithValuesAsItIs) {
+    WriteRealSave(10, true);
+    fs::remove(file);
+    log.Clear();
+    auto store = Open();
+    EXPECT_FALSE(store->HasKey("progress.level.0.best_time"));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, LogLevel::Warning);
+    store->SetInt("fresh", 1);
+    ASSERT_TRUE(store->Save());
+    store.reset();
+    RawDatabase copy(SqliteSaveStore::BackupFileOf(file));
+    EXPECT_EQ(copy.QueryInt("SELECT count(*) FROM save_values WHERE key LIKE 'progress.%'"), 10);
+    EXPECT_EQ(copy.QueryInt("SELECT count(*) FROM save_values WHERE key = 'fresh'"), 0);
+}
+
+// The save folder deleted while the game runs, and a file in its place for a while: the first failed save
+// tells the player, the retries stay quiet, and once the folder can be made again every value is written,
+// not only the changed ones.
+TEST_F(SqliteSaveStoreTest, ASaveFolderDeletedMidRunIsMadeAgainWithEveryValue) {
+    const fs::path saves = folder / "saves";
+    const fs::path inside = saves / "save.db";
+    auto store = SqliteSaveStore::Open(inside);
+    store->SetInt("level", 7);
+    store->SetInt("coins", 1);
+    ASSERT_TRUE(store->Save());
+    EXPECT_TRUE(store->TakePlayerNotices().empty());
+
+    fs::remove_all(saves);
+    WriteBytes(saves, "in the way");
+    log.Clear();
+    store->SetInt("coins", 2);
+    EXPECT_FALSE(store->Save());
+    EXPECT_FALSE(store->Save());
+    ASSERT_EQ(log.Lines().size(), 1u) << "retries stay quiet";
+    EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
+    EXPECT_EQ(store->TakePlayerNotices(), std::vector<std::string>{std::string(CannotSaveNotice)});
+
+    fs::remove(saves);
+    EXPECT_TRUE(store->Save());
+    EXPECT_TRUE(
+        log.Lines().back().text.ends_with("; the file was gone, so it was made again with every value"))
+        << log.Lines().back().text;
+    EXPECT_TRUE(store->TakePlayerNotices().empty()) << "told once";
+    store.reset();
+    auto reopened = SqliteSaveStore::Open(inside);
+    EXPECT_EQ(reopened->GetInt("coins"), 2);
+    EXPECT_EQ(reopened->GetInt("level"), 7);
+}
+
+// A copy that could not take the folder's lock at start (its lock file out of reach, as in a read-only
+// folder) reads the save but writes only once it holds the lock, never while another copy does.
+TEST_F(SqliteSaveStoreTest, AStoreWritesOnlyWhileItHoldsTheFolderLock) {
+    if (!Fendra::Testing::FileLocksHold())
+        GTEST_SKIP() << "this system's file locks lock nothing (WebAssembly)";
+    {
+        auto store = Open();
+        store->SetInt("coins", 1);
+        ASSERT_TRUE(store->Save());
+    }
+    const fs::path lockFile = file.string() + ".lock";
+    fs::create_symlink(folder / "missing" / "lock", lockFile);
+    std::string error;
+    auto lock = SaveFolderLock::Acquire(file, error);
+    ASSERT_NE(lock, nullptr);
+    ASSERT_FALSE(lock->IsHeld());
+    auto store = SqliteSaveStore::Open(file, std::move(lock));
+    EXPECT_EQ(store->GetInt("coins"), 1);
+    EXPECT_EQ(store->TakePlayerNotices(), std::vector<std::string>{std::string(CannotSaveNotice)});
+
+    store->SetInt("coins", 2);
+    EXPECT_FALSE(store->Save());
+    fs::remove(lockFile);
+    {
+        auto other = SaveFolderLock::Acquire(file, error);
+        ASSERT_TRUE(other != nullptr && other->IsHeld());
+        EXPECT_FALSE(store->Save()) << "another copy holds the folder";
+        EXPECT_EQ(RawDatabase(file).QueryInt("SELECT value FROM save_values WHERE key = 'coins'"), 1);
+    }
+    EXPECT_TRUE(store->Save());
+    EXPECT_EQ(RawDatabase(file).QueryInt("SELECT value FROM save_values WHERE key = 'coins'"), 2);
+    EXPECT_EQ(SaveFolderLock::Acquire(file, error), nullptr);
 }
 
 TEST_F(SqliteSaveStoreTest, TheLastGoodCopyFollowsAtMostOnceAMinuteAndAtClose) {

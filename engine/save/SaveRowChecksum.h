@@ -1,0 +1,29 @@
+#pragma once
+// The checksum written beside each saved value. A byte changed on disk inside a row leaves SQLite's pages
+// valid, so PRAGMA integrity_check passes, yet the game would read another value or another key; the
+// checksum of the row's key, type and value as stored tells. Only the store's own sources include this
+// header.
+
+#include <cstdint>
+#include <sqlite3.h>
+#include <string_view>
+
+namespace Engine::SqliteSave {
+
+// A value as a row holds it: its storage class and, by class, its number or its bytes.
+struct StoredValue {
+    int storageClass = SQLITE_NULL;
+    std::int64_t integer = 0;
+    double real = 0.0;
+    std::string_view bytes;
+};
+
+// What SQLite stores for a bound integer, and for a bound double (a NaN becomes NULL).
+StoredValue StoredInteger(std::int64_t value);
+StoredValue StoredReal(double value);
+// The value of one column of the current row; its bytes live as long as the row.
+StoredValue StoredColumn(sqlite3_stmt* row, int column);
+
+std::int64_t RowChecksum(std::string_view key, std::string_view type, const StoredValue& value);
+
+} // namespace Engine::SqliteSave
