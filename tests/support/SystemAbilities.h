@@ -1,11 +1,13 @@
 #pragma once
-// What the system under the tests can do. A WebAssembly build run by node has one process, one thread
-// and file locks that lock nothing; tests that need these skip themselves there.
+// What the system under the tests can do. A WebAssembly build run by node has one process, one thread,
+// file locks that lock nothing and no named pipes; tests that need these skip themselves there.
 
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <string>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
@@ -24,6 +26,20 @@ inline bool FileLocksHold() {
     close(first);
     std::remove(path);
     return holds;
+}
+
+// Whether a named pipe carries a byte from its writer to its reader.
+inline bool NamedPipesWork() {
+    const std::string path = "/tmp/fendra-pipe-probe-" + std::to_string(getpid());
+    if (mkfifo(path.c_str(), 0600) != 0) return false;
+    const int reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    const int writer = reader >= 0 ? open(path.c_str(), O_WRONLY | O_NONBLOCK) : -1;
+    char byte = 'x';
+    const bool works = writer >= 0 && write(writer, &byte, 1) == 1 && read(reader, &byte, 1) == 1;
+    if (writer >= 0) close(writer);
+    if (reader >= 0) close(reader);
+    std::remove(path.c_str());
+    return works;
 }
 
 inline bool ThreadsRun() {

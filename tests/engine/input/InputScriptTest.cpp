@@ -1,5 +1,7 @@
 #include "engine/input/InputScript.h"
 
+#include "tests/support/SystemAbilities.h"
+
 #include <chrono>
 #include <fcntl.h>
 #include <filesystem>
@@ -213,6 +215,7 @@ TEST_F(InputScriptFile, UnreadableFilesAreErrorsNamingTheFile) {
 }
 
 TEST_F(InputScriptFile, APipeIsReadToItsEndButOneNoProgramWritesToIsRefusedAtOnce) {
+    if (!Fendra::Testing::NamedPipesWork()) GTEST_SKIP() << "this system has no named pipes";
     const std::filesystem::path pipe = _folder / "script.fifo";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     const ScriptParseResult unwritten = LoadInputScript(pipe);
