@@ -3,6 +3,7 @@
 #include "app/GameSetup.h"
 #include "app/ScriptAndTrace.h"
 #include "engine/analytics/IAnalyticsSink.h"
+#include "engine/assets/Resources.h"
 #include "engine/backend/app/SdlUrlOpener.h"
 #include "engine/backend/audio/OpenAlAudioDevice.h"
 #include "engine/backend/haptics/SdlHapticsDevice.h"
@@ -15,18 +16,32 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/save/SaveFlushQueue.h"
 #include "engine/save/SqliteSaveStore.h"
+#include "framework/core/ActionEvent.h"
+#include "framework/core/VantorManager.h"
 
 #include <cstdio>
 #include <emscripten.h>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace Fendra::App {
 namespace {
 
+// Where the page's data package puts the assets.
+constexpr const char* PackedAssetsFolder = "/assets";
+
+// A browser may close the page at any moment without a word, so the start-up errors go to the page
+// itself as well as to the console.
+int StartFailed(int exitCode, const std::string& reason) {
+    std::fprintf(stderr, "fendra: %s\n", reason.c_str());
+    Engine::Backend::BrowserPage::ShowFatalError(reason);
+    return exitCode;
+}
+
 // Everything of a run. It lives as long as the page: a page is never told it is closed in time to
 // tear a game down, and it saves on being hidden and left instead.
-struct BrowserRun {
+struct BrowserRun final : Vantor::Core::IActionEventListener {
     RunOptions options;
     Engine::ConsoleLogSink console;
     std::unique_ptr<ScriptAndTrace> scriptAndTrace;
@@ -36,7 +51,16 @@ struct BrowserRun {
     std::unique_ptr<Engine::IHapticsDevice> haptics;
     Engine::Backend::SdlUrlOpener urlOpener;
     std::unique_ptr<Engine::Backend::IdbfsFolder> saveFolder;
-    Engine::SaveFlushQueue flushes{"IndexedDB", &Engine::Backend::IdbfsFolder::Flush};
+    Engine::SaveFlushQueue flushes{"IndexedDB", [this](Engine::SaveFlushQueue::Finish finish) {
+                                       Engine::Backend::IdbfsFolder::Flush(
+                                           [this, finish](std::optional<std::string> error) {
+                                               Flushed(error);
+                                               finish(error);
+                                           });
+                                   }};
+    // The player hears of failed writes once until one succeeds again.
+    bool toldOfFailedWrites = false;
+    bool levelEnded = false;
     std::unique_ptr<Engine::ISaveStore> store;
     std::unique_ptr<Engine::IAnalyticsSink> analytics;
     Engine::Subscription committed;
@@ -51,8 +75,13 @@ struct BrowserRun {
         store = OpenSaveStore(options, error);
         if (!store) {
             Engine::Debug::LogError(error);
+            Engine::Backend::BrowserPage::ShowFatalError(error);
             return false;
         }
+        if (!saveFolder->LoadError().empty())
+            Engine::Backend::BrowserPage::ShowNotice(
+                "This browser does not let the game keep your progress (" + saveFolder->LoadError() +
+                "); you can play, but nothing is saved.");
         committed =
             store->OnCommitted.SubscribeScoped([this](const Engine::SaveCommit&) { flushes.Request(); });
         runtime = std::make_unique<Engine::Runtime>(options.seed);
@@ -84,8 +113,46 @@ struct BrowserRun {
                 flushes.Request();
             }
         };
-        page.onLeaving = [this] { flushes.Request(); };
+        page.onLeaving = [this] { SaveEverything(); };
+        page.onContextRestored = [this] { RestoreDrawing(); };
+        Vantor::Core::ActionEvent::AddListener(this);
         return true;
+    }
+
+    // The level's coins are kept with the level itself, not only when the framework next saves: a
+    // browser closed after a win gives the game no other chance.
+    void OnActionTriggered(Vantor::Core::ActionType action) override {
+        if (action == Vantor::Core::ActionType::WinGame || action == Vantor::Core::ActionType::LoseGame)
+            levelEnded = true;
+    }
+
+    void SaveEverything() {
+        if (Vantor::Core::VantorManager* vantor = Vantor::Core::VantorManager::Instance())
+            vantor->SaveAllData();
+        flushes.Request();
+    }
+
+    void Flushed(const std::optional<std::string>& error) {
+        if (!error) {
+            toldOfFailedWrites = false;
+            return;
+        }
+        if (toldOfFailedWrites) return;
+        toldOfFailedWrites = true;
+        Engine::Backend::BrowserPage::ShowNotice(
+            "Your progress cannot be saved right now (the browser refused: " + *error +
+            "). The game keeps it and saves it as soon as the browser lets it.");
+    }
+
+    void RestoreDrawing() {
+        try {
+            renderer->Rebuild();
+        } catch (const std::runtime_error& error) {
+            SaveEverything();
+            Engine::Backend::BrowserPage::ShowFatalError(
+                std::string("The browser cannot draw the game again: ") + error.what());
+            emscripten_cancel_main_loop();
+        }
     }
 
     void Frame() {
@@ -97,7 +164,12 @@ struct BrowserRun {
             }
         }
         const bool goesOn = loop->Step();
+        if (levelEnded) {
+            levelEnded = false;
+            SaveEverything();
+        }
         if (loop->Stats().frames == 1) {
+            Engine::Backend::BrowserPage::ShowGame();
             // The page's clock starts when it began loading.
             char line[96];
             std::snprintf(line, sizeof line, "First frame %.0f ms after the page began loading",
@@ -119,39 +191,33 @@ void StepFrame(void* run) { static_cast<BrowserRun*>(run)->Frame(); }
 
 } // namespace
 
+int RefuseInBrowser(const std::string& reason) {
+    Engine::Backend::BrowserPage::ShowFatalError(reason);
+    return 2;
+}
+
 int RunInBrowser(const RunOptions& options) {
-    if (options.scriptFile || options.screenshotFile) {
-        std::fputs("fendra: --script and --screenshot are for runs outside the browser\n", stderr);
-        return 2;
-    }
+    if (options.scriptFile || options.screenshotFile)
+        return StartFailed(2, "--script and --screenshot are for runs outside the browser");
     auto run = std::make_unique<BrowserRun>();
     run->options = options;
     Engine::Debug::AddSink(&run->console);
     run->scriptAndTrace = std::make_unique<ScriptAndTrace>(options, true);
-    if (!run->scriptAndTrace->Error().empty()) {
-        std::fprintf(stderr, "fendra: %s\n", run->scriptAndTrace->Error().c_str());
-        return 2;
-    }
+    if (!run->scriptAndTrace->Error().empty()) return StartFailed(2, run->scriptAndTrace->Error());
 
+    if (std::string assetsError; !UseAssetsFolder(options, assetsError)) return StartFailed(2, assetsError);
+    if (!options.assetsFolder) Engine::Resources::SetRoot(PackedAssetsFolder);
     Engine::Backend::WindowOpenResult opened = Engine::Backend::SdlWindow::Open();
-    if (!opened.window) {
-        std::fprintf(stderr, "fendra: %s\n", opened.error->c_str());
-        return 1;
-    }
+    if (!opened.window) return StartFailed(1, *opened.error);
     run->window = std::move(opened.window);
     try {
         run->renderer = std::make_unique<Engine::Backend::GlRenderer>(FENDRA_DEFAULT_FONT);
     } catch (const std::runtime_error& error) {
-        std::fprintf(stderr, "fendra: the browser cannot draw the game: %s\n", error.what());
-        return 1;
+        return StartFailed(1, std::string("the browser cannot draw the game: ") + error.what());
     }
     run->audio = Engine::Backend::OpenAlAudioDevice::Open();
     if (!run->audio) Engine::Debug::LogWarning(Engine::Backend::NoAudioDeviceMessage);
     run->haptics = Engine::Backend::OpenSdlHapticsDevice();
-    if (std::string assetsError; !UseAssetsFolder(options, assetsError)) {
-        std::fprintf(stderr, "fendra: %s\n", assetsError.c_str());
-        return 2;
-    }
     run->saveFolder = std::make_unique<Engine::Backend::IdbfsFolder>(
         options.saveFolder.value_or(Engine::DefaultSaveFolder()));
 

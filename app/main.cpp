@@ -15,6 +15,9 @@ int main(int argc, char** argv) {
     const Fendra::App::CommandLineResult parsed = Fendra::App::ParseCommandLine(argc, argv);
     if (parsed.error) {
         std::fprintf(stderr, "fendra: %s\n\n%s", parsed.error->c_str(), Fendra::App::UsageText().c_str());
+#ifdef __EMSCRIPTEN__
+        return Fendra::App::RefuseInBrowser(*parsed.error);
+#endif
         return 2;
     }
     if (parsed.options.showHelp) {

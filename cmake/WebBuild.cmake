@@ -47,3 +47,7 @@ endforeach()
 # clang 14 warns that it will stop taking the coroutine library from std::experimental, which is
 # where libc++ 13 keeps it (engine/routines/Coroutine.h).
 add_compile_options(-Wno-deprecated-experimental-coroutine)
+
+# The checkout's folder stays out of the site's files (file names in messages, debug info), so that
+# every clone builds the same bytes.
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)

@@ -11,4 +11,4 @@ export CCACHE_NOHASHDIR=1
 cmake --preset web -DFENDRA_WEB_DEPS="$(scripts/setup-web.sh --deps)" >/dev/null
 cmake --build --preset web
 [ "${1:-}" = "--build" ] && exit 0
-exec node scripts/serve-web.mjs build/web "${FENDRA_WEB_PORT:-8080}"
+exec node scripts/serve-web.mjs build/web/site "${FENDRA_WEB_PORT:-8080}"

@@ -1,8 +1,13 @@
-// Serves a folder on 127.0.0.1 for the browser: `node scripts/serve-web.mjs FOLDER [PORT]` prints the
-// address. Port 0 (the default) takes a free one. Only files inside the folder are served.
+// Serves the web build's site folder on 127.0.0.1 for the browser: `node scripts/serve-web.mjs FOLDER
+// [PORT]` prints the address. Port 0 (the default) takes a free one. Only files inside the folder are
+// served. A file's brotli or gzip copy beside it (FILE.br, FILE.gz) is sent in its place to a browser
+// that takes that encoding. Files whose names carry their content's hash never change, and browsers
+// may keep them for a year without asking again; everything else (the page, its scripts, the service
+// worker) is asked about on every visit and answered "not modified" while it is unchanged.
 import { createServer } from "node:http";
+import { createHash } from "node:crypto";
 import { readFile } from "node:fs/promises";
-import { extname, join, normalize, resolve, sep } from "node:path";
+import { basename, extname, join, normalize, resolve, sep } from "node:path";
 
 const types = {
   ".html": "text/html; charset=utf-8",
@@ -11,7 +16,41 @@ const types = {
   ".wasm": "application/wasm",
   ".data": "application/octet-stream",
   ".png": "image/png",
+  ".webmanifest": "application/manifest+json",
 };
+
+// Preferred first.
+const encodings = [["br", ".br"], ["gzip", ".gz"]];
+
+export const ImmutableCaching = "public, max-age=31536000, immutable";
+export const RevalidatedCaching = "no-cache";
+
+// fendra.0123456789abcdef.wasm
+export function isHashedName(name) {
+  return /\.[0-9a-f]{16}\.[a-z]+$/.test(name);
+}
+
+// The encodings a request's Accept-Encoding allows, by name.
+function acceptedEncodings(header = "") {
+  const accepted = new Set();
+  for (const part of header.split(",")) {
+    const [name, ...parameters] = part.trim().split(";");
+    const refused = parameters.some((parameter) => /^\s*q=0(\.0*)?\s*$/.test(parameter));
+    if (name && !refused) accepted.add(name.trim().toLowerCase());
+  }
+  return accepted;
+}
+
+async function readFirst(candidates) {
+  for (const [encoding, file] of candidates) {
+    try {
+      return { encoding, body: await readFile(file) };
+    } catch {
+      // The next candidate: a copy that is absent, or the file itself.
+    }
+  }
+  return null;
+}
 
 export function serve(folder, port = 0) {
   const root = resolve(folder);
@@ -22,13 +61,29 @@ export function serve(folder, port = 0) {
       response.writeHead(403).end();
       return;
     }
-    try {
-      const body = await readFile(file);
-      response.writeHead(200, { "Content-Type": types[extname(file)] ?? "application/octet-stream", "Cache-Control": "no-store" });
-      response.end(body);
-    } catch {
+    const accepted = acceptedEncodings(request.headers["accept-encoding"]);
+    const candidates = encodings.filter(([name]) => accepted.has(name)).map(([name, suffix]) => [name, file + suffix]);
+    const found = await readFirst([...candidates, [null, file]]);
+    if (!found) {
       response.writeHead(404).end();
+      return;
     }
+    const hashed = isHashedName(basename(file));
+    const tag = `"${createHash("sha256").update(found.body).digest("base64url").slice(0, 22)}"`;
+    const headers = {
+      "Content-Type": types[extname(file)] ?? "application/octet-stream",
+      "Cache-Control": hashed ? ImmutableCaching : RevalidatedCaching,
+      ETag: tag,
+      Vary: "Accept-Encoding",
+    };
+    if (found.encoding) headers["Content-Encoding"] = found.encoding;
+    if (request.headers["if-none-match"] === tag) {
+      response.writeHead(304, headers).end();
+      return;
+    }
+    headers["Content-Length"] = found.body.length;
+    response.writeHead(200, headers);
+    response.end(request.method === "HEAD" ? undefined : found.body);
   });
   return new Promise((done) => server.listen(port, "127.0.0.1", () => done(server)));
 }

@@ -13,7 +13,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh emscripten chromium dpkg-dev tcl
+# brotli and gzip precompress the site's files at build time.
+scripts/install-deps.sh emscripten chromium dpkg-dev tcl brotli gzip
 command -v npm >/dev/null || scripts/install-deps.sh npm
 
 cache="${FENDRA_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/fendra/web}"
@@ -38,7 +39,13 @@ if [ "${1:-}" = "--node-modules" ]; then
   exit 0
 fi
 
-work="$cache/work"
+# Builds sharing the cache run one setup at a time, each in a folder of its own, so that neither
+# removes or overwrites what the other is making.
+mkdir -p "$cache"
+exec 9>"$cache/setup.lock"
+flock 9
+work=$(mktemp -d "$cache/work.XXXXXX")
+trap 'rm -rf "$work"' EXIT
 apt_dir="$cache/apt"
 
 # apt-get source through source entries of our own: the machine's package sources, as source
@@ -126,4 +133,3 @@ if [ ! -f "$bullet_prefix/include/bullet/btBulletDynamicsCommon.h" ]; then build
 if [ ! -d "$node_modules/playwright-core" ]; then install_node_modules; fi
 # The tests import their packages from beside them; the link is git-ignored.
 ln -sfn "$node_modules" tests/web/node_modules
-rm -rf "$work"

@@ -31,4 +31,4 @@ echo "== web build"
 scripts/play-web.sh --build
 echo "== web tests"
 ctest --preset web -j "$jobs"
-(cd tests/web && FENDRA_WEB_BUILD="$PWD/../../build/web" node --test game.test.mjs)
+(cd tests/web && FENDRA_WEB_BUILD="$PWD/../../build/web" node --test game.test.mjs launch-options.test.mjs site.test.mjs)

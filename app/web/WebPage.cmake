@@ -1,5 +1,7 @@
-# The game as a web page, in the build folder: index.html, fendra.js, fendra.wasm and fendra.data. The
-# data package holds the assets and the font at the paths the code reads them from on the desktop.
+# The game as a web site, in the build folder's site/: the page, its scripts, manifest, icons and
+# service worker, and the game's fendra.js, fendra.wasm and fendra.data under names that carry their
+# content's hash, each with brotli and gzip copies (web/tools/package-site.mjs). The data package holds
+# the assets at /assets and the font at the path the code reads it from on the desktop.
 target_sources(fendra_app PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/BrowserRun.cpp)
 set(font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
 target_link_options(fendra PRIVATE
@@ -7,9 +9,23 @@ target_link_options(fendra PRIVATE
   -sENVIRONMENT=web
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   -sEXPORTED_RUNTIME_METHODS=ccall
-  "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@${PROJECT_SOURCE_DIR}/assets"
+  "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${font}@${font}")
 set_target_properties(fendra PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 file(GLOB_RECURSE packed_assets CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*)
 set_property(TARGET fendra APPEND PROPERTY LINK_DEPENDS ${packed_assets})
-configure_file(${CMAKE_CURRENT_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
+
+find_program(FENDRA_NODE node REQUIRED)
+find_program(FENDRA_BROTLI brotli REQUIRED)
+find_program(FENDRA_GZIP gzip REQUIRED)
+set(page ${CMAKE_CURRENT_SOURCE_DIR}/web)
+file(GLOB page_sources CONFIGURE_DEPENDS ${page}/*.html ${page}/*.mjs ${page}/*.js ${page}/*.webmanifest ${page}/tools/*.mjs)
+set(glove ${PROJECT_SOURCE_DIR}/assets/sprites/Icon_Glove.png)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/site/index.html
+  COMMAND ${FENDRA_NODE} ${page}/tools/package-site.mjs ${CMAKE_BINARY_DIR} ${page} ${glove} ${FENDRA_BROTLI}
+          ${FENDRA_GZIP} ${CMAKE_BINARY_DIR}/site
+  DEPENDS fendra ${page_sources} ${glove}
+  COMMENT "Packaging the web site"
+  VERBATIM)
+add_custom_target(fendra_site ALL DEPENDS ${CMAKE_BINARY_DIR}/site/index.html)

@@ -1,6 +1,9 @@
 // The web build in headless Chromium: the page served on 127.0.0.1 reaches its first frame without an
-// error, draws the game, hears touches and keys, keeps a won level across a reload, and is won by taps
-// alone; its wasm stays small enough for a phone's download.
+// error, draws the game, hears touches and keys, keeps a won level and its coins across a reload, and
+// is won by taps alone; links carrying any parameters open it, a published page honours no developer
+// switch, errors that stop it stay on the page, writes refused by a full quota or a cleared site come
+// through later, a lost WebGL context comes back drawn, and a second visit plays offline; its wasm
+// stays small enough for a phone's download.
 // Run by scripts/test.sh; FENDRA_WEB_BUILD names the folder of the built page.
 import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
@@ -17,11 +20,13 @@ let browser;
 let address;
 
 before(async () => {
-  server = await serve(build);
+  server = await serve(join(build, "site"));
   address = `http://127.0.0.1:${server.address().port}/`;
   browser = await chromium.launch({
     executablePath: process.env.FENDRA_CHROMIUM ?? "/usr/bin/chromium",
-    args: ["--headless=new", "--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader"],
+    // fendra.example stands for the published page's host, which is not the developer's machine.
+    args: ["--headless=new", "--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+      "--host-resolver-rules=MAP fendra.example 127.0.0.1"],
   });
 });
 
@@ -31,7 +36,7 @@ after(async () => {
 });
 
 // A page with the game's trace in its log, one parsed JSON object per trace line.
-async function openGame(context, { scaleFactor } = {}) {
+async function openGame(context, { query = "?trace=/dev/stdout" } = {}) {
   const page = await context.newPage();
   const run = { page, lines: [], trace: [], errors: [] };
   page.on("console", (message) => {
@@ -41,7 +46,7 @@ async function openGame(context, { scaleFactor } = {}) {
     if (text.startsWith("{")) run.trace.push(JSON.parse(text));
   });
   page.on("pageerror", (error) => run.errors.push(String(error)));
-  await page.goto(address + "?trace=/dev/stdout");
+  await page.goto(address + query);
   run.firstFrame = await waitFor(run, (line) => line.startsWith("First frame "));
   return run;
 }
@@ -67,9 +72,45 @@ async function waitForTrace(run, matches, timeout = 20000) {
   }
 }
 
+// The whole number saved under `key` in the page's store.
+function savedInt(page, key) {
+  return page.evaluate((key) => Module.ccall("fendra_saved_int", "number", ["string", "number"], [key, 0]), key);
+}
+
 // The level saved in the page's store.
 function savedLevel(page) {
-  return page.evaluate(() => Module.ccall("fendra_saved_int", "number", ["string", "number"], ["CurrentLevelIndexStoreKey", 0]));
+  return savedInt(page, "CurrentLevelIndexStoreKey");
+}
+
+const CoinsKey = "CurrentWalletValueMoney";
+
+// Starts a level as a player does, by tapping at the enemy once the start page is up.
+async function startByTap(run) {
+  await waitForTrace(run, (line) => line.type === "splash" && line.phase === "done");
+  await run.page.touchscreen.tap(viewport.width / 2, viewport.height / 2);
+  await waitForTrace(run, (line) => line.type === "game_state" && line.state === "GameState_InGame");
+}
+
+// Starts a level and wins it at once, through the debug keys.
+async function winByDebugKeys(run) {
+  await startByTap(run);
+  await run.page.keyboard.down("Shift");
+  await run.page.waitForTimeout(100);
+  await run.page.keyboard.press("KeyW");
+  await waitForTrace(run, (line) => line.type === "game_state" && line.state === "GameState_WinGame");
+  await run.page.keyboard.up("Shift");
+}
+
+// The index of the first flush that began after the trace line at `index` and ended as `ok` says.
+function flushAfter(run, index, ok) {
+  return waitForTrace(run, (line, at) => at > index && line.type === "save_flush" && line.ok === ok);
+}
+
+async function reloadGame(run) {
+  run.lines.length = 0;
+  run.trace.length = 0;
+  await run.page.reload();
+  await waitFor(run, (line) => line.startsWith("First frame "));
 }
 
 // Distinct colours in a screenshot, counted by the browser itself.
@@ -204,6 +245,159 @@ test("level 1 is won by touches alone, tapping at the enemy at a steady pace, an
   assert.equal(run.trace.filter((line) => line.type === "game_state" && line.state === "GameState_InGame").length, 1);
   assert.ok(run.trace.some((line) => line.type === "punch_impact" && line.connected), "the taps punched the enemy");
   assert.deepEqual(run.errors, []);
+  await context.close();
+});
+
+test("links with any parameters open the game, and a published page honours no developer switch and logs nothing of the game's", async () => {
+  const context = await browser.newContext({ viewport, hasTouch: true });
+  const run = await openGame(context, { query: "?fbclid=IwAR0x&utm_source=news&trace=/dev/stdout" });
+  await waitForTrace(run, (line) => line.type === "menu" && line.name === "Start" && line.action === "open");
+
+  const published = await context.newPage();
+  const messages = [];
+  published.on("console", (message) => messages.push(`${message.type()}: ${message.text()}`));
+  published.on("pageerror", (error) => messages.push(`pageerror: ${error}`));
+  await published.goto(`http://fendra.example:${server.address().port}/?bot&trace=/dev/stdout&fbclid=x`);
+  await published.waitForFunction(() => document.getElementById("loading").hidden && typeof Module.ccall === "function");
+  await published.waitForTimeout(1000);
+  assert.deepEqual(messages, ["warning: Developer switches work only on a page served from this machine; left out: bot, trace"]);
+  assert.deepEqual(run.errors, []);
+  await context.close();
+});
+
+test("start-up faults are told on the page: a refused parameter in a message that stays, a browser without IndexedDB in a notice", async () => {
+  const context = await browser.newContext({ viewport, hasTouch: true });
+  const page = await context.newPage();
+  await page.goto(address + "?frames=many");
+  const message = page.locator("#message");
+  await message.waitFor({ state: "visible" });
+  assert.match(await message.innerText(), /could not start[\s\S]*--frames/);
+  await page.waitForTimeout(500);
+  assert.ok(await message.isVisible(), "the message stays");
+
+  const storeless = await context.newPage();
+  await storeless.addInitScript(() => Object.defineProperty(window, "indexedDB", { value: undefined }));
+  await storeless.goto(address);
+  await storeless.locator("#notice").waitFor({ state: "visible" });
+  assert.match(await storeless.locator("#notice").innerText(), /does not let the game keep your progress/);
+  assert.ok(await storeless.locator("#loading").isHidden(), "the game plays on");
+  await context.close();
+});
+
+test("a won level's coins survive a reload and a new browser on the same profile", async () => {
+  const context = await browser.newContext({ viewport, hasTouch: true });
+  const run = await openGame(context);
+  const { page } = run;
+  await startByTap(run);
+  // Punches that land earn coins; the debug key then ends the level as a win.
+  const touches = await context.newCDPSession(page);
+  for (let tap = 0; tap < 40 && !run.trace.some((line) => line.type === "punch_impact" && line.connected); ++tap) {
+    await touches.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: viewport.width / 2, y: viewport.height / 2 }] });
+    await page.waitForTimeout(50);
+    await touches.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    await page.waitForTimeout(450);
+  }
+  await page.keyboard.down("Shift");
+  await page.waitForTimeout(100);
+  await page.keyboard.press("KeyW");
+  await page.waitForTimeout(100);
+  await page.keyboard.up("Shift");
+  await waitForTrace(run, (line) => line.type === "game_state" && line.state === "GameState_WinGame");
+  const saved = await waitForTrace(run, (line) => line.type === "save" && line.written.includes(CoinsKey));
+  await flushAfter(run, saved, true);
+  const coins = await savedInt(page, CoinsKey);
+  assert.ok(coins > 0, "the landed punches earned coins");
+
+  await reloadGame(run);
+  assert.equal(await savedInt(page, CoinsKey), coins, "coins after a reload");
+  const state = await context.storageState({ indexedDB: true });
+  await context.close();
+
+  const again = await browser.newContext({ viewport, hasTouch: true, storageState: state });
+  const reopened = await openGame(again);
+  assert.equal(await savedInt(reopened.page, CoinsKey), coins, "coins in a new browser");
+  assert.equal(await savedLevel(reopened.page), 2);
+  await again.close();
+});
+
+test("writes refused as by a full quota, or lost to a cleared site, are made later, and the player is told once", async () => {
+  const context = await browser.newContext({ viewport, hasTouch: true });
+  const run = await openGame(context);
+  const { page } = run;
+  const storage = await context.newCDPSession(page);
+  const origin = new URL(address).origin;
+  await startByTap(run);
+  // Chromium's own quota lets a save of the same size through, so the store refuses as a full one does.
+  await page.evaluate(() => {
+    const put = IDBObjectStore.prototype.put;
+    window.fendraLiftQuota = () => { IDBObjectStore.prototype.put = put; };
+    const notice = Module.fendraPage.notice;
+    window.fendraNotices = 0;
+    Module.fendraPage.notice = (text) => { ++window.fendraNotices; notice(text); };
+    IDBObjectStore.prototype.put = function () { throw new DOMException("The quota has been exceeded.", "QuotaExceededError"); };
+  });
+  await page.keyboard.down("Shift");
+  await page.waitForTimeout(100);
+  await page.keyboard.press("KeyW");
+  await page.waitForTimeout(100);
+  await page.keyboard.up("Shift");
+  const saved = await waitForTrace(run, (line) => line.type === "save" && line.written.includes("CurrentLevelIndexStoreKey"));
+  await flushAfter(run, saved, false);
+  await page.locator("#notice").waitFor({ state: "visible" });
+  assert.match(await page.locator("#notice").innerText(), /cannot be saved right now/);
+  await page.waitForTimeout(1000);
+  const failures = run.trace.filter((line) => line.type === "save_flush" && !line.ok).length;
+  await page.evaluate(() => window.fendraLiftQuota());
+  const hidden = run.trace.length;
+  await setHidden(page, true);
+  await flushAfter(run, hidden - 1, true);
+  await setHidden(page, false);
+  assert.equal(await page.evaluate(() => window.fendraNotices), 1, "the player is told once");
+  assert.ok(failures >= 2, `one failed write for the level, one for the coins (${failures})`);
+  await reloadGame(run);
+  assert.equal(await savedLevel(page), 2, "the win written once the quota was lifted");
+
+  await storage.send("Storage.clearDataForOrigin", { origin, storageTypes: "indexeddb" });
+  await winByDebugKeys(run);
+  const again = await waitForTrace(run, (line) => line.type === "save" && line.written.includes("CurrentLevelIndexStoreKey"));
+  await flushAfter(run, again, true);
+  await reloadGame(run);
+  assert.equal(await savedLevel(page), 3, "the win written after the site's data was cleared");
+  assert.deepEqual(run.errors, []);
+  await context.close();
+});
+
+test("a lost WebGL context comes back drawn, the fight going on", async () => {
+  const context = await browser.newContext({ viewport, hasTouch: true });
+  const run = await openGame(context);
+  const { page } = run;
+  await startByTap(run);
+  await page.evaluate(() => { window.fendraLoseContext = Module.ctx.getExtension("WEBGL_lose_context"); window.fendraLoseContext.loseContext(); });
+  await page.waitForTimeout(300);
+  await page.evaluate(() => window.fendraLoseContext.restoreContext());
+  await page.waitForFunction(() => !Module.ctx.isContextLost());
+  await page.waitForTimeout(500);
+  const colours = await coloursIn(page, await page.screenshot());
+  assert.ok(colours > 8, `the restored canvas looks blank (${colours} colours)`);
+  assert.equal(run.trace.filter((line) => line.type === "game_state").at(-1).state, "GameState_InGame");
+  assert.deepEqual(run.errors, []);
+  await context.close();
+});
+
+test("a second visit opens the game with the server gone, from the service worker's cache", async () => {
+  const own = await serve(join(build, "site"));
+  const context = await browser.newContext({ viewport, hasTouch: true });
+  const page = await context.newPage();
+  const lines = [];
+  page.on("console", (message) => lines.push(message.text()));
+  await page.goto(`http://127.0.0.1:${own.address().port}/?trace=/dev/stdout`);
+  await page.waitForFunction(async () => (await navigator.serviceWorker.ready).active !== null && navigator.serviceWorker.controller !== null, null, { timeout: 20000 });
+  await new Promise((closed) => own.close(closed));
+  own.closeAllConnections?.();
+  lines.length = 0;
+  await page.reload();
+  await page.waitForFunction(() => document.getElementById("loading").hidden, null, { timeout: 20000 });
+  assert.ok(lines.some((line) => line.startsWith("First frame ")), lines.join("\n"));
   await context.close();
 });
 

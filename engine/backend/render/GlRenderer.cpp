@@ -20,8 +20,21 @@ constexpr glm::vec4 NoCameraBackground{0.08f, 0.09f, 0.12f, 1.0f};
 
 } // namespace
 
-GlRenderer::GlRenderer(const std::filesystem::path& fontFile) {
-    TextAtlasLoad loaded = TextAtlas::Load(fontFile);
+GlRenderer::GlRenderer(const std::filesystem::path& fontFile) : _fontFile(fontFile) { Build(); }
+
+GlRenderer::~GlRenderer() = default;
+
+void GlRenderer::Rebuild() {
+    _canvas.reset();
+    _sprites.reset();
+    _discs.reset();
+    _meshes.reset();
+    _atlas.reset();
+    Build();
+}
+
+void GlRenderer::Build() {
+    TextAtlasLoad loaded = TextAtlas::Load(_fontFile);
     if (loaded.error) Debug::LogError("No text will be drawn: " + *loaded.error);
     _atlas = std::move(loaded.atlas);
     _meshes = std::make_unique<MeshPass>();
@@ -29,8 +42,6 @@ GlRenderer::GlRenderer(const std::filesystem::path& fontFile) {
     _sprites = std::make_unique<SpriteTextures>();
     _canvas = std::make_unique<CanvasPass>(_atlas.get(), _sprites.get());
 }
-
-GlRenderer::~GlRenderer() = default;
 
 void GlRenderer::Render(const RenderView& view, const std::vector<CanvasDrawItem>& interface,
                         glm::ivec2 screenSize) {

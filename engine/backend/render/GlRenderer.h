@@ -23,6 +23,10 @@ public:
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
+    // Makes every GL object again, as the constructor did, for a context that lost them all (a
+    // browser's WebGL context given back after a loss).
+    void Rebuild();
+
     bool HasText() const { return _atlas != nullptr; }
     const SpriteTextures& Sprites() const { return *_sprites; }
 
@@ -30,6 +34,9 @@ public:
     void Render(const RenderView& view, const std::vector<CanvasDrawItem>& interface, glm::ivec2 screenSize);
 
 private:
+    void Build();
+
+    std::filesystem::path _fontFile;
     std::unique_ptr<TextAtlas> _atlas;
     std::unique_ptr<SpriteTextures> _sprites;
     std::unique_ptr<MeshPass> _meshes;

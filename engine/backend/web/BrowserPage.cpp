@@ -30,20 +30,36 @@ EM_JS(void, fendra_page_listen, (void* page), {
         _fendra_page_visibility(page, document.hidden ? 0 : 1);
     };
     const leaving = function() { _fendra_page_leaving(page); };
+    const restored = function() { _fendra_page_context_restored(page); };
     const gestures = [ "pointerup", "touchend", "click", "keydown" ];
     gestures.forEach(function(type) { document.addEventListener(type, unlock, true); });
     document.addEventListener("visibilitychange", visibility);
     window.addEventListener("pagehide", leaving);
+    Module.canvas.addEventListener("webglcontextrestored", restored);
     Module.fendraPageListeners = function() {
         gestures.forEach(function(type) { document.removeEventListener(type, unlock, true); });
         document.removeEventListener("visibilitychange", visibility);
         window.removeEventListener("pagehide", leaving);
+        Module.canvas.removeEventListener("webglcontextrestored", restored);
     };
 });
 
 EM_JS(void, fendra_page_stop_listening, (), {
     if (Module.fendraPageListeners) Module.fendraPageListeners();
     delete Module.fendraPageListeners;
+});
+
+// The page around the game may be a bare one (a test's), without these.
+EM_JS(void, fendra_page_show_game, (), {
+    if (Module.fendraPage) Module.fendraPage.started();
+});
+
+EM_JS(void, fendra_page_show_notice, (const char* text), {
+    if (Module.fendraPage) Module.fendraPage.notice(UTF8ToString(text));
+});
+
+EM_JS(void, fendra_page_show_fatal, (const char* text), {
+    if (Module.fendraPage) Module.fendraPage.fatal(UTF8ToString(text));
 });
 
 // clang-format on
@@ -59,6 +75,10 @@ EMSCRIPTEN_KEEPALIVE void fendra_page_visibility(void* page, int visible) {
 EMSCRIPTEN_KEEPALIVE void fendra_page_leaving(void* page) {
     static_cast<Engine::Backend::BrowserPage*>(page)->OnLeaving();
 }
+
+EMSCRIPTEN_KEEPALIVE void fendra_page_context_restored(void* page) {
+    static_cast<Engine::Backend::BrowserPage*>(page)->OnContextRestored();
+}
 }
 
 namespace Engine::Backend {
@@ -67,12 +87,22 @@ BrowserPage::BrowserPage() { fendra_page_listen(this); }
 
 BrowserPage::~BrowserPage() { fendra_page_stop_listening(); }
 
+void BrowserPage::ShowGame() { fendra_page_show_game(); }
+
+void BrowserPage::ShowNotice(const std::string& text) { fendra_page_show_notice(text.c_str()); }
+
+void BrowserPage::ShowFatalError(const std::string& text) { fendra_page_show_fatal(text.c_str()); }
+
 void BrowserPage::OnVisibilityChanged(bool visible) {
     if (onVisibilityChanged) onVisibilityChanged(visible);
 }
 
 void BrowserPage::OnLeaving() {
     if (onLeaving) onLeaving();
+}
+
+void BrowserPage::OnContextRestored() {
+    if (onContextRestored) onContextRestored();
 }
 
 } // namespace Engine::Backend

@@ -6,6 +6,7 @@
 #include "engine/save/SaveFlushQueue.h"
 
 #include <filesystem>
+#include <string>
 
 namespace Engine::Backend {
 
@@ -19,6 +20,8 @@ public:
 
     // True once the stored files are in the folder (or could not be copied in).
     bool Loaded() const { return _loaded; }
+    // Why the stored files could not be copied in (a browser without IndexedDB), or empty.
+    const std::string& LoadError() const { return _loadError; }
     // Writes the folder to IndexedDB; calls `finish` when done. A SaveFlushQueue's storage.
     static void Flush(SaveFlushQueue::Finish finish);
 
@@ -28,6 +31,7 @@ public:
 private:
     std::filesystem::path _folder;
     bool _loaded = false;
+    std::string _loadError;
 };
 
 } // namespace Engine::Backend
