@@ -28,13 +28,15 @@ inline bool FileLocksHold() {
     return holds;
 }
 
-// Whether a named pipe carries a byte from its writer to its reader.
+// Whether named pipes behave as on Linux: one without a writer reads as ended, and a byte written
+// into one reaches its reader.
 inline bool NamedPipesWork() {
     const std::string path = "/tmp/fendra-pipe-probe-" + std::to_string(getpid());
     if (mkfifo(path.c_str(), 0600) != 0) return false;
-    const int reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);
-    const int writer = reader >= 0 ? open(path.c_str(), O_WRONLY | O_NONBLOCK) : -1;
     char byte = 'x';
+    const int reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    const bool endsWithoutWriter = reader >= 0 && read(reader, &byte, 1) == 0;
+    const int writer = endsWithoutWriter ? open(path.c_str(), O_WRONLY | O_NONBLOCK) : -1;
     const bool works = writer >= 0 && write(writer, &byte, 1) == 1 && read(reader, &byte, 1) == 1;
     if (writer >= 0) close(writer);
     if (reader >= 0) close(reader);
