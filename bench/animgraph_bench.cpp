@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

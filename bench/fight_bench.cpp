@@ -3,8 +3,11 @@
 // level and for crowds of up to 200 (the cost per fighter stays flat when the collision tests only
 // look at the colliders near each fighter); and one frame of the game's own scene, its player punching
 // every third of a second at the enemy, which fights back, with the framework's services, the arena, the
-// fight HUD and the timing bar; and the frame that loads the next level behind the transition.
+// fight HUD and the timing bar; the frame that loads the next level behind the transition; and the
+// bot playing the game from its first scene against the same frames played back from its taps without
+// it, which shows what reading the screen and deciding cost.
 
+#include "app/bot/BotPlayer.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/assets/Resources.h"
 #include "engine/log/Debug.h"
@@ -25,6 +28,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <ctime>
+#include <glm/geometric.hpp>
 #include <string>
 #include <vector>
 
@@ -183,6 +187,117 @@ void GameSceneReload(benchmark::State& state) {
 }
 
 BENCHMARK(GameSceneReload)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Half a minute of play from the first scene: the splash, the menu, a fight begun and fought.
+constexpr int BotRunFrames = 1800;
+using FrameEvents = std::vector<std::vector<Engine::InputEvent>>;
+
+// Hands on what another source reports, keeping a copy of each frame's events.
+class RecordingSource final : public Engine::IInputSource {
+public:
+    explicit RecordingSource(Engine::IInputSource& source) : _source(source) {}
+    void Poll(double time, std::vector<Engine::InputEvent>& events) override {
+        const std::size_t first = events.size();
+        _source.Poll(time, events);
+        frames.emplace_back(events.begin() + static_cast<std::ptrdiff_t>(first), events.end());
+    }
+    FrameEvents frames;
+
+private:
+    Engine::IInputSource& _source;
+};
+
+class ReplaySource final : public Engine::IInputSource {
+public:
+    explicit ReplaySource(const FrameEvents& frames) : _frames(frames) {}
+    void Poll(double, std::vector<Engine::InputEvent>& events) override {
+        if (_next >= _frames.size()) return;
+        const std::vector<Engine::InputEvent>& frame = _frames[_next++];
+        events.insert(events.end(), frame.begin(), frame.end());
+    }
+
+private:
+    const FrameEvents& _frames;
+    std::size_t _next = 0;
+};
+
+struct BotRun {
+    FrameEvents taps;
+    // Where the player stands and how much health it has left at the end: a replay that ends
+    // elsewhere did not play the same frames.
+    float fingerprint = 0.0f;
+};
+
+float Fingerprint() {
+    auto* player = Engine::FindObjectOfType<Fendra::Player::PlayerController>();
+    if (!player) return -1.0f;
+    return glm::length(player->GetTransform().Position()) + player->GetHealth()->CurrentHealth();
+}
+
+// Plays BotRunFrames frames from the first scene with input from `source`. With `timed` set, only the
+// frames are timed.
+float PlayFromTheStart(Engine::IInputSource& source, Fendra::App::Bot::BotPlayer* bot,
+                       benchmark::State* timed) {
+    if (timed) timed->PauseTiming();
+    float fingerprint = 0.0f;
+    {
+        SilentLog silent;
+        Engine::MemorySaveStore store;
+        Engine::Runtime runtime;
+        runtime.SetSaveStore(&store);
+        runtime.SetInputSource(&source);
+        if (bot) bot->Watch(runtime);
+        Fendra::Scenes::AddGameScenes(runtime.Scenes());
+        runtime.Scenes().LoadScene(0);
+        if (timed) timed->ResumeTiming();
+        for (int frame = 0; frame < BotRunFrames; ++frame) runtime.Tick(Frame);
+        if (timed) timed->PauseTiming();
+        fingerprint = Fingerprint();
+    }
+    if (timed) timed->ResumeTiming();
+    return fingerprint;
+}
+
+Fendra::App::Bot::BotPlayer MakeBot() { return {Fendra::App::Bot::BotSettings{}, 1, std::nullopt, false}; }
+
+const BotRun& RecordedBotRun() {
+    static const BotRun recorded = [] {
+        Fendra::App::Bot::BotPlayer bot = MakeBot();
+        RecordingSource recorder(bot);
+        const float fingerprint = PlayFromTheStart(recorder, &bot, nullptr);
+        return BotRun{std::move(recorder.frames), fingerprint};
+    }();
+    return recorded;
+}
+
+void BotFrames(benchmark::State& state) {
+    const BotRun& recorded = RecordedBotRun();
+    for (auto _ : state) {
+        Fendra::App::Bot::BotPlayer bot = MakeBot();
+        if (PlayFromTheStart(bot, &bot, &state) != recorded.fingerprint)
+            state.SkipWithError("the run changed");
+    }
+    std::size_t events = 0;
+    for (const auto& frame : recorded.taps) events += frame.size();
+    state.counters["events"] = static_cast<double>(events);
+    state.counters["fingerprint"] = recorded.fingerprint;
+    state.counters["per_frame"] = benchmark::Counter(
+        BotRunFrames, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void SameFramesWithoutTheBot(benchmark::State& state) {
+    const BotRun& recorded = RecordedBotRun();
+    for (auto _ : state) {
+        ReplaySource replay(recorded.taps);
+        if (PlayFromTheStart(replay, nullptr, &state) != recorded.fingerprint)
+            state.SkipWithError("the replay played other frames than the bot");
+    }
+    state.counters["per_frame"] = benchmark::Counter(
+        BotRunFrames, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK(BotFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(SameFramesWithoutTheBot)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

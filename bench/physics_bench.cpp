@@ -1,19 +1,27 @@
 // Cost of the physics: a frame of two fighters walking an arena floor among 20 static colliders, single
 // controller moves, and sphere queries against 1,000 colliders. Heap allocations are counted, to show
-// that moves and queries into a reused list allocate nothing.
+// that moves and queries into a reused list allocate nothing. The yes/no query is set beside two floors
+// over the same shapes with the same exact test: a uniform grid that stops at its first hit, and Bullet's
+// own bounding-box tree query.
 
 #include "bench/support/AllocationCounter.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PlaneCollider.h"
+#include "engine/physics/ShapeDistance.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/time/Time.h"
 
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <glm/gtc/quaternion.hpp>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -142,6 +150,14 @@ public:
 
     std::vector<glm::vec3> probes = std::vector<glm::vec3>(256);
 
+    // The world shapes of the field's colliders, for the floors.
+    std::vector<Engine::ColliderShape> Shapes() const {
+        std::vector<Engine::ColliderShape> shapes;
+        for (const Engine::Collider* collider : Engine::PhysicsWorld::Current().Colliders())
+            shapes.push_back(collider->WorldShape());
+        return shapes;
+    }
+
 private:
     Engine::Runtime _runtime;
 };
@@ -179,18 +195,156 @@ void OverlapSphereView(benchmark::State& state) {
 
 BENCHMARK(OverlapSphereView)->Unit(benchmark::kMicrosecond);
 
+// The yes/no queries allocate nothing; the share of probes that hit tells that all of them agree.
+void ReportHits(benchmark::State& state, const QueryField& field, std::size_t hits) {
+    ReportPer(state, "query", field.probes.size(), 0);
+    state.counters.erase("allocs_per_query");
+    state.counters["hit_share"] = static_cast<double>(hits) / (static_cast<double>(state.iterations()) *
+                                                               static_cast<double>(field.probes.size()));
+}
+
 void CheckSphere(benchmark::State& state) {
     QueryField field;
     std::size_t hits = 0;
     for (auto _ : state) {
         for (const glm::vec3& probe : field.probes) hits += Engine::Physics::CheckSphere(probe, 2.0f) ? 1 : 0;
     }
-    benchmark::DoNotOptimize(hits);
-    ReportPer(state, "query", field.probes.size(), 0);
-    state.counters.erase("allocs_per_query");
+    ReportHits(state, field, hits);
 }
 
 BENCHMARK(CheckSphere)->Unit(benchmark::kMicrosecond);
+
+struct Bounds {
+    glm::vec3 min{0.0f};
+    glm::vec3 max{0.0f};
+
+    bool Meets(const Bounds& other) const {
+        return glm::all(glm::lessThanEqual(min, other.max)) && glm::all(glm::lessThanEqual(other.min, max));
+    }
+};
+
+std::optional<Bounds> BoundsOf(const Engine::ColliderShape& shape) {
+    if (const auto* sphere = std::get_if<Engine::SphereShape>(&shape))
+        return Bounds{sphere->center - sphere->radius, sphere->center + sphere->radius};
+    if (const auto* capsule = std::get_if<Engine::CapsuleShape>(&shape)) {
+        return Bounds{glm::min(capsule->start, capsule->end) - capsule->radius,
+                      glm::max(capsule->start, capsule->end) + capsule->radius};
+    }
+    if (const auto* box = std::get_if<Engine::BoxShape>(&shape)) {
+        const glm::mat3 axes = glm::mat3_cast(box->rotation);
+        const glm::vec3 reach = glm::abs(axes[0]) * box->halfExtents.x +
+                                glm::abs(axes[1]) * box->halfExtents.y +
+                                glm::abs(axes[2]) * box->halfExtents.z;
+        return Bounds{box->center - reach, box->center + reach};
+    }
+    return std::nullopt;
+}
+
+// The exact test every query of this file makes.
+bool SphereMeets(const Engine::SphereShape& sphere, const Engine::ColliderShape& shape) {
+    return Engine::MayReach(shape, sphere) &&
+           Engine::Separate(Engine::CapsuleShape{sphere.center, sphere.center, sphere.radius}, shape)
+                   .distance <= 0.0f;
+}
+
+// Square cells over the field, each listing the shapes whose boxes reach into it.
+class UniformGrid {
+public:
+    static constexpr float Cell = 4.0f;
+    static constexpr float Origin = -56.0f;
+    static constexpr int Cells = 28;
+
+    explicit UniformGrid(std::vector<Engine::ColliderShape> shapes)
+        : _shapes(std::move(shapes)), _cells(Cells * Cells) {
+        for (std::size_t i = 0; i < _shapes.size(); ++i) {
+            const Bounds bounds = *BoundsOf(_shapes[i]);
+            _bounds.push_back(bounds);
+            for (int z = CellOf(bounds.min.z); z <= CellOf(bounds.max.z); ++z) {
+                for (int x = CellOf(bounds.min.x); x <= CellOf(bounds.max.x); ++x)
+                    _cells[static_cast<std::size_t>(z * Cells + x)].push_back(static_cast<int>(i));
+            }
+        }
+    }
+
+    bool Any(const Engine::SphereShape& sphere) const {
+        const Bounds reach{sphere.center - sphere.radius, sphere.center + sphere.radius};
+        for (int z = CellOf(reach.min.z); z <= CellOf(reach.max.z); ++z) {
+            for (int x = CellOf(reach.min.x); x <= CellOf(reach.max.x); ++x) {
+                for (const int i : _cells[static_cast<std::size_t>(z * Cells + x)]) {
+                    const auto index = static_cast<std::size_t>(i);
+                    if (_bounds[index].Meets(reach) && SphereMeets(sphere, _shapes[index])) return true;
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    static int CellOf(float coordinate) {
+        return std::clamp(static_cast<int>(std::floor((coordinate - Origin) / Cell)), 0, Cells - 1);
+    }
+
+    std::vector<Engine::ColliderShape> _shapes;
+    std::vector<Bounds> _bounds;
+    std::vector<std::vector<int>> _cells;
+};
+
+void CheckSphereGridFloor(benchmark::State& state) {
+    QueryField field;
+    const UniformGrid grid(field.Shapes());
+    std::size_t hits = 0;
+    for (auto _ : state) {
+        for (const glm::vec3& probe : field.probes) hits += grid.Any({probe, 2.0f}) ? 1 : 0;
+    }
+    ReportHits(state, field, hits);
+}
+
+BENCHMARK(CheckSphereGridFloor)->Unit(benchmark::kMicrosecond);
+
+btDbvtVolume VolumeOf(const Bounds& bounds) {
+    return btDbvtVolume::FromMM(btVector3(bounds.min.x, bounds.min.y, bounds.min.z),
+                                btVector3(bounds.max.x, bounds.max.y, bounds.max.z));
+}
+
+// Bullet's tree of the shapes' boxes, balanced, asked through its own query.
+class BulletTree {
+public:
+    explicit BulletTree(std::vector<Engine::ColliderShape> shapes) : _shapes(std::move(shapes)) {
+        for (Engine::ColliderShape& shape : _shapes) _tree.insert(VolumeOf(*BoundsOf(shape)), &shape);
+        _tree.optimizeTopDown();
+    }
+
+    bool Any(const Engine::SphereShape& sphere) const {
+        struct FirstHit final : btDbvt::ICollide {
+            const Engine::SphereShape* sphere = nullptr;
+            bool found = false;
+            void Process(const btDbvtNode* leaf) override {
+                if (!found)
+                    found = SphereMeets(*sphere, *static_cast<const Engine::ColliderShape*>(leaf->data));
+            }
+        } hit;
+        hit.sphere = &sphere;
+        _tree.collideTV(_tree.m_root,
+                        VolumeOf({sphere.center - sphere.radius, sphere.center + sphere.radius}), hit);
+        return hit.found;
+    }
+
+private:
+    std::vector<Engine::ColliderShape> _shapes;
+    btDbvt _tree;
+};
+
+void CheckSphereBulletFloor(benchmark::State& state) {
+    QueryField field;
+    const BulletTree tree(field.Shapes());
+    std::size_t hits = 0;
+    for (auto _ : state) {
+        for (const glm::vec3& probe : field.probes) hits += tree.Any({probe, 2.0f}) ? 1 : 0;
+    }
+    ReportHits(state, field, hits);
+}
+
+BENCHMARK(CheckSphereBulletFloor)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,5 +1,6 @@
 // The SQLite save store on a real file: one Save() of 100 changed keys (one transaction), and opening a
-// store of 1,000 keys (checking the file and loading every value). Then what guarding the file costs, on
+// store of 1,000 keys (checking the file and loading every value) beside its floor, SQLite's own open,
+// integrity check and read of every row of the same file. Then what guarding the file costs, on
 // a save of the game's size (30 keys, two pages) and on one of 10,000 keys: opening (which runs the full
 // integrity check), the integrity check and the quick check alone, and a session's first Save(), which
 // also refreshes the last good copy, against a later one, which does not. Beside it, the analytics
@@ -16,6 +17,7 @@
 #include <string>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -75,29 +77,29 @@ void SaveOf100ChangedKeys(benchmark::State& state) {
 }
 BENCHMARK(SaveOf100ChangedKeys)->Unit(benchmark::kMicrosecond);
 
-void OpenStoreOf1000Keys(benchmark::State& state) {
-    BenchFolder folder("open");
-    {
-        auto store = Engine::SqliteSaveStore::Open(folder.File());
-        const std::vector<std::string> keys = KeyNames(1000);
-        for (std::size_t i = 0; i < keys.size(); ++i) {
-            switch (i % 3) {
-            case 0:
-                store->SetInt(keys[i], static_cast<int>(i));
-                break;
-            case 1:
-                store->SetFloat(keys[i], static_cast<float>(i) * 0.5f);
-                break;
-            default:
-                store->SetBool(keys[i], i % 2 == 0);
-                break;
-            }
-        }
-        if (!store->IsPersistent() || !store->Save()) {
-            state.SkipWithError("the save file could not be written");
-            return;
+// A store of 1,000 keys of every type, closed.
+void WriteStoreOf1000Keys(const fs::path& file, benchmark::State& state) {
+    auto store = Engine::SqliteSaveStore::Open(file);
+    const std::vector<std::string> keys = KeyNames(1000);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        switch (i % 3) {
+        case 0:
+            store->SetInt(keys[i], static_cast<int>(i));
+            break;
+        case 1:
+            store->SetFloat(keys[i], static_cast<float>(i) * 0.5f);
+            break;
+        default:
+            store->SetBool(keys[i], i % 2 == 0);
+            break;
         }
     }
+    if (!store->IsPersistent() || !store->Save()) state.SkipWithError("the save file could not be written");
+}
+
+void OpenStoreOf1000Keys(benchmark::State& state) {
+    BenchFolder folder("open");
+    WriteStoreOf1000Keys(folder.File(), state);
     for (auto _ : state) {
         auto store = Engine::SqliteSaveStore::Open(folder.File());
         benchmark::DoNotOptimize(store->GetInt("progress.stage.0.best_score"));
@@ -110,6 +112,36 @@ void OpenStoreOf1000Keys(benchmark::State& state) {
     }
 }
 BENCHMARK(OpenStoreOf1000Keys)->Unit(benchmark::kMicrosecond);
+
+// The floor of the open above: SQLite opening the same file, checking it whole and reading every row.
+void SqliteOpenCheckAndReadOf1000Keys(benchmark::State& state) {
+    BenchFolder folder("open-floor");
+    WriteStoreOf1000Keys(folder.File(), state);
+    for (auto _ : state) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(folder.File().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_stmt* check = nullptr;
+        sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr);
+        if (sqlite3_step(check) != SQLITE_ROW ||
+            std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) != "ok") {
+            state.SkipWithError("the check did not pass");
+        }
+        sqlite3_finalize(check);
+        sqlite3_stmt* read = nullptr;
+        sqlite3_prepare_v2(db, "SELECT key, type, value FROM save_values", -1, &read, nullptr);
+        std::vector<std::pair<std::string, double>> rows;
+        while (sqlite3_step(read) == SQLITE_ROW) {
+            rows.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(read, 0)),
+                              sqlite3_column_double(read, 2));
+        }
+        sqlite3_finalize(read);
+        if (rows.size() != 1000) state.SkipWithError("the rows did not read");
+        state.PauseTiming();
+        sqlite3_close_v2(db);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(SqliteOpenCheckAndReadOf1000Keys)->Unit(benchmark::kMicrosecond);
 
 // A save file of `keys` int keys, closed so that all of it is in the main file, with no last good copy.
 void WriteSave(const fs::path& file, int keys) {

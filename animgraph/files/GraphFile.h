@@ -39,7 +39,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,9 +63,7 @@ Core::AnimationGraph ReadGraph(const nlohmann::json& document, const std::string
                                std::vector<std::string>& problems);
 nlohmann::ordered_json WriteGraph(bool setAutoActiveOnPlay, const std::string& currentSelectedID,
                                   const std::vector<std::unique_ptr<Core::BaseNode>>& nodes);
-inline nlohmann::ordered_json WriteGraph(const Core::AnimationGraph& graph) {
-    return WriteGraph(graph.setAutoActiveOnPlay, graph.currentSelectedID, graph.nodes);
-}
+nlohmann::ordered_json WriteGraph(const Core::AnimationGraph& graph);
 // The text graph files are kept in.
 std::string GraphText(const nlohmann::ordered_json& document);
 

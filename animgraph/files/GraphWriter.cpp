@@ -3,6 +3,7 @@
 #include "animgraph/files/GraphFile.h"
 
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 
 namespace Kinetra::Files {
 namespace {
@@ -83,6 +84,10 @@ nlohmann::ordered_json WriteGraph(bool setAutoActiveOnPlay, const std::string& c
         {"currentSelectedID", currentSelectedID},
         {"nodes", std::move(list)},
     };
+}
+
+nlohmann::ordered_json WriteGraph(const Core::AnimationGraph& graph) {
+    return WriteGraph(graph.setAutoActiveOnPlay, graph.currentSelectedID, graph.nodes);
 }
 
 std::string GraphText(const nlohmann::ordered_json& document) { return document.dump(2) + "\n"; }

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <ios>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <system_error>
 

@@ -1,10 +1,11 @@
 #pragma once
 // Reads a whole JSON file for loaders that keep their own formats (controllers, graphs) but want the
-// same error reporting as data assets. Only those loaders include this header and pay for json.hpp.
+// same error reporting as data assets. Only those loaders include this header; they include json.hpp
+// themselves.
 
 #include <cstddef>
 #include <filesystem>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace Engine {
 

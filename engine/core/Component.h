@@ -16,6 +16,7 @@
 // A component destroyed or deactivated before its turn is skipped.
 
 #include "engine/EngineFwd.h"
+#include "engine/core/ComponentType.h"
 #include "engine/core/Object.h"
 #include "engine/routines/Routine.h"
 
@@ -43,6 +44,17 @@ public:
 
     // Lower runs earlier, in Awake/OnEnable passes and in Update and LateUpdate.
     virtual int ExecutionOrder() const { return 0; }
+
+    // This component as a T (a component class or an interface), or null: what dynamic_cast would
+    // say, looked up in its concrete type's table once the pair has been asked about.
+    template <class T>
+    T* As() {
+        return _type ? _type->Find<T>(*this) : dynamic_cast<T*>(this);
+    }
+    template <class T>
+    const T* As() const {
+        return const_cast<Component*>(this)->As<const T>();
+    }
 
     // Searches relative to this component's object; see GameObject.
     template <class T>
@@ -80,6 +92,8 @@ private:
     friend class UpdateList;
 
     GameObject* _gameObject = nullptr;
+    // Set as the component is added; null only for a component made outside AddComponent.
+    const ComponentType* _type = nullptr;
     bool _enabled = true;
     bool _awoken = false;
     bool _live = false;

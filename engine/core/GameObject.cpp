@@ -53,6 +53,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent() {
     siblings.erase(it);
     _transform->CountWatchersInParents(-1);
     _parent = nullptr;
+    _transform->InvalidateWorld();
     return owned;
 }
 

@@ -131,6 +131,7 @@ T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent takes a Component type");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& added = *component;
+    added._type = &ComponentType::Of<T>();
     // Only components that override a per-frame hook are put on the runtime's per-frame lists.
     Attach(std::move(component), detail::Overrides(&T::Update), detail::Overrides(&T::LateUpdate));
     return added;
@@ -152,7 +153,7 @@ T& GameObject::UseTransform() {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& component : _components) {
-        if (auto* found = dynamic_cast<T*>(component.get())) return found;
+        if (auto* found = component->template As<T>()) return found;
     }
     return nullptr;
 }
@@ -161,7 +162,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : _components) {
-        if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+        if (auto* match = component->template As<T>()) found.push_back(match);
     }
     return found;
 }
@@ -170,7 +171,7 @@ template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
     T* found = nullptr;
     VisitComponentsInChildren(includeInactive, [&](Component& component) {
-        found = dynamic_cast<T*>(&component);
+        found = component.template As<T>();
         return found != nullptr;
     });
     return found;
@@ -180,7 +181,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
     VisitComponentsInChildren(includeInactive, [&](Component& component) {
-        if (auto* match = dynamic_cast<T*>(&component)) found.push_back(match);
+        if (auto* match = component.template As<T>()) found.push_back(match);
         return false;
     });
     return found;
@@ -190,7 +191,7 @@ template <class T>
 T* GameObject::GetComponentInParent(bool includeInactive) const {
     T* found = nullptr;
     VisitComponentsInParents(includeInactive, [&](Component& component) {
-        found = dynamic_cast<T*>(&component);
+        found = component.template As<T>();
         return found != nullptr;
     });
     return found;

@@ -11,6 +11,11 @@ void Transform::CopyLocalFrom(const Transform& other) {
     _localPosition = other._localPosition;
     _localRotation = other._localRotation;
     _localScale = other._localScale;
+    // Also below a transform that never made its matrix: a new one taking the place of another
+    // (UseTransform) has children whose matrices were made from the old one.
+    _worldValid = false;
+    _inverseValid = false;
+    InvalidateWorldBelow();
     NotifyChanged();
 }
 
@@ -37,6 +42,19 @@ void Transform::NotifyChanged() {
     for (std::size_t i = 0; i < _owner->ChildCount(); ++i) _owner->GetChild(i).GetTransform().NotifyChanged();
 }
 
+void Transform::InvalidateWorld() {
+    _worldValid = false;
+    _inverseValid = false;
+    InvalidateWorldBelow();
+}
+
+void Transform::InvalidateWorldBelow() {
+    for (std::size_t i = 0; i < _owner->ChildCount(); ++i) {
+        Transform& child = _owner->GetChild(i).GetTransform();
+        if (child._worldValid) child.InvalidateWorld();
+    }
+}
+
 Transform* Transform::Parent() const {
     GameObject* parent = _owner->Parent();
     return parent ? &parent->GetTransform() : nullptr;
@@ -49,13 +67,22 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
 }
 
 glm::mat4 Transform::LocalToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
-                      glm::scale(glm::mat4(1.0f), _localScale);
+    if (_worldValid) return _localToWorld;
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
+                            glm::scale(glm::mat4(1.0f), _localScale);
     const Transform* parent = Parent();
-    return parent ? parent->LocalToWorldMatrix() * local : local;
+    _localToWorld = parent ? parent->LocalToWorldMatrix() * local : local;
+    _worldValid = true;
+    return _localToWorld;
 }
 
-glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+glm::mat4 Transform::WorldToLocalMatrix() const {
+    if (!_inverseValid) {
+        _worldToLocal = glm::inverse(LocalToWorldMatrix());
+        _inverseValid = true;
+    }
+    return _worldToLocal;
+}
 
 glm::vec3 Transform::Position() const {
     const Transform* parent = Parent();

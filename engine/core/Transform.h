@@ -77,6 +77,11 @@ private:
     // Tells the observers of this transform and of every transform below it.
     void NotifyChanged();
 
+    // Drops the kept world matrix here and below. A transform without one has none below it either
+    // (a child's is made from its parent's), so the walk ends where the matrices are already gone.
+    void InvalidateWorld();
+    void InvalidateWorldBelow();
+
     // Adds (+1) or takes away (-1) this subtree's observers from the counts of every parent: the
     // object is joining or leaving its parent.
     void CountWatchersInParents(int sign);
@@ -86,6 +91,7 @@ private:
     void Assign(Value& field, const Value& value) {
         const bool changed = _watchers > 0 && value != field;
         field = value;
+        if (_worldValid) InvalidateWorld();
         if (changed) NotifyChanged();
     }
 
@@ -97,6 +103,12 @@ private:
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
+    // The local-to-world matrix as last made, while _worldValid, and its inverse, while _inverseValid
+    // (which only ever holds with _worldValid).
+    mutable glm::mat4 _localToWorld{1.0f};
+    mutable glm::mat4 _worldToLocal{1.0f};
+    mutable bool _worldValid = false;
+    mutable bool _inverseValid = false;
 };
 
 } // namespace Engine

@@ -140,7 +140,7 @@ void Report(CharacterController& mover, const ControllerColliderHit& hit) {
     for (std::size_t i = 0; alive && touched && i < own.Components().size(); ++i) {
         Component& component = *own.Components()[i];
         if (!component.IsActiveAndEnabled()) continue;
-        if (auto* handler = dynamic_cast<IControllerColliderHitHandler*>(&component))
+        if (auto* handler = component.As<IControllerColliderHitHandler>())
             handler->OnControllerColliderHit(hit);
     }
 }
@@ -190,7 +190,7 @@ CollisionFlags CharacterController::Move(const glm::vec3& displacement) {
 
         // Handlers see the controller where it touched, and may move, disable or destroy anything.
         transform.SetPosition(position);
-        Report(*this, {this, blocker->collider, dynamic_cast<CharacterController*>(blocker->collider),
+        Report(*this, {this, blocker->collider, blocker->collider->As<CharacterController>(),
                        &blocker->collider->GetGameObject(), contact.point, contact.normal, moveDirection,
                        travelled});
         if (!self) return flags;

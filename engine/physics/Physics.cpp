@@ -17,7 +17,7 @@ bool Overlaps(const SphereShape& sphere, const ColliderShape& shape) {
            Separate(CapsuleShape{sphere.center, sphere.center, sphere.radius}, shape).distance <= 0.0f;
 }
 
-// Calls `found` with each matching collider the sphere reaches until it returns true.
+// Calls `found` with each matching collider the sphere reaches, in the order they were enabled.
 template <class Found>
 void VisitOverlaps(const glm::vec3& center, float radius, LayerMask mask, TriggerQuery triggers,
                    Found&& found) {
@@ -25,16 +25,23 @@ void VisitOverlaps(const glm::vec3& center, float radius, LayerMask mask, Trigge
     const SphereShape sphere{center, radius};
     for (Collider* collider : PhysicsWorld::Current().Near(sphere)) {
         if (!collider->Matches(mask, triggers) || !Overlaps(sphere, collider->WorldShape())) continue;
-        if (found(*collider)) return;
+        found(*collider);
     }
 }
 
 } // namespace
 
 bool Physics::CheckSphere(const glm::vec3& center, float radius, LayerMask mask, TriggerQuery triggers) {
-    bool any = false;
-    VisitOverlaps(center, radius, mask, triggers, [&](Collider&) { return any = true; });
-    return any;
+    if (!IsUsableSphere(center, radius)) return false;
+    struct Query {
+        SphereShape sphere;
+        LayerMask mask;
+        TriggerQuery triggers;
+    } const query{{center, radius}, mask, triggers};
+    // One reference captured, so that the call keeps its handler without allocating.
+    return PhysicsWorld::Current().AnyNear(query.sphere, [&query](Collider& collider) {
+        return collider.Matches(query.mask, query.triggers) && Overlaps(query.sphere, collider.WorldShape());
+    });
 }
 
 std::span<Collider* const> Physics::OverlapSphere(const glm::vec3& center, float radius, LayerMask mask,
@@ -47,10 +54,7 @@ std::span<Collider* const> Physics::OverlapSphere(const glm::vec3& center, float
 std::size_t Physics::OverlapSphere(const glm::vec3& center, float radius, std::vector<Collider*>& results,
                                    LayerMask mask, TriggerQuery triggers) {
     results.clear();
-    VisitOverlaps(center, radius, mask, triggers, [&](Collider& collider) {
-        results.push_back(&collider);
-        return false;
-    });
+    VisitOverlaps(center, radius, mask, triggers, [&](Collider& collider) { results.push_back(&collider); });
     return results.size();
 }
 

@@ -174,6 +174,30 @@ std::span<Collider* const> PhysicsWorld::Near(const SphereShape& reach) {
     return _near;
 }
 
+bool PhysicsWorld::AnyNear(const SphereShape& reach, const std::function<bool(Collider&)>& hits) {
+    Flush();
+    for (Collider* collider : _unbounded) {
+        if (hits(*collider)) return true;
+    }
+    const glm::vec3 extent(reach.radius);
+    const btDbvtVolume query = Volume({reach.center - extent, reach.center + extent});
+    std::vector<const btDbvtNode*>& stack = _tree->stack;
+    if (_tree->boxes.m_root) stack.push_back(_tree->boxes.m_root);
+    while (!stack.empty()) {
+        const btDbvtNode* node = stack.back();
+        stack.pop_back();
+        if (!Intersect(node->volume, query)) continue;
+        if (!node->isleaf()) {
+            stack.push_back(node->childs[1]);
+            stack.push_back(node->childs[0]);
+        } else if (hits(*static_cast<Collider*>(node->data))) {
+            stack.clear();
+            return true;
+        }
+    }
+    return false;
+}
+
 bool PhysicsWorld::EnabledEarlier(const Collider* a, const Collider* b) {
     return a->_broadPhase.enableOrder < b->_broadPhase.enableOrder;
 }

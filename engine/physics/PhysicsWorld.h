@@ -11,6 +11,7 @@
 #include "engine/physics/ColliderShape.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -38,6 +39,9 @@ public:
     // Every collider that may reach into the sphere, in the order they were enabled: those whose
     // boxes meet the sphere's box, and all unbounded ones. The view stays valid until the next call.
     std::span<Collider* const> Near(const SphereShape& reach);
+    // Whether `hits` holds for any collider that may reach into the sphere. Colliders are tried in no
+    // set order, and the walk stops at the first that hits: for questions whose answer order cannot change.
+    bool AnyNear(const SphereShape& reach, const std::function<bool(Collider&)>& hits);
 
     // Reused by the queries that hand back a view of their results.
     std::vector<Collider*>& QueryBuffer() { return _queryBuffer; }

@@ -12,7 +12,7 @@ void ForEachLive(SceneManager& scenes, Visitor&& visit) {
     for (Scene* scene : scenes.AllScenes()) {
         for (GameObject* root : scene->RootObjects()) {
             root->VisitComponentsInChildren(false, [&](Component& component) {
-                if (auto* match = dynamic_cast<T*>(&component); match && match->IsActiveAndEnabled()) {
+                if (auto* match = component.template As<T>(); match && match->IsActiveAndEnabled()) {
                     visit(*match);
                 }
                 return false;

@@ -17,11 +17,11 @@ void GatherRenderView(SceneManager& scenes, RenderView& view) {
     view.numbers.clear();
     const LayerMask drawn = view.camera ? view.camera->CullingMask() : LayerMask::Everything();
     ForEachLive<Component>(scenes, [&](Component& component) {
-        if (auto* mesh = dynamic_cast<MeshRenderer*>(&component)) {
+        if (auto* mesh = component.As<MeshRenderer>()) {
             if (drawn.Contains(mesh->GetGameObject().Layer())) view.meshes.push_back(mesh);
-        } else if (auto* particles = dynamic_cast<ParticleSystem*>(&component)) {
+        } else if (auto* particles = component.As<ParticleSystem>()) {
             view.particles.push_back(particles);
-        } else if (auto* numbers = dynamic_cast<DamageNumbers*>(&component)) {
+        } else if (auto* numbers = component.As<DamageNumbers>()) {
             view.numbers.push_back(numbers);
         }
     });

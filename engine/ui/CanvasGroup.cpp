@@ -3,6 +3,8 @@
 #include "engine/ui/EventSystem.h"
 
 #include <iterator>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 
@@ -36,10 +38,15 @@ GroupState CanvasGroup::Combine(const GroupState& above) const {
 }
 
 void CanvasGroup::NotifyBranch() const {
-    for (ICanvasGroupChangedHandler* handler :
-         GetGameObject().GetComponentsInChildren<ICanvasGroupChangedHandler>()) {
+    std::vector<std::pair<Component*, ICanvasGroupChangedHandler*>> handlers;
+    GetGameObject().VisitComponentsInChildren(false, [&](Component& component) {
+        if (auto* handler = component.As<ICanvasGroupChangedHandler>())
+            handlers.emplace_back(&component, handler);
+        return false;
+    });
+    for (auto [component, handler] : handlers) {
         // Not those already switched off, as a whole branch is when it goes away.
-        if (dynamic_cast<const Component&>(*handler).IsActiveAndEnabled()) handler->OnCanvasGroupChanged();
+        if (component->IsActiveAndEnabled()) handler->OnCanvasGroupChanged();
     }
 }
 
@@ -50,7 +57,7 @@ GroupState EffectiveGroupState(const GameObject& object) {
     for (const GameObject* node = &object; node; node = node->Parent()) {
         const auto components = node->Components();
         for (auto component = components.rbegin(); component != components.rend(); ++component) {
-            const auto* group = dynamic_cast<const CanvasGroup*>(component->get());
+            const auto* group = (*component)->As<CanvasGroup>();
             if (!group || !group->IsActiveAndEnabled()) continue;
             state.alpha *= group->Alpha();
             state.interactable = state.interactable && group->Interactable();

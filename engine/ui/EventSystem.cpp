@@ -24,7 +24,7 @@ template <class Handler>
 bool HasHandler(const GameObject& object) {
     const auto components = object.Components();
     return std::any_of(components.begin(), components.end(), [](const auto& component) {
-        return dynamic_cast<Handler*>(component.get()) && TakesEvents(*component);
+        return component->template As<Handler>() && TakesEvents(*component);
     });
 }
 
@@ -43,7 +43,7 @@ void Execute(GameObject* target, Method method, Data& data) {
     if (!target) return;
     std::vector<std::pair<Component*, Handler*>> handlers;
     for (const auto& component : target->Components()) {
-        if (auto* handler = dynamic_cast<Handler*>(component.get()))
+        if (auto* handler = component->template As<Handler>())
             handlers.emplace_back(component.get(), handler);
     }
     for (auto [component, handler] : handlers) {

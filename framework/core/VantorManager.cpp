@@ -50,7 +50,7 @@ void VantorManager::SetupSetups() {
 void VantorManager::SetupSaves() {
     _saves.clear();
     GetGameObject().VisitComponentsInChildren(true, [this](Engine::Component& component) {
-        if (auto* save = dynamic_cast<ISave*>(&component)) _saves.emplace_back(&component, save);
+        if (auto* save = component.As<ISave>()) _saves.emplace_back(&component, save);
         return false;
     });
     for (auto& [component, save] : _saves) save->LoadSave();

@@ -277,4 +277,17 @@ TEST(PhysicsWorldTest, RuntimesOneAfterAnotherEachSeeOnlyTheirOwnColliders) {
     }
 }
 
+// The yes/no query stops inside the tree's walk; the walk after it must start afresh.
+TEST_F(PhysicsQueryTest, AYesStoppedPartWayLeavesTheNextQueryToFindExactlyItsOwn) {
+    std::vector<Collider*> row;
+    for (int i = 0; i < 40; ++i)
+        row.push_back(&Spawn<Engine::SphereCollider>("ball", {static_cast<float>(i) * 3.0f, 0, 0}, 0.5f));
+    for (int i = 0; i < 40; i += 7) {
+        ASSERT_TRUE(Physics::CheckSphere({static_cast<float>(i) * 3.0f, 0, 0}, 1.0f));
+        EXPECT_THAT(Overlapping({static_cast<float>(i) * 3.0f + 1.5f, 0, 0}, 1.1f),
+                    ElementsAre(row[static_cast<std::size_t>(i)], row[static_cast<std::size_t>(i) + 1]));
+    }
+    EXPECT_FALSE(Physics::CheckSphere({1.5f, 0, 0}, 0.9f));
+}
+
 } // namespace
