@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <filesystem>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -28,11 +29,16 @@ inline bool FileLocksHold() {
     return holds;
 }
 
-// Whether named pipes behave as on Linux: one without a writer reads as ended, and a byte written
-// into one reaches its reader.
+// Whether named pipes behave as on Linux: one is known as a pipe, one without a writer reads as ended,
+// and a byte written into one reaches its reader.
 inline bool NamedPipesWork() {
     const std::string path = "/tmp/fendra-pipe-probe-" + std::to_string(getpid());
     if (mkfifo(path.c_str(), 0600) != 0) return false;
+    std::error_code unknown;
+    if (!std::filesystem::is_fifo(path, unknown)) {
+        std::remove(path.c_str());
+        return false;
+    }
     char byte = 'x';
     const int reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);
     const bool endsWithoutWriter = reader >= 0 && read(reader, &byte, 1) == 0;
