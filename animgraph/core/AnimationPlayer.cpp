@@ -2,6 +2,7 @@
 
 #include "animgraph/core/AnimationGraph.h"
 #include "animgraph/core/BaseNode.h"
+#include "animgraph/core/GroupNode.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
 
@@ -34,6 +35,15 @@ void AnimationPlayer::Play(const std::string& eventName, ClipCallback callback) 
     ClearAnimation();
     OnPlayEvent.Invoke(eventName);
     --_playDepth;
+}
+
+bool AnimationPlayer::HasClip(const std::string& eventName) {
+    LoadGraphAsset();
+    Initialize();
+    return std::any_of(nodes.begin(), nodes.end(), [&](const std::unique_ptr<BaseNode>& node) {
+        const auto* clip = dynamic_cast<const GroupNode*>(node.get());
+        return clip && clip->AnswersWithTweens(eventName);
+    });
 }
 
 Engine::detail::WaitAwaiter AnimationPlayer::PlayAndWait(const std::string& eventName) {

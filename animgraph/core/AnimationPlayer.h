@@ -70,6 +70,9 @@ public:
     std::vector<std::unique_ptr<BaseNode>> nodes;
 
     void Play(const std::string& eventName, ClipCallback callback = nullptr);
+    // Whether a clip with at least one tween answers the event; playing it otherwise never completes.
+    // Reads and initializes the graph as Play does.
+    bool HasClip(const std::string& eventName);
     // Plays the event and gives a routine the wait for its callback: the routine goes on the frame after
     // the clip completes, and never if another Play cancels it first. The wait may be dropped (the
     // routine stopped) at any time; the callback left behind touches nothing of it.

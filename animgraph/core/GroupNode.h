@@ -5,6 +5,8 @@
 
 #include "animgraph/core/BaseNode.h"
 
+#include <string>
+
 namespace Kinetra::Core {
 
 class TweenData;
@@ -15,6 +17,8 @@ public:
     virtual bool TimeIndependent() const = 0;
     // Called by a tween node of this clip when its tween has completed.
     virtual void CompletePlayTweenNode(TweenData& tweenData) = 0;
+    // Whether this clip answers the event with at least one tween: a clip without one never completes.
+    virtual bool AnswersWithTweens(const std::string& eventName) const = 0;
 };
 
 } // namespace Kinetra::Core

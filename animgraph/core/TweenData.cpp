@@ -9,7 +9,9 @@
 
 namespace Kinetra::Core {
 
-TweenData::~TweenData() { _tween.Kill(); }
+TweenData::~TweenData() {
+    for (const Engine::Tween& tween : _tweens) tween.Kill();
+}
 
 void TweenData::Initialize(AnimationPlayer& player) {
     const bool first = !IsInitialized();
@@ -27,10 +29,11 @@ void TweenData::EnterNode(const std::string& /*name*/) {
         OnAnimationCompleted();
         return;
     }
-    _tween = Animate().SetLoops(loopCount, loopType).OnComplete([this] { OnAnimationCompleted(); });
+    std::erase_if(_tweens, [](const Engine::Tween& tween) { return !tween.IsActive(); });
+    _tweens.push_back(Animate().SetLoops(loopCount, loopType).OnComplete([this] { OnAnimationCompleted(); }));
 }
 
-void TweenData::ClearAnimation() { _tween.Kill(); }
+void TweenData::ClearAnimation() { Tween().Kill(); }
 
 void TweenData::OnAnimationCompleted() {
     const std::uint64_t clears = Player() ? Player()->ClearCount() : 0;

@@ -4,8 +4,11 @@
 //
 // Entering the node builds its tween (Animate), loops it loopCount times as loopType says and, when
 // the tween and all its loops are over, performs the "Complete" output and tells the clip that
-// collected the node. Clearing kills the tween where it is, without completing it. A tween inside a
-// clip runs on real or scaled time as the clip says; one outside any clip follows its own setting.
+// collected the node. Clearing kills the latest tween where it is, without completing it. A node
+// entered again while its tween runs (from its clip and from another tween's "Complete") runs both;
+// destroying the node kills every tween it started, since each one's completion calls back into it.
+// A tween inside a clip runs on real or scaled time as the clip says; one outside any clip follows its
+// own setting.
 //
 // A target the player cannot find (see NodeTarget.h) is reported once, naming the file, the node and
 // the path; the node is then skipped: entering it animates nothing and goes straight on to "Complete",
@@ -16,6 +19,8 @@
 #include "animgraph/core/NodePort.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
+
+#include <vector>
 
 namespace Kinetra::Core {
 
@@ -37,7 +42,7 @@ public:
     Engine::LoopType loopType = Engine::LoopType::Yoyo;
 
     // The tween this node built last.
-    Engine::Tween Tween() const { return _tween; }
+    Engine::Tween Tween() const { return _tweens.empty() ? Engine::Tween{} : _tweens.back(); }
     GroupNode* ParentGroupNode() const { return _parentGroupNode; }
     void SetParentGroupNode(GroupNode* parent) { _parentGroupNode = parent; }
 
@@ -73,7 +78,8 @@ protected:
     Engine::Tween WithTiming(Engine::Tween tween) const;
 
 private:
-    Engine::Tween _tween;
+    // The tweens started that may still run, the latest last.
+    std::vector<Engine::Tween> _tweens;
     GroupNode* _parentGroupNode = nullptr;
 };
 

@@ -27,6 +27,9 @@ public:
 
     bool TimeIndependent() const override { return timeIndependent; }
     void CompletePlayTweenNode(Core::TweenData& tweenData) override;
+    bool AnswersWithTweens(const std::string& clipEvent) const override {
+        return clipEvent == eventName && !_allTweens.empty();
+    }
     // The clip's tweens, in the order they were collected.
     const std::vector<Core::TweenData*>& AllTweens() const { return _allTweens; }
 

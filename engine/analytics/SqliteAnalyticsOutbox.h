@@ -8,9 +8,12 @@
 // `time` is when the event happened, in milliseconds since the Unix epoch (UTC); `status` the publisher's
 // number (1 start, 2 complete, 3 fail); `sent` 0 until a sender has delivered the event.
 //
-// An outbox that cannot be opened (a read-only folder, a damaged file) keeps nothing; one that cannot
-// write an event (a full disk) drops that event and tries again with the next. Either way it writes one
-// warning naming the file, once in its whole life, and the game goes on.
+// A write waits up to the save store's busy timeout for another connection holding the file (a sender
+// marking rows sent). An outbox that cannot be opened (a read-only folder, a damaged file) keeps nothing
+// and says so in one warning naming the file. One that cannot write an event (a full disk, a lock held
+// too long) drops that event and tries again with the next: each kind of failure is warned of when it
+// first drops an event, and when the outbox closes it names how many events each kind dropped. The game
+// goes on either way.
 
 #include "engine/analytics/IAnalyticsSink.h"
 
@@ -18,6 +21,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -37,16 +41,25 @@ public:
     // False when the file could not be opened; events are then dropped.
     bool IsOpen() const { return _connection != nullptr; }
     const std::filesystem::path& File() const { return _file; }
+    // Events that an open outbox could not write.
+    int DroppedEvents() const;
 
 private:
     struct Connection;
+    struct Drops {
+        int kind = 0;
+        std::string reason;
+        int count = 0;
+    };
 
     explicit SqliteAnalyticsOutbox(std::filesystem::path file);
-    void WarnOnce(std::string_view problem, const std::string& reason);
+    void NoteDrop(int kind, const std::string& reason);
 
     std::filesystem::path _file;
     std::unique_ptr<Connection> _connection;
-    bool _warned = false;
+    // One entry per SQLite primary result code, in the order they first came: the reason first given
+    // for it and the events dropped.
+    std::vector<Drops> _drops;
 };
 
 } // namespace Engine

@@ -74,6 +74,7 @@ void Runtime::Tick(double realDeltaTime) {
     if (_clock.frameCount == 0) _scenes.ProcessLoads();
     _clock.Advance(realDeltaTime);
     ProcessInput();
+    _clock.ApplyTimeScale();
     RunStarts();
     _update.Run();
     _routines.ResumeDue(RoutineTime());

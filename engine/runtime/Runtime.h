@@ -7,6 +7,7 @@
 //   2. input          the input source's events become key and pointer state; focus changes and
 //                     quitting are told to every enabled component
 //                     the interface's event system sends pointer events to the element under the pointer
+//                     a time scale set during input (a pause) scales the rest of this frame's step
 //   3. update         Start for components not yet started, then Update
 //   4. routines       routines whose wait is over are resumed; then tweens advance
 //   5. late update    LateUpdate

@@ -9,11 +9,17 @@ void FrameClock::Advance(double realDeltaTime) {
     // NaN and negative frame times count as no time at all.
     const double step =
         realDeltaTime > 0.0 ? std::min(realDeltaTime, static_cast<double>(maximumDeltaTime)) : 0.0;
+    _realStep = step;
+    _scaledTimeBeforeStep = scaledTime;
     unscaledDeltaTime = static_cast<float>(step);
-    deltaTime = static_cast<float>(step * timeScale);
     unscaledTime += step;
-    scaledTime += step * timeScale;
+    ApplyTimeScale();
     ++frameCount;
+}
+
+void FrameClock::ApplyTimeScale() {
+    deltaTime = static_cast<float>(_realStep * timeScale);
+    scaledTime = _scaledTimeBeforeStep + _realStep * timeScale;
 }
 
 float Time::Now() { return static_cast<float>(Clock().scaledTime); }

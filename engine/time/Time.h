@@ -18,6 +18,14 @@ struct FrameClock {
 
     // Times add up in double precision, so a fixed step lands exactly on round times in a long run.
     void Advance(double realDeltaTime);
+    // Scales this frame's step again by the time scale now set. The runtime calls it after input, so
+    // that a pause asked for by the frame's own input (a button, the focus lost) already stops the
+    // rest of that frame.
+    void ApplyTimeScale();
+
+private:
+    double _realStep = 0.0;
+    double _scaledTimeBeforeStep = 0.0;
 };
 
 // Reads the clock of the running runtime. Never reset by scene loads.

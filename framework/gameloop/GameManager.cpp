@@ -4,6 +4,7 @@
 #include "engine/time/Time.h"
 #include "framework/core/ActionEvent.h"
 #include "framework/core/TraceKinds.h"
+#include "framework/core/VantorTimeManager.h"
 #include "framework/gameloop/GameLoopEvent.h"
 #include "framework/modules/levels/LevelsManager.h"
 #include "framework/modules/sceneloader/SceneLoader.h"
@@ -27,6 +28,9 @@ void PlaySound(std::string_view name) {
 } // namespace
 
 void GameManager::Awake() {
+    // A new game runs at the normal time scale, whatever the scene before it left (a reload made while
+    // the game was paused).
+    if (Core::VantorTimeManager* time = Core::VantorTimeManager::Instance()) time->ResetTimeScale();
     States::GameState_Base* states[] = {&_preGameState, &_inGameState, &_winGameState, &_loseGameState,
                                         &_pauseState};
     for (States::GameState_Base* state : states) {

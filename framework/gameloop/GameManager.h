@@ -1,7 +1,7 @@
 #pragma once
 // Runs one game in a game scene: five game states on a state machine, the requests that move between
 // them, and the IsGameOn flag that the fight follows. A new manager comes with every load of the game
-// scene and starts in pre-game.
+// scene and starts in pre-game, at the normal time scale.
 //
 // Order of effects of a win, for listeners: game-loop event (win, in-game) → WinGame action →
 // IsGameOn false → EndGame action → level indices advanced and saved → "Win Game" sound.

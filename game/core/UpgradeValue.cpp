@@ -27,7 +27,6 @@ bool UpgradeValue::Upgrade() {
     if (hasMaxLevels && _currentLevel >= maxLevels) return false;
     _currentLevel = Vantor::Shared::SaturateToInt(std::int64_t{_currentLevel} + 1);
     Engine::SaveStore::SetInt(GetStoreKey(), _currentLevel);
-    Engine::SaveStore::Save();
     OnLevelChanged.Invoke(_currentLevel);
     return true;
 }

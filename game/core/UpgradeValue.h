@@ -45,7 +45,9 @@ public:
     // Loads the level, 0 when none is saved; a stored level below 0 or above the cap is held to them.
     void Setup();
     bool CanUpgrade() const;
-    // Refuses at the cap; otherwise raises the level, saves it at once and tells the listeners.
+    // Refuses at the cap; otherwise raises the level, sets it in the save store and tells the listeners.
+    // It does not save: the buyer commits the level in one Save with the price it took, so that no
+    // moment on disk holds one without the other.
     bool Upgrade();
     float GetValue() const;
     // Made in 64 bits and held to the range of int: a level read from a damaged store must not wrap the

@@ -32,6 +32,12 @@ void FightingManager::OnEnable() {
 
 void FightingManager::OnDisable() { _gameOn.Release(); }
 
+void FightingManager::Update() {
+    if (_undecided == Outcome::None) return;
+    const GameManager* manager = ManagerOfAGameOn();
+    if (manager && !manager->IsGamePaused()) Decide(_undecided);
+}
+
 void FightingManager::OnGameOnChanged(bool value) {
     _isGameOn = value;
     for (Fighter* fighter : std::initializer_list<Fighter*>{playerController, enemy}) {
@@ -44,12 +50,18 @@ void FightingManager::OnGameOnChanged(bool value) {
     }
 }
 
-void FightingManager::OnEnemyDie() {
-    if (GameManager* manager = ManagerOfAGameOn()) manager->WinGame();
-}
+void FightingManager::OnEnemyDie() { Decide(Outcome::Win); }
 
-void FightingManager::OnPlayerDie() {
-    if (GameManager* manager = ManagerOfAGameOn()) manager->LoseGame();
+void FightingManager::OnPlayerDie() { Decide(Outcome::Lose); }
+
+void FightingManager::Decide(Outcome outcome) {
+    GameManager* manager = ManagerOfAGameOn();
+    if (!manager) return;
+    if (outcome == Outcome::Win ? manager->WinGame() : manager->LoseGame()) {
+        _undecided = Outcome::None;
+    } else if (_undecided == Outcome::None) {
+        _undecided = outcome;
+    }
 }
 
 } // namespace Fendra::FightingSystem

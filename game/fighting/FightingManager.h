@@ -1,6 +1,9 @@
 #pragma once
 // Pairs the two fighters of a level and ties the fight to the game loop: it tells both whether a game
 // is on, and turns a death into the game's win or loss. One per fight scene.
+//
+// A fighter's death state is final and reports once, so a death the game manager refuses to decide
+// (it came while the game was paused) is kept here and decides the game as soon as play resumes.
 
 #include "engine/core/Component.h"
 #include "engine/events/Event.h"
@@ -32,11 +35,16 @@ public:
     // Follows the game manager's flag while enabled; the game manager wakes first.
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
 private:
+    enum class Outcome { None, Win, Lose };
+
     void OnGameOnChanged(bool value);
+    void Decide(Outcome outcome);
 
     bool _isGameOn = false;
+    Outcome _undecided = Outcome::None;
     Engine::Subscription _gameOn;
 };
 

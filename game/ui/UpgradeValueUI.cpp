@@ -68,8 +68,7 @@ void UpgradeValueUI::Upgrade() {
         return;
     }
     money->TryRemove(price, false);
-    // The level is saved already; the coins go to the store right after it, so that a game killed after
-    // the purchase has paid for the level it keeps.
+    // The level and the coins paid for it are one commit: a game killed at any moment keeps both or neither.
     money->Save(false);
     Engine::SaveStore::Save();
     RecordTrace(*upgradeValue, price, "bought");

@@ -4,7 +4,8 @@
 //
 // A purchase the wallet cannot pay, or one past the cap, takes nothing and says so with a forced
 // notification ("No Enough Money", "Reached Max") and the warning haptic; a purchase that goes through
-// takes the price, saves the wallet with the new level at once and plays the light-impact haptic. Each
+// takes the price, saves the wallet and the new level at once in one commit and plays the light-impact
+// haptic. Each
 // attempt is one "upgrade" trace line.
 //
 // The labels follow the upgrade's OnLevelChanged while the button is enabled; since the upgrade's Setup

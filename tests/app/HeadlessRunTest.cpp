@@ -194,6 +194,17 @@ TEST_F(HeadlessRunTest, AScriptedReloadGoesThroughTheSceneLoaderAndASecondOneDur
                                                "loaded Game", "uncovered"}));
 }
 
+TEST_F(HeadlessRunTest, AScriptedReloadDuringAPauseBringsAGameWhosePunchesLand) {
+    const auto script =
+        folder.Write("reload.script", "1 tap 270 600\n2 focus lost\n3 reload\n6 tap 270 600\n");
+    const RunResult run = RunFendra(Common() + " --script " + script.string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<bool> landed;
+    for (const auto& line : Fendra::Testing::ReadTraceFile(folder / "trace.jsonl", "punch_impact"))
+        landed.push_back(line["connected"]);
+    EXPECT_EQ(landed, (std::vector<bool>{true, true})) << "the second game's punch never reached its impact";
+}
+
 TEST_F(HeadlessRunTest, TheAmbientTrackStartsOnceAndSurvivesReloads) {
     const auto script = folder.Write("reload.script", "0.2 reload\n2 quit\n");
     const RunResult run = RunFendra(Common() + " --script " + script.string());

@@ -74,8 +74,9 @@ void AnimationObject::AnimationObjectComponent::Clear() {
 }
 
 void AnimationObject::AnimationObjectComponent::Play(bool forwards) {
-    _tween =
-        Build(forwards).SetEase(ease).SetDelay(delay).OnComplete([this] { events.completeEvent.Invoke(); });
+    std::erase_if(_tweens, [](const Engine::Tween& tween) { return !tween.IsActive(); });
+    _tweens.push_back(
+        Build(forwards).SetEase(ease).SetDelay(delay).OnComplete([this] { events.completeEvent.Invoke(); }));
 }
 
 bool AnimationObject::AnimationObjectComponent::HasTarget() {

@@ -20,6 +20,7 @@
 
 #include <glm/vec3.hpp>
 #include <string_view>
+#include <vector>
 
 namespace Vantor::Modules::AnimationSystem {
 
@@ -35,8 +36,11 @@ public:
     // What the four parts share: timing, easing, callbacks and the playing of their tween.
     class AnimationObjectComponent {
     public:
-        // A tween played by code while the component was off would otherwise call back into freed memory.
-        virtual ~AnimationObjectComponent() { _tween.Kill(); }
+        // A tween played by code while the component was off would otherwise call back into freed memory;
+        // a second Perform while the first still runs leaves two.
+        virtual ~AnimationObjectComponent() {
+            for (const Engine::Tween& tween : _tweens) tween.Kill();
+        }
 
         bool isEnabled = false;
         float duration = 0.5f;
@@ -70,7 +74,8 @@ public:
         bool HasTarget();
         void Play(bool forwards);
 
-        Engine::Tween _tween;
+        // The tweens played that may still run.
+        std::vector<Engine::Tween> _tweens;
         bool _missingTargetReported = false;
     };
 

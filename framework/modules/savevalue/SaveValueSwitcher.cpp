@@ -1,6 +1,7 @@
 #include "framework/modules/savevalue/SaveValueSwitcher.h"
 
 #include "engine/log/Debug.h"
+#include "engine/save/SaveStore.h"
 #include "framework/core/VantorManager.h"
 #include "framework/modules/savevalue/SaveValueBool.h"
 
@@ -26,6 +27,11 @@ bool SaveValueSwitcher::SetValue(bool newValue, bool force) {
     SetIsOn(newValue);
     UpdateUI(force);
     if (!force) {
+        // A setting changes rarely and the player expects it kept, even by a game killed right after.
+        if (saveValueBool) {
+            saveValueBool->Save();
+            Engine::SaveStore::Save();
+        }
         RecordChange();
         if (Core::VantorManager::UseDebug() && saveValueBool) {
             Engine::Debug::Log("Switch <color=white>" + saveValueBool->Name() +

@@ -1,7 +1,7 @@
 #pragma once
 // A switch bound to a saved on/off setting: it always starts at the saved value, each change the player
-// makes writes the setting (and so reaches the setting's listeners, such as the sound service), and it
-// follows changes made to the setting elsewhere.
+// makes writes the setting (and so reaches the setting's listeners, such as the sound service) and
+// saves it at once, and it follows changes made to the setting elsewhere.
 //
 // Every enabling writes the saved value again, so it is saved at the next save even when untouched.
 

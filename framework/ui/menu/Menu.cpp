@@ -2,6 +2,9 @@
 
 #include "animgraph/core/AnimationPlayer.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/NumberText.h"
+#include "engine/log/Debug.h"
+#include "engine/time/Time.h"
 #include "engine/tween/TweenAwait.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenProperty.h"
@@ -9,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/core/TraceKinds.h"
 
+#include <memory>
 #include <utility>
 
 namespace Vantor::UI::MenuSystem {
@@ -36,33 +40,68 @@ void Menu::SetActive(bool active, bool withAnimation, std::function<void()> call
     Widget::SetActive(active, withAnimation, std::move(callback));
 }
 
-const char* Menu::AnimationKind() const { return animationPlayer ? "graph" : "fade"; }
+const char* Menu::AnimationKind() const { return UsesGraph() ? "graph" : "fade"; }
 
 Engine::Routine Menu::AnimateIn(std::function<void()> onComplete) {
-    if (animationPlayer) return PlayEvent("Enter", std::move(onComplete));
+    if (UsesGraph()) return PlayEvent("Enter", 0.0f, 1.0f, std::move(onComplete));
     return Fade(0.0f, 1.0f, std::move(onComplete));
 }
 
 Engine::Routine Menu::AnimateOut(std::function<void()> onComplete) {
-    if (animationPlayer) return PlayEvent("Exit", std::move(onComplete));
+    if (UsesGraph()) return PlayEvent("Exit", 1.0f, 0.0f, std::move(onComplete));
     return Fade(1.0f, 0.0f, std::move(onComplete));
 }
 
 Engine::Routine Menu::Fade(float from, float to, std::function<void()> onComplete) {
-    if (canvasGroup) {
-        co_await Engine::TweenProperty<&Engine::CanvasGroup::Alpha, &Engine::CanvasGroup::SetAlpha>(
-            *canvasGroup, to, animationDuration)
-            .From(from, Engine::FromValue::Absolute, Engine::ApplyFrom::Now)
-            .SetUpdate(true);
-    }
+    if (canvasGroup) co_await FadeTween(from, to);
     if (onComplete) onComplete();
 }
 
-Engine::Routine Menu::PlayEvent(const char* eventName, std::function<void()> onComplete) {
-    animationPlayer->Play(eventName, [onComplete = std::move(onComplete)](const std::string&) {
+Engine::Tween Menu::FadeTween(float from, float to) {
+    return Engine::TweenProperty<&Engine::CanvasGroup::Alpha, &Engine::CanvasGroup::SetAlpha>(
+               *canvasGroup, to, animationDuration)
+        .From(from, Engine::FromValue::Absolute, Engine::ApplyFrom::Now)
+        .SetUpdate(true);
+}
+
+Engine::Routine Menu::PlayEvent(std::string eventName, float fadeFrom, float fadeTo,
+                                std::function<void()> onComplete) {
+    if (!animationPlayer->HasClip(eventName)) {
+        GiveUpGraph("has no clip that plays \"" + eventName + "\"");
+        if (canvasGroup) co_await FadeTween(fadeFrom, fadeTo);
         if (onComplete) onComplete();
+        co_return;
+    }
+    // The clip completes the page itself, in the frame it ends; this routine only watches the time.
+    struct Run {
+        std::function<void()> onComplete;
+        bool over = false;
+    };
+    auto run = std::make_shared<Run>(Run{std::move(onComplete)});
+    animationPlayer->Play(eventName, [run](const std::string&) {
+        if (std::exchange(run->over, true)) return;
+        if (run->onComplete) run->onComplete();
     });
-    co_return;
+    const double deadline = Engine::Time::UnscaledNowPrecise() + graphTimeout;
+    // The routine's frame keeps the run alive while it waits, so the wait holds a plain pointer: a shared
+    // one captured in this co_await expression was released once too often under GCC (AddressSanitizer).
+    const Run* watched = run.get();
+    co_await Engine::WaitUntil(
+        [watched, deadline] { return watched->over || Engine::Time::UnscaledNowPrecise() >= deadline; });
+    if (std::exchange(run->over, true)) co_return;
+    animationPlayer->ClearAnimation();
+    GiveUpGraph("did not complete \"" + eventName + "\" within " + Engine::FormatShortest(graphTimeout) +
+                " s");
+    if (canvasGroup) co_await FadeTween(fadeFrom, fadeTo);
+    if (run->onComplete) run->onComplete();
+}
+
+void Menu::GiveUpGraph(const std::string& problem) {
+    _graphGivenUp = true;
+    const std::string graph =
+        animationPlayer->graphAsset.empty() ? animationPlayer->GraphFile() : animationPlayer->graphAsset;
+    Engine::Debug::LogWarning("Menu '" + menuName + "': graph '" + graph + "' " + problem +
+                              "; the page fades instead");
 }
 
 void Menu::OnDisable() {

@@ -70,10 +70,14 @@ bool Player_AttackState::Attack(Hand hand) {
     if (!combo || !CanAttack()) return false;
     Player::AttackAction* punch = combo->GetRandomAttack();
     if (!punch) return false;
+    // A punch that follows a punch stays in this state; any other refusal (a dead player's final state)
+    // starts nothing and costs nothing.
+    const auto entered = _playerController->ChangeState(this);
+    using Vantor::Modules::StateMachineSystem::SetStateResultType;
+    if (entered != SetStateResultType::Successful && entered != SetStateResultType::SameState) return false;
     const bool forced = _forceStun;
     const float spent = forced ? 0.0f : attackStamina;
     if (!forced) _playerController->Stamina()->Use(attackStamina);
-    _playerController->ChangeState(this);
     punch->SetIsLastAttack(false);
     if (Engine::Animator* animator = _playerController->Animator()) {
         animator->SetFloat(AttackSpeed, punch->AttackSpeed());

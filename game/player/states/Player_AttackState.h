@@ -1,7 +1,8 @@
 #pragma once
 // The player's punches. Taps punch with the hands in turn (the first punch of a scene is a left one);
 // a normal punch costs attackStamina and is refused while the gauge is overheated, a forced one (the
-// counter to a super punch) is neither refused nor charged and stuns the enemy when it connects.
+// counter to a super punch) is neither refused nor charged and stuns the enemy when it connects. No
+// punch starts, or costs anything, when the fighter's state machine refuses this state (a dead player).
 //
 // A punch may interrupt the one playing once minAttackDurationNormalized of its animation has played,
 // and not before that animation has reported its start (StartAttackAnimation, from its state hook). The

@@ -183,6 +183,31 @@ TEST_F(AnimationPlayerTest, DestroyingThePlayerMidClipLeavesNothingThatTouchesIt
     EXPECT_TRUE(callbacks.empty());
 }
 
+// The clip's "Enter" and the short fade's "Complete" both reach the long fade, which then runs two tweens
+// whose completions both call back into it.
+TEST_F(AnimationPlayerTest, DestroyingThePlayerKillsEveryTweenOfANodeEnteredTwice) {
+    Load([&] {
+        auto& clip = player->AddNode<AnimationGroupNode>("Play");
+        auto& longFade = player->AddNode<CanvasGroupFadeTween>();
+        auto& shortFade = player->AddNode<CanvasGroupFadeTween>();
+        longFade.duration = 2.0f;
+        shortFade.duration = 0.25f;
+        longFade.target.component = group;
+        shortFade.target.component = group;
+        Link(clip.enterPort, longFade);
+        Link(clip.enterPort, shortFade);
+        Link(shortFade.completePort, longFade);
+    });
+    PlayRecorded("Play");
+    Step();
+    ASSERT_EQ(runtime.Tweens().ActiveCount(), 2u) << "the long fade entered again";
+    Engine::Destroy(*player);
+    Step();
+    ASSERT_EQ(runtime.Tweens().ActiveCount(), 0u);
+    Step(10);
+    EXPECT_TRUE(callbacks.empty());
+}
+
 TEST_F(AnimationPlayerTest, DestroyingATargetMidClipStopsItsTweenAndTheClipNeverCompletes) {
     Load([&] { FadeClip(); });
     PlayRecorded("Play");

@@ -1,6 +1,7 @@
 #include "engine/analytics/SqliteAnalyticsOutbox.h"
 
 #include "engine/log/Debug.h"
+#include "tests/support/SystemAbilities.h"
 #include "tests/support/TempFolder.h"
 
 #include <chrono>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -142,7 +144,8 @@ TEST_F(SqliteAnalyticsOutboxTest, WritesThatFailWarnOnceAndLaterEventsAreKeptOnc
     auto outbox = SqliteAnalyticsOutbox::Open(file);
     ASSERT_TRUE(outbox->IsOpen());
 
-    // Another connection holding the file for itself makes every write fail, as a full disk does.
+    // Another connection holding the file for itself beyond the busy timeout makes every write fail, as a
+    // full disk does.
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -155,6 +158,59 @@ TEST_F(SqliteAnalyticsOutboxTest, WritesThatFailWarnOnceAndLaterEventsAreKeptOnc
     outbox->Track({ProgressionStatus::Start, "Stage 1", 0});
     EXPECT_EQ(ReadRows(file).size(), 1u);
     EXPECT_EQ(Warnings(), 1u);
+}
+
+TEST_F(SqliteAnalyticsOutboxTest, AnEventWaitsForASenderHoldingTheWriteLockAndIsKept) {
+    if (!Fendra::Testing::ThreadsRun()) GTEST_SKIP() << "this system runs one thread (WebAssembly)";
+    auto outbox = SqliteAnalyticsOutbox::Open(file);
+    outbox->Track({ProgressionStatus::Start, "Stage 1", 0});
+
+    // A sender marking the rows it delivered holds the write lock for a moment.
+    sqlite3* sender = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &sender), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(sender, "BEGIN IMMEDIATE; UPDATE progression_events SET sent = 1", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    std::thread commit([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sqlite3_exec(sender, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    outbox->Track({ProgressionStatus::Complete, "Stage 1", 0});
+    commit.join();
+    sqlite3_close_v2(sender);
+
+    const std::vector<Row> rows = ReadRows(file);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].sent, 1);
+    EXPECT_EQ(rows[1].status, 2);
+    EXPECT_EQ(rows[1].sent, 0);
+    EXPECT_EQ(outbox->DroppedEvents(), 0);
+    EXPECT_EQ(Warnings(), 0u);
+}
+
+TEST_F(SqliteAnalyticsOutboxTest, EachKindOfFailureIsWarnedOfOnceAndTheOutboxCountsItsDropsAtClose) {
+    auto outbox = SqliteAnalyticsOutbox::Open(file);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "CREATE TRIGGER refuse BEFORE INSERT ON progression_events "
+                           "BEGIN SELECT RAISE(ABORT, 'refused by a trigger'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    for (int i = 0; i < 3; ++i) outbox->Track({ProgressionStatus::Start, "Stage 1", 0});
+    ASSERT_EQ(sqlite3_exec(other, "DROP TABLE progression_events", nullptr, nullptr, nullptr), SQLITE_OK);
+    for (int i = 0; i < 2; ++i) outbox->Track({ProgressionStatus::Fail, "Stage 1", 0});
+    sqlite3_close_v2(other);
+    EXPECT_EQ(outbox->DroppedEvents(), 5);
+    ASSERT_EQ(Warnings(), 2u) << "one for each kind, when it first drops an event";
+    EXPECT_NE(log.Lines()[0].text.find("refused by a trigger"), std::string::npos) << log.Lines()[0].text;
+    EXPECT_NE(log.Lines()[1].text.find("no such table"), std::string::npos) << log.Lines()[1].text;
+
+    outbox.reset();
+    ASSERT_EQ(Warnings(), 4u);
+    const std::string prefix = "Analytics outbox " + file.string() + " dropped ";
+    EXPECT_EQ(log.Lines()[2].text, prefix + "3 progression events (refused by a trigger)");
+    EXPECT_EQ(log.Lines()[3].text, prefix + "2 progression events (no such table: progression_events)");
 }
 
 } // namespace

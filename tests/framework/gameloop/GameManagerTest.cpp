@@ -295,6 +295,17 @@ TEST_F(GameManagerTest, AReloadEndsTheGameAndTheNewSceneBringsANewManagerInPreGa
     EXPECT_EQ(GameLoopEvent::CurrentEvent(), nullptr) << "the old scene's states are gone with it";
 }
 
+TEST_F(GameManagerTest, ALoadOfTheGameSceneDuringAPauseBringsAGameAtTheNormalTimeScale) {
+    ASSERT_TRUE(manager->StartGame());
+    ASSERT_TRUE(manager->Pause());
+    // As a script's reload does: the scene loader alone, with no game manager to resume first.
+    ASSERT_TRUE(Vantor::Modules::SceneLoaderSystem::SceneLoader::Instance()->ReloadCurrentScene());
+    RunFrames(5);
+    ASSERT_EQ(manager->GetCurrentGameState()->GetGameStateType(), GameStateType::PreGame);
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+    EXPECT_EQ(Vantor::Core::VantorTimeManager::Instance()->TimeScale(), 1.0f);
+}
+
 TEST(GameLoopEventTest, TheChannelKeepsItsOwnHistoryEvenWithoutListeners) {
     GameLoopEvent::ResetForTests();
     GameState_PreGame preGame;

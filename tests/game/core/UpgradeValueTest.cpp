@@ -48,14 +48,16 @@ TEST_F(UpgradeValueTest, AFreshUpgradeStartsAtLevelZeroAndPricesAndValuesGrowByL
     EXPECT_EQ(power.GetCost(), 15 + 12 * 4);
 }
 
-TEST_F(UpgradeValueTest, EachPurchaseIsSavedAtOnceUnderTheAssetsKeyAndTold) {
+TEST_F(UpgradeValueTest, EachPurchaseIsSetUnderTheAssetsKeyForTheBuyerToCommitAndTold) {
     UpgradeValue power("Power");
     power.Setup();
     std::vector<int> told;
     auto subscription = power.OnLevelChanged.SubscribeScoped([&](int level) { told.push_back(level); });
-    const auto written = Fendra::Testing::KeysWrittenBy(store, [&] { power.Upgrade(); });
-    EXPECT_EQ(written, std::vector<std::string>{"UpgradeValue_Store_KeyPowerCustomIdName"});
+    EXPECT_TRUE(Fendra::Testing::KeysWrittenBy(store, [&] { power.Upgrade(); }).empty())
+        << "the buyer commits the level with the price it took";
     EXPECT_EQ(store.GetInt("UpgradeValue_Store_KeyPowerCustomIdName"), 1);
+    EXPECT_EQ(Fendra::Testing::KeysWrittenOnSave(store),
+              std::vector<std::string>{"UpgradeValue_Store_KeyPowerCustomIdName"});
     EXPECT_EQ(told, std::vector<int>{1});
 
     UpgradeValue twin("Power Twin");
@@ -213,10 +215,11 @@ TEST_F(GameUpgradesTest, TheGamesFourUpgradesLoadAndEachKeepsItsLevelUnderItsOwn
         UpgradeValue* upgrade = Engine::Resources::Load<UpgradeValue>(name);
         ASSERT_NE(upgrade, nullptr) << FirstError();
         upgrade->Setup();
-        EXPECT_EQ(Fendra::Testing::KeysWrittenBy(store, [&] { upgrade->Upgrade(); }),
-                  std::vector<std::string>{key});
+        upgrade->Upgrade();
+        EXPECT_EQ(Fendra::Testing::KeysWrittenOnSave(store), std::vector<std::string>{key});
         // Five purchases in, each stat has grown by a clear share of where it started.
         for (int i = 0; i < 4; ++i) upgrade->Upgrade();
+        store.Save();
         EXPECT_GE(upgrade->GetValue(), 1.5f * upgrade->startAmount) << name;
         EXPECT_TRUE(upgrade->CanUpgrade()) << name << " is not capped by level 5";
     }

@@ -13,7 +13,10 @@
 #include "tests/support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -104,5 +107,38 @@ TEST_F(FightingManagerTest, ADisabledManagerNoLongerFollowsTheFlag) {
     RunFrames(1);
     ASSERT_TRUE(game->WinGame());
 }
+
+struct RefusedDeath {
+    const char* death;
+    void (FightingManager::*report)();
+    GameStateType decided;
+};
+
+void PrintTo(const RefusedDeath& c, std::ostream* out) { *out << c.death; }
+
+class FightingManagerDeathTest : public FightingManagerTest,
+                                 public ::testing::WithParamInterface<RefusedDeath> {};
+
+TEST_P(FightingManagerDeathTest, ADeathRefusedDuringAPauseDecidesTheGameOnceWhenPlayResumes) {
+    std::vector<GameStateType> entered;
+    const Engine::Subscription changes = game->StateMachine().OnStateChanged.SubscribeScoped(
+        [&](auto* current, auto*) { entered.push_back(current->GetGameStateType()); });
+    ASSERT_TRUE(game->StartGame());
+    ASSERT_TRUE(game->Pause());
+    (fight->*GetParam().report)();
+    RunFrames(2);
+    EXPECT_EQ(State(), GameStateType::Pause) << "a paused game is decided only once it resumes";
+
+    ASSERT_TRUE(game->UnPause());
+    RunFrames(3);
+    EXPECT_EQ(entered, (std::vector<GameStateType>{GameStateType::InGame, GameStateType::Pause,
+                                                   GameStateType::InGame, GetParam().decided}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Deaths, FightingManagerDeathTest,
+    ::testing::Values(RefusedDeath{"Enemy", &FightingManager::OnEnemyDie, GameStateType::Win},
+                      RefusedDeath{"Player", &FightingManager::OnPlayerDie, GameStateType::Lose}),
+    [](const ::testing::TestParamInfo<RefusedDeath>& info) { return std::string(info.param.death); });
 
 } // namespace

@@ -90,14 +90,18 @@ TEST_F(UpgradeValueUITest, AFreshUpgradeShowsLevelOneAndTheStartPrice) {
     EXPECT_EQ(Level(), "LEVEL 1");
 }
 
-TEST_F(UpgradeValueUITest, AWalletHoldingExactlyThePriceBuysTheLevelEndsAtZeroAndSavesBothAtOnce) {
+TEST_F(UpgradeValueUITest, AWalletHoldingExactlyThePriceBuysTheLevelEndsAtZeroAndSavesBothInOneCommit) {
     OpenShop(10);
-    const auto written = Fendra::Testing::KeysWrittenBy(store, [&] { Buy(); });
+    std::vector<std::vector<std::string>> commits;
+    auto committed = store.OnCommitted.SubscribeScoped(
+        [&](const Engine::SaveCommit& commit) { commits.push_back(commit.writtenKeys); });
+    Buy();
     EXPECT_EQ(upgrade.CurrentLevel(), 1);
     EXPECT_EQ(coins.CurrentAmount(), 0);
     EXPECT_EQ(store.GetInt("UpgradeValue_Store_KeyPowerCustomIdName"), 1);
-    EXPECT_EQ(written, std::vector<std::string>{"CurrentWalletValueMoney"})
-        << "the coins right after the level";
+    EXPECT_EQ(commits, (std::vector<std::vector<std::string>>{
+                           {"CurrentWalletValueMoney", "UpgradeValue_Store_KeyPowerCustomIdName"}}))
+        << "the level and the coins paid for it, one commit";
     EXPECT_EQ(store.GetInt("CurrentWalletValueMoney", -1), 0);
     EXPECT_EQ(Cost(), "20$");
     EXPECT_EQ(Level(), "LEVEL 2");

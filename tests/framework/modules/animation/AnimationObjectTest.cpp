@@ -210,4 +210,21 @@ TEST_F(AnimationObjectTest, AComponentThatWasNeverEnabledStillPlaysWhenAskedAndS
     EXPECT_EQ(element->GetComponent<AnimationObject>(), nullptr);
 }
 
+TEST_F(AnimationObjectTest, DestroyingTheComponentKillsEveryTweenItsPartsStarted) {
+    AnimationObject& entrance = Build([](AnimationObject& object) {
+        object.scale.isEnabled = true;
+        object.SetEnabled(false);
+    });
+    element->SetActive(true);
+    entrance.Perform();
+    Advance(0.25);
+    entrance.Perform();
+    ASSERT_EQ(runtime.Tweens().ActiveCount(), 2u) << "the second entrance runs beside the first";
+
+    Engine::Destroy(entrance);
+    RunFrames(1, FrameStep);
+    ASSERT_EQ(runtime.Tweens().ActiveCount(), 0u);
+    Advance(1.0);
+}
+
 } // namespace

@@ -19,6 +19,7 @@
 #include "framework/ui/components/Switcher.h"
 #include "framework/ui/core/InterfaceClicks.h"
 #include "tests/engine/ui/InterfaceFixture.h"
+#include "tests/support/SaveCommits.h"
 #include "tests/support/TraceCapture.h"
 
 #include <gtest/gtest.h>
@@ -269,6 +270,25 @@ TEST_F(ControlsTest, TappingASavedEffectsSwitchMutesTheEffectsAndLogsFalse) {
 
     sfx.SetValue(true);
     EXPECT_TRUE(switcher->IsOn()) << "the switch follows the setting changed elsewhere";
+}
+
+TEST_F(ControlsTest, APlayersChangeOfASavedSwitchIsCommittedAtOnceAndShowingItCommitsNothing) {
+    Engine::ISaveStore& store = runtime.SaveStore();
+    SaveValueSwitcher* switcher = nullptr;
+    const auto shown = Fendra::Testing::KeysWrittenBy(store, [&] {
+        Build([&](Engine::GameObject& canvas) {
+            switcher = &AddSwitch<SaveValueSwitcher>(canvas);
+            switcher->saveValueBool = &sfx;
+        });
+    });
+    EXPECT_TRUE(shown.empty());
+
+    EXPECT_EQ(Fendra::Testing::KeysWrittenBy(store,
+                                             [&] {
+                                                 Tap({270.0f, 480.0f});
+                                             }),
+              std::vector<std::string>{"SaveItemKeyBoolSfx"});
+    EXPECT_FALSE(store.GetBool("SaveItemKeyBoolSfx", true));
 }
 
 } // namespace

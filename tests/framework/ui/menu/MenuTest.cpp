@@ -1,7 +1,10 @@
 #include "framework/ui/menu/Menu.h"
 
+#include "animgraph/animations/ColorTweens.h"
 #include "animgraph/core/AnimationPlayer.h"
 #include "animgraph/files/GraphFile.h"
+#include "animgraph/nodes/AnimationGroupNode.h"
+#include "engine/log/Debug.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -13,7 +16,9 @@
 #include "tests/engine/ui/InterfaceFixture.h"
 #include "tests/support/TraceCapture.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -213,5 +218,76 @@ TEST_F(MenuTest, AMenuWithAGraphPlaysEnterAndExitAndTracesIt) {
     EXPECT_FALSE(pause->GetGameObject().ActiveSelf());
     EXPECT_EQ(trace.Lines("menu").back()["how"], "graph");
 }
+
+// Graphs the pause page cannot play, each built on the page's player: `graph` names it in the warning.
+struct BrokenGraph {
+    const char* name;
+    const char* graph;
+    const char* problem;
+    std::function<void(Kinetra::Core::AnimationPlayer&, Engine::CanvasGroup&)> build;
+};
+
+void PrintTo(const BrokenGraph& c, std::ostream* out) { *out << c.name; }
+
+// A clip answering `eventName` with one fade of the page, looping `loops` times (-1 without end).
+void AddFadeClip(Kinetra::Core::AnimationPlayer& player, Engine::CanvasGroup& group, const char* eventName,
+                 int loops = 0) {
+    auto& clip = player.AddNode<Kinetra::Nodes::AnimationGroupNode>(eventName);
+    auto& fade = player.AddNode<Kinetra::Animations::CanvasGroupFadeTween>();
+    fade.target.component = &group;
+    fade.loopCount = loops;
+    clip.enterPort.TryAddConnection(fade.ID());
+}
+
+const BrokenGraph BrokenGraphs[] = {
+    {"RefusedFile", "NoSuchGraph", "has no clip that plays \"Enter\"",
+     [](Kinetra::Core::AnimationPlayer& player, Engine::CanvasGroup&) { player.graphAsset = "NoSuchGraph"; }},
+    {"NoEnterClip", "Pause", "has no clip that plays \"Enter\"",
+     [](Kinetra::Core::AnimationPlayer& player, Engine::CanvasGroup& group) {
+         AddFadeClip(player, group, "Exit");
+     }},
+    {"NoExitClip", "Pause", "has no clip that plays \"Exit\"",
+     [](Kinetra::Core::AnimationPlayer& player, Engine::CanvasGroup& group) {
+         AddFadeClip(player, group, "Enter");
+     }},
+    {"ExitNeverCompletes", "Pause", "did not complete \"Exit\" within 5 s",
+     [](Kinetra::Core::AnimationPlayer& player, Engine::CanvasGroup& group) {
+         AddFadeClip(player, group, "Enter");
+         AddFadeClip(player, group, "Exit", -1);
+     }},
+};
+
+class MenuBrokenGraphTest : public MenuTest, public ::testing::WithParamInterface<BrokenGraph> {};
+
+TEST_P(MenuBrokenGraphTest, APageWhoseGraphCannotPlayFadesAndWarnsOnce) {
+    Build();
+    Engine::CaptureLogSink log;
+    auto& player = pause->GetGameObject().AddComponent<Kinetra::Core::AnimationPlayer>();
+    // The page is hidden, so not yet awake: its group is found on its object.
+    GetParam().build(player, *pause->GetComponent<Engine::CanvasGroup>());
+    pause->animationPlayer = &player;
+
+    // Twice: the second time round the page fades without trying its graph again.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        registry->TryOpen("Pause", true, 0.0f, {});
+        RunFrames(6 * 60);
+        EXPECT_EQ(pause->CurrentWidgetState(), State::Active);
+        EXPECT_EQ(Alpha(*pause), 1.0f);
+        registry->TryClose("Pause", true, 0.0f, {});
+        RunFrames(6 * 60);
+        EXPECT_EQ(pause->CurrentWidgetState(), State::InActive);
+        EXPECT_FALSE(pause->GetGameObject().ActiveSelf()) << "the page stays drawn";
+    }
+    ASSERT_EQ(log.Count(Engine::LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.Contains(std::string("Menu 'Pause': graph '") + GetParam().graph + "' " +
+                             GetParam().problem + "; the page fades instead"));
+    EXPECT_EQ(trace.Lines("menu").back()["how"], "fade");
+}
+
+INSTANTIATE_TEST_SUITE_P(Graphs, MenuBrokenGraphTest, ::testing::ValuesIn(BrokenGraphs),
+                         [](const ::testing::TestParamInfo<BrokenGraph>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

@@ -82,6 +82,22 @@ TEST_F(PlayerAttackStateTest, AnOverheatedGaugeRefusesNormalPunchesButNotTheFree
     EXPECT_FLOAT_EQ(Stamina().CurrentStamina(), before) << "a forced punch costs nothing";
 }
 
+TEST_F(PlayerAttackStateTest, ADeadPlayerStartsNoPunchAndSpendsNothing) {
+    Fendra::Testing::TraceCapture trace;
+    ASSERT_EQ(player->ChangeState(player->DieState()),
+              Vantor::Modules::StateMachineSystem::SetStateResultType::Successful);
+    const float before = Stamina().CurrentStamina();
+    EXPECT_FALSE(Attack().AttackRight());
+    EXPECT_FALSE(Attack().AttackLeft());
+    Attack().AttackAuto(true);
+    RunFrames(30);
+    EXPECT_EQ(Current(), player->DieState());
+    EXPECT_FLOAT_EQ(Stamina().CurrentStamina(), before);
+    EXPECT_TRUE(trace.Lines("punch").empty());
+    EXPECT_TRUE(trace.Lines("punch_impact").empty());
+    EXPECT_TRUE(hits.empty());
+}
+
 TEST_F(PlayerAttackStateTest, AConnectingPunchDealsThePowerAndPaysTheRewardOnce) {
     Fendra::Testing::TraceCapture trace;
     ASSERT_TRUE(player->PowerUpgradeValue()->Upgrade());
