@@ -13,8 +13,8 @@
 
 #include "animgraph/KinetraFwd.h"
 #include "engine/EngineFwd.h"
-#include "framework/VantorFwd.h"
 #include "engine/tween/Tween.h"
+#include "framework/VantorFwd.h"
 #include "framework/ui/core/IWidgetAnimation.h"
 #include "framework/ui/core/Widget.h"
 
