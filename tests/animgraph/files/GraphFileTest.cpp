@@ -309,7 +309,7 @@ TEST(GraphCheckToolTest, ChecksFilesWithTheLoadersErrorsAndPrintsDot) {
 // A clip answering "Enter" that starts a chain of `length` nodes of one kind, each leading into the
 // next.
 std::string ChainGraph(std::string_view kind, std::size_t length) {
-    Files::AnimationGraph graph;
+    Core::AnimationGraph graph;
     auto clip = std::make_unique<Nodes::AnimationGroupNode>();
     clip->id = "clip";
     clip->eventName = "Enter";
@@ -363,7 +363,7 @@ TEST_F(GraphLimitTest, AChainAsLongAsAGraphMayHoldPlaysToItsEnd) {
     Fendra::Testing::TempFolder folder;
     const auto file =
         folder.Write("full.json", ChainGraph("CanvasGroupFadeTween", Files::GraphNodeLimit - 1));
-    std::optional<Files::LoadedGraph> loaded = Files::LoadGraphFile(file);
+    std::optional<Core::LoadedGraph> loaded = Files::LoadGraphFile(file);
     ASSERT_TRUE(loaded);
     Load([&] {
         for (auto& node : loaded->graph.nodes) player->TryAddNode(std::move(node));
