@@ -89,7 +89,7 @@ FightingSystem::Fighter* PlayerController::GetMyEnemy() {
     return fightingManager ? fightingManager->EnemyFighter() : nullptr;
 }
 
-bool PlayerController::CanDamage() const { return !dodgeState || !dodgeState->IsActive(); }
+bool PlayerController::CanDamage() const { return !dodgeState || !dodgeState->IsProtecting(); }
 
 FightingSystem::DamageResultData PlayerController::Damage(const FightingSystem::DamageData& damageData) {
     const FightingSystem::DamageResultData result = Fighter::Damage(damageData);

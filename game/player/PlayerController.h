@@ -60,6 +60,7 @@ public:
 
     std::string_view FighterName() const override { return "Player"; }
     FightingSystem::Fighter* GetMyEnemy() override;
+    // False while a dodge protects the player (Player_DodgeState::IsProtecting).
     bool CanDamage() const override;
     FightingSystem::DamageResultData Damage(const FightingSystem::DamageData& damageData) override;
 

@@ -72,8 +72,8 @@ constexpr int DizzyStars = 5;
 // The fight's difficulty by level: 30 health and punches of 7 at level 1, each level 4 more health and
 // 2 more damage. A player who stands still loses level 1 within a minute; one who only taps stalls about
 // level 5; dodging, the timing bar and the upgrades carry a player well past level 20.
-constexpr int StartHealth = 26;
-constexpr int AddHealthPerLevel = 4;
+constexpr int StartHealth = 65;
+constexpr int AddHealthPerLevel = 10;
 constexpr int StartDamage = 5;
 constexpr int AddDamagePerLevel = 2;
 

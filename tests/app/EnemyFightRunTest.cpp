@@ -106,7 +106,7 @@ TEST_F(EnemyFightRunTest, APlayerWhoKeepsTappingAtASteadyPaceWinsLevelOneAndTheE
         enemyInDieState |= state["fighter"] == "Enemy" && state["state"] == "Enemy_DieState";
     EXPECT_TRUE(enemyDied);
     EXPECT_TRUE(enemyInDieState);
-    EXPECT_EQ(Trace("damage_taken")[0]["health"], 28.0) << "level 1: 30 health, punches of 2";
+    EXPECT_EQ(Trace("damage_taken")[0]["health"], 73.0) << "level 1: 75 health, punches of 2";
 }
 
 TEST_F(EnemyFightRunTest, ASuperPunchAnsweredInTheZoneIsDodgedAndTheCounterPunchStuns) {
@@ -154,7 +154,7 @@ TEST_F(EnemyFightRunTest, LaterLevelsBringAStrongerEnemyThatPatrolsEveryThirdLev
         double healthAfterFirstPunch, punch;
         bool patrols;
     };
-    for (const Case& c : {Case{3, 36.0, 11.0, true}, Case{4, 40.0, 13.0, false}}) {
+    for (const Case& c : {Case{3, 93.0, 11.0, true}, Case{4, 103.0, 13.0, false}}) {
         {
             std::filesystem::create_directories(folder / "save");
             auto store = Engine::SqliteSaveStore::Open(folder / "save" / Engine::SaveFileName);
