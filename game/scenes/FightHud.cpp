@@ -49,7 +49,7 @@ constexpr glm::vec4 Warm{1.0f, 0.78f, 0.2f, 1.0f};
 constexpr glm::vec4 Hot{1.0f, 0.32f, 0.12f, 1.0f};
 constexpr glm::vec4 Overheat{1.0f, 0.4f, 0.15f, 1.0f};
 constexpr glm::vec4 OverheatPulse{1.0f, 0.9f, 0.75f, 1.0f};
-constexpr float TapRingSize = 120.0f;
+constexpr float TapRingSize = 160.0f;
 // Over the gauge, whose overheat it explains, and clear of the timing bar.
 constexpr float OverheatHintBottom = 760.0f;
 
