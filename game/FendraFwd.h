@@ -25,6 +25,7 @@ class PlayerAction;
 class PlayerController;
 class PlayerHand;
 class PlayerHandSkin;
+class PlayerInputs;
 class PlayerSkin;
 class PlayerStamina;
 } // namespace Fendra::Player

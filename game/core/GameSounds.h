@@ -25,10 +25,13 @@ inline constexpr std::string_view EnemyFall = "Enemy Fall";
 inline constexpr std::string_view Coins = "Coins";
 inline constexpr std::string_view Purchase = "Purchase";
 inline constexpr std::string_view Refused = "Refused";
+// A punch refused by the overheated stamina gauge: shorter than Refused, as taps may come fast.
+inline constexpr std::string_view Overheated = "Overheated";
 
 inline constexpr std::array All{
-    StartGame,        WinGame,       LoseGame,   PunchWhoosh, PunchImpact, BlockedHit, HitTaken, EnemyWarning,
-    SuperPunchCharge, TimingSuccess, TimingMiss, Stun,        EnemyFall,   Coins,      Purchase, Refused};
+    StartGame, WinGame,      LoseGame,         PunchWhoosh,   PunchImpact, BlockedHit,
+    HitTaken,  EnemyWarning, SuperPunchCharge, TimingSuccess, TimingMiss,  Stun,
+    EnemyFall, Coins,        Purchase,         Refused,       Overheated};
 
 // Plays the named effect through the sound service; nothing when there is no service.
 void Play(std::string_view name);

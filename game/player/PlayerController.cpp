@@ -89,7 +89,10 @@ FightingSystem::Fighter* PlayerController::GetMyEnemy() {
     return fightingManager ? fightingManager->EnemyFighter() : nullptr;
 }
 
-bool PlayerController::CanDamage() const { return !dodgeState || !dodgeState->IsActive(); }
+bool PlayerController::CanDamage() const {
+    if (dodgeState && dodgeState->IsProtecting()) return false;
+    return !_escapedFrom || _escapedFrom->StateMachine().CurrentState() != _escapedState;
+}
 
 FightingSystem::DamageResultData PlayerController::Damage(const FightingSystem::DamageData& damageData) {
     const FightingSystem::DamageResultData result = Fighter::Damage(damageData);
@@ -100,6 +103,8 @@ FightingSystem::DamageResultData PlayerController::Damage(const FightingSystem::
 void PlayerController::StartListeningForSuperPunch(std::function<void(bool)> continueSuperPunch,
                                                    Engine::Transform& hand) {
     _isListening = true;
+    _escapedFrom = nullptr;
+    _escapedState = nullptr;
     ChangeState(IdleState());
     UI::PerfectClick::ActivateWhenFree(
         hand, [this, continueSuperPunch = std::move(continueSuperPunch)](bool success) {
@@ -115,6 +120,8 @@ void PlayerController::OnSuperPunchAnswered(bool success) {
         _isListening = false;
         return;
     }
+    _escapedFrom = GetMyEnemy();
+    _escapedState = _escapedFrom ? _escapedFrom->StateMachine().CurrentState() : nullptr;
     dodgeState->RandomDodge([this] {
         if (attackState) attackState->AttackAuto(true);
         _isListening = false;

@@ -60,6 +60,9 @@ public:
 
     std::string_view FighterName() const override { return "Player"; }
     FightingSystem::Fighter* GetMyEnemy() override;
+    // False while a dodge protects the player (Player_DodgeState::IsProtecting), and after a super punch
+    // answered in time until the enemy leaves that super punch: its impact, however late a long frame
+    // makes it, is the one the escape dodged.
     bool CanDamage() const override;
     FightingSystem::DamageResultData Damage(const FightingSystem::DamageData& damageData) override;
 
@@ -80,6 +83,9 @@ private:
     void OnSuperPunchAnswered(bool success);
 
     bool _isListening = false;
+    // The opponent and its state as a super punch was answered in time; none otherwise.
+    FightingSystem::Fighter* _escapedFrom = nullptr;
+    const FightingSystem::States::Fighter_BaseState* _escapedState = nullptr;
     Engine::Subscription _healthLevelChanged;
     Engine::Subscription _staminaLevelChanged;
     PlayerAttackAnimation _attackAnimation;

@@ -4,6 +4,8 @@
 #include "engine/touch/TouchInput.h"
 #include "engine/ui/Button.h"
 #include "framework/gameloop/GameManager.h"
+#include "game/core/TraceKinds.h"
+#include "game/fighting/Health.h"
 #include "game/player/PlayerController.h"
 #include "game/player/states/Player_AttackState.h"
 #include "game/player/states/Player_DodgeState.h"
@@ -39,8 +41,20 @@ void PlayerInputs::OnFingerTap(const Engine::FingerTap& tap) {
         _gameStarted = true;
         if (auto* gameManager = Vantor::Modules::GameLoop::GameManager::Instance()) gameManager->StartGame();
     }
-    if (_playerController && _attackState && !_playerController->IsListening())
-        _attackState->AttackAuto(false);
+    const bool listening = _playerController && _playerController->IsListening();
+    if (!listening && _attackState && _attackState->AttackAuto(false)) return;
+    const TapRefusal reason = listening ? TapRefusal::Listening : WhyNoPunch();
+    Core::TraceKinds::TapRefused(TapRefusalName(reason));
+    OnTapRefused.Invoke(reason, tap.position);
+}
+
+TapRefusal PlayerInputs::WhyNoPunch() const {
+    auto* gameManager = Vantor::Modules::GameLoop::GameManager::Instance();
+    const FightingSystem::Health* health = _playerController ? _playerController->health : nullptr;
+    if (!_attackState || !gameManager || !gameManager->IsGameOn().Value() || (health && !health->IsAlive()))
+        return TapRefusal::NotInPlay;
+    // A punch refused for none of the attack state's reasons was refused by the fight itself.
+    return _attackState->AttackRefusal().value_or(TapRefusal::NotInPlay);
 }
 
 } // namespace Fendra::Player

@@ -69,11 +69,11 @@ constexpr float DizzyRingTilt = 20.0f;
 constexpr float DizzyRingRadius = 0.14f;
 constexpr int DizzyStars = 5;
 
-// The fight's difficulty by level: 30 health and punches of 7 at level 1, each level 4 more health and
+// The fight's difficulty by level: 75 health and punches of 7 at level 1, each level 10 more health and
 // 2 more damage. A player who stands still loses level 1 within a minute; one who only taps stalls about
-// level 5; dodging, the timing bar and the upgrades carry a player well past level 20.
-constexpr int StartHealth = 26;
-constexpr int AddHealthPerLevel = 4;
+// level 5; dodging, the timing bar and the upgrades, which have no cap, carry a player on for good.
+constexpr int StartHealth = 65;
+constexpr int AddHealthPerLevel = 10;
 constexpr int StartDamage = 5;
 constexpr int AddDamagePerLevel = 2;
 

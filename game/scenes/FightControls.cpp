@@ -44,10 +44,11 @@ Engine::Button& DodgeButton(Engine::GameObject& page, const char* name, glm::vec
 
 } // namespace
 
-void BuildFightControls(Engine::GameObject& canvas, Engine::GameObject& gamePage) {
+Player::PlayerInputs& BuildFightControls(Engine::GameObject& canvas, Engine::GameObject& gamePage) {
     auto& inputs = canvas.AddComponent<Player::PlayerInputs>();
     inputs.dodgeLeftButton = &DodgeButton(gamePage, "Dodge Left", {0.0f, 0.0f}, ButtonsInset, "\u00ab");
     inputs.dodgeRightButton = &DodgeButton(gamePage, "Dodge Right", {1.0f, 0.0f}, -ButtonsInset, "\u00bb");
+    return inputs;
 }
 
 } // namespace Fendra::Scenes

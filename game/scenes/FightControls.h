@@ -4,9 +4,10 @@
 // outside the interface into the start of the game and punches.
 
 #include "engine/EngineFwd.h"
+#include "game/FendraFwd.h"
 
 namespace Fendra::Scenes {
 
-void BuildFightControls(Engine::GameObject& canvas, Engine::GameObject& gamePage);
+Player::PlayerInputs& BuildFightControls(Engine::GameObject& canvas, Engine::GameObject& gamePage);
 
 } // namespace Fendra::Scenes

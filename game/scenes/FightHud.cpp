@@ -18,6 +18,7 @@
 #include "game/ui/FirstTimeHints.h"
 #include "game/ui/PerfectClick.h"
 #include "game/ui/PlayerUI.h"
+#include "game/ui/TapRefusalCue.h"
 
 namespace Fendra::Scenes {
 namespace {
@@ -42,8 +43,15 @@ constexpr float ZoneHintTop = -330.0f;
 
 constexpr glm::vec4 PlayerHealth{0.3f, 0.85f, 0.4f, 1.0f};
 constexpr glm::vec4 EnemyHealth{0.92f, 0.26f, 0.22f, 1.0f};
-constexpr glm::vec4 Stamina{0.32f, 0.7f, 1.0f, 1.0f};
+// The stamina gauge's heat: cool blue when rested, through amber, to red when spent.
+constexpr glm::vec4 Cool{0.32f, 0.7f, 1.0f, 1.0f};
+constexpr glm::vec4 Warm{1.0f, 0.78f, 0.2f, 1.0f};
+constexpr glm::vec4 Hot{1.0f, 0.32f, 0.12f, 1.0f};
 constexpr glm::vec4 Overheat{1.0f, 0.4f, 0.15f, 1.0f};
+constexpr glm::vec4 OverheatPulse{1.0f, 0.9f, 0.75f, 1.0f};
+constexpr float TapRingSize = 160.0f;
+// Over the gauge, whose overheat it explains, and clear of the timing bar.
+constexpr float OverheatHintBottom = 760.0f;
 
 // A filled bar inside a frame; the bar spans the frame less its inset.
 Engine::Image& FilledBar(Engine::GameObject& frame, const glm::vec4& color) {
@@ -77,7 +85,9 @@ void StaminaGauge(Engine::GameObject& hud, Player::PlayerController& player) {
     ui.playerController = &player;
     ui.canvas = &display;
     ui.staminaSliderContainer = &Picture(frame, "Rounded", Palette::Shade);
-    ui.staminaSlider = &FilledBar(frame, Stamina);
+    ui.staminaSlider = &FilledBar(frame, Cool);
+    ui.heatColors = Engine::Gradient({{0.0f, Cool}, {0.6f, Warm}, {1.0f, Hot}});
+    ui.overheatColor = OverheatPulse;
     Picture(Element(frame, "Icon", {0.0f, 0.5f}, {-64.0f, 0.0f}, {60.0f, 60.0f}), "Icon_Stamina",
             Palette::White);
     Engine::GameObject& overheat = Element(frame, "Overheat", {1.0f, 0.5f}, {64.0f, 0.0f}, {60.0f, 60.0f});
@@ -119,9 +129,10 @@ UI::FirstTimeHints::Hint HintView(Engine::GameObject& hud, const char* name, glm
     return {LoadRequired<SaveValueBool>(seenValue, "that hint is never shown"), &view, &label};
 }
 
-void FirstTimeHints(Engine::GameObject& hud, EnemySystem::Enemy& enemy) {
+void FirstTimeHints(Engine::GameObject& hud, EnemySystem::Enemy& enemy, Player::PlayerInputs& inputs) {
     auto& hints = hud.AddComponent<UI::FirstTimeHints>();
     hints.enemy = &enemy;
+    hints.inputs = &inputs;
     // Over the enemy, who does not fight before the first tap, and above the start page's "tap to fight".
     hints.tapToPunch = HintView(hud, "Tap To Punch Hint", {0.5f, 0.0f}, TapHintBottom, 620.0f, "Tap to punch",
                                 "TapToPunchHint");
@@ -131,12 +142,26 @@ void FirstTimeHints(Engine::GameObject& hud, EnemySystem::Enemy& enemy) {
     // Along the top, clear of the enemy's fist and the timing bar over it.
     hints.timingZone = HintView(hud, "Timing Zone Hint", {0.5f, 1.0f}, ZoneHintTop, 700.0f,
                                 "Tap in the zone!", "TimingZoneHint");
+    hints.overheated = HintView(hud, "Overheated Hint", {0.5f, 0.0f}, OverheatHintBottom, 980.0f,
+                                "Overheated! Wait for it to cool", "OverheatedHint");
+}
+
+// A ring where a refused tap lifted, on top of the fight's display.
+void TapRefusalCue(Engine::GameObject& hud, Player::PlayerInputs& inputs) {
+    Engine::GameObject& layer = hud.CreateChild("Tap Cues");
+    layer.UseTransform<Engine::RectTransform>();
+    Engine::GameObject& ring = Element(layer, "Ring", {0.5f, 0.5f}, {0.0f, 0.0f}, {TapRingSize, TapRingSize});
+    auto& cue = hud.AddComponent<UI::TapRefusalCue>();
+    cue.inputs = &inputs;
+    cue.ring = &Picture(ring, "Circle", Palette::White);
+    ring.SetActive(false);
 }
 
 } // namespace
 
 void BuildFightHud(Engine::Scene& scene, FightingSystem::FightingManager& fight,
-                   Player::PlayerController& player, EnemySystem::Enemy& enemy) {
+                   Player::PlayerController& player, EnemySystem::Enemy& enemy,
+                   Player::PlayerInputs& inputs) {
     Engine::GameObject& hud = scene.CreateGameObject("Fight HUD");
     hud.UseTransform<Engine::RectTransform>();
     // Beneath the interface's pages: a page that opens over the fight (pause, win, lose) covers it.
@@ -147,7 +172,8 @@ void BuildFightHud(Engine::Scene& scene, FightingSystem::FightingManager& fight,
     HealthBar(hud, "Enemy Health", {1.0f, 1.0f}, -HealthBarsInset, enemy, EnemyHealth);
     StaminaGauge(hud, player);
     TimingBar(hud);
-    FirstTimeHints(hud, enemy);
+    FirstTimeHints(hud, enemy, inputs);
+    TapRefusalCue(hud, inputs);
 }
 
 } // namespace Fendra::Scenes

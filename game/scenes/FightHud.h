@@ -9,6 +9,6 @@
 namespace Fendra::Scenes {
 
 void BuildFightHud(Engine::Scene& scene, FightingSystem::FightingManager& fight,
-                   Player::PlayerController& player, EnemySystem::Enemy& enemy);
+                   Player::PlayerController& player, EnemySystem::Enemy& enemy, Player::PlayerInputs& inputs);
 
 } // namespace Fendra::Scenes

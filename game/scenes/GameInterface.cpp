@@ -16,7 +16,7 @@
 
 namespace Fendra::Scenes {
 
-void BuildGameInterface(Engine::Scene& scene) {
+Player::PlayerInputs& BuildGameInterface(Engine::Scene& scene) {
     Engine::GameObject& root = scene.CreateGameObject("Interface");
     root.UseTransform<Engine::RectTransform>();
     root.AddComponent<Engine::Canvas>();
@@ -31,12 +31,13 @@ void BuildGameInterface(Engine::Scene& scene) {
     BuildWinScreen(menus);
     BuildLoseScreen(menus);
     BuildSettingsScreen(menus);
-    BuildFightControls(root, game);
+    Player::PlayerInputs& inputs = BuildFightControls(root, game);
     BuildDebugPanel(root);
 
     // The root sets the registries up when it wakes; the state-driven interface, after it, finds them.
     root.AddComponent<Vantor::UI::Core::UIManager>();
     root.AddComponent<Vantor::Modules::GameLoop::GameStateUI>();
+    return inputs;
 }
 
 } // namespace Fendra::Scenes

@@ -4,9 +4,11 @@
 // that opens and closes the pages as the game goes.
 
 #include "engine/EngineFwd.h"
+#include "game/FendraFwd.h"
 
 namespace Fendra::Scenes {
 
-void BuildGameInterface(Engine::Scene& scene);
+// The player's input, which the interface's root carries.
+Player::PlayerInputs& BuildGameInterface(Engine::Scene& scene);
 
 } // namespace Fendra::Scenes

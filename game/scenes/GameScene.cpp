@@ -18,8 +18,8 @@ void BuildGameScene(Engine::Scene& scene) {
     auto& fight = scene.CreateGameObject("Fight").AddComponent<FightingSystem::FightingManager>();
     Player::PlayerController& player = BuildPlayer(scene, fight, effects);
     EnemySystem::Enemy& enemy = BuildEnemy(scene, fight, player, effects);
-    BuildGameInterface(scene);
-    BuildFightHud(scene, fight, player, enemy);
+    Player::PlayerInputs& inputs = BuildGameInterface(scene);
+    BuildFightHud(scene, fight, player, enemy, inputs);
 }
 
 } // namespace Fendra::Scenes

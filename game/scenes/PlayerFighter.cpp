@@ -58,6 +58,14 @@ constexpr float CameraFieldOfView = 64.0f;
 // The gloves' models are made to be seen from farther off than the player's own eyes.
 constexpr float GloveScale = 0.48f;
 
+// The stamina's tuning, for a fight that rewards rhythm: a tap every 0.4 s punches as fast as it
+// refills, so a steady tapper never overheats; tapping two or three times as fast drains the gauge within a
+// few seconds, and an overheated gauge is full again in two and a half. The gauge's size, the stamina
+// upgrade, decides how long a flurry lasts.
+constexpr float PunchStamina = 20.0f;
+constexpr float StaminaRefill = 50.0f;
+constexpr float OverheatedRefill = 40.0f;
+
 constexpr glm::vec3 Shirt{0.22f, 0.42f, 0.78f};
 constexpr glm::vec3 Skin{0.96f, 0.76f, 0.6f};
 constexpr glm::vec4 Sparks{1.0f, 0.96f, 0.62f, 1.0f};
@@ -134,6 +142,7 @@ void AddSkins(Engine::GameObject& player, Player::PlayerController& controller) 
 void AddStates(Engine::GameObject& player, Player::PlayerController& controller) {
     controller.idleState = &player.AddComponent<Player::States::Player_IdleState>();
     auto& attack = player.AddComponent<Player::States::Player_AttackState>();
+    attack.attackStamina = PunchStamina;
     attack.hitLayer = Engine::LayerMask::Of({EnemyLayer});
     attack.rightHandCombo =
         LoadRequired<Player::AttackComboAction>("Right Hand Combo", "the right hand cannot punch");
@@ -181,6 +190,8 @@ Player::PlayerController& BuildPlayer(Engine::Scene& scene, FightingSystem::Figh
     player.AddComponent<Engine::CharacterController>(0.3f, 1.8f, glm::vec3(0.0f, 0.9f, 0.0f));
     auto& health = player.AddComponent<FightingSystem::Health>();
     auto& stamina = player.AddComponent<Player::PlayerStamina>();
+    stamina.refillRate = StaminaRefill;
+    stamina.refillRateOverheated = OverheatedRefill;
     player.AddComponent<Engine::Animator>(
         LoadRequired<Engine::AnimatorController>("PlayerAnimator", "the player does not move"));
 

@@ -9,6 +9,7 @@
 #include "game/enemy/Enemy.h"
 #include "game/enemy/states/Enemy_AttackState.h"
 #include "game/enemy/states/Enemy_SuperPunch.h"
+#include "game/player/PlayerInputs.h"
 
 namespace Fendra::UI {
 
@@ -17,6 +18,11 @@ void FirstTimeHints::OnEnable() {
         _gameOn = manager->IsGameOn().OnValueChanged.SubscribeScoped(
             [this](bool isGameOn) { OnGameOnChanged(isGameOn); });
     }
+    if (inputs)
+        _tapRefused = inputs->OnTapRefused.SubscribeScoped([this](Player::TapRefusal reason, glm::vec2) {
+            if (reason == Player::TapRefusal::Overheated && Show(overheated))
+                StartRoutine(HideLater(overheated));
+        });
     if (!enemy) return;
     if (EnemySystem::Enemy_AttackState* attack = enemy->AttackState())
         _warning = attack->OnWarning.SubscribeScoped([this] {
@@ -32,6 +38,7 @@ void FirstTimeHints::OnDisable() {
     _gameOn.Release();
     _warning.Release();
     _superPunch.Release();
+    _tapRefused.Release();
 }
 
 void FirstTimeHints::Start() {
@@ -52,7 +59,7 @@ bool FirstTimeHints::Show(Hint& hint) {
 void FirstTimeHints::OnGameOnChanged(bool isGameOn) {
     if (tapToPunch.view) tapToPunch.view->SetActive(false);
     if (isGameOn) return;
-    for (Hint* hint : {&dodge, &timingZone}) {
+    for (Hint* hint : {&dodge, &timingZone, &overheated}) {
         if (hint->view) hint->view->SetActive(false);
     }
 }

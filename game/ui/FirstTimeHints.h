@@ -1,7 +1,8 @@
 #pragma once
 // Teaches a first-time player in play, once per install: "tap to punch" from the start of the first
 // game scene until the first tap, the dodge hint at the enemy's first warning and the timing-bar hint
-// at its first super punch, each of the last two for showDuration seconds of game time.
+// at its first super punch, the overheat hint at the first tap an overheated gauge refuses, each of the
+// last three for showDuration seconds of game time.
 //
 // A hint whose saved value says it was seen never shows; showing one sets that value and saves the
 // store at once, so a crash or a reload right after it does not teach it again. Each hint shown is a
@@ -29,8 +30,10 @@ public:
     Hint tapToPunch;
     Hint dodge;
     Hint timingZone;
+    Hint overheated;
     float showDuration = 2.5f;
     EnemySystem::Enemy* enemy = nullptr;
+    Player::PlayerInputs* inputs = nullptr;
 
     // After the game manager, whose flag it follows.
     int ExecutionOrder() const override { return 100; }
@@ -47,6 +50,7 @@ private:
     Engine::Subscription _gameOn;
     Engine::Subscription _warning;
     Engine::Subscription _superPunch;
+    Engine::Subscription _tapRefused;
 };
 
 } // namespace Fendra::UI

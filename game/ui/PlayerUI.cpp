@@ -2,12 +2,18 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/time/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "framework/gameloop/GameManager.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStamina.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/common.hpp>
+#include <glm/gtc/constants.hpp>
 
 namespace Fendra::Player {
 
@@ -17,6 +23,7 @@ void PlayerUI::OnEnable() {
             if (canvas) canvas->SetActive(isOn);
         });
     }
+    if (staminaSliderContainer) _frameColor = staminaSliderContainer->Color();
     PlayerStamina* stamina = playerController ? playerController->Stamina() : nullptr;
     if (!stamina) return;
     _failedToUse = stamina->OnFailedToUse.SubscribeScoped([this] { OnFailedToUse(); });
@@ -33,6 +40,7 @@ void PlayerUI::OnDisable() {
 }
 
 void PlayerUI::OnFailedToUse() {
+    _flash = 1.0f;
     if (!staminaSliderContainer) return;
     Engine::Transform& frame = staminaSliderContainer->GetTransform();
     Engine::TweenManager::Current().KillTweensOf(frame.GetGameObject());
@@ -43,7 +51,21 @@ void PlayerUI::OnFailedToUse() {
 void PlayerUI::Update() {
     PlayerStamina* stamina = playerController ? playerController->Stamina() : nullptr;
     if (!stamina || !staminaSlider || stamina->maxStamina <= 0.0f) return;
-    staminaSlider->SetFillAmount(1.0f - stamina->CurrentStamina() / stamina->maxStamina);
+    const float heat = 1.0f - stamina->CurrentStamina() / stamina->maxStamina;
+    staminaSlider->SetFillAmount(heat);
+    const float deltaTime = Engine::Time::DeltaTime();
+    _flash = std::max(0.0f, _flash - deltaTime / FlashDuration);
+    const bool overheated = stamina->CurrentState() == PlayerStamina::State::Overheated;
+    _overheatedFor = overheated ? _overheatedFor + deltaTime : 0.0f;
+    staminaSlider->SetColor(glm::mix(FillColor(*stamina, heat), flashColor, _flash));
+    if (staminaSliderContainer) staminaSliderContainer->SetColor(glm::mix(_frameColor, flashColor, _flash));
+}
+
+glm::vec4 PlayerUI::FillColor(const PlayerStamina& stamina, float heat) const {
+    if (stamina.CurrentState() != PlayerStamina::State::Overheated) return heatColors.Evaluate(heat);
+    // Between the hot colour and the overheat colour, so that the cooling gauge never reads as calm.
+    const float pulse = 0.5f + 0.5f * std::cos(_overheatedFor * OverheatPulseRate * glm::two_pi<float>());
+    return glm::mix(heatColors.Evaluate(1.0f), overheatColor, pulse);
 }
 
 } // namespace Fendra::Player

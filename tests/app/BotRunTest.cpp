@@ -1,12 +1,13 @@
 // The built-in player in the real executable, headless: it wins level 1 at its default skill and by taps
 // alone, plays a number of levels in a row with a line for each, and over a thousand levels the heap
-// stays flat and the log clean.
+// stays flat, the log clean, and no level stops the bot that buys upgrades for long.
 
 #include "engine/save/SqliteSaveStore.h"
 #include "framework/modules/levels/LevelsManager.h"
 #include "tests/support/RunCommand.h"
 #include "tests/support/TempFolder.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -97,7 +98,7 @@ TEST_F(BotRunTest, PlaysTheLevelsAskedForWithALineEachAndASummaryAndTheLevelIsSa
     EXPECT_EQ(SavedLevel(), 1 + won);
 }
 
-TEST_F(BotRunTest, AThousandLevelsInOneRunKeepTheHeapFlatAndTheLogClean) {
+TEST_F(BotRunTest, AThousandLevelsInOneRunKeepTheHeapFlatAndTheLogCleanAndNoLevelIsAWall) {
 #ifdef FENDRA_SANITIZED_BUILD
     GTEST_SKIP() << "a thousand levels take too long under the sanitizers; the dev build runs this";
 #endif
@@ -106,12 +107,27 @@ TEST_F(BotRunTest, AThousandLevelsInOneRunKeepTheHeapFlatAndTheLogClean) {
         (folder / "save").string());
     ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
     std::vector<long long> heap;
+    const std::regex result(R"(^Bot: level (\d+) stage \d+ (won|lost) in )");
+    std::string lostLevel;
+    int lostInARow = 0, mostLostInARow = 0;
     std::istringstream lines(run.output);
     for (std::string text; std::getline(lines, text);) {
         EXPECT_FALSE(!text.empty() && text.front() == '[') << "a warning or an error: " << text;
-        if (text.rfind("Bot: level ", 0) == 0) heap.push_back(std::stoll(text.substr(text.rfind(' ') + 1)));
+        if (text.rfind("Bot: level ", 0) != 0) continue;
+        heap.push_back(std::stoll(text.substr(text.rfind(' ') + 1)));
+        std::smatch match;
+        ASSERT_TRUE(std::regex_search(text, match, result)) << text;
+        if (match[2] == "won") {
+            lostInARow = 0;
+        } else {
+            lostInARow = match[1] == lostLevel ? lostInARow + 1 : 1;
+            lostLevel = match[1];
+            mostLostInARow = std::max(mostLostInARow, lostInARow);
+        }
     }
     ASSERT_EQ(heap.size(), 1000u);
+    // A player who buys upgrades as it goes never meets a level it cannot get past.
+    EXPECT_LE(mostLostInARow, 5);
     if (heap[9] == 0) GTEST_SKIP() << "the C library does not tell the heap in use";
     // Caches settle within the first hundred levels (a few kilobytes); a leak of a few dozen bytes a
     // level shows over the last five hundred.

@@ -272,7 +272,8 @@ TEST_F(CompleteGameRunTest,
             ASSERT_TRUE(store->Save());
         }
         std::string script = TapAt(1.0, Screen::Fight);
-        for (double at = 5.0; at < 6.0; at += 0.3) script += TapAt(at, Screen::Fight);
+        // Fast enough to overheat the gauge, which is then still cooling at the purchase.
+        for (double at = 3.0; at < 6.0; at += 0.12) script += TapAt(at, Screen::Fight);
         auto runner = Start(script + DebugKeyAt(6.0, "W") + TapAt(Purchase, test.button));
         StepUntil(*runner, Purchase - 0.01);
         auto* player = Engine::FindObjectOfType<Fendra::Player::PlayerController>();

@@ -26,12 +26,12 @@ constexpr double SuperPunchStart = 5.72;
 
 class EnemyFightRunTest : public ::testing::Test {
 protected:
-    void Run(const std::string& script, double seconds) {
+    void Run(const std::string& script, double seconds, const std::string& frameTime = "") {
         const auto file = folder.Write("fight.script", script);
         const Fendra::Testing::RunResult run = Fendra::Testing::RunCommand(
             std::string(FENDRA_EXECUTABLE) + " --headless --save-dir " + (folder / "save").string() +
             " --trace " + (folder / "trace.jsonl").string() + " --script " + file.string() + " --seconds " +
-            std::to_string(seconds));
+            std::to_string(seconds) + (frameTime.empty() ? "" : " --frame-time " + frameTime));
         ASSERT_EQ(run.exitCode, 0) << run.output;
     }
     std::vector<nlohmann::json> Trace(const std::string& type) const {
@@ -106,7 +106,7 @@ TEST_F(EnemyFightRunTest, APlayerWhoKeepsTappingAtASteadyPaceWinsLevelOneAndTheE
         enemyInDieState |= state["fighter"] == "Enemy" && state["state"] == "Enemy_DieState";
     EXPECT_TRUE(enemyDied);
     EXPECT_TRUE(enemyInDieState);
-    EXPECT_EQ(Trace("damage_taken")[0]["health"], 28.0) << "level 1: 30 health, punches of 2";
+    EXPECT_EQ(Trace("damage_taken")[0]["health"], 73.0) << "level 1: 75 health, punches of 2";
 }
 
 TEST_F(EnemyFightRunTest, ASuperPunchAnsweredInTheZoneIsDodgedAndTheCounterPunchStuns) {
@@ -133,6 +133,34 @@ TEST_F(EnemyFightRunTest, ASuperPunchAnsweredInTheZoneIsDodgedAndTheCounterPunch
     EXPECT_TRUE(forcedCounter);
 }
 
+// A long frame at the answer once played the whole escape dodge before the punch's impact was tested,
+// and the punch landed on a player who had answered in time.
+TEST_F(EnemyFightRunTest, ASuperPunchAnsweredInTheZoneIsDodgedWhateverTheFrameTimes) {
+    for (const char* frameTime : {"0.016", "0.1", "0.25", "0.5"}) {
+        SCOPED_TRACE(std::string("frame time ") + frameTime);
+        Run(StartAndTapAt(20.0), 12.0, frameTime);
+        const auto phases = Trace("super_punch");
+        ASSERT_FALSE(phases.empty());
+        ASSERT_EQ(phases[0]["phase"], "start");
+        const double start = phases[0]["time"];
+        int answeredInTime = 0;
+        for (const double after : {0.8, 0.9, 1.0, 1.1, 1.2}) {
+            SCOPED_TRACE("tap " + std::to_string(after) + " s after the super punch starts");
+            Run(StartAndTapAt(start + after), start + 3.0, frameTime);
+            const auto answers = DuringTheFirstSuperPunch("super_punch");
+            ASSERT_FALSE(answers.empty());
+            if (answers[0]["success"] != true) continue;
+            ++answeredInTime;
+            const auto punches = DuringTheFirstSuperPunch("enemy_punch");
+            ASSERT_EQ(punches.size(), 1u);
+            EXPECT_EQ(punches[0]["hit"], false);
+            for (const auto& hit : DuringTheFirstSuperPunch("damage_taken"))
+                EXPECT_NE(hit["fighter"], "Player") << "hit at " << hit["time"];
+        }
+        EXPECT_GT(answeredInTime, 0) << "some tap falls in the zone";
+    }
+}
+
 TEST_F(EnemyFightRunTest, ASuperPunchAnsweredLateLands) {
     Run(StartAndTapAt(SuperPunchStart + 1.9), 11.0);
     const auto answers = DuringTheFirstSuperPunch("super_punch");
@@ -154,7 +182,7 @@ TEST_F(EnemyFightRunTest, LaterLevelsBringAStrongerEnemyThatPatrolsEveryThirdLev
         double healthAfterFirstPunch, punch;
         bool patrols;
     };
-    for (const Case& c : {Case{3, 36.0, 11.0, true}, Case{4, 40.0, 13.0, false}}) {
+    for (const Case& c : {Case{3, 93.0, 11.0, true}, Case{4, 103.0, 13.0, false}}) {
         {
             std::filesystem::create_directories(folder / "save");
             auto store = Engine::SqliteSaveStore::Open(folder / "save" / Engine::SaveFileName);

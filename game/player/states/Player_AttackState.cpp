@@ -38,10 +38,11 @@ void Player_AttackState::Initialize(Machine* vantorStateMachine, FightingSystem:
     ENGINE_CONTRACT(_playerController, "the punch state belongs to the player's fighter");
 }
 
-void Player_AttackState::AttackAuto(bool forceStun) {
+bool Player_AttackState::AttackAuto(bool forceStun) {
     if (forceStun) _forceStun = true;
     const bool started = _isRightAttackTime ? AttackRight() : AttackLeft();
     if (started) _isRightAttackTime = !_isRightAttackTime;
+    return started;
 }
 
 bool Player_AttackState::AttackRight() { return Attack(Hand::Right); }
@@ -54,15 +55,31 @@ bool Player_AttackState::CanAttack() {
         return false;
     // Asked even for a forced punch: an overheated gauge shows the refusal it would have made.
     if (!_playerController->Stamina()->CanUse(attackStamina) && !_forceStun) return false;
-    if (!IsActive()) return true;
-    if (!_isAnimating) return false;
+    return !IsTooEarly();
+}
+
+std::optional<Player::TapRefusal> Player_AttackState::AttackRefusal() const {
+    using Player::TapRefusal;
+    if (!_playerController) return TapRefusal::NotInPlay;
+    if (_playerController->DodgeState()->IsActive()) return TapRefusal::Dodging;
+    if (_playerController->DamageState()->IsDamaging()) return TapRefusal::Damaged;
+    if (_playerController->Stamina()->CurrentState() == Player::PlayerStamina::State::Overheated &&
+        !_forceStun)
+        return TapRefusal::Overheated;
+    if (IsTooEarly()) return TapRefusal::TooEarly;
+    return std::nullopt;
+}
+
+bool Player_AttackState::IsTooEarly() const {
+    if (!IsActive()) return false;
+    if (!_isAnimating) return true;
     Engine::Animator* animator = _playerController->Animator();
-    if (!animator) return false;
+    if (!animator) return true;
     // While the punch still blends in, the animator's current state is the one it leaves.
     const Engine::AnimatorStateInfo punch = animator->IsInTransition(0)
                                                 ? animator->GetNextAnimatorStateInfo(0)
                                                 : animator->GetCurrentAnimatorStateInfo(0);
-    return punch.normalizedTime >= minAttackDurationNormalized;
+    return punch.normalizedTime < minAttackDurationNormalized;
 }
 
 bool Player_AttackState::Attack(Hand hand) {

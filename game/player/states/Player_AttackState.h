@@ -17,8 +17,10 @@
 #include "engine/physics/LayerMask.h"
 #include "game/FendraFwd.h"
 #include "game/fighting/states/Fighter_BaseState.h"
+#include "game/player/TapRefusal.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace Fendra::Player::States {
@@ -47,10 +49,14 @@ public:
     void Initialize(Machine* vantorStateMachine, FightingSystem::Fighter* fighter) override;
 
     // The next hand in turn; `forceStun` makes it a forced punch, and the next one to connect stuns.
-    void AttackAuto(bool forceStun);
+    // True when a punch started.
+    bool AttackAuto(bool forceStun);
     bool AttackRight();
     bool AttackLeft();
     bool CanAttack();
+    // Why a normal punch cannot start now, in the order CanAttack asks; none when it can. Asking tells
+    // nobody, unlike CanAttack, whose stamina check shows an overheated gauge's refusal.
+    std::optional<Player::TapRefusal> AttackRefusal() const;
     void StartAttackAnimation() { _isAnimating = true; }
     // Back to idle, as the idle animation starts.
     void EndAttackAnimation();
@@ -64,6 +70,8 @@ private:
     enum class Hand { Right, Left };
 
     bool Attack(Hand hand);
+    // The punch playing has not played minAttackDurationNormalized yet, or has not reported its start.
+    bool IsTooEarly() const;
     void PunchHit(Hand hand);
     Player::AttackComboAction* ComboOf(Hand hand) const;
     Player::PlayerHand* HandOf(Hand hand) const;

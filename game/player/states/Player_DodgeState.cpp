@@ -1,6 +1,7 @@
 #include "game/player/states/Player_DodgeState.h"
 
 #include "engine/random/Random.h"
+#include "engine/time/Time.h"
 #include "game/core/TraceKinds.h"
 #include "game/player/DodgeAction.h"
 #include "game/player/PlayerController.h"
@@ -15,18 +16,24 @@ void Player_DodgeState::Initialize(Machine* vantorStateMachine, FightingSystem::
     _playerController = dynamic_cast<Player::PlayerController*>(fighter);
 }
 
-void Player_DodgeState::DodgeLeft(bool force) { Dodge(dodgeLeft, force); }
+void Player_DodgeState::DodgeLeft(bool force) { Dodge(dodgeLeft, force, _speed); }
 
-void Player_DodgeState::DodgeRight(bool force) { Dodge(dodgeRight, force); }
+void Player_DodgeState::DodgeRight(bool force) { Dodge(dodgeRight, force, _speed); }
 
-void Player_DodgeState::Dodge(Player::DodgeAction* action, bool force) {
+bool Player_DodgeState::IsProtecting() const {
+    return IsActive() || Engine::Time::NowPrecise() < _protectedUntil;
+}
+
+void Player_DodgeState::Dodge(Player::DodgeAction* action, bool force, float speed) {
     if (!_playerController || !action) return;
     if (!force && _playerController->AttackState()->IsActive()) return;
     if (_playerController->ChangeState(this) != FightingSystem::Fighter::SetStateResultType::Successful)
         return;
     if (Engine::Animator* animator = _playerController->Animator()) {
-        animator->SetFloat(DodgeSpeed, _speed);
+        animator->SetFloat(DodgeSpeed, speed);
         animator->Play(action->ClipName());
+        const float length = animator->GetCurrentAnimatorStateInfo(0).length;
+        if (speed > 0.0f) _protectedUntil = Engine::Time::NowPrecise() + length / speed;
     }
     action->Perform();
     Core::TraceKinds::Dodge(Player::DodgeDirectionName(action->GetDodgeDirection()), force);
@@ -35,12 +42,10 @@ void Player_DodgeState::Dodge(Player::DodgeAction* action, bool force) {
 void Player_DodgeState::RandomDodge(std::function<void()> callback) {
     _completeCallback = std::move(callback);
     if (Engine::Random::Value() >= 0.5f) {
-        DodgeRight(true);
+        Dodge(dodgeRight, true, EscapeDodgeSpeed);
     } else {
-        DodgeLeft(true);
+        Dodge(dodgeLeft, true, EscapeDodgeSpeed);
     }
-    if (_playerController && _playerController->Animator())
-        _playerController->Animator()->SetFloat(DodgeSpeed, EscapeDodgeSpeed);
 }
 
 void Player_DodgeState::OnExitDodgeAnimation() {

@@ -1,6 +1,9 @@
 #pragma once
 // The player's dodges left and right. A button dodge is refused during a punch; a forced one (the
-// escape from a super punch) is not. A dodging player cannot be hit.
+// escape from a super punch) is not. A dodging player cannot be hit: the protection lasts the dodge's
+// length in game time from the frame it starts, however long the frames are that play it, so that a punch
+// whose impact falls inside the dodge misses even when one long frame plays the whole dodge before the
+// punch's impact is tested.
 //
 // The dodge ends when its animation is done (OnExitDodgeAnimation, from the animation-state hooks): the
 // player is back in idle and the completion callback RandomDodge stored runs, once. Each dodge that
@@ -38,16 +41,21 @@ public:
     // ends, even when this one could not start.
     void RandomDodge(std::function<void()> callback);
 
+    // Dodging, or within the game time the dodge lasts.
+    bool IsProtecting() const;
+
     void OnEnterDodgeAnimation() {}
     // Ends a dodge still under way: back to idle, then the stored callback, once.
     void OnExitDodgeAnimation();
 
 private:
-    void Dodge(Player::DodgeAction* action, bool force);
+    void Dodge(Player::DodgeAction* action, bool force, float speed);
 
     Player::PlayerController* _playerController = nullptr;
     std::function<void()> _completeCallback;
     float _speed = 1.0f;
+    // Game time (Time::NowPrecise) until which the last dodge protects.
+    double _protectedUntil = -1.0;
 };
 
 } // namespace Fendra::Player::States

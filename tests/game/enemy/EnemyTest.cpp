@@ -34,8 +34,8 @@ protected:
 // Levels 1, 3 and 4 are played by the end-to-end fights; here there is no levels manager.
 TEST_F(EnemyTest, WithoutALevelTheEnemyHasTheStartHealthAndDamage) {
     EXPECT_EQ(enemy->CurrentLevelIndex(), 0);
-    EXPECT_FLOAT_EQ(enemy->GetHealth()->maxHealth, 26.0f);
-    EXPECT_FLOAT_EQ(enemy->GetHealth()->CurrentHealth(), 26.0f);
+    EXPECT_FLOAT_EQ(enemy->GetHealth()->maxHealth, 65.0f);
+    EXPECT_FLOAT_EQ(enemy->GetHealth()->CurrentHealth(), 65.0f);
     EXPECT_EQ(enemy->GetDamageAmount(), 5);
 }
 
@@ -67,12 +67,12 @@ TEST_F(EnemyTest, AHitTakesHealthShowsItsNumberAndABlockedOneTakesAndShowsNothin
     enemy->blockState->blockChance = 1.0f;
     Hit(1.0f);
     EXPECT_EQ(EnemyState(), enemy->BlockState()) << "the block protects from the next hits";
-    EXPECT_FLOAT_EQ(enemy->GetHealth()->CurrentHealth(), 21.0f) << "not from the one that started it";
+    EXPECT_FLOAT_EQ(enemy->GetHealth()->CurrentHealth(), 60.0f) << "not from the one that started it";
     const std::size_t shown = NumbersShown();
     const auto blocked = Hit(5.0f);
     EXPECT_FLOAT_EQ(blocked.ActualDamageAmount, 0.0f);
     EXPECT_FALSE(blocked.IsTargetDead);
-    EXPECT_FLOAT_EQ(enemy->GetHealth()->CurrentHealth(), 21.0f);
+    EXPECT_FLOAT_EQ(enemy->GetHealth()->CurrentHealth(), 60.0f);
     EXPECT_EQ(NumbersShown(), shown);
     EXPECT_EQ(Hit(50.0f, true).ActualDamageAmount, 0.0f) << "a stunning hit is absorbed too";
     EXPECT_EQ(EnemyState(), enemy->BlockState());

@@ -79,7 +79,7 @@ protected:
             player = &Scenes::BuildPlayer(scene, *fight, arena);
             AddOpponent(scene, arena);
             Engine::GameObject& canvas = AddCanvas(scene).GetGameObject();
-            Scenes::BuildFightControls(canvas, canvas);
+            inputs = &Scenes::BuildFightControls(canvas, canvas);
             if (extra) extra(scene);
         });
         hits.clear();
@@ -136,6 +136,7 @@ protected:
     FightingSystem::FightingManager* fight = nullptr;
     Player::PlayerController* player = nullptr;
     EnemySystem::Enemy* enemy = nullptr;
+    Player::PlayerInputs* inputs = nullptr;
     // Every hit that reached the enemy's health, in order (a blocked one does not).
     std::vector<FightingSystem::DamageData> hits;
 

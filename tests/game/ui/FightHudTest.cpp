@@ -23,8 +23,9 @@ class FightHudTest : public Fendra::Testing::EnemyFixture {
 protected:
     void SetUp() override {
         EnemyFixture::SetUp();
-        Build(
-            [this](Engine::Scene& scene) { Fendra::Scenes::BuildFightHud(scene, *fight, *player, *enemy); });
+        Build([this](Engine::Scene& scene) {
+            Fendra::Scenes::BuildFightHud(scene, *fight, *player, *enemy, *inputs);
+        });
         Step();
         Engine::GameObject& hud = Engine::FindObjectOfType<Fendra::UI::GameUI>()->GetGameObject();
         for (auto* bar : hud.GetComponentsInChildren<Fendra::UI::FighterUI>()) {
@@ -43,7 +44,7 @@ TEST_F(FightHudTest, AHealthBarOvershootsTheNewRatioThenSettlesOnIt) {
     ASSERT_NE(playerBar, nullptr);
     EXPECT_FLOAT_EQ(enemyBar->Value(), 1.0f);
     enemy->blockState->blockChance = 0.0f;
-    Hit(13.0f);
+    Hit(32.5f);
     float lowest = 1.0f;
     for (int frame = 0; frame < 20; ++frame) {
         Step();

@@ -29,7 +29,7 @@ protected:
         for (const char* name : SeenValues) Engine::Resources::Load<SaveValueBool>(name)->Setup();
         written = Fendra::Testing::KeysWrittenBy(store, [this] {
             Build([this](Engine::Scene& scene) {
-                Fendra::Scenes::BuildFightHud(scene, *fight, *player, *enemy);
+                Fendra::Scenes::BuildFightHud(scene, *fight, *player, *enemy, *inputs);
             });
             Step();
         });

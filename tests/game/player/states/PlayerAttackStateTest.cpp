@@ -98,6 +98,27 @@ TEST_F(PlayerAttackStateTest, ADeadPlayerStartsNoPunchAndSpendsNothing) {
     EXPECT_TRUE(hits.empty());
 }
 
+TEST_F(PlayerAttackStateTest, ARefusedPunchIsGivenTheFirstReasonThatHoldsAndAskingTellsNobody) {
+    using Fendra::Player::TapRefusal;
+    int refusals = 0;
+    const auto refused = Stamina().OnFailedToUse.SubscribeScoped([&] { ++refusals; });
+    EXPECT_EQ(Attack().AttackRefusal(), std::nullopt) << "at rest a punch may start";
+
+    ASSERT_TRUE(Attack().AttackAuto(false));
+    Step();
+    EXPECT_EQ(Attack().AttackRefusal(), TapRefusal::TooEarly);
+    EXPECT_FALSE(Attack().AttackAuto(false));
+    PlayPunchTo(0.6f);
+    EXPECT_EQ(Attack().AttackRefusal(), std::nullopt);
+
+    player->DodgeState()->DodgeLeft(true);
+    Stamina().Use(Stamina().CurrentStamina());
+    EXPECT_EQ(Attack().AttackRefusal(), TapRefusal::Dodging) << "before the overheated gauge";
+    RunToIdle();
+    EXPECT_EQ(Attack().AttackRefusal(), TapRefusal::Overheated);
+    EXPECT_EQ(refusals, 0);
+}
+
 TEST_F(PlayerAttackStateTest, AConnectingPunchDealsThePowerAndPaysTheRewardOnce) {
     Fendra::Testing::TraceCapture trace;
     ASSERT_TRUE(player->PowerUpgradeValue()->Upgrade());
