@@ -10,6 +10,7 @@ class GroupNode;
 class NodeFieldVisitor;
 class NodeTargetBase;
 class TweenData;
+struct AnimationGraph;
 struct LoadedGraph;
 } // namespace Kinetra::Core
 

@@ -9,6 +9,7 @@
 //         fields.Field("duration", duration);
 //     }
 
+#include "animgraph/core/CallbackAction.h"
 #include "animgraph/core/NodeAttributes.h"
 #include "animgraph/core/NodePort.h"
 #include "animgraph/core/NodeTarget.h"
@@ -35,6 +36,7 @@ public:
     virtual void Target(std::string_view field, NodeTargetBase& target, CheckForNullAttribute required) = 0;
     virtual void Field(std::string_view field, std::string& value) = 0;
     virtual void Field(std::string_view field, std::vector<std::string>& value) = 0;
+    virtual void Field(std::string_view field, std::vector<CallbackAction>& value) = 0;
     virtual void Field(std::string_view field, bool& value) = 0;
     virtual void Field(std::string_view field, int& value) = 0;
     virtual void Field(std::string_view field, float& value) = 0;
@@ -64,6 +66,7 @@ public:
     void Target(std::string_view, NodeTargetBase&, CheckForNullAttribute) override {}
     void Field(std::string_view, std::string&) override {}
     void Field(std::string_view, std::vector<std::string>&) override {}
+    void Field(std::string_view, std::vector<CallbackAction>&) override {}
     void Field(std::string_view, bool&) override {}
     void Field(std::string_view, int&) override {}
     void Field(std::string_view, float&) override {}

@@ -4,6 +4,7 @@
 #include "animgraph/files/NodeKinds.h"
 #include "engine/assets/JsonFile.h"
 #include "engine/assets/Resources.h"
+#include "engine/haptics/Haptics.h"
 #include "engine/log/Debug.h"
 
 #include <algorithm>
@@ -99,6 +100,18 @@ public:
         if (!value.is_object()) Fail(field, "expected an object, got " + TypeName(value));
         return ObjectReader(value, _where, _prefix + std::string(field) + ".");
     }
+    // The objects of an array field, each read by a reader whose errors name it as `field[i]`.
+    std::vector<ObjectReader> Objects(std::string_view field) {
+        const json& value = Get(field);
+        if (!value.is_array()) Fail(field, "expected an array of objects, got " + TypeName(value));
+        std::vector<ObjectReader> objects;
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            const std::string element = std::string(field) + "[" + std::to_string(i) + "]";
+            if (!value[i].is_object()) Fail(element, "expected an object, got " + TypeName(value[i]));
+            objects.emplace_back(value[i], _where, _prefix + element + ".");
+        }
+        return objects;
+    }
     int Choice(std::string_view field, std::span<const std::string_view> names) {
         const std::string name = String(field);
         for (std::size_t i = 0; i < names.size(); ++i) {
@@ -133,6 +146,34 @@ private:
     // The keys of the fields read, as the document holds them.
     std::vector<const std::string*> _read;
 };
+
+std::string QuotedList(std::span<const std::string_view> names) {
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i) list += (i == 0 ? "" : ", ") + Quoted(names[i]);
+    return list;
+}
+
+Core::CallbackAction ReadCallbackAction(ObjectReader& reader) {
+    const std::string name = reader.String("action");
+    const std::optional<Core::CallbackActionKind> kind = Core::CallbackActionFromName(name);
+    if (!kind) {
+        reader.Fail("action", "no callback action is named " + Quoted(name) + "; the actions are " +
+                                  QuotedList(Core::CallbackActionNames));
+    }
+    Core::CallbackAction action;
+    action.kind = *kind;
+    if (action.kind == Core::CallbackActionKind::SendMessage) action.path = reader.NonEmptyString("path");
+    const std::string_view argument = Core::ArgumentField(action.kind);
+    action.argument = action.kind == Core::CallbackActionKind::Log ? reader.String(argument)
+                                                                   : reader.NonEmptyString(argument);
+    if (action.kind == Core::CallbackActionKind::PlayHaptic &&
+        !Engine::HapticPresetFromName(action.argument)) {
+        reader.Fail(argument, "no haptic preset is named " + Quoted(action.argument) + "; the presets are " +
+                                  QuotedList(Engine::HapticPresetNames));
+    }
+    reader.RefuseLeftovers();
+    return action;
+}
 
 class NodeReader final : public Core::NodeFieldVisitor {
 public:
@@ -174,6 +215,10 @@ public:
     }
     void Field(std::string_view field, std::vector<std::string>& value) override {
         value = _fields.Strings(field);
+    }
+    void Field(std::string_view field, std::vector<Core::CallbackAction>& value) override {
+        value.clear();
+        for (ObjectReader& reader : _fields.Objects(field)) value.push_back(ReadCallbackAction(reader));
     }
     void Field(std::string_view field, bool& value) override { value = _fields.Bool(field); }
     void Field(std::string_view field, int& value) override { value = _fields.Int(field); }

@@ -43,6 +43,16 @@ public:
     void Field(std::string_view field, std::vector<std::string>& value) override {
         _object[std::string(field)] = value;
     }
+    void Field(std::string_view field, std::vector<Core::CallbackAction>& value) override {
+        json list = json::array();
+        for (const Core::CallbackAction& action : value) {
+            json object = {{"action", std::string(Core::CallbackActionName(action.kind))}};
+            if (action.kind == Core::CallbackActionKind::SendMessage) object["path"] = action.path;
+            object[std::string(Core::ArgumentField(action.kind))] = action.argument;
+            list.push_back(std::move(object));
+        }
+        _object[std::string(field)] = std::move(list);
+    }
     void Field(std::string_view field, bool& value) override { _object[std::string(field)] = value; }
     void Field(std::string_view field, int& value) override { _object[std::string(field)] = value; }
     void Field(std::string_view field, float& value) override { _object[std::string(field)] = Number(value); }

@@ -1,5 +1,6 @@
 #pragma once
-// EventCallbackNode: runs the callbacks bound to it when entered.
+// EventCallbackNode: runs the callbacks bound to it when entered: the actions a graph file names (see
+// CallbackAction) and functions bound in code.
 
 #include "animgraph/core/BaseNode.h"
 #include "animgraph/nodes/NodeCallbackList.h"

@@ -31,16 +31,16 @@ void TriggerPlayEvent::VisitFields(Core::NodeFieldVisitor& fields) {
 }
 
 void EventCallbackNode::EnterNode(const std::string& /*name*/) {
-    if (Player()) onEnterEvent.Invoke(Player()->GetGameObject());
+    if (Player()) onEnterEvent.Invoke(*Player(), *this);
 }
 
 void EventCallbackNode::VisitFields(Core::NodeFieldVisitor& fields) {
     BaseNode::VisitFields(fields);
     fields.Port("enterPort", enterPort, {"Enter", NormalName, Multi});
-    // Only a reader changes the messages; setting them drops the functions bound in code.
-    std::vector<std::string> messages = onEnterEvent.Messages();
-    fields.Field("onEnterEvent", messages);
-    if (messages != onEnterEvent.Messages()) onEnterEvent.SetMessages(messages);
+    // Only a reader changes the actions; setting them drops the functions bound in code.
+    std::vector<Core::CallbackAction> actions = onEnterEvent.Actions();
+    fields.Field("onEnterEvent", actions);
+    if (actions != onEnterEvent.Actions()) onEnterEvent.SetActions(actions);
 }
 
 void DebugNode::EnterNode(const std::string& /*name*/) { Engine::Debug::Log(value); }

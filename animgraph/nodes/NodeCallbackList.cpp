@@ -1,27 +1,28 @@
 #include "animgraph/nodes/NodeCallbackList.h"
 
-#include "engine/core/GameObject.h"
+#include "animgraph/nodes/CallbackAnswers.h"
 
 namespace Kinetra::Nodes {
 
-std::vector<std::string> NodeCallbackList::Messages() const {
-    std::vector<std::string> messages;
+std::vector<Core::CallbackAction> NodeCallbackList::Actions() const {
+    std::vector<Core::CallbackAction> actions;
     for (const auto& callback : _callbacks) {
-        if (const auto* message = std::get_if<std::string>(&callback)) messages.push_back(*message);
+        if (const auto* action = std::get_if<Core::CallbackAction>(&callback)) actions.push_back(*action);
     }
-    return messages;
+    return actions;
 }
 
-void NodeCallbackList::SetMessages(const std::vector<std::string>& messages) {
-    _callbacks.assign(messages.begin(), messages.end());
+void NodeCallbackList::SetActions(const std::vector<Core::CallbackAction>& actions) {
+    _callbacks.assign(actions.begin(), actions.end());
 }
 
-void NodeCallbackList::Invoke(Engine::GameObject& receiver) const {
+void NodeCallbackList::Invoke(Core::AnimationPlayer& player, const Core::BaseNode& node) const {
     // A copy, so that a callback binding or dropping callbacks changes only later calls.
     const auto callbacks = _callbacks;
+    std::size_t actionIndex = 0;
     for (const auto& callback : callbacks) {
-        if (const auto* message = std::get_if<std::string>(&callback)) {
-            receiver.SendMessage(*message);
+        if (const auto* action = std::get_if<Core::CallbackAction>(&callback)) {
+            RunCallbackAction(*action, actionIndex++, player, node);
         } else {
             std::get<std::function<void()>>(callback)();
         }

@@ -1,11 +1,12 @@
 #pragma once
-// The callbacks an event-callback node runs, in the order they were bound. A graph file binds named
-// messages, sent to the player's object (GameObject::SendMessage); code may also bind functions.
+// The callbacks an event-callback node runs, in the order they were bound. A graph file binds actions
+// (CallbackAction: a sound, a haptic preset, a menu to open or close, a message to an object, a log
+// line), which the program answers (CallbackAnswers); code may also bind functions.
 
-#include "engine/EngineFwd.h"
+#include "animgraph/KinetraFwd.h"
+#include "animgraph/core/CallbackAction.h"
 
 #include <functional>
-#include <string>
 #include <variant>
 #include <vector>
 
@@ -13,19 +14,20 @@ namespace Kinetra::Nodes {
 
 class NodeCallbackList {
 public:
-    void AddMessage(std::string message) { _callbacks.emplace_back(std::move(message)); }
+    void AddAction(Core::CallbackAction action) { _callbacks.emplace_back(std::move(action)); }
     void AddListener(std::function<void()> listener) { _callbacks.emplace_back(std::move(listener)); }
     void RemoveAllListeners() { _callbacks.clear(); }
     bool Empty() const { return _callbacks.empty(); }
 
-    // The bound messages alone, in order: what a graph file keeps. Setting them drops every callback.
-    std::vector<std::string> Messages() const;
-    void SetMessages(const std::vector<std::string>& messages);
+    // The bound actions alone, in order: what a graph file keeps. Setting them drops every callback.
+    std::vector<Core::CallbackAction> Actions() const;
+    void SetActions(const std::vector<Core::CallbackAction>& actions);
 
-    void Invoke(Engine::GameObject& receiver) const;
+    // `node` is the node of `player` the list belongs to, which warnings name.
+    void Invoke(Core::AnimationPlayer& player, const Core::BaseNode& node) const;
 
 private:
-    std::vector<std::variant<std::string, std::function<void()>>> _callbacks;
+    std::vector<std::variant<Core::CallbackAction, std::function<void()>>> _callbacks;
 };
 
 } // namespace Kinetra::Nodes

@@ -1,10 +1,14 @@
 // kinetra_graph: the graph check for authors.
 //
-//   kinetra_graph check FILE...   reads each graph as the game does; prints every error and problem
-//                                 and exits 1 if there is any
+//   kinetra_graph check [--names NAMES] FILE...
+//                                 reads each graph as the game does and holds its callback actions
+//                                 against the names the game answers (NAMES, by default the asset
+//                                 GraphCallbackNames of the game's assets); prints every error and
+//                                 problem and exits 1 if there is any
 //   kinetra_graph dot FILE        prints the graph as Graphviz DOT (kinetra_graph dot g.json | dot -Tpng)
 //   kinetra_graph format FILE...  rewrites each graph in the form the game saves graphs in
 
+#include "animgraph/files/GraphCheck.h"
 #include "animgraph/files/GraphDot.h"
 #include "animgraph/files/GraphFile.h"
 #include "engine/log/Debug.h"
@@ -19,7 +23,7 @@
 
 namespace {
 
-constexpr std::string_view Usage = "usage: kinetra_graph check FILE...\n"
+constexpr std::string_view Usage = "usage: kinetra_graph check [--names NAMES] FILE...\n"
                                    "       kinetra_graph dot FILE\n"
                                    "       kinetra_graph format FILE...\n";
 
@@ -33,10 +37,24 @@ public:
     }
 };
 
-int Check(const std::vector<std::string>& files, ReportSink& sink) {
+int Check(std::vector<std::string> files, ReportSink& sink) {
+    std::optional<Kinetra::Files::CallbackNames> names;
+    if (files.size() >= 2 && files[0] == "--names") {
+        names = Kinetra::Files::LoadCallbackNames(files[1]);
+        files.erase(files.begin(), files.begin() + 2);
+    } else {
+        names = Kinetra::Files::LoadCallbackNamesAsset();
+    }
+    if (files.empty()) {
+        std::cerr << "missing graph file\n" << Usage;
+        return 2;
+    }
+    // Without the names each graph is still read; the error about them already fails the check.
+    const Kinetra::Files::CallbackNames none;
     for (const std::string& file : files) {
         const int before = sink.faults;
-        if (Kinetra::Files::LoadGraphFile(file) && sink.faults == before) std::cout << file << ": ok\n";
+        if (Kinetra::Files::LoadCheckedGraphFile(file, names ? *names : none) && sink.faults == before)
+            std::cout << file << ": ok\n";
     }
     return sink.faults == 0 ? 0 : 1;
 }

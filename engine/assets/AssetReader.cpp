@@ -242,6 +242,20 @@ float AssetReader::FloatInRange(std::string_view field, float fallback, float lo
     return used;
 }
 
+glm::vec3 AssetReader::Vec3InRange(std::string_view field, glm::vec3 fallback, float low, float high) const {
+    const glm::vec3 value = Vec3(field, fallback);
+    glm::vec3 used = value;
+    for (int axis = 0; axis < 3; ++axis) {
+        used[axis] = std::clamp(value[axis], low, high);
+        if (used[axis] != value[axis]) {
+            Warn(field, "[" + std::to_string(axis) + "] " + NumberText(value[axis]) + " is outside " +
+                            NumberText(low) + " to " + NumberText(high) + "; using " +
+                            NumberText(used[axis]));
+        }
+    }
+    return used;
+}
+
 int AssetReader::IntInRange(std::string_view field, int fallback, int low, int high) const {
     const int value = Int(field, fallback);
     const int used = std::clamp(value, low, high);

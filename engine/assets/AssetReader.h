@@ -49,6 +49,8 @@ public:
     // nearer bound.
     float FloatInRange(std::string_view field, float fallback, float low, float high) const;
     int IntInRange(std::string_view field, int fallback, int low, int high) const;
+    // Each number of the array held to low..high on its own, warned of as FloatInRange does.
+    glm::vec3 Vec3InRange(std::string_view field, glm::vec3 fallback, float low, float high) const;
     bool Bool(std::string_view field, bool fallback) const;
     // Arrays of exactly 2 and 3 numbers.
     glm::vec2 Vec2(std::string_view field, glm::vec2 fallback) const;

@@ -5,6 +5,7 @@
 // that cannot vibrate, a preset plays nothing and writes nothing to the log. Every call is one "haptic"
 // trace line with the preset and whether it played.
 
+#include <optional>
 #include <string_view>
 
 namespace Engine {
@@ -13,8 +14,13 @@ class IHapticsDevice;
 
 enum class HapticPreset { Warning, LightImpact };
 
+// By preset, in the enumeration's order.
+inline constexpr std::string_view HapticPresetNames[] = {"Warning", "LightImpact"};
+
 // "Warning" or "LightImpact".
 std::string_view HapticPresetName(HapticPreset preset);
+// The preset of that name, if any.
+std::optional<HapticPreset> HapticPresetFromName(std::string_view name);
 
 class Haptics {
 public:

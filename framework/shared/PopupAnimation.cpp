@@ -1,5 +1,6 @@
 #include "framework/shared/PopupAnimation.h"
 
+#include "animgraph/core/AnimationPlayer.h"
 #include "engine/tween/TweenAwait.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenProperty.h"
@@ -11,12 +12,20 @@
 namespace Vantor::Shared {
 
 Engine::Routine PopupAnimation::FadeIn(std::function<void()> onComplete) {
-    co_await Play(0.0f, 1.0f, from, to, Engine::Ease::OutBack);
+    if (animationPlayer) {
+        co_await animationPlayer->PlayAndWait("Enter");
+    } else {
+        co_await Play(0.0f, 1.0f, from, to, Engine::Ease::OutBack);
+    }
     if (onComplete) onComplete();
 }
 
 Engine::Routine PopupAnimation::FadeOut(std::function<void()> onComplete) {
-    co_await Play(1.0f, 0.0f, to, from, Engine::Ease::InBack);
+    if (animationPlayer) {
+        co_await animationPlayer->PlayAndWait("Exit");
+    } else {
+        co_await Play(1.0f, 0.0f, to, from, Engine::Ease::InBack);
+    }
     if (onComplete) onComplete();
 }
 

@@ -1,38 +1,64 @@
 #include "game/enemy/EnemyBodySkins.h"
 
-#include <array>
+#include "engine/assets/Resources.h"
+#include "engine/log/Debug.h"
+
+#include <string>
 
 namespace Fendra::EnemySystem {
 namespace {
 
-using Engine::PrimitiveShape;
+constexpr float SmallestScale = 0.05f;
+constexpr float LargestScale = 2.0f;
 
-Engine::Material Paint(const glm::vec3& color, float specular = 0.25f) {
+// The plane is a floor, not a torso.
+constexpr Engine::PrimitiveShape TorsoShapes[] = {Engine::PrimitiveShape::Box, Engine::PrimitiveShape::Sphere,
+                                                  Engine::PrimitiveShape::Capsule,
+                                                  Engine::PrimitiveShape::Cylinder};
+
+Engine::PrimitiveShape ReadTorsoShape(const Engine::AssetReader& build, Engine::PrimitiveShape fallback) {
+    const std::string name = build.String("torsoShape", std::string(Engine::PrimitiveShapeName(fallback)));
+    for (const Engine::PrimitiveShape shape : TorsoShapes) {
+        if (Engine::PrimitiveShapeName(shape) == name) return shape;
+    }
+    build.Fail("torsoShape", "'" + name + "' is not Box, Sphere, Capsule or Cylinder");
+}
+
+Engine::Material ReadMaterial(const Engine::AssetReader& reader) {
     Engine::Material material;
-    material.color = color;
-    material.specular = specular;
+    material.color = reader.Vec3InRange("color", material.color, 0.0f, 1.0f);
+    material.specular = reader.FloatInRange("specular", material.specular, 0.0f, 1.0f);
     return material;
 }
 
-EnemyBodySkin Skin(std::string name, EnemyBodyMesh mesh, Engine::Material body,
-                   std::optional<Engine::Material> trim) {
-    return EnemyBodySkin{std::move(name), mesh, body, trim};
+EnemyBodySkin ReadBuild(const Engine::AssetReader& reader) {
+    EnemyBodySkin skin;
+    skin.name = reader.String("name", "");
+    if (skin.name.empty()) reader.Fail("name", "a build needs a name");
+    EnemyBodyMesh& mesh = skin.bodySkin;
+    mesh.torsoShape = ReadTorsoShape(reader, mesh.torsoShape);
+    mesh.torsoScale = reader.Vec3InRange("torsoScale", mesh.torsoScale, SmallestScale, LargestScale);
+    mesh.headScale = reader.Vec3InRange("headScale", mesh.headScale, SmallestScale, LargestScale);
+    mesh.fistScale = reader.Vec3InRange("fistScale", mesh.fistScale, SmallestScale, LargestScale);
+    skin.material1 = ReadMaterial(reader.Object("body"));
+    if (reader.Has("trim")) skin.material2 = ReadMaterial(reader.Object("trim"));
+    return skin;
 }
 
 } // namespace
 
+void EnemyBuilds::Read(const Engine::AssetReader& reader) {
+    for (const Engine::AssetReader& build : reader.Objects("builds")) _skins.push_back(ReadBuild(build));
+    if (_skins.empty()) reader.Fail("builds", "the enemy needs at least one build");
+}
+
 std::span<const EnemyBodySkin> EnemyBodySkins() {
-    static const std::array<EnemyBodySkin, 4> skins = {
-        Skin("Brawler", {PrimitiveShape::Capsule, {0.52f, 0.36f, 0.32f}, glm::vec3(0.3f), glm::vec3(0.23f)},
-             Paint({0.78f, 0.16f, 0.14f}), Paint({0.98f, 0.78f, 0.22f}, 0.5f)),
-        Skin("Bruiser", {PrimitiveShape::Box, {0.6f, 0.66f, 0.36f}, glm::vec3(0.32f), glm::vec3(0.26f)},
-             Paint({0.2f, 0.56f, 0.3f}), std::nullopt),
-        Skin("Slugger", {PrimitiveShape::Cylinder, {0.48f, 0.34f, 0.34f}, glm::vec3(0.28f), glm::vec3(0.24f)},
-             Paint({0.48f, 0.24f, 0.7f}), Paint({0.96f, 0.96f, 0.96f})),
-        Skin("Tank", {PrimitiveShape::Capsule, {0.66f, 0.4f, 0.42f}, glm::vec3(0.34f), glm::vec3(0.28f)},
-             Paint({0.16f, 0.24f, 0.52f}), Paint({1.0f, 0.5f, 0.12f}, 0.5f)),
-    };
-    return skins;
+    const EnemyBuilds* builds = Engine::Resources::Load<EnemyBuilds>("EnemyBuilds");
+    if (!builds) {
+        Engine::Debug::LogError("No asset 'EnemyBuilds' was found; the enemy keeps its plain look");
+        return {};
+    }
+    return builds->Skins();
 }
 
 } // namespace Fendra::EnemySystem

@@ -5,6 +5,7 @@
 #include "framework/modules/animation/AnimationPath.h"
 #include "framework/modules/animation/MoveAnimationLoop.h"
 #include "framework/modules/animation/RotateAnimationLoop.h"
+#include "game/scenes/InterfaceGraphs.h"
 #include "game/scenes/MeshBuilders.h"
 
 #include <array>
@@ -98,10 +99,13 @@ void AddSkyLanterns(Engine::GameObject& stage) {
 } // namespace
 
 void AddArenaDressing(Engine::GameObject& stage, const glm::vec3& leftPillar, const glm::vec3& rightPillar) {
-    AddBanner(stage, leftPillar, {0.86f, 0.20f, 0.22f}, 1.1f);
-    AddBanner(stage, rightPillar, {0.22f, 0.40f, 0.86f}, 1.3f);
-    AddLanternString(stage, leftPillar, rightPillar);
-    AddSkyLanterns(stage);
+    // One object over the pieces, in the stage's own space, so that a graph can reach each by its path.
+    Engine::GameObject& dressing = stage.CreateChild("Arena Dressing");
+    AddBanner(dressing, leftPillar, {0.86f, 0.20f, 0.22f}, 1.1f);
+    AddBanner(dressing, rightPillar, {0.22f, 0.40f, 0.86f}, 1.3f);
+    AddLanternString(dressing, leftPillar, rightPillar);
+    AddSkyLanterns(dressing);
+    AttachNamedGraph(dressing, GraphedThing::Object, "Arena Dressing");
 }
 
 void AddCloudDrift(Engine::GameObject& cloud, float speed) {

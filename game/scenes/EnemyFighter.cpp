@@ -21,6 +21,7 @@
 #include "game/enemy/EnemyDizzyEffect.h"
 #include "game/enemy/EnemyHand.h"
 #include "game/enemy/EnemyPatrolPath.h"
+#include "game/enemy/EnemyTuning.h"
 #include "game/enemy/EnemyWarningEffect.h"
 #include "game/enemy/states/Enemy_AttackState.h"
 #include "game/enemy/states/Enemy_BlockState.h"
@@ -68,18 +69,6 @@ constexpr glm::vec3 DizzyRingSpot{0.0f, 0.23f, 0.0f};
 constexpr float DizzyRingTilt = 20.0f;
 constexpr float DizzyRingRadius = 0.14f;
 constexpr int DizzyStars = 5;
-
-// The fight's difficulty by level: 75 health and punches of 7 at level 1, each level 10 more health and
-// 2 more damage. A player who stands still loses level 1 within a minute; one who only taps stalls about
-// level 5; dodging, the timing bar and the upgrades, which have no cap, carry a player on for good.
-constexpr int StartHealth = 65;
-constexpr int AddHealthPerLevel = 10;
-constexpr int StartDamage = 5;
-constexpr int AddDamagePerLevel = 2;
-
-// Every third level the enemy walks about its mark.
-constexpr int PatrolEveryLevels = 3;
-constexpr glm::vec3 PatrolOffsets[] = {{-0.45f, 0.0f, 0.15f}, {0.45f, 0.0f, 0.15f}, {0.0f, 0.0f, 0.45f}};
 
 Engine::GameObject& Bone(Engine::GameObject& enemy, const char* name, const glm::vec3& rest) {
     Engine::GameObject& bone = enemy.CreateChild(name);
@@ -207,37 +196,46 @@ void AddDizzyEffect(Engine::GameObject& enemy, EnemySystem::Enemy_StunState& stu
 }
 
 void AddStates(Engine::GameObject& enemy, EnemySystem::Enemy& fighter, EnemySystem::EnemyHand& rightHand,
-               EnemySystem::EnemyHand& leftHand, EnemySystem::EnemyWarningEffect& warning) {
+               EnemySystem::EnemyHand& leftHand, EnemySystem::EnemyWarningEffect& warning,
+               const EnemySystem::EnemyTuning& tuning) {
     fighter.idleState = &enemy.AddComponent<FightingSystem::States::Fighter_IdleState>();
     auto& attack = enemy.AddComponent<EnemySystem::Enemy_AttackState>();
     attack.rightHand = &rightHand;
     attack.leftHand = &leftHand;
     attack.warningParticle = &warning;
+    attack.attackRate = tuning.attackRate;
+    attack.alarmDuration = tuning.alarmDuration;
     fighter.attackState = &attack;
     auto& superPunch = enemy.AddComponent<EnemySystem::Enemy_SuperPunch>();
     superPunch.rightHand = &rightHand;
+    superPunch.coolDown = tuning.superPunchCoolDown;
     fighter.superPunch = &superPunch;
-    fighter.blockState = &enemy.AddComponent<EnemySystem::Enemy_BlockState>();
+    auto& block = enemy.AddComponent<EnemySystem::Enemy_BlockState>();
+    block.blockChance = tuning.blockChance;
+    block.blockDuration = tuning.blockDuration;
+    fighter.blockState = &block;
     fighter.stunState = &enemy.AddComponent<EnemySystem::Enemy_StunState>();
     fighter.patrolState = &enemy.AddComponent<EnemySystem::Enemy_PatrolState>();
     fighter.dieState = &enemy.AddComponent<EnemySystem::Enemy_DieState>();
 }
 
-void AddPatrol(Engine::Scene& scene, EnemySystem::Enemy_PatrolState& patrol) {
+void AddPatrol(Engine::Scene& scene, EnemySystem::Enemy_PatrolState& patrol,
+               const EnemySystem::EnemyTuning& tuning) {
     auto* levels = Vantor::Modules::LevelsSystem::LevelsManager::Instance();
-    patrol.canPatrol = levels && levels->CurrentContinuesLevelIndex() % PatrolEveryLevels == 0;
+    patrol.canPatrol = levels && !tuning.patrolPoints.empty() &&
+                       levels->CurrentContinuesLevelIndex() % tuning.patrolEveryLevels == 0;
     if (!patrol.canPatrol) return;
     Engine::GameObject& pathObject = scene.CreateGameObject("Enemy Patrol Path");
     auto& path = pathObject.AddComponent<EnemySystem::EnemyPatrolPath>();
-    for (const glm::vec3& offset : PatrolOffsets) {
+    for (const glm::vec3& offset : tuning.patrolPoints) {
         Engine::GameObject& point = pathObject.CreateChild("Point");
         point.GetTransform().SetPosition(EnemyMark + offset);
         path.points.push_back(&point.GetTransform());
     }
     patrol.patrolPath = &path;
-    patrol.waitDuration = 6.0f;
-    patrol.moveSpeed = 1.5f;
-    patrol.stopDistance = 0.1f;
+    patrol.waitDuration = tuning.patrolWaitDuration;
+    patrol.moveSpeed = tuning.patrolMoveSpeed;
+    patrol.stopDistance = tuning.patrolStopDistance;
 }
 
 void AddDeath(Engine::GameObject& enemy, EnemySystem::Enemy& fighter, Player::PlayerController& player) {
@@ -278,11 +276,15 @@ EnemySystem::Enemy& BuildEnemy(Engine::Scene& scene, FightingSystem::FightingMan
     enemy.AddComponent<Engine::Animator>(
         LoadRequired<Engine::AnimatorController>("EnemyAnimator", "the enemy does not move"));
 
+    // Without its file the enemy fights with the tuning's own defaults, the shipped balance.
+    static const EnemySystem::EnemyTuning DefaultTuning;
+    const auto* loaded = LoadRequired<EnemySystem::EnemyTuning>("EnemyTuning", "the enemy fights as shipped");
+    const EnemySystem::EnemyTuning& tuning = loaded ? *loaded : DefaultTuning;
     auto& fighter = enemy.AddComponent<EnemySystem::Enemy>();
-    fighter.startHealth = StartHealth;
-    fighter.addHealthPerLevel = AddHealthPerLevel;
-    fighter.startDamageAmount = StartDamage;
-    fighter.addDamageAmountPerLevel = AddDamagePerLevel;
+    fighter.startHealth = tuning.health.start;
+    fighter.addHealthPerLevel = tuning.health.perLevel;
+    fighter.startDamageAmount = tuning.damage.start;
+    fighter.addDamageAmountPerLevel = tuning.damage.perLevel;
     fighter.health = &health;
     fighter.fightingManager = &fight;
     fighter.useGravity = true;
@@ -306,9 +308,9 @@ EnemySystem::Enemy& BuildEnemy(Engine::Scene& scene, FightingSystem::FightingMan
     warning.particles = &effects.particles;
     warning.burst = {.count = 18, .color = WarningSparks, .speed = 2.0f, .lifetime = 0.5f, .size = 0.06f};
 
-    AddStates(enemy, fighter, rightHand, leftHand, warning);
+    AddStates(enemy, fighter, rightHand, leftHand, warning, tuning);
     AddDizzyEffect(enemy, *fighter.stunState);
-    AddPatrol(scene, *fighter.patrolState);
+    AddPatrol(scene, *fighter.patrolState, tuning);
     AddDeath(enemy, fighter, player);
     fight.enemy = &fighter;
     return fighter;

@@ -11,6 +11,8 @@
 #include "game/scenes/DebugPanel.h"
 #include "game/scenes/FightControls.h"
 #include "game/scenes/InterfaceBuilders.h"
+#include "game/scenes/InterfaceGraphs.h"
+#include "game/scenes/SceneAssets.h"
 #include "game/scenes/Screens.h"
 #include "game/ui/FitCanvasToScreen.h"
 
@@ -23,6 +25,8 @@ Player::PlayerInputs& BuildGameInterface(Engine::Scene& scene) {
     root.AddComponent<UI::FitCanvasToScreen>();
     root.CreateChild("Widgets").AddComponent<Vantor::UI::Core::WidgetManager>();
 
+    // Said once here; each page and popup then quietly uses its fade.
+    LoadRequired<InterfaceGraphs>(std::string(InterfaceGraphs::AssetName), "every page and popup fades");
     Engine::GameObject& menus = Stretched(root, "Menus");
     auto& registry = menus.AddComponent<Vantor::UI::MenuSystem::MenuManager>();
     Engine::GameObject& game = BuildGameScreen(menus);

@@ -13,7 +13,6 @@ void BuildLoseScreen(Engine::GameObject& menus) {
     using Vantor::UI::Core::ActionButton;
     auto& menu = MenuPage(menus, "Lose");
     // The graph pops "Panel" and punches "Panel/Title".
-    AnimateWithGraph(menu, "ResultPopup");
     Engine::GameObject& page = menu.GetGameObject();
     Dim(page);
     Engine::GameObject& money = BuildMoney(page);

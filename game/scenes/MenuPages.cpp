@@ -1,17 +1,15 @@
 #include "game/scenes/MenuPages.h"
 
-#include "animgraph/core/AnimationPlayer.h"
 #include "engine/ui/Image.h"
 #include "framework/modules/wallet/WalletDisplay.h"
 #include "framework/modules/wallet/WalletsManager.h"
 #include "game/scenes/InterfaceBuilders.h"
+#include "game/scenes/InterfaceGraphs.h"
 
 namespace Fendra::Scenes {
 
-void AnimateWithGraph(Vantor::UI::MenuSystem::Menu& menu, const std::string& graph) {
-    auto& player = menu.GetGameObject().AddComponent<Kinetra::Core::AnimationPlayer>();
-    player.graphAsset = graph;
-    menu.animationPlayer = &player;
+void AnimateAsTheTableSays(Vantor::UI::MenuSystem::Menu& menu) {
+    menu.animationPlayer = AttachNamedGraph(menu.GetGameObject(), GraphedThing::Page, menu.menuName);
 }
 
 void Dim(Engine::GameObject& page) {

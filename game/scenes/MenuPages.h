@@ -1,7 +1,7 @@
 #pragma once
 // What the game's pages share: the page itself (a menu covering the screen, faded through its own
-// group), the graph that animates some of them, the dimmed backdrop of the pages that stop the fight,
-// and the coin counter.
+// group, or animated by the graph the interface's graph table names for it), the dimmed backdrop of the pages
+// that stop the fight, and the coin counter.
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -12,8 +12,12 @@
 
 namespace Fendra::Scenes {
 
+// Plays the graph the graph table names for the menu ("Enter" and "Exit") for its entrance and exit.
+void AnimateAsTheTableSays(Vantor::UI::MenuSystem::Menu& menu);
+
 // A page named `menuName` (the name the game state and the buttons use) under the menu registry's
-// object. Fades take a quarter second.
+// object. Fades take a quarter second; a page the graph table (InterfaceGraphs) gives a graph plays it
+// instead.
 template <class T = Vantor::UI::MenuSystem::Menu>
 T& MenuPage(Engine::GameObject& menus, const std::string& menuName) {
     Engine::GameObject& object = Stretched(menus, menuName);
@@ -21,11 +25,9 @@ T& MenuPage(Engine::GameObject& menus, const std::string& menuName) {
     menu.menuName = menuName;
     menu.animationDuration = 0.25f;
     menu.canvasGroup = &object.AddComponent<Engine::CanvasGroup>();
+    AnimateAsTheTableSays(menu);
     return menu;
 }
-
-// Plays the graph asset `graph` ("Enter" and "Exit") for the menu's entrance and exit.
-void AnimateWithGraph(Vantor::UI::MenuSystem::Menu& menu, const std::string& graph);
 
 // A dimmed backdrop over the whole screen that keeps taps from the fight behind the page.
 void Dim(Engine::GameObject& page);

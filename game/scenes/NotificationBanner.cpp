@@ -11,6 +11,7 @@
 #include "framework/modules/notification/NotificationPopupAnimation.h"
 #include "framework/modules/notification/SaveNotices.h"
 #include "game/scenes/InterfaceBuilders.h"
+#include "game/scenes/InterfaceGraphs.h"
 
 namespace Fendra::Scenes {
 namespace {
@@ -55,6 +56,7 @@ void BuildNotifications(Engine::GameObject& services) {
     animation.rectTransform = &rect;
     animation.from = HiddenPosition;
     animation.to = ShownPosition;
+    animation.animationPlayer = AttachNamedGraph(banner, GraphedThing::Popup, "Notification");
     popup.popupAnimation = &animation;
     manager.notificationPopup = &popup;
 }

@@ -12,7 +12,6 @@ namespace Fendra::Scenes {
 void BuildPauseScreen(Engine::GameObject& menus) {
     using Vantor::UI::Core::ActionButton;
     auto& menu = MenuPage(menus, "Pause");
-    AnimateWithGraph(menu, "MenuFade");
     Engine::GameObject& page = menu.GetGameObject();
     Dim(page);
 

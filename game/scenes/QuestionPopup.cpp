@@ -9,6 +9,7 @@
 #include "framework/modules/ask/AskPopup.h"
 #include "framework/modules/ask/AskPopupAnimation.h"
 #include "game/scenes/InterfaceBuilders.h"
+#include "game/scenes/InterfaceGraphs.h"
 
 namespace Fendra::Scenes {
 namespace {
@@ -59,6 +60,7 @@ void BuildQuestions(Engine::GameObject& services) {
     animation.rectTransform = &dynamic_cast<Engine::RectTransform&>(popupObject.GetTransform());
     animation.from = HiddenPosition;
     animation.to = ShownPosition;
+    animation.animationPlayer = AttachNamedGraph(popupObject, GraphedThing::Popup, "Question");
     popup.popupAnimation = &animation;
     manager.askPopup = &popup;
 }

@@ -48,7 +48,6 @@ void BuildSettingsScreen(Engine::GameObject& menus) {
     using Vantor::UI::Core::ActionButton;
     using Vantor::UI::MenuSystem::MenuButton;
     auto& menu = MenuPage<Vantor::UI::MenuSystem::SettingsMenu>(menus, "Settings");
-    AnimateWithGraph(menu, "MenuSlide");
     Engine::GameObject& page = menu.GetGameObject();
     Dim(page);
 

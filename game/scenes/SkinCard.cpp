@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/player/PlayerHandSkinCard.h"
 #include "game/scenes/InterfaceBuilders.h"
+#include "game/scenes/InterfaceGraphs.h"
 
 namespace Fendra::Scenes {
 namespace {
@@ -39,6 +40,7 @@ Engine::GameObject& BuildSkinCard(Engine::GameObject& parent, glm::vec2 anchor, 
     Engine::GameObject& equipped = Element(object, "Equipped", {0.5f, 0.0f}, {0.0f, 18.0f}, {240.0f, 50.0f});
     card.equippedText = &Label(equipped, 44.0f, {0.5f, 0.5f});
     card.equippedText->SetText("equipped");
+    AttachNamedGraph(object, GraphedThing::Object, "Skin Card");
     return object;
 }
 

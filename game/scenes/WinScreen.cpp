@@ -7,6 +7,7 @@
 #include "framework/ui/animation/AnimateItemIdle.h"
 #include "framework/ui/menu/WinMenu.h"
 #include "game/scenes/InterfaceBuilders.h"
+#include "game/scenes/InterfaceGraphs.h"
 #include "game/scenes/ItemEntrances.h"
 #include "game/scenes/MenuPages.h"
 #include "game/scenes/Screens.h"
@@ -53,6 +54,7 @@ void BuildCoinBurst(Engine::GameObject& page, Engine::GameObject& collected, Eng
         coin.SetActive(false);
         burst.coins.push_back(&rect);
     }
+    AttachNamedGraph(layer, GraphedThing::Object, "Coin Burst");
 }
 
 } // namespace

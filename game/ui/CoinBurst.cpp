@@ -30,6 +30,17 @@ void CoinBurst::OnEnable() {
     StartRoutine(Burst());
 }
 
+std::span<const std::string_view> CoinBurst::GraphMessages() const {
+    static constexpr std::string_view Messages[] = {BurstMessage};
+    return Messages;
+}
+
+void CoinBurst::OnGraphMessage(std::string_view /*message*/) {
+    OnDisable();
+    StopAllRoutines();
+    OnEnable();
+}
+
 void CoinBurst::OnDisable() {
     _flight.Kill();
     for (Engine::RectTransform* coin : coins) {

@@ -8,16 +8,19 @@
 // `origin` and `target` may be anywhere on the same canvas (they are read where they stand when the
 // burst starts, once the page's pops are over).
 
+#include "animgraph/nodes/IGraphMessageReceiver.h"
 #include "engine/EngineFwd.h"
 #include "engine/core/Component.h"
 #include "engine/routines/Routine.h"
 #include "engine/tween/Sequence.h"
 
+#include <span>
+#include <string_view>
 #include <vector>
 
 namespace Fendra::UI {
 
-class CoinBurst final : public Engine::Component {
+class CoinBurst final : public Engine::Component, public Kinetra::Nodes::IGraphMessageReceiver {
 public:
     std::vector<Engine::RectTransform*> coins;
     Engine::RectTransform* origin = nullptr;
@@ -30,6 +33,11 @@ public:
     float stagger = 0.08f;
 
     int CoinsArrived() const { return _arrived; }
+
+    // "Burst": a graph starts the burst again, from the start.
+    static constexpr std::string_view BurstMessage = "Burst";
+    std::span<const std::string_view> GraphMessages() const override;
+    void OnGraphMessage(std::string_view message) override;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -45,6 +45,12 @@ void SoundManager::TryPlay(std::string_view soundName) const {
     if (const auto found = _sounds.find(soundName); found != _sounds.end()) PlaySound(found->second);
 }
 
+std::vector<std::string> SoundManager::SoundNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, sound] : _sounds) names.push_back(name);
+    return names;
+}
+
 void SoundManager::OnAmbientSettingsChanged(bool value) { ambientAudioSource->SetMute(!value); }
 void SoundManager::OnSfxSettingsChanged(bool value) { sfxAudioSource->SetMute(!value); }
 

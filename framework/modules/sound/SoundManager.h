@@ -37,6 +37,9 @@ public:
     void PlaySound(const SoundData* soundData) const;
     // Names that are not registered play nothing.
     void TryPlay(std::string_view soundName) const;
+    bool HasSound(std::string_view soundName) const { return _sounds.find(soundName) != _sounds.end(); }
+    // The registered names, sorted.
+    std::vector<std::string> SoundNames() const;
 
     void Start() override;
     // The setting handlers are subscribed once, in Setup; a disabled service no longer follows them.

@@ -63,7 +63,8 @@ TEST(GraphFileTest, EveryKindKeepsEveryFieldThroughAFile) {
     slide.loopType = Engine::LoopType::Incremental;
     slide.loopCount = -1;
     static_cast<Nodes::DelayNode&>(*graph.nodes[2]).duration = 0.2f;
-    static_cast<Nodes::EventCallbackNode&>(*graph.nodes[4]).onEnterEvent.AddMessage("OnShown");
+    static_cast<Nodes::EventCallbackNode&>(*graph.nodes[4])
+        .onEnterEvent.AddAction({Core::CallbackActionKind::SendMessage, "OnShown", "Interface/Menus"});
     static_cast<Animations::MoveTween&>(*graph.nodes[8]).transformType =
         Animations::MoveTween::TransformType::RectTransform;
     graph.nodes[0]->GetMainOutput()->TryAddConnection(graph.nodes[6]->ID());

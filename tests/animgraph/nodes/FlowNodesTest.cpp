@@ -5,6 +5,7 @@
 #include "animgraph/nodes/DebugNode.h"
 #include "animgraph/nodes/DelayNode.h"
 #include "animgraph/nodes/EventCallbackNode.h"
+#include "animgraph/nodes/IGraphMessageReceiver.h"
 #include "animgraph/nodes/TriggerPlayEvent.h"
 #include "engine/time/Time.h"
 #include "tests/animgraph/GraphFixture.h"
@@ -22,6 +23,17 @@ using Kinetra::Nodes::DebugNode;
 using Kinetra::Nodes::DelayNode;
 using Kinetra::Nodes::EventCallbackNode;
 using Kinetra::Nodes::TriggerPlayEvent;
+
+// Takes the one graph message "OnMenuShown".
+class MessageRecorder final : public Engine::Component, public Kinetra::Nodes::IGraphMessageReceiver {
+public:
+    std::function<void(std::string_view)> onMessage;
+    std::span<const std::string_view> GraphMessages() const override {
+        static constexpr std::string_view Messages[] = {"OnMenuShown"};
+        return Messages;
+    }
+    void OnGraphMessage(std::string_view message) override { onMessage(message); }
+};
 
 class FlowNodesTest : public GraphFixture {
 protected:
@@ -211,11 +223,12 @@ TEST_F(FlowNodesTest, LogAndCallbackNodes) {
         Link(clip.enterPort, player->AddNode<DebugNode>());
         auto& callback = player->AddNode<EventCallbackNode>();
         callback.onEnterEvent.AddListener([&] { calls.push_back("first"); });
-        callback.onEnterEvent.AddMessage("OnMenuShown");
+        callback.onEnterEvent.AddAction(
+            {Kinetra::Core::CallbackActionKind::SendMessage, "OnMenuShown", "Menu"});
         callback.onEnterEvent.AddListener([&] { calls.push_back("third"); });
         Link(clip.enterPort, callback);
     });
-    player->RegisterMessage("OnMenuShown", [&](const std::any&) { calls.push_back("message"); });
+    menu->AddComponent<MessageRecorder>().onMessage = [&](std::string_view) { calls.push_back("message"); };
     player->Play("Play");
     EXPECT_EQ(Lines("Debug"), 1);
     EXPECT_EQ(log.Lines().back().level, Engine::LogLevel::Info);

@@ -7,6 +7,8 @@
 #include "framework/modules/score/ScoreData.h"
 #include "framework/modules/wallet/Wallet.h"
 #include "game/core/UpgradeValue.h"
+#include "game/enemy/EnemyBodySkins.h"
+#include "game/enemy/EnemyTuning.h"
 #include "game/player/AttackAction.h"
 #include "game/player/DodgeAction.h"
 #include "tests/support/AssetFolderTest.h"
@@ -34,6 +36,8 @@ const Asset& Loaded() {
 }
 
 using Fendra::Core::UpgradeValue;
+using Fendra::EnemySystem::EnemyBuilds;
+using Fendra::EnemySystem::EnemyTuning;
 using Fendra::Player::AttackAction;
 using Fendra::Player::DodgeAction;
 using Vantor::Modules::SaveValueSystem::SaveValueFloat;
@@ -77,6 +81,26 @@ const OutOfRange Cases[] = {
      R"({"type": "SaveValueFloat", "minValue": 0, "maxValue": 1, "initValue": -2})",
      [] { return Loaded<SaveValueFloat>().initValue; }, "field \"initValue\": -2 is outside 0 to 1; using 0",
      0.0f},
+    {"enemy without health", R"({"type": "EnemyTuning", "health": {"start": 0}})",
+     [] { return static_cast<float>(Loaded<EnemyTuning>().health.start); },
+     "field \"health.start\": 0 is outside 1 to 1000000; using 1", 1.0f},
+    {"certain block", R"({"type": "EnemyTuning", "block": {"chance": 1.5}})",
+     [] { return Loaded<EnemyTuning>().blockChance; },
+     "field \"block.chance\": 1.5 is outside 0 to 1; using 1", 1.0f},
+    {"warning longer than the cycle", R"({"type": "EnemyTuning", "attack": {"alarmDuration": 5}})",
+     [] { return Loaded<EnemyTuning>().alarmDuration; },
+     "field \"attack.alarmDuration\": 5 is outside 0 to 2; using 2", 2.0f},
+    {"patrol point outside the ring",
+     R"({"type": "EnemyTuning", "patrol": {"points": [{"offset": [0, 0, 1]}, {"offset": [0, 0, -9]}]}})",
+     [] { return Loaded<EnemyTuning>().patrolPoints.at(1).z; },
+     "field \"patrol.points[1].offset\": [2] -9 is outside -3 to 3; using -3", -3.0f},
+    {"giant build", R"({"type": "EnemyBuilds", "builds": [{"name": "Giant", "torsoScale": [0.5, 4, 0.3]}]})",
+     [] { return Loaded<EnemyBuilds>().Skins()[0].BodySkin().torsoScale.y; },
+     "field \"builds[0].torsoScale\": [1] 4 is outside 0.05 to 2; using 2", 2.0f},
+    {"glowing colour",
+     R"({"type": "EnemyBuilds", "builds": [{"name": "Neon", "body": {"color": [1.4, 0.2, 0.2]}}]})",
+     [] { return Loaded<EnemyBuilds>().Skins()[0].Material1().color.r; },
+     "field \"builds[0].body.color\": [0] 1.4 is outside 0 to 1; using 1", 1.0f},
 };
 
 class AssetRangesTest : public Fendra::Testing::AssetFolderTest,

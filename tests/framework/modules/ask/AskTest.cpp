@@ -1,3 +1,6 @@
+#include "animgraph/animations/ColorTweens.h"
+#include "animgraph/core/AnimationPlayer.h"
+#include "animgraph/nodes/AnimationGroupNode.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -127,6 +130,36 @@ TEST_F(AskTest, AQuestionWithoutAnswersShowsItsTextAndStaysOpen) {
     EXPECT_TRUE(popup->GetGameObject().ActiveSelf());
     EXPECT_TRUE(Captions().empty());
     EXPECT_TRUE(manager->IsAsking());
+}
+
+TEST_F(AskTest, APopupWithAGraphPlaysItsEnterAndExitInsteadOfTheSlideAndHidesOnceExitIsDone) {
+    Engine::GameObject& object = popup->GetGameObject();
+    auto& player = object.AddComponent<Kinetra::Core::AnimationPlayer>();
+    auto* group = object.GetComponent<Engine::CanvasGroup>();
+    for (const auto& [event, to] : {std::pair{"Enter", 1.0f}, std::pair{"Exit", 0.0f}}) {
+        auto& clip = player.AddNode<Kinetra::Nodes::AnimationGroupNode>(event);
+        auto& fade = player.AddNode<Kinetra::Animations::CanvasGroupFadeTween>();
+        fade.target.component = group;
+        fade.from = 1.0f - to;
+        fade.to = to;
+        fade.duration = 0.2f;
+        fade.timeIndependent = true;
+        clip.enterPort.TryAddConnection(fade.ID());
+    }
+    popup->popupAnimation->animationPlayer = &player;
+    const auto rest = dynamic_cast<Engine::RectTransform&>(object.GetTransform()).AnchoredPosition();
+
+    manager->Ask(Make("Sure?"), false, false);
+    RunFrames(3);
+    EXPECT_EQ(dynamic_cast<Engine::RectTransform&>(object.GetTransform()).AnchoredPosition(), rest)
+        << "no slide";
+    RunFrames(30);
+    EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
+    Tap({ButtonX(0), ButtonY});
+    EXPECT_TRUE(object.ActiveSelf()) << "until the exit has played";
+    RunFrames(30);
+    EXPECT_FLOAT_EQ(group->Alpha(), 0.0f);
+    EXPECT_FALSE(object.ActiveSelf());
 }
 
 } // namespace
