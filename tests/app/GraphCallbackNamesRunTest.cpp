@@ -5,13 +5,14 @@
 #include "animgraph/files/CallbackNames.h"
 #include "animgraph/files/GraphFile.h"
 #include "app/HeadlessRunner.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/runtime/Runtime.h"
 #include "game/scenes/GraphCallbacks.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 namespace {
 
