@@ -1,6 +1,7 @@
 #include "game/player/PlayerHandSkinCard.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/log/Contract.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/tween/TweenProperty.h"
 #include "engine/ui/Image.h"
@@ -10,6 +11,10 @@
 #include "game/player/PlayerSkin.h"
 
 namespace Fendra::Player {
+
+void PlayerHandSkinCard::Awake() {
+    if (!ENGINE_CONTRACT(slider && image, "the skin card needs its bar and its picture")) SetEnabled(false);
+}
 
 void PlayerHandSkinCard::OnEnable() {
     ShowEquipped(false);

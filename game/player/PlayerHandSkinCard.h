@@ -27,6 +27,7 @@ public:
     // Adds a showing's progress to `playerHandSkin` (saved at once) and shows it.
     void Activate(PlayerHandSkin* playerHandSkin);
 
+    void Awake() override;
     void OnEnable() override;
 
 private:

@@ -1,6 +1,7 @@
 #include "game/scenes/FallenEnemyView.h"
 
 #include "engine/core/Transform.h"
+#include "engine/log/Contract.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/fighting/Fighter.h"
@@ -8,8 +9,13 @@
 
 namespace Fendra::Scenes {
 
+void FallenEnemyView::Awake() {
+    if (!ENGINE_CONTRACT(enemy, "the fallen-enemy view follows the enemy")) SetEnabled(false);
+}
+
 void FallenEnemyView::OnEnable() {
-    FightingSystem::Health* health = enemy ? enemy->GetHealth() : nullptr;
+    // An enemy switched off by its own contract has no health to follow.
+    FightingSystem::Health* health = enemy->GetHealth();
     if (!health) return;
     _died = health->OnDie.SubscribeScoped([this] {
         Engine::TweenLocalEulerAngles(GetTransform(), {pitch, 0.0f, 0.0f}, duration)

@@ -15,6 +15,7 @@ public:
     float pitch = 42.0f;
     float duration = 1.2f;
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -1,14 +1,18 @@
 #include "game/scenes/Limb.h"
 
 #include "engine/core/Transform.h"
+#include "engine/log/Contract.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 namespace Fendra::Scenes {
 
+void Limb::Awake() {
+    if (!ENGINE_CONTRACT(from && to, "a limb needs both of its ends")) SetEnabled(false);
+}
+
 void Limb::LateUpdate() {
-    if (!from || !to) return;
     const glm::vec3 start = from->Position();
     const glm::vec3 span = to->Position() - start;
     const float length = glm::length(span);

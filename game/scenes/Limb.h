@@ -15,6 +15,7 @@ public:
     Engine::Transform* to = nullptr;
     float thickness = 0.1f;
 
+    void Awake() override;
     void LateUpdate() override;
 };
 

@@ -1,5 +1,6 @@
 #include "game/ui/FighterUI.h"
 
+#include "engine/log/Contract.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenProperty.h"
@@ -10,13 +11,19 @@
 namespace Fendra::UI {
 
 float FighterUI::HealthRatio() const {
-    FightingSystem::Health* health = fighter ? fighter->GetHealth() : nullptr;
+    FightingSystem::Health* health = fighter->GetHealth();
     return health ? health->GetHealthRatio() : 0.0f;
 }
 
+void FighterUI::Awake() {
+    if (!ENGINE_CONTRACT(fighter && healthSlider, "a health bar needs its fighter and its slider"))
+        SetEnabled(false);
+}
+
 void FighterUI::OnEnable() {
-    FightingSystem::Health* health = fighter ? fighter->GetHealth() : nullptr;
-    if (!health || !healthSlider) return;
+    // A fighter switched off by its own contract has no health to follow.
+    FightingSystem::Health* health = fighter->GetHealth();
+    if (!health) return;
     _healthChanged = health->OnCurrentHealthChanged.SubscribeScoped([this](float) {
         Engine::TweenManager::Current().KillTweensOf(*healthSlider);
         Engine::TweenProperty<&Engine::Slider::Value, &Engine::Slider::SetValue>(*healthSlider, HealthRatio(),

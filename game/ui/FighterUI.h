@@ -16,6 +16,7 @@ public:
     FightingSystem::Fighter* fighter = nullptr;
     Engine::Slider* healthSlider = nullptr;
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -1,6 +1,7 @@
 #include "game/ui/FirstTimeHints.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/log/Contract.h"
 #include "engine/save/SaveStore.h"
 #include "engine/ui/Text.h"
 #include "framework/gameloop/GameManager.h"
@@ -13,17 +14,19 @@
 
 namespace Fendra::UI {
 
+void FirstTimeHints::Awake() {
+    if (!ENGINE_CONTRACT(enemy && inputs, "the hints follow the enemy and the player's inputs"))
+        SetEnabled(false);
+}
+
 void FirstTimeHints::OnEnable() {
     if (auto* manager = Vantor::Modules::GameLoop::GameManager::Instance()) {
         _gameOn = manager->IsGameOn().OnValueChanged.SubscribeScoped(
             [this](bool isGameOn) { OnGameOnChanged(isGameOn); });
     }
-    if (inputs)
-        _tapRefused = inputs->OnTapRefused.SubscribeScoped([this](Player::TapRefusal reason, glm::vec2) {
-            if (reason == Player::TapRefusal::Overheated && Show(overheated))
-                StartRoutine(HideLater(overheated));
-        });
-    if (!enemy) return;
+    _tapRefused = inputs->OnTapRefused.SubscribeScoped([this](Player::TapRefusal reason, glm::vec2) {
+        if (reason == Player::TapRefusal::Overheated && Show(overheated)) StartRoutine(HideLater(overheated));
+    });
     if (EnemySystem::Enemy_AttackState* attack = enemy->AttackState())
         _warning = attack->OnWarning.SubscribeScoped([this] {
             if (Show(dodge)) StartRoutine(HideLater(dodge));

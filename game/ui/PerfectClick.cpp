@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/feedback/FeedbackPlayer.h"
+#include "engine/log/Contract.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/touch/TouchInput.h"
@@ -35,9 +36,15 @@ Engine::Tween FadeGroup(Engine::CanvasGroup& group, float alpha, float duration)
 } // namespace
 
 void PerfectClick::Awake() {
-    _instance = this;
     _camera = Engine::Camera::Main();
     GetGameObject().SetActive(false);
+    // Without them it is not the scene's bar: a super punch finds none and counts as missed.
+    if (!ENGINE_CONTRACT(canvasGroup && fillImage && borderImage && center,
+                         "the timing bar needs its canvas group and its fill, border and centre pictures")) {
+        SetEnabled(false);
+        return;
+    }
+    _instance = this;
 }
 
 void PerfectClick::OnEnable() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/log/Contract.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
@@ -17,6 +18,12 @@
 
 namespace Fendra::Player {
 
+void PlayerUI::Awake() {
+    if (!ENGINE_CONTRACT(playerController && playerController->Stamina() && staminaSlider,
+                         "the player's display needs the player, its stamina and the gauge's fill"))
+        SetEnabled(false);
+}
+
 void PlayerUI::OnEnable() {
     if (auto* manager = Vantor::Modules::GameLoop::GameManager::Instance()) {
         _gameOn = manager->IsGameOn().OnValueChanged.SubscribeScoped([this](bool isOn) {
@@ -24,8 +31,7 @@ void PlayerUI::OnEnable() {
         });
     }
     if (staminaSliderContainer) _frameColor = staminaSliderContainer->Color();
-    PlayerStamina* stamina = playerController ? playerController->Stamina() : nullptr;
-    if (!stamina) return;
+    PlayerStamina* stamina = playerController->Stamina();
     _failedToUse = stamina->OnFailedToUse.SubscribeScoped([this] { OnFailedToUse(); });
     _stateChanged = stamina->OnStateChanged.SubscribeScoped([this](PlayerStamina::State state) {
         if (overheatImage)
@@ -49,8 +55,8 @@ void PlayerUI::OnFailedToUse() {
 }
 
 void PlayerUI::Update() {
-    PlayerStamina* stamina = playerController ? playerController->Stamina() : nullptr;
-    if (!stamina || !staminaSlider || stamina->maxStamina <= 0.0f) return;
+    PlayerStamina* stamina = playerController->Stamina();
+    if (stamina->maxStamina <= 0.0f) return;
     const float heat = 1.0f - stamina->CurrentStamina() / stamina->maxStamina;
     staminaSlider->SetFillAmount(heat);
     const float deltaTime = Engine::Time::DeltaTime();

@@ -34,6 +34,7 @@ public:
 
     // After the game manager, whose flag it follows.
     int ExecutionOrder() const override { return 100; }
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;

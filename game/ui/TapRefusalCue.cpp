@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/haptics/Haptics.h"
+#include "engine/log/Contract.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -12,10 +13,14 @@
 
 namespace Fendra::UI {
 
+void TapRefusalCue::Awake() {
+    if (!ENGINE_CONTRACT(inputs && ring, "the tap cue needs the player's inputs and its ring"))
+        SetEnabled(false);
+}
+
 void TapRefusalCue::OnEnable() {
-    if (inputs)
-        _refused = inputs->OnTapRefused.SubscribeScoped(
-            [this](Player::TapRefusal reason, glm::vec2 position) { OnTapRefused(reason, position); });
+    _refused = inputs->OnTapRefused.SubscribeScoped(
+        [this](Player::TapRefusal reason, glm::vec2 position) { OnTapRefused(reason, position); });
 }
 
 void TapRefusalCue::OnDisable() { _refused.Release(); }
@@ -42,7 +47,6 @@ void TapRefusalCue::OnTapRefused(Player::TapRefusal reason, glm::vec2 screenPosi
 }
 
 void TapRefusalCue::ShowRing(glm::vec2 screenPosition, const glm::vec4& color) {
-    if (!ring) return;
     auto* rect = dynamic_cast<Engine::RectTransform*>(&ring->GetTransform());
     auto* parent = rect ? dynamic_cast<Engine::RectTransform*>(rect->Parent()) : nullptr;
     if (!parent) return;
@@ -56,7 +60,7 @@ void TapRefusalCue::ShowRing(glm::vec2 screenPosition, const glm::vec4& color) {
 }
 
 void TapRefusalCue::Update() {
-    if (!ring || !ring->GetGameObject().ActiveSelf()) return;
+    if (!ring->GetGameObject().ActiveSelf()) return;
     if (_ringAge >= RingDuration) {
         ring->GetGameObject().SetActive(false);
         return;

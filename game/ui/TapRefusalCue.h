@@ -31,6 +31,7 @@ public:
     glm::vec4 dodgingColor{0.45f, 0.8f, 1.0f, 0.8f};
     glm::vec4 damagedColor{1.0f, 0.3f, 0.25f, 0.8f};
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;

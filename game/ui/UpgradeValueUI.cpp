@@ -1,6 +1,7 @@
 #include "game/ui/UpgradeValueUI.h"
 
 #include "engine/haptics/Haptics.h"
+#include "engine/log/Contract.h"
 #include "engine/save/SaveStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -34,11 +35,15 @@ void RecordTrace(const Core::UpgradeValue& upgrade, int cost, const char* result
 } // namespace
 
 void UpgradeValueUI::Awake() {
-    if (upgradeButton) _clicked = upgradeButton->OnClick.SubscribeScoped([this] { Upgrade(); });
+    if (!ENGINE_CONTRACT(upgradeButton && upgradeValue && costText,
+                         "a shop button needs its button, its upgrade and its price label")) {
+        SetEnabled(false);
+        return;
+    }
+    _clicked = upgradeButton->OnClick.SubscribeScoped([this] { Upgrade(); });
 }
 
 void UpgradeValueUI::OnEnable() {
-    if (!upgradeValue) return;
     _levelChanged =
         upgradeValue->OnLevelChanged.SubscribeScoped([this](int level) { OnUpgradeValueChanged(level); });
     OnUpgradeValueChanged(upgradeValue->CurrentLevel());
@@ -55,7 +60,7 @@ void UpgradeValueUI::OnUpgradeValueChanged(int) {
 void UpgradeValueUI::Upgrade() {
     auto* wallets = Vantor::Modules::WalletSystem::WalletsManager::Instance();
     Vantor::Modules::WalletSystem::Wallet* money = wallets ? wallets->Money() : nullptr;
-    if (!money || !upgradeValue) return;
+    if (!money) return;
     const int price = upgradeValue->GetCost();
     if (!money->Has(price)) {
         Refuse("No Enough Money");

@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/log/Contract.h"
+#include "engine/log/Debug.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -45,6 +47,23 @@ TEST_F(LimbTest, ItsEndsMeetTheShoulderAndTheFistAsTheyMove) {
         ExpectNear(limb->Position() + halfSpan, fist->Position());
         EXPECT_FLOAT_EQ(limb->LocalScale().x, 0.1f);
     }
+}
+
+// Where contracts do not abort, a limb missing an end says so and stays where it was built.
+TEST_F(LimbTest, ALimbWithoutAnEndSwitchesItselfOff) {
+    Engine::CaptureLogSink log;
+    const bool aborting = Engine::SetContractsAbort(false);
+    Fendra::Scenes::Limb* limb = nullptr;
+    LoadScene("Fight", [&](Engine::Scene& scene) {
+        Engine::GameObject& fighter = scene.CreateGameObject("Fighter");
+        limb = &fighter.CreateChild("Arm").AddComponent<Fendra::Scenes::Limb>();
+        limb->from = &fighter.CreateChild("Shoulder").GetTransform();
+    });
+    Engine::SetContractsAbort(aborting);
+    RunFrames(1);
+    EXPECT_FALSE(limb->Enabled());
+    EXPECT_EQ(limb->GetTransform().LocalScale(), glm::vec3(1.0f));
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
 }
 
 } // namespace
