@@ -2,6 +2,7 @@
 
 #include "framework/gameloop/GameManager.h"
 #include "game/enemy/Enemy.h"
+#include "game/fighting/Knockout.h"
 #include "game/player/PlayerController.h"
 
 #include <initializer_list>
@@ -45,11 +46,27 @@ void FightingManager::OnGameOnChanged(bool value) {
 }
 
 void FightingManager::OnEnemyDie() {
-    if (GameManager* manager = ManagerOfAGameOn()) manager->WinGame();
+    GameManager* manager = ManagerOfAGameOn();
+    if (!manager) return;
+    if (!knockout) {
+        manager->WinGame();
+        return;
+    }
+    knockout->PlayKnockout([] {
+        if (GameManager* stillOn = ManagerOfAGameOn()) stillOn->WinGame();
+    });
 }
 
 void FightingManager::OnPlayerDie() {
-    if (GameManager* manager = ManagerOfAGameOn()) manager->LoseGame();
+    GameManager* manager = ManagerOfAGameOn();
+    if (!manager) return;
+    if (!knockout) {
+        manager->LoseGame();
+        return;
+    }
+    knockout->PlayLoss([] {
+        if (GameManager* stillOn = ManagerOfAGameOn()) stillOn->LoseGame();
+    });
 }
 
 } // namespace Fendra::FightingSystem

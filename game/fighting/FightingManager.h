@@ -11,11 +11,14 @@
 namespace Fendra::FightingSystem {
 
 class Fighter;
+class Knockout;
 
 class FightingManager final : public Engine::Component {
 public:
     Player::PlayerController* playerController = nullptr;
     EnemySystem::Enemy* enemy = nullptr;
+    // Plays the end of the fight before the result; without it the result comes at the death.
+    Knockout* knockout = nullptr;
 
     Player::PlayerController* PlayerController() const { return playerController; }
     EnemySystem::Enemy* Enemy() const { return enemy; }
@@ -24,8 +27,8 @@ public:
     Fighter* PlayerFighter() const;
     Fighter* EnemyFighter() const;
 
-    // While a game is on, the enemy's death wins it and the player's loses it; later deaths change
-    // nothing.
+    // While a game is on, the enemy's death wins it and the player's loses it, once the knockout has
+    // played; later deaths, and deaths while it plays, change nothing.
     void OnEnemyDie();
     void OnPlayerDie();
 

@@ -14,8 +14,8 @@ void AnimateWithGraph(Vantor::UI::MenuSystem::Menu& menu, const std::string& gra
     menu.animationPlayer = &player;
 }
 
-void Dim(Engine::GameObject& page) {
-    Picture(Stretched(page, "Dim"), "", Palette::Dim).SetRaycastTarget(true);
+void Dim(Engine::GameObject& page, const glm::vec4& color) {
+    Picture(Stretched(page, "Dim"), "", color).SetRaycastTarget(true);
 }
 
 void IconButtonFace(Engine::GameObject& button, const char* icon) {

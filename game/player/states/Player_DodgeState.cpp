@@ -1,6 +1,7 @@
 #include "game/player/states/Player_DodgeState.h"
 
 #include "engine/random/Random.h"
+#include "game/core/GameSounds.h"
 #include "game/core/TraceKinds.h"
 #include "game/player/DodgeAction.h"
 #include "game/player/PlayerController.h"
@@ -30,6 +31,7 @@ void Player_DodgeState::Dodge(Player::DodgeAction* action, bool force) {
     }
     action->Perform();
     Core::TraceKinds::Dodge(Player::DodgeDirectionName(action->GetDodgeDirection()), force);
+    Core::Sounds::Play(Core::Sounds::DodgeWhoosh);
 }
 
 void Player_DodgeState::RandomDodge(std::function<void()> callback) {
