@@ -67,7 +67,7 @@ constexpr glm::vec4 WarningSparks{1.0f, 0.55f, 0.1f, 1.0f};
 constexpr glm::vec3 Star{1.0f, 0.9f, 0.2f};
 constexpr glm::vec3 ChargeGlow{0.45f, 0.85f, 1.0f};
 constexpr glm::vec4 ChargeSparks{0.4f, 0.8f, 1.0f, 1.0f};
-constexpr float ChargeVolume = 0.9f;
+constexpr float ChargeVolume = 1.0f;
 constexpr float FallenViewPitch = 30.0f;
 constexpr glm::vec4 Dust{0.85f, 0.78f, 0.62f, 0.8f};
 
