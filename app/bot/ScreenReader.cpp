@@ -125,9 +125,7 @@ ScreenView ScreenReader::Read(const Engine::Runtime& runtime) {
     }
     if (!_warning.Get()) _warning = Engine::FindObjectOfType<EnemySystem::EnemyWarningEffect>();
     if (const EnemySystem::EnemyWarningEffect* warning = _warning.Get()) {
-        view.enemyWarning =
-            std::any_of(warning->glows.begin(), warning->glows.end(),
-                        [](const Engine::GameObject* glow) { return glow && glow->ActiveInHierarchy(); });
+        view.enemyWarning = warning->IsPlaying() && warning->GetGameObject().ActiveInHierarchy();
     }
     view.timingBar = ReadTimingBar();
     return view;

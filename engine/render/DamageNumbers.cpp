@@ -4,14 +4,18 @@
 #include "engine/time/Time.h"
 
 #include <algorithm>
+#include <cmath>
+#include <glm/gtc/constants.hpp>
 
 namespace Engine {
 namespace {
 
 constexpr float PopTime = 0.15f;
-constexpr float PopScale = 1.4f;
+constexpr float PopScale = 1.8f;
 constexpr float FadeFrom = 0.6f;
 constexpr glm::vec4 ShadowColor{0.1f, 0.05f, 0.05f, 0.7f};
+constexpr glm::vec4 OutlineColor{0.12f, 0.04f, 0.06f, 1.0f};
+constexpr int OutlineSteps = 8;
 
 } // namespace
 
@@ -61,6 +65,16 @@ void DamageNumbers::AppendDrawItems(const Camera& camera, glm::ivec2 screenSize,
         item.min = item.max = item.pivot = glm::vec2(screen) + shadowOffset;
         item.color = ShadowColor * glm::vec4(1.0f, 1.0f, 1.0f, number.Opacity() * number.color.a);
         items.push_back(item);
+        if (_outlineWidth > 0.0f) {
+            const float width = _outlineWidth * item.fontSize;
+            item.color = OutlineColor * glm::vec4(1.0f, 1.0f, 1.0f, number.Opacity() * number.color.a);
+            for (int step = 0; step < OutlineSteps; ++step) {
+                const float angle = glm::two_pi<float>() * static_cast<float>(step) / OutlineSteps;
+                item.min = item.max = item.pivot =
+                    glm::vec2(screen) + width * glm::vec2(std::cos(angle), std::sin(angle));
+                items.push_back(item);
+            }
+        }
         item.min = item.max = item.pivot = glm::vec2(screen);
         item.color = number.color * glm::vec4(1.0f, 1.0f, 1.0f, number.Opacity());
         items.push_back(item);

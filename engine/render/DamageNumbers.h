@@ -32,7 +32,7 @@ struct FloatingNumber {
     glm::vec3 Position() const;
     // Fully opaque for the first 60% of its life, then fades to nothing.
     float Opacity() const;
-    // Pops in larger and shrinks to its size in the first 0.15 s.
+    // Pops in almost twice as large and shrinks to its size in the first 0.15 s.
     float Scale() const;
 };
 
@@ -50,15 +50,21 @@ public:
     // The height of the text as a share of the screen's height, so it reads the same on every screen.
     float TextHeight() const { return _textHeight; }
     void SetTextHeight(float shareOfScreen) { _textHeight = shareOfScreen; }
+    // A dark outline around each number, as thick as this share of its size, so that it reads over
+    // anything; 0, the default, for none.
+    float OutlineWidth() const { return _outlineWidth; }
+    void SetOutlineWidth(float shareOfSize) { _outlineWidth = shareOfSize; }
 
-    // A text item (with a drop shadow behind it) for each number in front of the camera. The items
-    // view this component's strings: draw them before the next Spawn or Advance.
+    // A text item for each number in front of the camera, after a drop shadow and, with an outline,
+    // eight dark copies of it around its place. The items view this component's strings: draw them
+    // before the next Spawn or Advance.
     void AppendDrawItems(const Camera& camera, glm::ivec2 screenSize,
                          std::vector<CanvasDrawItem>& items) const;
 
 private:
     std::vector<FloatingNumber> _numbers;
     float _textHeight = 0.045f;
+    float _outlineWidth = 0.0f;
 };
 
 } // namespace Engine

@@ -36,10 +36,12 @@ void ParticleSystem::Emit(const ParticleBurst& burst) {
         const glm::vec3 direction(across * std::cos(angle), height, across * std::sin(angle));
         Particle particle;
         particle.position = burst.position;
+        if (burst.spread > 0.0f) particle.position += direction * burst.spread * _random.Range(0.5f, 1.0f);
         particle.velocity = direction * burst.speed * _random.Range(0.5f, 1.0f);
         particle.color = burst.color;
         particle.size = burst.size;
         particle.gravity = burst.gravity;
+        particle.additive = burst.additive;
         particle.lifetime = burst.lifetime * _random.Range(0.75f, 1.0f);
         _particles.push_back(particle);
     }

@@ -26,6 +26,12 @@ struct ParticleBurst {
     float gravity = 9.81f;
     // Diameter, in world units.
     float size = 0.15f;
+    // How far out from the position along their directions the particles start, up to this many units,
+    // so that a burst shows at once around something solid, even while the game is held still.
+    float spread = 0.0f;
+    // Added to what is behind rather than laid over it, so that sparks glow, brightest where they
+    // crowd.
+    bool additive = false;
 };
 
 struct Particle {
@@ -36,6 +42,7 @@ struct Particle {
     float gravity = 0.0f;
     float age = 0.0f;
     float lifetime = 1.0f;
+    bool additive = false;
 
     float Progress() const { return age / lifetime; }
     // Full colour at birth, transparent at the end of life.

@@ -10,7 +10,7 @@
 namespace Engine {
 
 bool IsBuiltInShape(std::string_view name) {
-    return name.empty() || name == CircleShape || name == RoundedShape;
+    return name.empty() || name == CircleShape || name == RoundedShape || name == RingShape;
 }
 
 bool SpriteExists(std::string_view name) {
@@ -21,8 +21,8 @@ std::string UnknownSpriteMessage(std::string_view name) {
     const std::filesystem::path file =
         Resources::Root() / Resources::SpriteFolder / (std::string(name) + ".png");
     return "no sprite \"" + std::string(name) + "\": it is not a built-in shape (" +
-           std::string(CircleShape) + ", " + std::string(RoundedShape) + ") and there is no picture " +
-           file.string();
+           std::string(CircleShape) + ", " + std::string(RoundedShape) + ", " + std::string(RingShape) +
+           ") and there is no picture " + file.string();
 }
 
 std::optional<glm::ivec2> SpriteNativeSize(std::string_view name) {

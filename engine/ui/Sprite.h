@@ -19,6 +19,9 @@ struct Sprite {
 // The built-in shapes; no name at all is a plain rectangle.
 inline constexpr std::string_view CircleShape = "Circle";
 inline constexpr std::string_view RoundedShape = "Rounded";
+// The edge of "Circle" alone, a tenth of the shorter side thick: an outline that leaves what it rings
+// in view.
+inline constexpr std::string_view RingShape = "Ring";
 
 bool IsBuiltInShape(std::string_view name);
 // A built-in shape, or a picture in the sprites folder.

@@ -17,7 +17,8 @@ inline constexpr std::string_view PunchImpact = "Punch Impact";
 inline constexpr std::string_view BlockedHit = "Blocked Hit";
 inline constexpr std::string_view HitTaken = "Hit Taken";
 inline constexpr std::string_view EnemyWarning = "Enemy Warning";
-inline constexpr std::string_view SuperPunchCharge = "Super Punch Charge";
+inline constexpr std::string_view EnemySwing = "Enemy Swing";
+inline constexpr std::string_view DodgeWhoosh = "Dodge Whoosh";
 inline constexpr std::string_view TimingSuccess = "Timing Success";
 inline constexpr std::string_view TimingMiss = "Timing Miss";
 inline constexpr std::string_view Stun = "Stun";
@@ -28,10 +29,9 @@ inline constexpr std::string_view Refused = "Refused";
 // A punch refused by the overheated stamina gauge: shorter than Refused, as taps may come fast.
 inline constexpr std::string_view Overheated = "Overheated";
 
-inline constexpr std::array All{
-    StartGame, WinGame,      LoseGame,         PunchWhoosh,   PunchImpact, BlockedHit,
-    HitTaken,  EnemyWarning, SuperPunchCharge, TimingSuccess, TimingMiss,  Stun,
-    EnemyFall, Coins,        Purchase,         Refused,       Overheated};
+inline constexpr std::array All{StartGame, WinGame,      LoseGame,   PunchWhoosh, PunchImpact,   BlockedHit,
+                                HitTaken,  EnemyWarning, EnemySwing, DodgeWhoosh, TimingSuccess, TimingMiss,
+                                Stun,      EnemyFall,    Coins,      Purchase,    Refused,       Overheated};
 
 // Plays the named effect through the sound service; nothing when there is no service.
 void Play(std::string_view name);

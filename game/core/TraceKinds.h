@@ -31,12 +31,13 @@ inline constexpr TraceKind<Text, Number> Stun{"stun", {"phase", "duration"}};
 inline constexpr TraceKind<Integer> Patrol{"patrol", {"point"}};
 inline constexpr TraceKind<Text> Hint{"hint", {"text"}};
 inline constexpr TraceKind<Text> TapRefused{"tap_refused", {"reason"}};
+inline constexpr TraceKind<Text, Text> Knockout{"knockout", {"fighter", "phase"}};
 
 inline constexpr std::array All{PerfectClick.Schema(), Upgrade.Schema(),     Skin.Schema(),
                                 FighterState.Schema(), Punch.Schema(),       PunchImpact.Schema(),
                                 Dodge.Schema(),        DamageTaken.Schema(), EnemyAttack.Schema(),
                                 EnemyPunch.Schema(),   SuperPunch.Schema(),  SuperPunchAnswer.Schema(),
                                 Block.Schema(),        Stun.Schema(),        Patrol.Schema(),
-                                Hint.Schema(),         TapRefused.Schema()};
+                                Hint.Schema(),         TapRefused.Schema(),  Knockout.Schema()};
 
 } // namespace Fendra::Core::TraceKinds

@@ -1,32 +1,62 @@
 #pragma once
-// The warning before the enemy's punch: glows on its fists, shown from Play until Stop, and a burst of
-// sparks at each glow as it lights.
+// The warning before the enemy's punch, on the fist that will throw it and nowhere else: from Play
+// until Stop the glove pulses between its own colour and a hot glow with a bright rim, and its arm
+// draws back and out, away from the face, so that the punch's side reads at a glance and the face
+// stays in view. A small burst of sparks marks the moment it lights. Stop gives the glove back its
+// colour, and the animator puts the arm back in the next frame.
 
 #include "engine/EngineFwd.h"
 #include "engine/core/Component.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 
-#include <vector>
+#include <glm/vec3.hpp>
 
 namespace Fendra::EnemySystem {
 
 class EnemyWarningEffect final : public Engine::Component {
 public:
-    // Hidden until Play.
-    std::vector<Engine::GameObject*> glows;
+    struct Side {
+        Engine::MeshRenderer* fist = nullptr;
+        // The animated bone the fist and its arm hang on.
+        Engine::Transform* hand = nullptr;
+    };
+
+    Side right;
+    Side left;
     Engine::ParticleSystem* particles = nullptr;
     Engine::ParticleBurst burst;
+    // White-hot, so that it shows on a glove of any colour.
+    glm::vec3 glowColor{1.0f, 0.97f, 0.85f};
+    float glowRim = 3.0f;
+    float pulsesPerSecond = 5.0f;
+    float sparksPerSecond = 12.0f;
+    // How far the fist draws back, in the enemy's own space with +x out towards the fist's side, and
+    // how long it takes to get there.
+    glm::vec3 windup{0.12f, 0.1f, -0.26f};
+    float windupSeconds = 0.3f;
 
     bool IsPlaying() const { return _isPlaying; }
-    void Play();
+    bool IsRightHand() const { return _rightHand; }
+    void Play(bool rightHand);
     void Stop();
 
-    void Awake() override;
+    // Before the limbs, which stand the arm from the shoulder to where the fist is shown.
+    int ExecutionOrder() const override { return -100; }
+    void Update() override;
+    void LateUpdate() override;
+    void OnDisable() override;
 
 private:
-    void Show(bool shown);
+    const Side& Warned() const { return _rightHand ? right : left; }
+    void Restore();
+    void EmitSparks(int count);
 
     bool _isPlaying = false;
+    bool _rightHand = true;
+    float _seconds = 0.0f;
+    float _sparkDebt = 0.0f;
+    Engine::Material _restMaterial;
 };
 
 } // namespace Fendra::EnemySystem

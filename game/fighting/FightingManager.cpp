@@ -2,9 +2,11 @@
 
 #include "framework/gameloop/GameManager.h"
 #include "game/enemy/Enemy.h"
+#include "game/fighting/Knockout.h"
 #include "game/player/PlayerController.h"
 
 #include <initializer_list>
+#include <utility>
 
 namespace Fendra::FightingSystem {
 namespace {
@@ -50,9 +52,24 @@ void FightingManager::OnGameOnChanged(bool value) {
     }
 }
 
-void FightingManager::OnEnemyDie() { Decide(Outcome::Win); }
+void FightingManager::OnEnemyDie() { Conclude(Outcome::Win); }
 
-void FightingManager::OnPlayerDie() { Decide(Outcome::Lose); }
+void FightingManager::OnPlayerDie() { Conclude(Outcome::Lose); }
+
+void FightingManager::Conclude(Outcome outcome) {
+    if (!ManagerOfAGameOn()) return;
+    if (!knockout) {
+        Decide(outcome);
+        return;
+    }
+    // The knockout belongs to this scene, as the manager does: it never calls back after the manager.
+    auto decide = [this, outcome] { Decide(outcome); };
+    if (outcome == Outcome::Win) {
+        knockout->PlayKnockout(std::move(decide));
+    } else {
+        knockout->PlayLoss(std::move(decide));
+    }
+}
 
 void FightingManager::Decide(Outcome outcome) {
     GameManager* manager = ManagerOfAGameOn();

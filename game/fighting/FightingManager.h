@@ -14,11 +14,14 @@
 namespace Fendra::FightingSystem {
 
 class Fighter;
+class Knockout;
 
 class FightingManager final : public Engine::Component {
 public:
     Player::PlayerController* playerController = nullptr;
     EnemySystem::Enemy* enemy = nullptr;
+    // Plays the end of the fight before the result; without it the result comes at the death.
+    Knockout* knockout = nullptr;
 
     Player::PlayerController* PlayerController() const { return playerController; }
     EnemySystem::Enemy* Enemy() const { return enemy; }
@@ -27,8 +30,8 @@ public:
     Fighter* PlayerFighter() const;
     Fighter* EnemyFighter() const;
 
-    // While a game is on, the enemy's death wins it and the player's loses it; later deaths change
-    // nothing.
+    // While a game is on, the enemy's death wins it and the player's loses it, once the knockout has
+    // played; later deaths, and deaths while it plays, change nothing.
     void OnEnemyDie();
     void OnPlayerDie();
 
@@ -41,6 +44,10 @@ private:
     enum class Outcome { None, Win, Lose };
 
     void OnGameOnChanged(bool value);
+    // Plays the knockout, when there is one, and then decides the outcome.
+    void Conclude(Outcome outcome);
+    // Asks the game manager for the outcome; one it refuses (a pause in the frame of the death) is asked
+    // again each frame once play resumes.
     void Decide(Outcome outcome);
 
     bool _isGameOn = false;

@@ -17,6 +17,9 @@ namespace {
 
 using Engine::PrimitiveShape;
 
+// Damage numbers bold enough to read at a glance over the enemy, whatever its colours.
+constexpr float DamageNumberHeight = 0.065f;
+constexpr float DamageNumberOutline = 0.07f;
 constexpr glm::vec3 Meadow{0.50f, 0.78f, 0.40f};
 constexpr glm::vec3 Platform{0.95f, 0.78f, 0.56f};
 constexpr glm::vec3 PlatformRim{0.84f, 0.48f, 0.36f};
@@ -125,7 +128,11 @@ ArenaEffects BuildArenaSet(Engine::Scene& scene) {
     AddSun(scene);
     AddStage(scene);
     Engine::GameObject& effects = scene.CreateGameObject("Effects");
-    return {effects.AddComponent<Engine::ParticleSystem>(), effects.AddComponent<Engine::DamageNumbers>()};
+    auto& particles = effects.AddComponent<Engine::ParticleSystem>();
+    auto& numbers = effects.AddComponent<Engine::DamageNumbers>();
+    numbers.SetTextHeight(DamageNumberHeight);
+    numbers.SetOutlineWidth(DamageNumberOutline);
+    return {particles, numbers};
 }
 
 } // namespace Fendra::Scenes

@@ -3,6 +3,8 @@
 #include "engine/animation/AimRig.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/feedback/CameraShake.h"
@@ -19,6 +21,7 @@
 #include "game/enemy/EnemyBodyRenderer.h"
 #include "game/enemy/EnemyBodySkins.h"
 #include "game/enemy/EnemyDizzyEffect.h"
+#include "game/enemy/EnemyFace.h"
 #include "game/enemy/EnemyHand.h"
 #include "game/enemy/EnemyPatrolPath.h"
 #include "game/enemy/EnemyTuning.h"
@@ -31,6 +34,7 @@
 #include "game/enemy/states/Enemy_SuperPunch.h"
 #include "game/fighting/FightingManager.h"
 #include "game/fighting/Health.h"
+#include "game/fighting/Knockout.h"
 #include "game/player/PlayerController.h"
 #include "game/scenes/ArenaSet.h"
 #include "game/scenes/FallenEnemyView.h"
@@ -60,9 +64,13 @@ constexpr glm::vec3 Eyes{0.1f, 0.08f, 0.12f};
 constexpr glm::vec3 EyeWhite{0.98f, 0.98f, 0.96f};
 constexpr glm::vec3 Nose{0.9f, 0.62f, 0.48f};
 constexpr glm::vec3 Cuff{0.96f, 0.96f, 0.96f};
-constexpr glm::vec3 Warning{1.0f, 0.25f, 0.1f};
 constexpr glm::vec4 WarningSparks{1.0f, 0.55f, 0.1f, 1.0f};
 constexpr glm::vec3 Star{1.0f, 0.9f, 0.2f};
+constexpr glm::vec3 ChargeGlow{0.45f, 0.85f, 1.0f};
+constexpr glm::vec4 ChargeSparks{0.4f, 0.8f, 1.0f, 1.0f};
+constexpr float ChargeVolume = 1.0f;
+constexpr float FallenViewPitch = 30.0f;
+constexpr glm::vec4 Dust{0.85f, 0.78f, 0.62f, 0.8f};
 
 // The dizzy stars: a ring over the head, tipped towards the player so that it reads as a circle.
 constexpr glm::vec3 DizzyRingSpot{0.0f, 0.23f, 0.0f};
@@ -74,14 +82,6 @@ Engine::GameObject& Bone(Engine::GameObject& enemy, const char* name, const glm:
     Engine::GameObject& bone = enemy.CreateChild(name);
     bone.GetTransform().SetLocalPosition(rest);
     return bone;
-}
-
-// A glow around the fist, hidden until the warning plays; in the fist's own space, so that it is a
-// little larger than the fist whatever size the skin gives it.
-Engine::GameObject& AddWarningGlow(Engine::MeshRenderer& fist) {
-    return AddGlowing(fist.GetGameObject(), "Warning Glow", PrimitiveShape::Sphere, glm::vec3(0.0f),
-                      glm::vec3(1.15f), Warning)
-        .GetGameObject();
 }
 
 // A boxing glove in the trim's colour: the fist, a thumb and a white cuff towards the wrist. The thumb
@@ -126,25 +126,43 @@ void AddArm(Engine::GameObject& enemy, const EnemySystem::EnemyBodyRenderer& bod
 }
 
 // A cartoon face on the head, in the head's own space (a sphere 1 across, +z to the player), so that
-// it fits every skin's head: big eyes under scowling brows, a nose and a grim mouth. Details this small
-// cast no shadow of their own.
-void AddFace(Engine::GameObject& head) {
-    const auto detail = [&](const char* name, PrimitiveShape shape, const glm::vec3& position,
-                            const glm::vec3& scale, const glm::vec3& color) -> Engine::MeshRenderer& {
-        Engine::MeshRenderer& mesh = AddMesh(head, name, shape, position, scale, color);
+// it fits every skin's head: big eyes under scowling brows, a nose and a grim mouth, and the crosses
+// that stand for the eyes once knocked out. Details this small cast no shadow of their own.
+void AddFace(Engine::GameObject& head, EnemySystem::EnemyFace& face) {
+    const auto detail = [&](Engine::GameObject& parent, const char* name, PrimitiveShape shape,
+                            const glm::vec3& position, const glm::vec3& scale,
+                            const glm::vec3& color) -> Engine::MeshRenderer& {
+        Engine::MeshRenderer& mesh = AddMesh(parent, name, shape, position, scale, color);
         mesh.SetCastsShadow(false);
         return mesh;
     };
-    for (const float side : {-1.0f, 1.0f}) {
-        detail("Eye", PrimitiveShape::Sphere, {side * 0.17f, 0.02f, 0.4f}, {0.22f, 0.26f, 0.14f}, EyeWhite);
-        detail("Pupil", PrimitiveShape::Sphere, {side * 0.16f, 0.01f, 0.47f}, {0.12f, 0.14f, 0.06f}, Eyes);
-        Engine::MeshRenderer& brow =
-            detail("Brow", PrimitiveShape::Box, {side * 0.18f, 0.18f, 0.43f}, {0.26f, 0.06f, 0.06f}, Eyes);
+    for (std::size_t eye = 0; eye < 2; ++eye) {
+        const float side = eye == 0 ? -1.0f : 1.0f;
+        EnemySystem::EnemyFace::Eye& parts = face.eyes[eye];
+        parts.white = &detail(head, "Eye", PrimitiveShape::Sphere, {side * 0.17f, 0.02f, 0.4f},
+                              {0.22f, 0.26f, 0.14f}, EyeWhite)
+                           .GetTransform();
+        parts.pupil = &detail(head, "Pupil", PrimitiveShape::Sphere, {side * 0.16f, 0.01f, 0.47f},
+                              {0.12f, 0.14f, 0.06f}, Eyes)
+                           .GetTransform();
+        Engine::MeshRenderer& brow = detail(head, "Brow", PrimitiveShape::Box, {side * 0.18f, 0.18f, 0.43f},
+                                            {0.26f, 0.06f, 0.06f}, Eyes);
         // The inner ends lower: a scowl.
         brow.GetGameObject().GetTransform().SetLocalEulerAngles({0.0f, 0.0f, side * 16.0f});
+        parts.brow = &brow.GetTransform();
+        Engine::GameObject& cross = head.CreateChild("Knocked Out Eye");
+        cross.GetTransform().SetLocalPosition({side * 0.17f, 0.02f, 0.45f});
+        for (const float angle : {45.0f, -45.0f}) {
+            detail(cross, "Stroke", PrimitiveShape::Box, glm::vec3(0.0f), {0.2f, 0.045f, 0.05f}, Eyes)
+                .GetTransform()
+                .SetLocalEulerAngles({0.0f, 0.0f, angle});
+        }
+        parts.cross = &cross;
     }
-    detail("Nose", PrimitiveShape::Sphere, {0.0f, -0.09f, 0.48f}, {0.13f, 0.12f, 0.12f}, Nose);
-    detail("Mouth", PrimitiveShape::Box, {0.0f, -0.26f, 0.41f}, {0.24f, 0.05f, 0.06f}, Eyes);
+    detail(head, "Nose", PrimitiveShape::Sphere, {0.0f, -0.09f, 0.48f}, {0.13f, 0.12f, 0.12f}, Nose);
+    face.mouth =
+        &detail(head, "Mouth", PrimitiveShape::Box, {0.0f, -0.26f, 0.41f}, {0.24f, 0.05f, 0.06f}, Eyes)
+             .GetTransform();
 }
 
 EnemySystem::EnemyBodyRenderer& BuildBody(Engine::GameObject& enemy) {
@@ -160,7 +178,9 @@ EnemySystem::EnemyBodyRenderer& BuildBody(Engine::GameObject& enemy) {
     Engine::GameObject& face = body.head->GetGameObject();
     body.trim.push_back(&AddMesh(face, "Headband", PrimitiveShape::Cylinder, {0.0f, 0.31f, 0.0f},
                                  {0.98f, 0.09f, 0.98f}, Skin));
-    AddFace(face);
+    auto& expressions = enemy.AddComponent<EnemySystem::EnemyFace>();
+    expressions.head = &face.GetTransform();
+    AddFace(face, expressions);
     return body;
 }
 
@@ -197,7 +217,8 @@ void AddDizzyEffect(Engine::GameObject& enemy, EnemySystem::Enemy_StunState& stu
 
 void AddStates(Engine::GameObject& enemy, EnemySystem::Enemy& fighter, EnemySystem::EnemyHand& rightHand,
                EnemySystem::EnemyHand& leftHand, EnemySystem::EnemyWarningEffect& warning,
-               const EnemySystem::EnemyTuning& tuning) {
+               const EnemySystem::EnemyTuning& tuning, EnemySystem::EnemyWarningEffect& charge,
+               Engine::AudioSource& chargeSound) {
     fighter.idleState = &enemy.AddComponent<FightingSystem::States::Fighter_IdleState>();
     auto& attack = enemy.AddComponent<EnemySystem::Enemy_AttackState>();
     attack.rightHand = &rightHand;
@@ -209,6 +230,8 @@ void AddStates(Engine::GameObject& enemy, EnemySystem::Enemy& fighter, EnemySyst
     auto& superPunch = enemy.AddComponent<EnemySystem::Enemy_SuperPunch>();
     superPunch.rightHand = &rightHand;
     superPunch.coolDown = tuning.superPunchCoolDown;
+    superPunch.chargeEffect = &charge;
+    superPunch.chargeSound = &chargeSound;
     fighter.superPunch = &superPunch;
     auto& block = enemy.AddComponent<EnemySystem::Enemy_BlockState>();
     block.blockChance = tuning.blockChance;
@@ -252,8 +275,12 @@ void AddDeath(Engine::GameObject& enemy, EnemySystem::Enemy& fighter, Player::Pl
     if (Engine::Transform* head = FindBone(player.GetGameObject(), "Head")) {
         for (std::size_t child = 0; child < head->GetGameObject().ChildCount(); ++child) {
             Engine::GameObject& camera = head->GetGameObject().GetChild(child);
-            if (camera.GetComponent<Engine::Camera>())
-                camera.AddComponent<FallenEnemyView>().enemy = &fighter;
+            if (camera.GetComponent<Engine::Camera>()) {
+                auto& view = camera.AddComponent<FallenEnemyView>();
+                view.enemy = &fighter;
+                // The body then lies between the win page's card and its button.
+                view.pitch = FallenViewPitch;
+            }
         }
     }
 
@@ -261,6 +288,21 @@ void AddDeath(Engine::GameObject& enemy, EnemySystem::Enemy& fighter, Player::Pl
     die.Add<Engine::CameraShake>(
         Engine::CameraShakeSettings{.amplitude = {0.1f, 0.1f, 0.0f}, .duration = 0.3f});
     fighter.dieState->dieFeedbacks = &die;
+}
+
+// The knockout between the killing blow and the win: the body lands with a thump and a puff of dust.
+void AddKnockout(FightingSystem::FightingManager& fight, Engine::GameObject& enemy,
+                 const ArenaEffects& effects) {
+    auto& knockout = fight.GetGameObject().AddComponent<FightingSystem::Knockout>();
+    auto& land = enemy.CreateChild("Land Feedbacks").AddComponent<Engine::FeedbackPlayer>();
+    land.Add<Engine::CameraShake>(Engine::CameraShakeSettings{
+        .amplitude = {0.06f, 0.12f, 0.0f}, .frequency = 14.0f, .duration = 0.35f});
+    land.Add<Engine::ParticleEffect>(Engine::ParticleEffectSettings{
+        .system = &effects.particles,
+        .burst = {
+            .count = 24, .color = Dust, .speed = 1.6f, .lifetime = 0.7f, .gravity = 1.5f, .size = 0.12f}});
+    knockout.landFeedbacks = &land;
+    fight.knockout = &knockout;
 }
 
 } // namespace
@@ -304,14 +346,46 @@ EnemySystem::Enemy& BuildEnemy(Engine::Scene& scene, FightingSystem::FightingMan
     AddArm(enemy, body, leftHand.GetGameObject(), -1.0f);
 
     auto& warning = enemy.AddComponent<EnemySystem::EnemyWarningEffect>();
-    warning.glows = {&AddWarningGlow(*body.fists[0]), &AddWarningGlow(*body.fists[1])};
+    warning.right = {body.fists[0], &rightHand.GetTransform()};
+    warning.left = {body.fists[1], &leftHand.GetTransform()};
     warning.particles = &effects.particles;
-    warning.burst = {.count = 18, .color = WarningSparks, .speed = 2.0f, .lifetime = 0.5f, .size = 0.06f};
+    warning.burst = {.count = 8,
+                     .color = WarningSparks,
+                     .speed = 0.7f,
+                     .lifetime = 0.3f,
+                     .gravity = -1.5f,
+                     .size = 0.05f,
+                     .additive = true};
 
-    AddStates(enemy, fighter, rightHand, leftHand, warning, tuning);
+    // The super punch charges the right fist with an electric glow, its arm posed by the wind-up.
+    Engine::GameObject& charging = enemy.CreateChild("Super Punch Charge");
+    auto& charge = charging.AddComponent<EnemySystem::EnemyWarningEffect>();
+    charge.right = {body.fists[0], nullptr};
+    charge.particles = &effects.particles;
+    charge.glowColor = ChargeGlow;
+    charge.sparksPerSecond = 30.0f;
+    charge.pulsesPerSecond = 8.0f;
+    charge.burst = {.count = 12,
+                    .color = ChargeSparks,
+                    .speed = 1.0f,
+                    .lifetime = 0.35f,
+                    .gravity = -2.0f,
+                    .size = 0.06f,
+                    .additive = true};
+    auto& chargeSound = charging.AddComponent<Engine::AudioSource>();
+    chargeSound.SetPlayOnAwake(false);
+    chargeSound.SetClip(
+        LoadRequired<Engine::AudioClip>("SuperPunchChargeClip", "the super punch charges silently"));
+    chargeSound.SetVolume(ChargeVolume);
+    AddStates(enemy, fighter, rightHand, leftHand, warning, tuning, charge, chargeSound);
+    auto* face = enemy.GetComponent<EnemySystem::EnemyFace>();
+    face->health = &health;
+    face->stunState = fighter.stunState;
+    face->dieState = fighter.dieState;
     AddDizzyEffect(enemy, *fighter.stunState);
     AddPatrol(scene, *fighter.patrolState, tuning);
     AddDeath(enemy, fighter, player);
+    AddKnockout(fight, enemy, effects);
     fight.enemy = &fighter;
     return fighter;
 }

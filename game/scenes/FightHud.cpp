@@ -38,8 +38,14 @@ constexpr float HintFontSize = 72.0f;
 constexpr float TapHintBottom = 760.0f;
 // Level with the dodge buttons' middle.
 constexpr float DodgeHintBottom = 430.0f;
-// Below the health bars and the score.
-constexpr float ZoneHintTop = -330.0f;
+constexpr float ZoneHintBottom = 760.0f;
+
+constexpr float TimingBarSize = 220.0f;
+constexpr float TimingBarEdge = 8.0f;
+constexpr glm::vec4 TimingBarTrack{0.07f, 0.06f, 0.16f, 1.0f};
+// Both between a relative luminance of 0.12 and 0.3: at least 3:1 against the track and the white.
+constexpr glm::vec4 TimingFillSmall{0.05f, 0.6f, 0.2f, 1.0f};
+constexpr glm::vec4 TimingFillLarge{1.0f, 0.3f, 0.12f, 1.0f};
 
 constexpr glm::vec4 PlayerHealth{0.3f, 0.85f, 0.4f, 1.0f};
 constexpr glm::vec4 EnemyHealth{0.92f, 0.26f, 0.22f, 1.0f};
@@ -96,6 +102,10 @@ void StaminaGauge(Engine::GameObject& hud, Player::PlayerController& player) {
     display.SetActive(false);
 }
 
+// The timing bar reads over any scene: a dark track ringed in white and then in black, so that one of
+// the two rings stands out from whatever is behind; the zone a white band on the track, its edges
+// ringed again over the fill; the fill a solid disc, dark enough to stand out from the white and light
+// enough to stand out from the track, edged in the track's colour.
 void TimingBar(Engine::GameObject& hud) {
     Engine::GameObject& object = hud.CreateChild("Timing Bar");
     object.UseTransform<Engine::RectTransform>();
@@ -103,14 +113,27 @@ void TimingBar(Engine::GameObject& hud) {
     bar.canvasGroup = &object.AddComponent<Engine::CanvasGroup>();
     Engine::GameObject& area = Element(object, "Area", {0.5f, 0.5f}, {0.0f, 0.0f}, {220.0f, 220.0f});
     bar.area = &area.UseTransform<Engine::RectTransform>();
-    bar.fillImage = &Picture(Element(area, "Fill", {0.5f, 0.5f}, {0.0f, 0.0f}, {220.0f, 220.0f}), "Circle",
-                             Palette::White);
-    bar.borderImage = &Picture(Element(area, "Border", {0.5f, 0.5f}, {0.0f, 0.0f}, {220.0f, 220.0f}),
-                               "Circle", Palette::White);
-    bar.center = &Picture(Element(area, "Center", {0.5f, 0.5f}, {0.0f, 0.0f}, {56.0f, 56.0f}), "Circle",
-                          Palette::Gold);
-    bar.borderColor = {1.0f, 1.0f, 1.0f, 0.35f};
-    bar.fillColor = Engine::Gradient({{0.0f, {0.3f, 0.95f, 0.4f, 0.85f}}, {1.0f, {1.0f, 0.3f, 0.2f, 0.85f}}});
+    const auto disc = [&](const char* name, const char* shape, float diameter, const glm::vec4& color) {
+        return &Picture(Element(area, name, {0.5f, 0.5f}, {0.0f, 0.0f}, glm::vec2(diameter)), shape, color);
+    };
+    disc("Outline", "Circle", TimingBarSize + 4.0f * TimingBarEdge, TimingBarTrack);
+    disc("Rim", "Circle", TimingBarSize + 2.0f * TimingBarEdge, Palette::White);
+    bar.borderImage = disc("Border", "Circle", TimingBarSize, TimingBarTrack);
+    const float zoneOuter = (bar.perfectSize + bar.perfectSizeOffset) * TimingBarSize;
+    const float zoneInner = (bar.perfectSize - bar.perfectSizeOffset) * TimingBarSize;
+    bar.center = disc("Zone", "Circle", zoneOuter, Palette::White);
+    disc("Zone Hole", "Circle", zoneInner, TimingBarTrack);
+    bar.fillImage = disc("Fill", "Circle", TimingBarSize, Palette::White);
+    Picture(
+        Element(bar.fillImage->GetGameObject(), "Edge", {0.5f, 0.5f}, {0.0f, 0.0f}, glm::vec2(TimingBarSize)),
+        "Ring", TimingBarTrack);
+    // A ring's edge is a tenth of its size thick, inwards: these two lie inside the band's edges.
+    disc("Zone Outer Edge", "Ring", zoneOuter, Palette::White);
+    disc("Zone Inner Edge", "Ring", zoneInner * 1.25f, Palette::White);
+    bar.borderColor = TimingBarTrack;
+    // In and out quickly: half seen, it reads half as well.
+    bar.fadeOutDuration = 0.2f;
+    bar.fillColor = Engine::Gradient({{0.0f, TimingFillSmall}, {1.0f, TimingFillLarge}});
 }
 
 // A hint in a dark pill, built hidden, that pops in when it shows. `seenValue` names the saved value
@@ -139,8 +162,9 @@ void FirstTimeHints(Engine::GameObject& hud, EnemySystem::Enemy& enemy, Player::
     // Between the dodge buttons, its arrows pointing at them.
     hints.dodge = HintView(hud, "Dodge Hint", {0.5f, 0.0f}, DodgeHintBottom, 500.0f, "\u00ab Dodge! \u00bb",
                            "DodgeHint");
-    // Along the top, clear of the enemy's fist and the timing bar over it.
-    hints.timingZone = HintView(hud, "Timing Zone Hint", {0.5f, 1.0f}, ZoneHintTop, 700.0f,
+    // On the enemy's body above the stamina gauge: well below the raised fist and the timing bar over
+    // it.
+    hints.timingZone = HintView(hud, "Timing Zone Hint", {0.5f, 0.0f}, ZoneHintBottom, 700.0f,
                                 "Tap in the zone!", "TimingZoneHint");
     hints.overheated = HintView(hud, "Overheated Hint", {0.5f, 0.0f}, OverheatHintBottom, 980.0f,
                                 "Overheated! Wait for it to cool", "OverheatedHint");

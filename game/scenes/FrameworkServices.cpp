@@ -37,6 +37,8 @@
 namespace Fendra::Scenes {
 namespace {
 
+constexpr float AmbientVolume = 0.3f;
+
 using Vantor::Modules::SaveValueSystem::SaveValueBool;
 using Vantor::Modules::SoundSystem::SoundData;
 
@@ -68,7 +70,9 @@ void BuildSound(Engine::GameObject& services, SaveValueBool* ambient, SaveValueB
     sound.ambientAudioSource = &object.CreateChild("Ambient").AddComponent<Engine::AudioSource>();
     sound.ambientAudioSource->SetClip(
         LoadRequired<Engine::AudioClip>("AmbientLoopClip", "the game has no music"));
-    sound.ambientAudioSource->SetVolume(0.6f);
+    // Low enough that the fight's cues stand out from it: clicks at least 6 dB above its peaks, the
+    // warning and the super punch's charge at least 10 dB.
+    sound.ambientAudioSource->SetVolume(AmbientVolume);
     // The service starts the track in its set-up; a copy of this scene loaded later must stay quiet.
     sound.ambientAudioSource->SetPlayOnAwake(false);
     sound.ambientSettings = ambient;

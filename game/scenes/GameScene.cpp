@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "framework/gameloop/GameManager.h"
 #include "game/enemy/Enemy.h"
+#include "game/fighting/FightTime.h"
 #include "game/fighting/FightingManager.h"
 #include "game/scenes/ArenaSet.h"
 #include "game/scenes/EnemyFighter.h"
@@ -16,6 +17,7 @@ void BuildGameScene(Engine::Scene& scene) {
     scene.CreateGameObject("Game Manager").AddComponent<Vantor::Modules::GameLoop::GameManager>();
     const ArenaEffects effects = BuildArenaSet(scene);
     auto& fight = scene.CreateGameObject("Fight").AddComponent<FightingSystem::FightingManager>();
+    fight.GetGameObject().AddComponent<FightingSystem::FightTime>();
     Player::PlayerController& player = BuildPlayer(scene, fight, effects);
     EnemySystem::Enemy& enemy = BuildEnemy(scene, fight, player, effects);
     Player::PlayerInputs& inputs = BuildGameInterface(scene);

@@ -25,6 +25,8 @@ inline constexpr glm::vec4 White{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr glm::vec4 Shade{0.16f, 0.13f, 0.27f, 0.92f};
 // Laid over the fight behind a page that asks for the player's attention.
 inline constexpr glm::vec4 Dim{0.06f, 0.05f, 0.12f, 0.6f};
+// Lighter, for a page that leaves the scene behind it in view.
+inline constexpr glm::vec4 Veil{0.06f, 0.05f, 0.12f, 0.3f};
 // Buttons that go on with the game, and those that go back.
 inline constexpr glm::vec4 Go{0.3f, 0.78f, 0.36f, 1.0f};
 inline constexpr glm::vec4 Back{0.42f, 0.47f, 0.86f, 1.0f};

@@ -12,8 +12,8 @@ void AnimateAsTheTableSays(Vantor::UI::MenuSystem::Menu& menu) {
     menu.animationPlayer = AttachNamedGraph(menu.GetGameObject(), GraphedThing::Page, menu.menuName);
 }
 
-void Dim(Engine::GameObject& page) {
-    Picture(Stretched(page, "Dim"), "", Palette::Dim).SetRaycastTarget(true);
+void Dim(Engine::GameObject& page, const glm::vec4& color) {
+    Picture(Stretched(page, "Dim"), "", color).SetRaycastTarget(true);
 }
 
 void IconButtonFace(Engine::GameObject& button, const char* icon) {

@@ -30,7 +30,7 @@ T& MenuPage(Engine::GameObject& menus, const std::string& menuName) {
 }
 
 // A dimmed backdrop over the whole screen that keeps taps from the fight behind the page.
-void Dim(Engine::GameObject& page);
+void Dim(Engine::GameObject& page, const glm::vec4& color = Palette::Dim);
 
 // The picture on a square button.
 void IconButtonFace(Engine::GameObject& button, const char* icon);

@@ -15,6 +15,7 @@
 #include "game/core/UpgradeValue.h"
 #include "game/fighting/FightingManager.h"
 #include "game/fighting/Health.h"
+#include "game/fighting/HitStop.h"
 #include "game/player/AttackComboAction.h"
 #include "game/player/DodgeAction.h"
 #include "game/player/PlayerController.h"
@@ -29,6 +30,7 @@
 #include "game/player/states/Player_EnemyListener.h"
 #include "game/player/states/Player_IdleState.h"
 #include "game/scenes/ArenaSet.h"
+#include "game/scenes/LostFightView.h"
 #include "game/scenes/MeshBuilders.h"
 #include "game/scenes/SceneAssets.h"
 
@@ -70,6 +72,9 @@ constexpr glm::vec3 Shirt{0.22f, 0.42f, 0.78f};
 constexpr glm::vec3 Skin{0.96f, 0.76f, 0.6f};
 constexpr glm::vec4 Sparks{1.0f, 0.96f, 0.62f, 1.0f};
 constexpr glm::vec4 Embers{1.0f, 0.55f, 0.15f, 1.0f};
+constexpr float HitStopSeconds = 0.06f;
+// A little more than the glove's radius, so that the sparks show around it in the held frames.
+constexpr float SparkSpread = 0.16f;
 
 Engine::GameObject& Bone(Engine::GameObject& player, const char* name, const glm::vec3& rest) {
     Engine::GameObject& bone = player.CreateChild(name);
@@ -82,7 +87,7 @@ void AddBodyMesh(Engine::GameObject& bone, PrimitiveShape shape, const glm::vec3
     AddMesh(bone, "Mesh", shape, glm::vec3(0.0f), scale, color).GetGameObject().SetLayer(OwnBodyLayer);
 }
 
-void AddCamera(Engine::GameObject& head) {
+void AddCamera(Engine::GameObject& head, Player::PlayerController& controller) {
     Engine::GameObject& object = head.CreateChild("Main Camera");
     object.GetTransform().SetLocalPosition(CameraOffset);
     object.GetTransform().SetLocalEulerAngles({CameraPitch, 0.0f, 0.0f});
@@ -92,6 +97,7 @@ void AddCamera(Engine::GameObject& head) {
     camera.SetClipPlanes(0.05f, 200.0f);
     camera.SetClearColor(glm::vec4(SkyColor, 1.0f));
     camera.SetCullingMask(Engine::LayerMask::AllBut({OwnBodyLayer}));
+    object.AddComponent<LostFightView>().player = &controller;
 }
 
 // A glove on its bone: the skin's model goes under a holder of its own, which the hit swells.
@@ -105,17 +111,31 @@ Player::PlayerHand& AddHand(Engine::GameObject& player, const char* name, const 
     auto& hit = bone.AddComponent<Engine::FeedbackPlayer>();
     hit.Add<Engine::ScalePunch>(
         Engine::ScalePunchSettings{.target = &glove, .punch = glm::vec3(0.25f), .duration = 0.25f});
-    hit.Add<Engine::CameraShake>(
-        Engine::CameraShakeSettings{.amplitude = {0.03f, 0.03f, 0.0f}, .duration = 0.15f});
-    // Sparks where the glove lands: a bright spray and a few larger orange embers that fall slower.
-    hit.Add<Engine::ParticleEffect>(Engine::ParticleEffectSettings{
-        .system = &effects.particles,
-        .burst = {
-            .count = 18, .color = Sparks, .speed = 3.5f, .lifetime = 0.4f, .gravity = 4.0f, .size = 0.05f}});
-    hit.Add<Engine::ParticleEffect>(Engine::ParticleEffectSettings{
-        .system = &effects.particles,
-        .burst = {
-            .count = 6, .color = Embers, .speed = 1.8f, .lifetime = 0.45f, .gravity = 2.0f, .size = 0.07f}});
+    // The fight holds for a few frames as the glove lands, and the view kicks back from the blow.
+    hit.Add<FightingSystem::HitStop>(HitStopSeconds);
+    hit.Add<Engine::CameraShake>(Engine::CameraShakeSettings{
+        .amplitude = {0.04f, 0.05f, -0.08f}, .frequency = 16.0f, .duration = 0.2f});
+    // Sparks where the glove lands, glowing over what is behind: a bright spray and a few larger
+    // orange embers that fall slower.
+    Engine::ParticleBurst sparks{.count = 24,
+                                 .color = Sparks,
+                                 .speed = 2.2f,
+                                 .lifetime = 0.3f,
+                                 .gravity = 4.0f,
+                                 .size = 0.035f,
+                                 .spread = SparkSpread,
+                                 .additive = true};
+    hit.Add<Engine::ParticleEffect>(
+        Engine::ParticleEffectSettings{.system = &effects.particles, .burst = sparks});
+    Engine::ParticleBurst embers = sparks;
+    embers.count = 6;
+    embers.color = Embers;
+    embers.speed = 1.2f;
+    embers.lifetime = 0.4f;
+    embers.gravity = 2.0f;
+    embers.size = 0.05f;
+    hit.Add<Engine::ParticleEffect>(
+        Engine::ParticleEffectSettings{.system = &effects.particles, .burst = embers});
     hand.hitFeedbacks = &hit;
     return hand;
 }
@@ -125,7 +145,7 @@ void BuildBody(Engine::GameObject& player, Player::PlayerController& controller,
     AddBodyMesh(Bone(player, "Torso", TorsoRest), PrimitiveShape::Capsule, {0.46f, 0.34f, 0.28f}, Shirt);
     Engine::GameObject& head = Bone(player, "Head", HeadRest);
     AddBodyMesh(head, PrimitiveShape::Sphere, glm::vec3(0.26f), Skin);
-    AddCamera(head);
+    AddCamera(head, controller);
     controller.rightHand = &AddHand(player, "HandRight", RightHandRest, effects);
     controller.leftHand = &AddHand(player, "HandLeft", LeftHandRest, effects);
 }
@@ -180,6 +200,16 @@ void AddDamageFeedbacks(Engine::GameObject& player, Player::PlayerController& co
     controller.damageFeedbacks = &damage;
 }
 
+// Going down darkens the view, heavier and longer than a hit's flash, with a jolt.
+void AddDieFeedbacks(Engine::GameObject& player, Player::PlayerController& controller) {
+    auto& die = player.CreateChild("Die Feedbacks").AddComponent<Engine::FeedbackPlayer>();
+    die.Add<Engine::CameraShake>(
+        Engine::CameraShakeSettings{.amplitude = {0.12f, 0.12f, 0.0f}, .duration = 0.4f});
+    die.Add<Engine::ScreenFlash>(
+        Engine::ScreenFlashSettings{.color = {0.08f, 0.0f, 0.04f, 0.8f}, .duration = 1.0f});
+    controller.dieState->dieFeedbacks = &die;
+}
+
 } // namespace
 
 Player::PlayerController& BuildPlayer(Engine::Scene& scene, FightingSystem::FightingManager& fight,
@@ -206,6 +236,7 @@ Player::PlayerController& BuildPlayer(Engine::Scene& scene, FightingSystem::Figh
     AddStates(player, controller);
     AddUpgrades(controller);
     AddDamageFeedbacks(player, controller);
+    AddDieFeedbacks(player, controller);
     fight.playerController = &controller;
     return controller;
 }

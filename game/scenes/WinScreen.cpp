@@ -62,7 +62,8 @@ void BuildCoinBurst(Engine::GameObject& page, Engine::GameObject& collected, Eng
 void BuildWinScreen(Engine::GameObject& menus) {
     using Vantor::UI::Core::ActionButton;
     Engine::GameObject& page = MenuPage<Vantor::UI::MenuSystem::WinMenu>(menus, "Win").GetGameObject();
-    Dim(page);
+    // Lightly, so that the knocked-out enemy stays in view below the card.
+    Dim(page, Palette::Veil);
     Engine::GameObject& money = BuildMoney(page);
 
     Caption(page, "Win Label", {0.5f, 1.0f}, {0.0f, -210.0f}, {1000.0f, 170.0f}, FontSize::Heading,

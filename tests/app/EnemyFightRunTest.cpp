@@ -8,12 +8,14 @@
 #include "tests/support/RunCommand.h"
 #include "tests/support/TempFolder.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -86,7 +88,9 @@ TEST_F(EnemyFightRunTest, APlayerWhoOnlyStartsTheGameAndStandsStillLosesLevelOne
 
 TEST_F(EnemyFightRunTest, APlayerWhoKeepsTappingAtASteadyPaceWinsLevelOneAndTheEnemyFallsLimp) {
     std::ostringstream script;
-    for (double at = 1.0; at < 60.0; at += 0.5) script << at << " tap " << Fight << "\n";
+    // Taps on the script's real clock drift against the fight's, which each hit-stop holds; at this
+    // pace they meet the timing bar's zone often enough.
+    for (double at = 1.0; at < 60.0; at += 0.7) script << at << " tap " << Fight << "\n";
     Run(script.str(), 62.0);
     const auto states = GameStates();
     ASSERT_GE(states.size(), 2u);
@@ -94,6 +98,34 @@ TEST_F(EnemyFightRunTest, APlayerWhoKeepsTappingAtASteadyPaceWinsLevelOneAndTheE
     const double won = Trace("game_state")[1]["time"];
     EXPECT_GT(won, 15.0);
     EXPECT_LT(won, 45.0) << "about half a minute";
+
+    // The knockout is seen: the blow, the body landing, and only then the win page.
+    const auto knockout = Trace("knockout");
+    ASSERT_EQ(knockout.size(), 2u);
+    EXPECT_EQ(knockout[0]["fighter"], "Enemy");
+    EXPECT_EQ(knockout[0]["phase"], "blow");
+    EXPECT_EQ(knockout[1]["phase"], "landed");
+    double winPage = 0.0;
+    for (const auto& menu : Trace("menu"))
+        if (menu["name"] == "Win" && menu["action"] == "open") winPage = menu["time"];
+    const double blow = knockout[0]["time"];
+    EXPECT_GE(winPage - blow, 1.2) << "the fall is seen before the win page opens";
+    EXPECT_GT(knockout[1]["time"].get<double>(), blow);
+    EXPECT_LT(knockout[1]["time"].get<double>(), winPage);
+    // The last impact, the fall and the jingle, in that order and each in a frame of its own.
+    std::vector<std::pair<std::string, std::int64_t>> endSounds;
+    for (const auto& sound : Trace("sound")) {
+        const std::string clip = sound["clip"];
+        if (sound["time"].get<double>() >= blow &&
+            (clip == "PunchImpactClip" || clip == "EnemyFallClip" || clip == "WinGameClip"))
+            endSounds.emplace_back(clip, sound["frame"].get<std::int64_t>());
+    }
+    ASSERT_EQ(endSounds.size(), 3u);
+    EXPECT_EQ(endSounds[0].first, "PunchImpactClip");
+    EXPECT_EQ(endSounds[1].first, "EnemyFallClip");
+    EXPECT_EQ(endSounds[2].first, "WinGameClip");
+    EXPECT_LT(endSounds[0].second, endSounds[1].second);
+    EXPECT_LT(endSounds[1].second, endSounds[2].second);
 
     const auto deaths = Trace("ragdoll");
     ASSERT_EQ(deaths.size(), 2u);

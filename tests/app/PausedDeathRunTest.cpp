@@ -91,14 +91,15 @@ TEST_P(PausedDeathRunTest, ThePausedGameIsDecidedOnceWhenPlayResumes) {
     }
     EXPECT_TRUE(pageOpened) << c.page << " never opened";
     // The focus is lost during input and stops the frame before the blow lands. The pause key is read
-    // in the game manager's Update, after the frame's step is set: the blow still lands, and its result
-    // is refused once before play resumes.
+    // in the game manager's Update, after the frame's step is set, so the blow still lands; either way
+    // the knockout holds while the game is paused and asks for the result only once play has resumed, so
+    // no result is refused.
     int refusals = 0;
     for (const auto& log : Trace("log")) {
         const std::string text = log["text"];
         if (text.rfind("Can't", 0) == 0) ++refusals;
     }
-    EXPECT_EQ(refusals, c.byFocus ? 0 : 1);
+    EXPECT_EQ(refusals, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

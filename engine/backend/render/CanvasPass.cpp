@@ -77,7 +77,11 @@ void main() {
     float kind = vShape.x;
     vec2 halfSize = 0.5 * vSize;
     vec2 point = (vLocal - 0.5) * vSize;
-    if (kind > 1.5) {
+    if (kind > 4.5) {
+        // The ellipse's edge, vShape.w pixels thick inwards.
+        float outside = (length((vLocal - 0.5) * 2.0) - 1.0) * min(halfSize.x, halfSize.y);
+        alpha = Coverage(outside) * Coverage(-outside - vShape.w);
+    } else if (kind > 1.5) {
         float radius = vShape.w;
         vec2 q = abs(point) - halfSize + radius;
         alpha = Coverage(length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius);
@@ -100,11 +104,13 @@ constexpr float Circle = 1.0f;
 constexpr float Rounded = 2.0f;
 constexpr float Glyph = 3.0f;
 constexpr float Picture = 4.0f;
+constexpr float Ring = 5.0f;
 // The texture units of the font atlas and of the picture a batch draws.
 constexpr GLint AtlasUnit = 0;
 constexpr GLint SpriteUnit = 1;
 // The corners of "Rounded" are a fifth of the shorter side, so a button and a badge look alike.
 constexpr float CornerShare = 0.2f;
+constexpr float RingShare = 0.1f;
 
 // `kind` is the shader's define: SHAPES, TEXT or PICTURES.
 std::unique_ptr<ShaderProgram> CanvasShader(const std::string& kind) {
@@ -165,6 +171,7 @@ float CanvasPass::ShapeOf(std::string_view sprite, GLuint& texture) {
     if (sprite.empty()) return Rectangle;
     if (sprite == CircleShape) return Circle;
     if (sprite == RoundedShape) return Rounded;
+    if (sprite == RingShape) return Ring;
     texture = _sprites ? _sprites->Find(sprite) : 0;
     if (texture != 0) return Picture;
     // A picture that failed to decode was reported when it was loaded.
@@ -200,9 +207,9 @@ void CanvasPass::AddImage(const CanvasDrawItem& item) {
     GLuint texture = 0;
     const float shape = ShapeOf(item.sprite, texture);
     UseBatch(texture != 0 ? Kind::Pictures : Kind::Shapes, texture);
-    const float corner = CornerShare * std::min(size.x, size.y);
+    const float edge = (shape == Ring ? RingShare : CornerShare) * std::min(size.x, size.y);
     AddQuad(item, item.min, item.max, {0, 0}, {1, 1},
-            {shape, FillMethodCode(item.fillMethod), std::clamp(item.fillAmount, 0.0f, 1.0f), corner});
+            {shape, FillMethodCode(item.fillMethod), std::clamp(item.fillAmount, 0.0f, 1.0f), edge});
 }
 
 void CanvasPass::UseBatch(Kind kind, GLuint spriteTexture) {

@@ -92,12 +92,18 @@ void DiscPass::Draw(const RenderView& view, const Camera& camera, const glm::mat
     }
     const glm::vec3 right = camera.GetTransform().Right();
     const glm::vec3 up = camera.GetTransform().Up();
-    for (const ParticleSystem* system : view.particles) {
-        for (const Particle& particle : system->Particles()) {
-            AddDisc(particle.position, right, up, 0.5f * particle.CurrentSize(), particle.CurrentColor(),
-                    ParticleSoftness);
+    const auto addParticles = [&](bool additive) {
+        for (const ParticleSystem* system : view.particles) {
+            for (const Particle& particle : system->Particles()) {
+                if (particle.additive != additive) continue;
+                AddDisc(particle.position, right, up, 0.5f * particle.CurrentSize(), particle.CurrentColor(),
+                        ParticleSoftness);
+            }
         }
-    }
+    };
+    addParticles(false);
+    const std::size_t firstAdditive = _indexData.size();
+    addParticles(true);
     if (_indexData.empty()) return;
 
     _shader.Use();
@@ -113,10 +119,19 @@ void DiscPass::Draw(const RenderView& view, const Camera& camera, const glm::mat
     glEnable(GL_BLEND);
     // The framebuffer's alpha stays opaque, so that a screenshot shows what the screen did.
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_indexData.size()), GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(firstAdditive), GL_UNSIGNED_INT, nullptr);
+    if (firstAdditive < _indexData.size()) {
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        DrawFrom(firstAdditive);
+    }
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+}
+
+void DiscPass::DrawFrom(std::size_t first) const {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_indexData.size() - first), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
 }
 
 } // namespace Engine::Backend

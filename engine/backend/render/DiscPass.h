@@ -1,11 +1,13 @@
 #pragma once
 // Soft round discs drawn on world-space quads, blended over the meshes without hiding what is
-// behind them: blob shadows lying on the ground, then particles turned to face the camera.
+// behind them: blob shadows lying on the ground, then particles turned to face the camera, the additive
+// ones last.
 
 #include "engine/EngineFwd.h"
 #include "engine/backend/render/GlObject.h"
 #include "engine/backend/render/ShaderProgram.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -31,6 +33,9 @@ private:
     // A disc of `radius` about `centre`, spanned by the unit axes `across` and `along`.
     void AddDisc(const glm::vec3& centre, const glm::vec3& across, const glm::vec3& along, float radius,
                  const glm::vec4& color, float softness);
+
+    // Draws the indices from `first` to the end with the blend already set.
+    void DrawFrom(std::size_t first) const;
 
     ShaderProgram _shader;
     GlVertexArray _vertexArray;

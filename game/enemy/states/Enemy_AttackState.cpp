@@ -51,14 +51,17 @@ void Enemy_AttackState::SetCurrentAttackState(AttackState state) {
     if (state == _currentAttackState) return;
     _currentAttackState = state;
     Core::TraceKinds::EnemyAttack(AttackStateName(state));
-    // A super punch gives no warning; its wind-up has a sound of its own.
-    if (state == AttackState::Alarm && !_nextSuperPunch) {
+    // A super punch gives no warning; its wind-up has a sound of its own. A normal punch's hand is
+    // drawn here rather than at the punch, so that the warning shows on the fist that will throw it.
+    const bool warns = state == AttackState::Alarm && !_nextSuperPunch;
+    if (warns) {
+        _rightPunch = Engine::Random::Value() >= 0.5f;
         Core::Sounds::Play(Core::Sounds::EnemyWarning);
         OnWarning.Invoke();
     }
     if (!warningParticle) return;
-    if (state == AttackState::Alarm) {
-        if (!_nextSuperPunch) warningParticle->Play();
+    if (warns) {
+        warningParticle->Play(_rightPunch);
     } else {
         warningParticle->Stop();
     }
@@ -93,7 +96,7 @@ void Enemy_AttackState::Attack() {
     if (superPunch && !superPunch->IsActive() && superPunch->GetTimeSinceExit() > superPunch->coolDown)
         _nextSuperPunch = true;
     SetCurrentAttackState(AttackState::IsAttacking);
-    _rightPunch = Engine::Random::Value() >= 0.5f;
+    Core::Sounds::Play(Core::Sounds::EnemySwing);
     if (Engine::Animator* animator = _enemy->Animator()) animator->Play(_rightPunch ? PunchRight : PunchLeft);
     _attackTimer = 0.0f;
 }

@@ -4,7 +4,6 @@
 #include "engine/core/Transform.h"
 #include "engine/feedback/FeedbackPlayer.h"
 #include "engine/ragdoll/Ragdoll.h"
-#include "game/core/GameSounds.h"
 #include "game/enemy/Enemy.h"
 #include "game/fighting/FightingManager.h"
 #include "game/fighting/Health.h"
@@ -42,7 +41,6 @@ void Enemy_DieState::OnStateEnter(BaseState* fromState) {
     Fighter_BaseState::OnStateEnter(fromState);
     if (aimRig) aimRig->SetEnabled(false);
     if (_enemy && _enemy->Ragdoll()) _enemy->Ragdoll()->Kill();
-    Core::Sounds::Play(Core::Sounds::EnemyFall);
     if (dieFeedbacks) dieFeedbacks->Play();
     if (Fighter() && Fighter()->FightingManager()) Fighter()->FightingManager()->OnEnemyDie();
 }

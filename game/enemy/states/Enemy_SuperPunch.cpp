@@ -1,10 +1,13 @@
 #include "game/enemy/states/Enemy_SuperPunch.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
+#include "framework/modules/sound/SoundManager.h"
 #include "game/core/GameSounds.h"
 #include "game/core/TraceKinds.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyHand.h"
+#include "game/enemy/EnemyWarningEffect.h"
 #include "game/enemy/states/Enemy_AttackState.h"
 #include "game/fighting/ISuperPunchListener.h"
 
@@ -17,7 +20,12 @@ void Enemy_SuperPunch::Awake() {
 void Enemy_SuperPunch::OnStateEnter(BaseState* fromState) {
     Fighter_BaseState::OnStateEnter(fromState);
     Core::TraceKinds::SuperPunch("start");
-    Core::Sounds::Play(Core::Sounds::SuperPunchCharge);
+    if (chargeEffect) chargeEffect->Play(true);
+    if (chargeSound) {
+        const auto* sounds = Vantor::Modules::SoundSystem::SoundManager::Instance();
+        chargeSound->SetMute(!sounds || !sounds->sfxAudioSource || sounds->sfxAudioSource->Muted());
+        chargeSound->Play();
+    }
     FightingSystem::Fighter* fighter = Fighter();
     if (fighter && fighter->Animator()) {
         fighter->Animator()->SetBool(SuperPunchParameter, true);
@@ -40,8 +48,20 @@ void Enemy_SuperPunch::OnStateEnter(BaseState* fromState) {
         hand);
 }
 
+void Enemy_SuperPunch::StopCharge() {
+    if (chargeEffect) chargeEffect->Stop();
+    if (chargeSound) chargeSound->Stop();
+}
+
+void Enemy_SuperPunch::OnStateExit(BaseState* toState) {
+    Fighter_BaseState::OnStateExit(toState);
+    StopCharge();
+}
+
 void Enemy_SuperPunch::Continue(bool /*value*/) {
     Core::TraceKinds::SuperPunch("continue");
+    StopCharge();
+    Core::Sounds::Play(Core::Sounds::EnemySwing);
     FightingSystem::Fighter* fighter = Fighter();
     if (fighter && fighter->Animator()) fighter->Animator()->SetBool(SuperPunchParameter, false);
 }

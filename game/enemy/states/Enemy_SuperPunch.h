@@ -7,7 +7,11 @@
 // Each super punch gets exactly one answer, also when the state is left or its object destroyed before
 // the answer comes: a late answer finds nothing to continue. Trace lines "super_punch": phase "start",
 // "continue" (the answer arrived), "complete".
+//
+// The wind-up cannot be mistaken for a normal punch's warning: the fist charges with a glow of its own
+// and a sound that rises from the start until the punch goes on, when both stop.
 
+#include "engine/EngineFwd.h"
 #include "engine/animation/Animator.h"
 #include "game/FendraFwd.h"
 #include "game/fighting/states/Fighter_BaseState.h"
@@ -23,6 +27,10 @@ public:
 
     float coolDown = 3.0f;
     EnemyHand* rightHand = nullptr;
+    // Both may be empty. The sound plays on a source of its own, so that it can stop at the strike; it
+    // is silent while the sound service's effects are.
+    EnemyWarningEffect* chargeEffect = nullptr;
+    Engine::AudioSource* chargeSound = nullptr;
 
     bool IsAttacking() const { return _isAttacking; }
 
@@ -37,7 +45,11 @@ public:
 
     void Awake() override;
 
+    void OnStateExit(BaseState* toState) override;
+
 private:
+    void StopCharge();
+
     bool _isAttacking = false;
 };
 

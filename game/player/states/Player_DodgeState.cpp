@@ -2,6 +2,7 @@
 
 #include "engine/random/Random.h"
 #include "engine/time/Time.h"
+#include "game/core/GameSounds.h"
 #include "game/core/TraceKinds.h"
 #include "game/player/DodgeAction.h"
 #include "game/player/PlayerController.h"
@@ -37,6 +38,7 @@ void Player_DodgeState::Dodge(Player::DodgeAction* action, bool force, float spe
     }
     action->Perform();
     Core::TraceKinds::Dodge(Player::DodgeDirectionName(action->GetDodgeDirection()), force);
+    Core::Sounds::Play(Core::Sounds::DodgeWhoosh);
 }
 
 void Player_DodgeState::RandomDodge(std::function<void()> callback) {

@@ -7,6 +7,7 @@
 #include "engine/time/Time.h"
 #include "tests/support/RuntimeFixture.h"
 
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 namespace {
@@ -152,6 +153,31 @@ TEST_F(EffectsTest, DamageNumbersBecomeCentredScreenTextsWithAShadowBehindOnlyIn
     EXPECT_LT(items[0].color.a, items[1].color.a) << "the shadow fades along";
     EXPECT_FLOAT_EQ(items[1].fontSize, numbers->TextHeight() * 960.0f);
     EXPECT_GT(items[1].min.y, projected.y + 20.0f) << "risen on screen";
+}
+
+TEST_F(EffectsTest, AnOutlinedNumberIsRingedByDarkCopiesThatFadeWithItAndDrawnOverThem) {
+    const glm::ivec2 screen(540, 960);
+    numbers->SetOutlineWidth(0.1f);
+    numbers->Spawn({0, 1, 0}, 7, {1, 1, 0, 1});
+    std::vector<CanvasDrawItem> items;
+    numbers->AppendDrawItems(*camera, screen, items);
+    ASSERT_EQ(items.size(), 10u) << "a shadow, eight outline copies, the number";
+    const CanvasDrawItem& text = items.back();
+    EXPECT_EQ(text.color, glm::vec4(1, 1, 0, 1));
+    for (std::size_t i = 1; i + 1 < items.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(items[i].text, "7");
+        EXPECT_NEAR(glm::distance(items[i].min, text.min), 0.1f * text.fontSize, 1e-3f);
+        EXPECT_LT(items[i].color.r + items[i].color.g + items[i].color.b, 0.5f) << "dark";
+        EXPECT_FLOAT_EQ(items[i].color.a, 1.0f);
+    }
+
+    RunFrames(50);
+    items.clear();
+    numbers->AppendDrawItems(*camera, screen, items);
+    ASSERT_EQ(items.size(), 10u);
+    EXPECT_LT(items[1].color.a, 1.0f);
+    EXPECT_FLOAT_EQ(items[1].color.a, items.back().color.a) << "the outline fades with the number";
 }
 
 } // namespace

@@ -76,9 +76,10 @@ TEST_F(SpriteTest, PicturesAreThePngFilesBelowTheSpritesFolderSizedByTheirHeader
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
     EXPECT_THAT(
         Engine::UnknownSpriteMessage("Icon_Missing"),
-        HasSubstr("no sprite \"Icon_Missing\": it is not a built-in shape (Circle, Rounded) and there is "
-                  "no picture " +
-                  (assets.Path() / "sprites" / "Icon_Missing.png").string()));
+        HasSubstr(
+            "no sprite \"Icon_Missing\": it is not a built-in shape (Circle, Rounded, Ring) and there is "
+            "no picture " +
+            (assets.Path() / "sprites" / "Icon_Missing.png").string()));
 }
 
 TEST_F(SpriteTest, DamagedOrSharedPictureFilesHaveNoSizeAndTheErrorNamesThem) {

@@ -1,10 +1,15 @@
 // The enemy's attack cycle and super punch against the player, in the game's own build of both.
 
+#include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/enemy/EnemyWarningEffect.h"
 #include "game/fighting/Health.h"
 #include "tests/game/enemy/EnemyFixture.h"
 
+#include <glm/vec3.hpp>
 #include <gtest/gtest.h>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -130,6 +135,35 @@ TEST_F(EnemyAttackTest, SuperPunchesComeEveryOtherAttackWithoutTheWarningAndALat
         rightHandHit |= punch["hand"] == "Right" && punch["hit"] == true;
     EXPECT_TRUE(rightHandHit);
     EXPECT_FALSE(player->IsListening());
+}
+
+TEST_F(EnemyAttackTest, EachWarningLightsAndDrawsBackOnlyTheFistThatThenPunches) {
+    ASSERT_TRUE(game->StartGame());
+    std::set<std::string> warnedHands;
+    for (int attack = 0; attack < 8 && warnedHands.size() < 2; ++attack) {
+        ASSERT_TRUE(RunUntil([&] { return EnemyAttack().CurrentAttackState() == AttackPhase::Alarm; }, 400));
+        if (!warning->IsPlaying()) {
+            ASSERT_TRUE(
+                RunUntil([&] { return EnemyAttack().CurrentAttackState() == AttackPhase::Idle; }, 400));
+            continue;
+        }
+        const bool right = warning->IsRightHand();
+        const auto& warned = right ? warning->right : warning->left;
+        const auto& other = right ? warning->left : warning->right;
+        const glm::vec3 otherColor = other.fist->GetMaterial().color;
+        const glm::vec3 restColor = warned.fist->GetMaterial().color;
+        const float restDepth = warned.hand->LocalPosition().z;
+        for (int frame = 0; frame < 20; ++frame) Step();
+        EXPECT_NE(warned.fist->GetMaterial().color, restColor) << "the warned glove glows";
+        EXPECT_EQ(other.fist->GetMaterial().color, otherColor) << "the other stays as it is";
+        EXPECT_LT(warned.hand->LocalPosition().z, restDepth - 0.1f) << "drawn back, away from the face";
+        const std::size_t punches = trace.Lines("enemy_punch").size();
+        ASSERT_TRUE(RunUntil([&] { return trace.Lines("enemy_punch").size() > punches; }, 120));
+        EXPECT_EQ(trace.Lines("enemy_punch").back()["hand"], right ? "Right" : "Left");
+        EXPECT_EQ(warned.fist->GetMaterial().color, restColor) << "its own colour once the punch is thrown";
+        warnedHands.insert(right ? "Right" : "Left");
+    }
+    EXPECT_EQ(warnedHands.size(), 2u) << "both hands warn in turn";
 }
 
 } // namespace

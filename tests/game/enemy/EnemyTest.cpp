@@ -1,12 +1,15 @@
 // The enemy's damage handling, level scaling, skin and death, in the game's own build of it.
 
 #include "engine/animation/AimRig.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ragdoll/Ragdoll.h"
 #include "engine/render/DamageNumbers.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/enemy/EnemyBodyRenderer.h"
 #include "game/enemy/EnemyBodySkins.h"
 #include "game/enemy/EnemyDizzyEffect.h"
+#include "game/enemy/EnemyFace.h"
 #include "game/fighting/Health.h"
 #include "tests/game/enemy/EnemyFixture.h"
 
@@ -145,6 +148,9 @@ TEST_F(EnemyTest, TheKillingHitShowsItsNumberLaysTheBodyDownAndWinsOnce) {
     const glm::vec3 thrown = head[0].Rigidbody().Velocity();
     EXPECT_GT(glm::dot(thrown, -enemy->GetTransform().Forward()), 5.0f)
         << "thrown back, away from the player";
+    EXPECT_EQ(Wins(), 0u) << "the knockout is seen before the win";
+    ASSERT_TRUE(RunUntil([&] { return Wins() == 1u; }, 300));
+    for (int frame = 0; frame < 60; ++frame) Step();
     EXPECT_EQ(Wins(), 1u);
     EXPECT_EQ(trace.Lines("ragdoll").size(), 2u);
 }
@@ -160,8 +166,7 @@ TEST_F(EnemyTest, ADeathDuringASuperPunchEntersTheDieStateAsSoonAsThePunchEnds) 
     EXPECT_EQ(Wins(), 0u);
     ASSERT_TRUE(RunUntil([&] { return EnemyState() == enemy->DieState(); }, 300))
         << "no further hit is needed once the punch has ended";
-    for (int frame = 0; frame < 30; ++frame) Step();
-    EXPECT_EQ(Wins(), 1u);
+    ASSERT_TRUE(RunUntil([&] { return Wins() == 1u; }, 300));
 }
 
 TEST_F(EnemyTest, TheBodyWearsASkinDrawnFromTheFourAndAnEmptyListKeepsItsLook) {
@@ -182,6 +187,40 @@ TEST_F(EnemyTest, TheBodyWearsASkinDrawnFromTheFourAndAnEmptyListKeepsItsLook) {
     Fendra::EnemySystem::EnemyBodyRenderer bare;
     bare.SetSharedMaterials({});
     EXPECT_TRUE(bare.SharedMaterials().empty());
+}
+
+TEST_F(EnemyTest, TheFaceWincesAtAHitGoesDizzyWhileStunnedAndIsKnockedOutByTheLastBlow) {
+    using Expression = Fendra::EnemySystem::EnemyFace::Expression;
+    auto* face = enemy->GetComponent<Fendra::EnemySystem::EnemyFace>();
+    ASSERT_NE(face, nullptr);
+    ASSERT_TRUE(game->StartGame());
+    enemy->blockState->blockChance = 0.0f;
+    Step();
+    EXPECT_EQ(face->Current(), Expression::Scowl);
+    const auto& eye = face->eyes[0];
+    const glm::vec3 restPupil = eye.pupil->LocalPosition();
+
+    Hit(1.0f);
+    Step();
+    EXPECT_EQ(face->Current(), Expression::Hurt);
+    EXPECT_FALSE(eye.pupil->GetGameObject().ActiveSelf()) << "eyes squeezed shut";
+    ASSERT_TRUE(RunUntil([&] { return face->Current() == Expression::Scowl; }, 60)) << "only for a moment";
+    EXPECT_TRUE(eye.pupil->GetGameObject().ActiveSelf());
+    EXPECT_EQ(eye.pupil->LocalPosition(), restPupil);
+
+    Hit(1.0f, true);
+    Step();
+    EXPECT_EQ(face->Current(), Expression::Dizzy);
+    const glm::vec3 circling = eye.pupil->LocalPosition();
+    for (int frame = 0; frame < 10; ++frame) Step();
+    EXPECT_NE(eye.pupil->LocalPosition(), circling) << "the pupils circle";
+    EXPECT_FALSE(eye.cross->ActiveSelf());
+
+    Hit(1000.0f);
+    Step();
+    EXPECT_EQ(face->Current(), Expression::KnockedOut);
+    EXPECT_TRUE(eye.cross->ActiveSelf());
+    EXPECT_FALSE(eye.white->GetGameObject().ActiveSelf());
 }
 
 } // namespace

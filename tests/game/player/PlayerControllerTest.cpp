@@ -107,7 +107,8 @@ TEST_F(PlayerControllerTest, AKillingHitGoesStraightToTheDieStateAndLosesTheGame
     Hit(500.0f);
     EXPECT_EQ(Current(), player->DieState());
     EXPECT_TRUE(Playing("Player Die"));
-    EXPECT_EQ(GameState(), GameStateType::Lose);
+    EXPECT_EQ(GameState(), GameStateType::InGame) << "the fall is seen before the loss";
+    ASSERT_TRUE(RunUntil([&] { return GameState() == GameStateType::Lose; }));
     RunFrames(90);
     EXPECT_EQ(Current(), player->DieState()) << "the idle animation cannot bring a dead player back";
 }
@@ -125,7 +126,7 @@ TEST_F(PlayerControllerTest, AKillingHitDuringTheDamageReactionTakesEffectWhenTh
 
     ASSERT_TRUE(RunUntil([&] { return !player->DamageState()->IsDamaging(); }));
     EXPECT_EQ(Current(), player->DieState());
-    EXPECT_EQ(GameState(), GameStateType::Lose);
+    ASSERT_TRUE(RunUntil([&] { return GameState() == GameStateType::Lose; }));
     RunFrames(90);
     EXPECT_EQ(trace.Lines("game_state").size(), 2u) << "started and lost, once";
     EXPECT_EQ(Current(), player->DieState());
