@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace Fendra::App {
 
@@ -26,6 +27,8 @@ struct RunOptions {
     std::optional<std::filesystem::path> assetsFolder;
     std::optional<std::filesystem::path> screenshotFile;
     std::optional<double> screenshotAt;
+    // The window's size in pixels; without it, a phone's held upright, shrunk to fit the display.
+    std::optional<std::pair<int, int>> windowSize;
     bool capturePointer = false;
     bool debugPanel = false;
     // The built-in player: its skill (0 only taps), how many levels it plays before quitting, and
