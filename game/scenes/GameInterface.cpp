@@ -16,7 +16,7 @@
 
 namespace Fendra::Scenes {
 
-void BuildGameInterface(Engine::Scene& scene) {
+Engine::GameObject& BuildGameInterface(Engine::Scene& scene) {
     Engine::GameObject& root = scene.CreateGameObject("Interface");
     root.UseTransform<Engine::RectTransform>();
     root.AddComponent<Engine::Canvas>();
@@ -37,6 +37,7 @@ void BuildGameInterface(Engine::Scene& scene) {
     // The root sets the registries up when it wakes; the state-driven interface, after it, finds them.
     root.AddComponent<Vantor::UI::Core::UIManager>();
     root.AddComponent<Vantor::Modules::GameLoop::GameStateUI>();
+    return root;
 }
 
 } // namespace Fendra::Scenes

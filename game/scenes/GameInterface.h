@@ -7,6 +7,7 @@
 
 namespace Fendra::Scenes {
 
-void BuildGameInterface(Engine::Scene& scene);
+// Returns the interface's root.
+Engine::GameObject& BuildGameInterface(Engine::Scene& scene);
 
 } // namespace Fendra::Scenes

@@ -9,6 +9,7 @@
 #include "game/scenes/FightHud.h"
 #include "game/scenes/GameInterface.h"
 #include "game/scenes/PlayerFighter.h"
+#include "game/scenes/Screens.h"
 
 namespace Fendra::Scenes {
 
@@ -18,8 +19,8 @@ void BuildGameScene(Engine::Scene& scene) {
     auto& fight = scene.CreateGameObject("Fight").AddComponent<FightingSystem::FightingManager>();
     Player::PlayerController& player = BuildPlayer(scene, fight, effects);
     EnemySystem::Enemy& enemy = BuildEnemy(scene, fight, player, effects);
-    BuildGameInterface(scene);
-    BuildFightHud(scene, fight, player, enemy);
+    Engine::GameObject& ui = BuildGameInterface(scene);
+    BuildFightHud(scene, fight, player, enemy, ui.FindDescendant(CallToActionName));
 }
 
 } // namespace Fendra::Scenes

@@ -23,8 +23,9 @@ class FightHudTest : public Fendra::Testing::EnemyFixture {
 protected:
     void SetUp() override {
         EnemyFixture::SetUp();
-        Build(
-            [this](Engine::Scene& scene) { Fendra::Scenes::BuildFightHud(scene, *fight, *player, *enemy); });
+        Build([this](Engine::Scene& scene) {
+            Fendra::Scenes::BuildFightHud(scene, *fight, *player, *enemy, nullptr);
+        });
         Step();
         Engine::GameObject& hud = Engine::FindObjectOfType<Fendra::UI::GameUI>()->GetGameObject();
         for (auto* bar : hud.GetComponentsInChildren<Fendra::UI::FighterUI>()) {

@@ -137,6 +137,12 @@ protected:
         }
     }
 
+    // As the hints show themselves: in the place of what they replace.
+    static void ShowHint(const Fendra::UI::FirstTimeHints::Hint& hint, bool shown) {
+        hint.view->SetActive(shown);
+        if (hint.replaces) hint.replaces->SetActive(!shown);
+    }
+
     void Save(const std::string& name, glm::ivec2 size) {
         const char* folder = std::getenv("FENDRA_SCREENSHOT_DIR");
         if (!folder) return;
@@ -217,10 +223,10 @@ TEST_F(ScreensWindowTest, TheFirstTimeHintsFitAndKeepClearOfTheLabelsOfThePagesU
             SCOPED_TRACE(std::string(moment.name) + " at " + std::to_string(size.x) + "x" +
                          std::to_string(size.y));
             Show({moment.page});
-            for (const auto* hint : moment.shown) hint->view->SetActive(true);
+            for (const auto* hint : moment.shown) ShowHint(*hint, true);
             ExpectLabelsFitAndKeepApart(DrawList(size));
             Save(moment.name, size);
-            for (const auto* hint : moment.shown) hint->view->SetActive(false);
+            for (const auto* hint : moment.shown) ShowHint(*hint, false);
         }
     }
 }
