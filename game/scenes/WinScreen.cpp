@@ -65,7 +65,7 @@ void BuildWinScreen(Engine::GameObject& menus) {
     Dim(page);
     Engine::GameObject& money = BuildMoney(page);
 
-    Caption(page, "Win Label", {0.5f, 1.0f}, {0.0f, -210.0f}, {1000.0f, 170.0f}, FontSize::Heading,
+    Caption(page, "Win Label", {0.5f, 1.0f}, {0.0f, -250.0f}, {1000.0f, 150.0f}, FontSize::Heading,
             "LEVEL COMPLETE!")
         .SetColor(Palette::Gold);
     Engine::GameObject& collected = BuildCollectedMoney(page);
