@@ -40,7 +40,7 @@ struct Flag {
     bool (*apply)(std::string_view value, RunOptions& options);
 };
 
-const std::array<Flag, 18> Flags{{
+const std::array<Flag, 19> Flags{{
     {"--headless", "", "", "run without a window or audio, each frame a fixed step of game time",
      [](std::string_view, RunOptions& options) {
          options.headless = true;
@@ -107,6 +107,20 @@ const std::array<Flag, 18> Flags{{
          const auto seconds = ParseSeconds(value);
          if (!seconds || *seconds > LongestRunSeconds) return false;
          options.screenshotAt = seconds;
+         return true;
+     }},
+    {"--window", "WxH", "a width and a height in pixels from 64 to 8192, as 1280x720",
+     "open the window at this size (default 540x960 shrunk to fit the display)",
+     [](std::string_view value, RunOptions& options) {
+         const std::size_t x = value.find('x');
+         if (x == std::string_view::npos) return false;
+         const auto width = ParseWhole<int>(value.substr(0, x));
+         const auto height = ParseWhole<int>(value.substr(x + 1));
+         const auto fits = [](const std::optional<int>& side) {
+             return side && *side >= 64 && *side <= 8192;
+         };
+         if (!fits(width) || !fits(height)) return false;
+         options.windowSize = std::pair{*width, *height};
          return true;
      }},
     {"--capture-pointer", "", "", "show the pointer and mark each press, for screen recordings",
@@ -227,7 +241,7 @@ RunLength ResolveRunLength(const RunOptions& options, std::optional<double> scri
     if (options.frames) return {options.frames, std::nullopt};
     if (options.seconds) return {std::nullopt, options.seconds};
     if (!options.headless) return {};
-    if (options.bot && options.botLevels) return {std::nullopt, LongestRunSeconds};
+    if (options.bot && options.botLevels) return {std::nullopt, LongestBotLevelsRunSeconds};
     if (scriptEndTime) return {std::nullopt, *scriptEndTime + 1.0};
     return {std::nullopt, 10.0};
 }

@@ -5,11 +5,15 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace Fendra::App {
 
-// Bounds that keep a run finite: at most a day of game time, in frames of at least a millisecond.
+// Bounds that keep a run finite: at most a day of game time, in frames of at least a millisecond. A bot
+// playing a number of levels ends with its levels; its bound only stops a bot that no longer plays, and
+// leaves room for the long fights of levels in the hundreds.
 inline constexpr double LongestRunSeconds = 24.0 * 60 * 60;
+inline constexpr double LongestBotLevelsRunSeconds = 7 * LongestRunSeconds;
 inline constexpr double ShortestFrameTime = 0.001;
 // The bot's skill when --bot-skill is not given.
 inline constexpr double DefaultBotSkill = 0.7;
@@ -26,6 +30,8 @@ struct RunOptions {
     std::optional<std::filesystem::path> assetsFolder;
     std::optional<std::filesystem::path> screenshotFile;
     std::optional<double> screenshotAt;
+    // The window's size in pixels; without it, a phone's held upright, shrunk to fit the display.
+    std::optional<std::pair<int, int>> windowSize;
     bool capturePointer = false;
     bool debugPanel = false;
     // The built-in player: its skill (0 only taps), how many levels it plays before quitting, and

@@ -5,7 +5,7 @@
 #include "app/ScriptAndTrace.h"
 #include "engine/analytics/IAnalyticsSink.h"
 #include "engine/app/Application.h"
-#include "engine/haptics/RecordingHapticsDevice.h"
+#include "engine/haptics/IHapticsDevice.h"
 #include "engine/log/Debug.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/save/ISaveStore.h"
@@ -32,7 +32,7 @@ struct HeadlessRunner::Devices {
     std::unique_ptr<Engine::IAnalyticsSink> analytics;
     LoggingUrlOpener urlOpener;
     // Stands in for a phone that vibrates, so that the trace shows whether the game let a preset play.
-    Engine::RecordingHapticsDevice haptics;
+    Engine::UnheldHapticsDevice haptics;
     RunLength length;
     int frame = 0;
 

@@ -43,7 +43,9 @@ int RunHeadlessDemo(const RunOptions& options) {
 } // namespace
 
 int RunWindowed(const RunOptions& options, std::chrono::steady_clock::time_point startedAt) {
-    Engine::Backend::WindowOpenResult opened = Engine::Backend::SdlWindow::Open();
+    Engine::Backend::WindowSettings windowSettings;
+    if (options.windowSize) windowSettings.size = {options.windowSize->first, options.windowSize->second};
+    Engine::Backend::WindowOpenResult opened = Engine::Backend::SdlWindow::Open(windowSettings);
     if (!opened.window) {
         if (options.screenshotFile) {
             std::fprintf(stderr, "fendra: no screenshot without a window: %s\n", opened.error->c_str());

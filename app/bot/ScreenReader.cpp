@@ -45,7 +45,7 @@ bool IsShown(const Engine::GameObject& object) {
     return group.alpha >= ShownAlpha && group.interactable;
 }
 
-// The first whole number in a label ("15$", "LEVEL 3", "+40").
+// The first whole number in a label ("15", "LEVEL 3", "+40").
 std::optional<int> NumberIn(const std::string& text) {
     const auto digit = std::find_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (digit == text.end()) return std::nullopt;

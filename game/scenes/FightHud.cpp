@@ -14,8 +14,10 @@
 #include "game/player/PlayerController.h"
 #include "game/scenes/InterfaceBuilders.h"
 #include "game/scenes/SceneAssets.h"
+#include "game/scenes/Screens.h"
 #include "game/ui/FighterUI.h"
 #include "game/ui/FirstTimeHints.h"
+#include "game/ui/FitCanvasToScreen.h"
 #include "game/ui/PerfectClick.h"
 #include "game/ui/PlayerUI.h"
 #include "game/ui/TapRefusalCue.h"
@@ -26,8 +28,8 @@ namespace {
 constexpr int HudSortingOrder = -1;
 
 constexpr glm::vec2 HealthBarSize{420.0f, 44.0f};
-// Below the money, level and score along the top.
-constexpr float HealthBarsTop = -190.0f;
+// Below the top bar.
+constexpr float HealthBarsTop = -TopBarHeight - 10.0f;
 constexpr float HealthBarsInset = 40.0f;
 constexpr glm::vec2 StaminaGaugeSize{420.0f, 40.0f};
 // Above the dodge buttons.
@@ -35,7 +37,6 @@ constexpr float StaminaGaugeBottom = 640.0f;
 constexpr float BarInset = 6.0f;
 constexpr float HintHeight = 130.0f;
 constexpr float HintFontSize = 72.0f;
-constexpr float TapHintBottom = 760.0f;
 // Level with the dodge buttons' middle.
 constexpr float DodgeHintBottom = 430.0f;
 constexpr float ZoneHintBottom = 760.0f;
@@ -152,13 +153,15 @@ UI::FirstTimeHints::Hint HintView(Engine::GameObject& hud, const char* name, glm
     return {LoadRequired<SaveValueBool>(seenValue, "that hint is never shown"), &view, &label};
 }
 
-void FirstTimeHints(Engine::GameObject& hud, EnemySystem::Enemy& enemy, Player::PlayerInputs& inputs) {
+void FirstTimeHints(Engine::GameObject& hud, EnemySystem::Enemy& enemy, Player::PlayerInputs& inputs,
+                    Engine::GameObject* callToAction) {
     auto& hints = hud.AddComponent<UI::FirstTimeHints>();
     hints.enemy = &enemy;
     hints.inputs = &inputs;
-    // Over the enemy, who does not fight before the first tap, and above the start page's "tap to fight".
-    hints.tapToPunch = HintView(hud, "Tap To Punch Hint", {0.5f, 0.0f}, TapHintBottom, 620.0f, "Tap to punch",
-                                "TapToPunchHint");
+    // In the place of the start page's call to action, so that a first start shows one of them.
+    hints.tapToPunch = HintView(hud, "Tap To Punch Hint", {0.5f, 0.0f}, CallToActionBottom,
+                                CallToActionSize.x, "Tap to punch", "TapToPunchHint");
+    hints.tapToPunch.replaces = callToAction;
     // Between the dodge buttons, its arrows pointing at them.
     hints.dodge = HintView(hud, "Dodge Hint", {0.5f, 0.0f}, DodgeHintBottom, 500.0f, "\u00ab Dodge! \u00bb",
                            "DodgeHint");
@@ -184,19 +187,21 @@ void TapRefusalCue(Engine::GameObject& hud, Player::PlayerInputs& inputs) {
 } // namespace
 
 void BuildFightHud(Engine::Scene& scene, FightingSystem::FightingManager& fight,
-                   Player::PlayerController& player, EnemySystem::Enemy& enemy,
-                   Player::PlayerInputs& inputs) {
+                   Player::PlayerController& player, EnemySystem::Enemy& enemy, Player::PlayerInputs& inputs,
+                   Engine::GameObject* callToAction) {
     Engine::GameObject& hud = scene.CreateGameObject("Fight HUD");
     hud.UseTransform<Engine::RectTransform>();
     // Beneath the interface's pages: a page that opens over the fight (pause, win, lose) covers it.
     hud.AddComponent<Engine::Canvas>().SetSortingOrder(HudSortingOrder);
+    // Scaled as the pages are, so that the display and the pages over it keep their places together.
+    hud.AddComponent<UI::FitCanvasToScreen>();
     hud.AddComponent<Engine::CanvasGroup>().SetBlocksRaycasts(false);
     hud.AddComponent<UI::GameUI>().fightingManager = &fight;
     HealthBar(hud, "Player Health", {0.0f, 1.0f}, HealthBarsInset, player, PlayerHealth);
     HealthBar(hud, "Enemy Health", {1.0f, 1.0f}, -HealthBarsInset, enemy, EnemyHealth);
     StaminaGauge(hud, player);
     TimingBar(hud);
-    FirstTimeHints(hud, enemy, inputs);
+    FirstTimeHints(hud, enemy, inputs, callToAction);
     TapRefusalCue(hud, inputs);
 }
 

@@ -5,11 +5,13 @@
 #include "game/enemy/Enemy.h"
 #include "game/fighting/FightTime.h"
 #include "game/fighting/FightingManager.h"
+#include "game/player/PlayerInputs.h"
 #include "game/scenes/ArenaSet.h"
 #include "game/scenes/EnemyFighter.h"
 #include "game/scenes/FightHud.h"
 #include "game/scenes/GameInterface.h"
 #include "game/scenes/PlayerFighter.h"
+#include "game/scenes/Screens.h"
 
 namespace Fendra::Scenes {
 
@@ -21,7 +23,8 @@ void BuildGameScene(Engine::Scene& scene) {
     Player::PlayerController& player = BuildPlayer(scene, fight, effects);
     EnemySystem::Enemy& enemy = BuildEnemy(scene, fight, player, effects);
     Player::PlayerInputs& inputs = BuildGameInterface(scene);
-    BuildFightHud(scene, fight, player, enemy, inputs);
+    BuildFightHud(scene, fight, player, enemy, inputs,
+                  inputs.GetGameObject().FindDescendant(CallToActionName));
 }
 
 } // namespace Fendra::Scenes

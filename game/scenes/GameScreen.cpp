@@ -1,7 +1,4 @@
-#include "engine/ui/Text.h"
 #include "framework/actions/ActionButton.h"
-#include "framework/modules/score/ScoreDisplay.h"
-#include "framework/modules/score/ScoreManager.h"
 #include "game/scenes/InterfaceBuilders.h"
 #include "game/scenes/MenuPages.h"
 #include "game/scenes/Screens.h"
@@ -18,13 +15,6 @@ Engine::GameObject& BuildGameScreen(Engine::GameObject& menus) {
                                            {130.0f, 130.0f}, "", Palette::Back);
     pause.type = ActionButton::ActionButtonType::Pause;
     IconButtonFace(pause.GetGameObject(), "Icon_Pause");
-
-    Engine::Text& score = Label(Element(page, "Score", {0.5f, 1.0f}, {0.0f, -230.0f}, {400.0f, 80.0f}),
-                                FontSize::Body, {0.5f, 0.5f});
-    score.SetColor(Palette::White);
-    auto& display = score.GetGameObject().AddComponent<Vantor::Modules::ScoreSystem::ScoreDisplay>();
-    if (auto* scores = Vantor::Modules::ScoreSystem::ScoreManager::Instance())
-        display.scoreData = scores->MainScore();
     return page;
 }
 

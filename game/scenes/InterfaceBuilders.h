@@ -42,6 +42,10 @@ inline constexpr float Body = 56.0f;
 inline constexpr float Small = 40.0f;
 } // namespace FontSize
 
+// The strip along the top of every page that holds the coins and the settings or pause button, from the
+// screen's top edge down.
+inline constexpr float TopBarHeight = 180.0f;
+
 // An element pinned to a point of its parent (anchor and pivot alike).
 Engine::GameObject& Element(Engine::GameObject& parent, std::string name, glm::vec2 anchor,
                             glm::vec2 position, glm::vec2 size);

@@ -12,6 +12,7 @@
 #include "framework/modules/notification/SaveNotices.h"
 #include "game/scenes/InterfaceBuilders.h"
 #include "game/scenes/InterfaceGraphs.h"
+#include "game/ui/FitCanvasToScreen.h"
 
 namespace Fendra::Scenes {
 namespace {
@@ -20,8 +21,9 @@ using namespace Vantor::Modules::NotificationSystem;
 
 constexpr glm::vec2 BannerSize{900.0f, 170.0f};
 constexpr float IconSize = 120.0f;
-// Pinned to the top of the screen: shown a little below its edge, hidden just above it.
-constexpr glm::vec3 ShownPosition{0.0f, -70.0f, 0.0f};
+// Pinned to the top of the screen: shown below the top bar (the coins, the settings and pause buttons),
+// hidden just above the screen's edge.
+constexpr glm::vec3 ShownPosition{0.0f, -TopBarHeight - 30.0f, 0.0f};
 constexpr glm::vec3 HiddenPosition{0.0f, 260.0f, 0.0f};
 
 } // namespace
@@ -36,6 +38,7 @@ void BuildNotifications(Engine::GameObject& services) {
     Engine::GameObject& canvas = object.CreateChild("Notification Canvas");
     canvas.UseTransform<Engine::RectTransform>();
     canvas.AddComponent<Engine::Canvas>().SetSortingOrder(NotificationSortingOrder);
+    canvas.AddComponent<UI::FitCanvasToScreen>();
 
     Engine::GameObject& banner =
         Element(canvas, "Banner", {0.5f, 1.0f}, glm::vec2(HiddenPosition), BannerSize);

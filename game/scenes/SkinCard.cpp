@@ -12,19 +12,15 @@
 namespace Fendra::Scenes {
 namespace {
 
-constexpr glm::vec2 CardSize{280.0f, 330.0f};
-constexpr glm::vec2 BarSize{230.0f, 34.0f};
+constexpr float PictureSize = 230.0f;
+constexpr float UnlockPictureSize = 290.0f;
+constexpr float BurstSize = 330.0f;
+constexpr float TextLeft = 300.0f;
+constexpr float TextWidth = SkinCardSize.x - TextLeft - 40.0f;
+constexpr glm::vec2 BarSize{TextWidth, 40.0f};
 
-} // namespace
-
-Engine::GameObject& BuildSkinCard(Engine::GameObject& parent, glm::vec2 anchor, glm::vec2 position) {
-    Engine::GameObject& object = Element(parent, "Skin Card", anchor, position, CardSize);
-    Picture(object, "Rounded", Palette::Panel);
-    auto& card = object.AddComponent<Player::PlayerHandSkinCard>();
-    card.image = &Picture(Element(object, "Picture", {0.5f, 1.0f}, {0.0f, -20.0f}, {190.0f, 190.0f}),
-                          "Icon_Glove", Palette::White);
-
-    Engine::GameObject& bar = Element(object, "Progress", {0.5f, 0.0f}, {0.0f, 80.0f}, BarSize);
+void BuildProgressBar(Engine::GameObject& details, Player::PlayerHandSkinCard& card) {
+    Engine::GameObject& bar = Element(details, "Progress", {0.0f, 0.5f}, {TextLeft, -10.0f}, BarSize);
     Picture(bar, "Rounded", Palette::Shade);
     auto& slider = bar.AddComponent<Engine::Slider>();
     slider.SetInteractable(false);
@@ -36,10 +32,46 @@ Engine::GameObject& BuildSkinCard(Engine::GameObject& parent, glm::vec2 anchor, 
     fillImage.SetFillMethod(Engine::ImageFillMethod::Horizontal);
     slider.SetFillRect(&fillRect);
     card.slider = &slider;
+}
 
-    Engine::GameObject& equipped = Element(object, "Equipped", {0.5f, 0.0f}, {0.0f, 18.0f}, {240.0f, 50.0f});
-    card.equippedText = &Label(equipped, 44.0f, {0.5f, 0.5f});
-    card.equippedText->SetText("equipped");
+void BuildDetails(Engine::GameObject& object, Player::PlayerHandSkinCard& card) {
+    Engine::GameObject& details = Stretched(object, "Details");
+    card.details = &details;
+    card.image = &Picture(Element(details, "Picture", {0.0f, 0.5f}, {40.0f, 0.0f}, glm::vec2(PictureSize)),
+                          "Icon_Glove", Palette::White);
+    card.nameText = &Label(Element(details, "Name", {0.0f, 1.0f}, {TextLeft, -40.0f}, {TextWidth, 80.0f}),
+                           FontSize::Button, {0.0f, 0.5f});
+    BuildProgressBar(details, card);
+    card.progressText =
+        &Label(Element(details, "Fraction", {0.0f, 0.0f}, {TextLeft, 40.0f}, {TextWidth, 70.0f}),
+               FontSize::Body, {0.0f, 0.5f});
+}
+
+void BuildUnlock(Engine::GameObject& object, Player::PlayerHandSkinCard& card) {
+    Engine::GameObject& unlock = Stretched(object, "Unlock");
+    card.unlockView = &unlock;
+    Engine::GameObject& burst = Element(unlock, "Burst", {0.0f, 0.5f}, {10.0f, 0.0f}, glm::vec2(BurstSize));
+    Picture(burst, "Circle", Palette::Gold);
+    Engine::GameObject& glove =
+        Element(burst, "Glove", {0.5f, 0.5f}, {0.0f, 0.0f}, glm::vec2(UnlockPictureSize));
+    card.unlockImage = &Picture(glove, "Icon_Glove", Palette::White);
+    Engine::GameObject& title =
+        Element(unlock, "New Gloves", {0.0f, 1.0f}, {TextLeft + 20.0f, -60.0f}, {TextWidth - 20.0f, 110.0f});
+    Label(title, FontSize::Button, {0.0f, 0.5f}).SetText("New gloves!");
+    Label(Element(unlock, "Worn Next", {0.0f, 0.0f}, {TextLeft + 20.0f, 60.0f}, {TextWidth - 20.0f, 110.0f}),
+          FontSize::Small, {0.0f, 0.5f})
+        .SetText("Worn from the next level");
+    unlock.SetActive(false);
+}
+
+} // namespace
+
+Engine::GameObject& BuildSkinCard(Engine::GameObject& parent, glm::vec2 anchor, glm::vec2 position) {
+    Engine::GameObject& object = Element(parent, "Skin Card", anchor, position, SkinCardSize);
+    Picture(object, "Rounded", Palette::Panel);
+    auto& card = object.AddComponent<Player::PlayerHandSkinCard>();
+    BuildDetails(object, card);
+    BuildUnlock(object, card);
     AttachNamedGraph(object, GraphedThing::Object, "Skin Card");
     return object;
 }

@@ -9,6 +9,12 @@
 #include "game/scenes/UpgradeShop.h"
 
 namespace Fendra::Scenes {
+namespace {
+
+// Above the call to action, clear of the enemy's face.
+constexpr float BannerBottom = CallToActionBottom + CallToActionSize.y + 40.0f;
+
+} // namespace
 
 Vantor::UI::MenuSystem::Menu& BuildStartScreen(Engine::GameObject& menus) {
     using Vantor::UI::MenuSystem::MenuButton;
@@ -21,11 +27,13 @@ Vantor::UI::MenuSystem::Menu& BuildStartScreen(Engine::GameObject& menus) {
     settings.toOpen = {"Settings"};
     IconButtonFace(settings.GetGameObject(), "Icon_Settings");
 
-    Engine::GameObject& banner = Element(page, "Banner", {0.5f, 1.0f}, {0.0f, -230.0f}, {820.0f, 380.0f});
+    // Below the enemy's face, over its body: the face is the first thing the player sees of the fight.
+    Engine::GameObject& banner =
+        Element(page, "Banner", {0.5f, 0.0f}, {0.0f, BannerBottom}, {760.0f, 300.0f});
     Picture(banner, "Rounded", Palette::Shade);
-    Caption(banner, "Title", {0.5f, 1.0f}, {0.0f, -40.0f}, {760.0f, 190.0f}, FontSize::Title, "FENDRA")
+    Caption(banner, "Title", {0.5f, 1.0f}, {0.0f, -20.0f}, {700.0f, 170.0f}, FontSize::Title, "FENDRA")
         .SetColor(Palette::Gold);
-    Engine::Text& level = Label(Element(banner, "Level", {0.5f, 0.0f}, {0.0f, 40.0f}, {700.0f, 110.0f}),
+    Engine::Text& level = Label(Element(banner, "Level", {0.5f, 0.0f}, {0.0f, 20.0f}, {700.0f, 100.0f}),
                                 FontSize::Heading, {0.5f, 0.5f});
     level.SetColor(Palette::White);
     auto& display = level.GetGameObject().AddComponent<Vantor::Modules::LevelsSystem::CurrentLevelDisplay>();
@@ -33,9 +41,11 @@ Vantor::UI::MenuSystem::Menu& BuildStartScreen(Engine::GameObject& menus) {
         Vantor::Modules::LevelsSystem::CurrentLevelDisplay::CurrentLevelType::CurrentContinuesLevel;
     display.prefix = "Level ";
 
-    Engine::GameObject& hint = Element(page, "Tap To Fight", {0.5f, 0.0f}, {0.0f, 420.0f}, {700.0f, 140.0f});
+    Engine::GameObject& hint =
+        Element(page, CallToActionName, {0.5f, 0.0f}, {0.0f, CallToActionBottom}, CallToActionSize);
     Picture(hint, "Rounded", Palette::Shade);
-    Caption(hint, "Text", {0.5f, 0.5f}, {0.0f, 0.0f}, {660.0f, 120.0f}, FontSize::Heading, "tap to fight")
+    Caption(hint, "Text", {0.5f, 0.5f}, {0.0f, 0.0f}, CallToActionSize - glm::vec2(40.0f, 20.0f),
+            FontSize::Button, "Tap to fight")
         .SetColor(Palette::White);
     EnterInTurn({&money, &settings.GetGameObject(), &banner, &hint});
     BuildUpgradeShop(page);

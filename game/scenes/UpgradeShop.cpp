@@ -21,16 +21,23 @@ struct ShopItem {
     const char* asset;
     const char* title;
     const char* icon;
+    // What a level adds to, after its amount on the card ("+20 health").
+    const char* gain;
 };
 
 constexpr ShopItem Items[] = {
-    {"Health", "HEALTH", "Icon_Health"},
-    {"Power", "POWER", "Icon_Power"},
-    {"Stamina", "STAMINA", "Icon_Stamina"},
-    {"Reward", "REWARD", "Icon_Reward"},
+    {"Health", "HEALTH", "Icon_Health", "health"},
+    {"Power", "POWER", "Icon_Power", "power"},
+    {"Stamina", "STAMINA", "Icon_Stamina", "stamina"},
+    {"Reward", "REWARD", "Icon_Reward", "per hit"},
 };
 
-constexpr glm::vec2 ButtonSize{235.0f, 300.0f};
+// A card the wallet cannot pay: its face and picture dimmed, the price in red on a dark pill.
+constexpr UI::UpgradeValueUI::Look Affordable{Palette::Panel, Palette::White, Palette::Gold, Palette::Ink};
+constexpr UI::UpgradeValueUI::Look Unaffordable{
+    {0.72f, 0.71f, 0.78f, 0.85f}, {1.0f, 1.0f, 1.0f, 0.4f}, Palette::Shade, {1.0f, 0.52f, 0.48f, 1.0f}};
+
+constexpr glm::vec2 ButtonSize{235.0f, 330.0f};
 constexpr float ButtonSpacing = 252.0f;
 constexpr float ShopBottom = 40.0f;
 // After the few items a page has above the shop.
@@ -45,18 +52,25 @@ Engine::GameObject& BuildButton(Engine::GameObject& row, const ShopItem& item, f
     Engine::Image& face = Picture(object, "Rounded", Palette::Panel);
     face.SetRaycastTarget(true);
     shop.upgradeButton->SetTargetGraphic(&face);
+    shop.face = &face;
+    shop.affordable = Affordable;
+    shop.unaffordable = Unaffordable;
 
-    Picture(Element(object, "Icon", {0.5f, 1.0f}, {0.0f, -18.0f}, {110.0f, 110.0f}), item.icon,
-            Palette::White);
-    Label(Element(object, "Title", {0.5f, 1.0f}, {0.0f, -132.0f}, {220.0f, 44.0f}), 38.0f, {0.5f, 0.5f})
+    shop.icon = &Picture(Element(object, "Icon", {0.5f, 1.0f}, {0.0f, -14.0f}, {90.0f, 90.0f}), item.icon,
+                         Palette::White);
+    Label(Element(object, "Title", {0.5f, 1.0f}, {0.0f, -108.0f}, {220.0f, 42.0f}), 38.0f, {0.5f, 0.5f})
         .SetText(item.title);
     shop.levelText =
-        &Label(Element(object, "Level", {0.5f, 1.0f}, {0.0f, -176.0f}, {220.0f, 36.0f}), 30.0f, {0.5f, 0.5f});
+        &Label(Element(object, "Level", {0.5f, 1.0f}, {0.0f, -150.0f}, {220.0f, 34.0f}), 28.0f, {0.5f, 0.5f});
+    shop.gainText =
+        &Label(Element(object, "Gain", {0.5f, 1.0f}, {0.0f, -186.0f}, {220.0f, 38.0f}), 30.0f, {0.5f, 0.5f});
+    shop.gainName = item.gain;
 
     Engine::GameObject& pill = Element(object, "Price", {0.5f, 0.0f}, {0.0f, 14.0f}, {200.0f, 70.0f});
-    Picture(pill, "Rounded", Palette::Gold);
+    shop.pill = &Picture(pill, "Rounded", Palette::Gold);
+    Picture(Element(pill, "Coin", {0.0f, 0.5f}, {12.0f, 0.0f}, {52.0f, 52.0f}), "Icon_Coin", Palette::White);
     shop.costText =
-        &Label(Element(pill, "Cost", {0.5f, 0.5f}, {0.0f, 0.0f}, {190.0f, 60.0f}), 44.0f, {0.5f, 0.5f});
+        &Label(Element(pill, "Cost", {1.0f, 0.5f}, {-12.0f, 0.0f}, {120.0f, 60.0f}), 44.0f, {0.5f, 0.5f});
     return object;
 }
 

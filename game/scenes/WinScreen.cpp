@@ -2,7 +2,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/actions/ActionButton.h"
-#include "framework/modules/wallet/WalletDisplay.h"
 #include "framework/modules/wallet/WalletsManager.h"
 #include "framework/ui/animation/AnimateItemIdle.h"
 #include "framework/ui/menu/WinMenu.h"
@@ -21,30 +20,33 @@ namespace {
 constexpr int BurstCoins = 8;
 constexpr glm::vec2 BurstCoinSize{80.0f, 80.0f};
 
-// The coins this level earned, in a gold pill; returns its coin.
+// The coins this level earned, in a gold pill; the coin burst writes the figure.
 Engine::GameObject& BuildCollectedMoney(Engine::GameObject& page) {
-    using Vantor::Modules::WalletSystem::WalletDisplay;
     Engine::GameObject& pill =
         Element(page, "Collected Money", {0.5f, 1.0f}, {0.0f, -420.0f}, {420.0f, 120.0f});
     Picture(pill, "Rounded", Palette::Gold);
     Engine::GameObject& coin = Element(pill, "Coin", {0.0f, 0.5f}, {20.0f, 0.0f}, {86.0f, 86.0f});
     Picture(coin, "Icon_Coin", Palette::White);
     Engine::GameObject& amount = Element(pill, "Amount", {1.0f, 0.5f}, {-30.0f, 0.0f}, {270.0f, 100.0f});
-    Label(amount, FontSize::Heading, {0.5f, 0.5f});
-    auto& display = amount.AddComponent<WalletDisplay>();
-    display.type = WalletDisplay::WalletDisplayType::CurrentGameValue;
-    display.prefix = "+";
-    if (auto* wallets = Vantor::Modules::WalletSystem::WalletsManager::Instance())
-        display.wallet = wallets->Money();
-    return coin;
+    Label(amount, FontSize::Heading, {0.5f, 0.5f}).SetText("+0");
+    return pill;
 }
 
 // Coins that burst out of the collected money and fly to the player's purse, over the whole page.
-void BuildCoinBurst(Engine::GameObject& page, Engine::GameObject& collected, Engine::GameObject& purse) {
+void BuildCoinBurst(Engine::GameObject& page, Engine::GameObject& collected, Engine::GameObject& money) {
+    Engine::GameObject* purse = money.FindDescendant("Coin");
+    Engine::GameObject* collectedCoin = collected.FindDescendant("Coin");
+    if (!purse || !collectedCoin) return;
     Engine::GameObject& layer = Stretched(page, "Coin Burst");
     auto& burst = layer.AddComponent<UI::CoinBurst>();
-    burst.origin = &collected.UseTransform<Engine::RectTransform>();
-    burst.target = &purse.UseTransform<Engine::RectTransform>();
+    burst.origin = &collectedCoin->UseTransform<Engine::RectTransform>();
+    burst.target = &purse->UseTransform<Engine::RectTransform>();
+    if (auto* wallets = Vantor::Modules::WalletSystem::WalletsManager::Instance())
+        burst.wallet = wallets->Money();
+    if (Engine::GameObject* amount = collected.FindDescendant("Amount"))
+        burst.earnedText = amount->GetComponent<Engine::Text>();
+    if (Engine::GameObject* amount = money.FindDescendant("Amount"))
+        burst.purseText = amount->GetComponent<Engine::Text>();
     for (int i = 0; i < BurstCoins; ++i) {
         Engine::GameObject& coin = Element(layer, "Coin", {0.0f, 0.0f}, {0.0f, 0.0f}, BurstCoinSize);
         auto& rect = coin.UseTransform<Engine::RectTransform>();
@@ -66,7 +68,7 @@ void BuildWinScreen(Engine::GameObject& menus) {
     Dim(page, Palette::Veil);
     Engine::GameObject& money = BuildMoney(page);
 
-    Caption(page, "Win Label", {0.5f, 1.0f}, {0.0f, -210.0f}, {1000.0f, 170.0f}, FontSize::Heading,
+    Caption(page, "Win Label", {0.5f, 1.0f}, {0.0f, -250.0f}, {1000.0f, 150.0f}, FontSize::Heading,
             "LEVEL COMPLETE!")
         .SetColor(Palette::Gold);
     Engine::GameObject& collected = BuildCollectedMoney(page);
@@ -77,7 +79,7 @@ void BuildWinScreen(Engine::GameObject& menus) {
     // The page pops its label and the collected money itself.
     EnterInTurn({&money, &card, &next.GetGameObject()});
     BuildUpgradeShop(page);
-    if (Engine::GameObject* purse = money.FindDescendant("Coin")) BuildCoinBurst(page, collected, *purse);
+    BuildCoinBurst(page, collected, money);
 }
 
 } // namespace Fendra::Scenes

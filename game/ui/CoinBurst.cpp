@@ -4,10 +4,13 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenProperty.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/modules/wallet/Wallet.h"
 #include "game/core/GameSounds.h"
 
 #include <cmath>
 #include <glm/gtc/constants.hpp>
+#include <string>
 
 namespace Fendra::UI {
 namespace {
@@ -27,6 +30,10 @@ glm::vec2 CentreOn(const Engine::RectTransform& element, const Engine::RectTrans
 
 void CoinBurst::OnEnable() {
     _arrived = 0;
+    _earned = wallet ? wallet->CurrentGameAmount() : 0;
+    _flying = origin && target ? static_cast<int>(coins.size()) : 0;
+    if (earnedText) earnedText->SetText("+" + std::to_string(_earned));
+    ShowPurse();
     StartRoutine(Burst());
 }
 
@@ -41,8 +48,16 @@ void CoinBurst::OnGraphMessage(std::string_view /*message*/) {
     OnEnable();
 }
 
+void CoinBurst::ShowPurse() const {
+    if (!wallet || !purseText) return;
+    const int held = _flying > 0 ? _earned * (_flying - _arrived) / _flying : 0;
+    purseText->SetText(std::to_string(wallet->CurrentAmount() - held));
+}
+
 void CoinBurst::OnDisable() {
     _flight.Kill();
+    _flying = 0;
+    ShowPurse();
     for (Engine::RectTransform* coin : coins) {
         if (coin) coin->GetGameObject().SetActive(false);
     }
@@ -74,6 +89,7 @@ Engine::Routine CoinBurst::Burst() {
 void CoinBurst::Arrive(Engine::RectTransform& coin) {
     coin.GetGameObject().SetActive(false);
     ++_arrived;
+    ShowPurse();
     Core::Sounds::Play(Core::Sounds::Coins);
 }
 

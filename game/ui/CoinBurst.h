@@ -4,6 +4,11 @@
 // it and fly one after another to `target`; each hides as it arrives, with the "Coins" sound. Like
 // the page's own animations it runs on real time.
 //
+// The level's coins are counted as the page opens: `earnedText` shows them ("+34") and keeps that
+// figure while upgrades are bought, and `purseText` holds them back and counts them in as each coin
+// lands, so the purse reaches the wallet's amount with the last one. The purse's own display, enabled
+// before this component, shows the wallet's amount again on any purchase; the next coin corrects it.
+//
 // The coins sit on a layer of their own, anchored at its bottom-left corner, and are built hidden;
 // `origin` and `target` may be anywhere on the same canvas (they are read where they stand when the
 // burst starts, once the page's pops are over).
@@ -13,6 +18,7 @@
 #include "engine/core/Component.h"
 #include "engine/routines/Routine.h"
 #include "engine/tween/Sequence.h"
+#include "framework/VantorFwd.h"
 
 #include <span>
 #include <string_view>
@@ -23,6 +29,9 @@ namespace Fendra::UI {
 class CoinBurst final : public Engine::Component, public Kinetra::Nodes::IGraphMessageReceiver {
 public:
     std::vector<Engine::RectTransform*> coins;
+    Vantor::Modules::WalletSystem::Wallet* wallet = nullptr;
+    Engine::Text* earnedText = nullptr;
+    Engine::Text* purseText = nullptr;
     Engine::RectTransform* origin = nullptr;
     Engine::RectTransform* target = nullptr;
     float startDelay = 0.75f;
@@ -33,6 +42,7 @@ public:
     float stagger = 0.08f;
 
     int CoinsArrived() const { return _arrived; }
+    int Earned() const { return _earned; }
 
     // "Burst": a graph starts the burst again, from the start.
     static constexpr std::string_view BurstMessage = "Burst";
@@ -45,9 +55,12 @@ public:
 private:
     Engine::Routine Burst();
     void Arrive(Engine::RectTransform& coin);
+    void ShowPurse() const;
 
     Engine::Sequence _flight;
     int _arrived = 0;
+    int _earned = 0;
+    int _flying = 0;
 };
 
 } // namespace Fendra::UI

@@ -55,12 +55,16 @@ bool FirstTimeHints::Show(Hint& hint) {
     hint.seen->Save();
     Engine::SaveStore::Save();
     hint.view->SetActive(true);
+    if (hint.replaces) hint.replaces->SetActive(false);
     Core::TraceKinds::Hint(hint.label ? hint.label->GetText() : std::string());
     return true;
 }
 
 void FirstTimeHints::OnGameOnChanged(bool isGameOn) {
-    if (tapToPunch.view) tapToPunch.view->SetActive(false);
+    if (tapToPunch.view && tapToPunch.view->ActiveSelf()) {
+        tapToPunch.view->SetActive(false);
+        if (tapToPunch.replaces) tapToPunch.replaces->SetActive(true);
+    }
     if (isGameOn) return;
     for (Hint* hint : {&dodge, &timingZone, &overheated}) {
         if (hint->view) hint->view->SetActive(false);

@@ -25,6 +25,8 @@ public:
         // Built hidden; shown at the hint's moment.
         Engine::GameObject* view = nullptr;
         Engine::Text* label = nullptr;
+        // Hidden while the hint shows and shown again when it hides; may be left empty.
+        Engine::GameObject* replaces = nullptr;
     };
 
     Hint tapToPunch;

@@ -4,6 +4,7 @@
 #include "engine/log/Contract.h"
 #include "engine/save/SaveStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/modules/notification/NotificationManager.h"
 #include "framework/modules/wallet/Wallet.h"
@@ -12,6 +13,8 @@
 #include "game/core/TraceKinds.h"
 #include "game/core/UpgradeValue.h"
 
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace Fendra::UI {
@@ -26,6 +29,11 @@ void Refuse(const std::string& text) {
     }
     Engine::Haptics::Play(Engine::HapticPreset::Warning);
     Core::Sounds::Play(Core::Sounds::Refused);
+}
+
+Vantor::Modules::WalletSystem::Wallet* MoneyWallet() {
+    auto* wallets = Vantor::Modules::WalletSystem::WalletsManager::Instance();
+    return wallets ? wallets->Money() : nullptr;
 }
 
 void RecordTrace(const Core::UpgradeValue& upgrade, int cost, const char* result) {
@@ -46,20 +54,47 @@ void UpgradeValueUI::Awake() {
 void UpgradeValueUI::OnEnable() {
     _levelChanged =
         upgradeValue->OnLevelChanged.SubscribeScoped([this](int level) { OnUpgradeValueChanged(level); });
+    if (auto* money = MoneyWallet()) {
+        _walletModified = money->OnWalletModified.SubscribeScoped(
+            [this](const Vantor::Modules::WalletSystem::Wallet::WalletModifyData&) { ShowAffordable(); });
+    }
     OnUpgradeValueChanged(upgradeValue->CurrentLevel());
 }
 
-void UpgradeValueUI::OnDisable() { _levelChanged = {}; }
+void UpgradeValueUI::OnDisable() {
+    _levelChanged = {};
+    _walletModified = {};
+}
+
+std::string UpgradeValueUI::GainLabel(float amount, const std::string& name) {
+    char number[32];
+    std::snprintf(number, sizeof number, "%g", static_cast<double>(amount));
+    return std::string(amount < 0.0f ? "" : "+") + number + (name.empty() ? "" : " " + name);
+}
 
 void UpgradeValueUI::OnUpgradeValueChanged(int) {
-    costText->SetText(std::to_string(upgradeValue->GetCost()) + "$");
+    costText->SetText(std::to_string(upgradeValue->GetCost()));
     if (levelText) levelText->SetText("LEVEL " + std::to_string(upgradeValue->GetLevelNormal()));
+    if (gainText) {
+        gainText->SetText(upgradeValue->CanUpgrade() ? GainLabel(upgradeValue->addAmountPerLevel, gainName)
+                                                     : "Top level");
+    }
+    ShowAffordable();
+}
+
+void UpgradeValueUI::ShowAffordable() {
+    const auto* money = MoneyWallet();
+    _affordable = !money || money->Has(upgradeValue->GetCost());
+    const Look& look = _affordable ? affordable : unaffordable;
+    if (face) face->SetColor(look.face);
+    if (icon) icon->SetColor(look.icon);
+    if (pill) pill->SetColor(look.pill);
+    costText->SetColor(look.cost);
 }
 
 // The trace line closes the handling of a press, so a reader that sees it sees everything the press did.
 void UpgradeValueUI::Upgrade() {
-    auto* wallets = Vantor::Modules::WalletSystem::WalletsManager::Instance();
-    Vantor::Modules::WalletSystem::Wallet* money = wallets ? wallets->Money() : nullptr;
+    Vantor::Modules::WalletSystem::Wallet* money = MoneyWallet();
     if (!money) return;
     const int price = upgradeValue->GetCost();
     if (!money->Has(price)) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Fendra::App {
@@ -108,6 +109,8 @@ TEST(CommandLine, ValuesAtTheEdgesOfTheirRanges) {
     EXPECT_EQ(ParseOk({"--bot", "--bot-skill", "0"}).botSkill, 0.0);
     EXPECT_EQ(ParseOk({"--bot", "--bot-skill", "1"}).botSkill, 1.0);
     EXPECT_EQ(ParseOk({"--bot", "--levels", "1"}).botLevels, 1);
+    EXPECT_EQ(ParseOk({"--window", "64x8192"}).windowSize, (std::pair{64, 8192}));
+    EXPECT_EQ(ParseOk({"--window=1280x720"}).windowSize, (std::pair{1280, 720}));
 }
 
 TEST(CommandLine, OnlyTheFirstEqualsSplitsAndTheLastRepeatWins) {
@@ -173,6 +176,18 @@ TEST(CommandLine, RejectsBadArgumentsNamingThem) {
         {{"--bot-skill", "0.5"}, "--bot-skill needs --bot"},
         {{"--bot-no-shop"}, "--bot-no-shop needs --bot"},
         {{"--bot", "--script", "s"}, "--bot and --script cannot be given together"},
+        {{"--window", "1280"},
+         "--window expects a width and a height in pixels from 64 to 8192, as 1280x720, "
+         "got '1280'"},
+        {{"--window", "63x720"},
+         "--window expects a width and a height in pixels from 64 to 8192, as "
+         "1280x720, got '63x720'"},
+        {{"--window", "1280x8193"},
+         "--window expects a width and a height in pixels from 64 to 8192, as "
+         "1280x720, got '1280x8193'"},
+        {{"--window", "1280x-720"},
+         "--window expects a width and a height in pixels from 64 to 8192, as "
+         "1280x720, got '1280x-720'"},
     };
     for (const BadArguments& bad : cases) {
         SCOPED_TRACE(bad.error);
@@ -184,10 +199,11 @@ TEST(CommandLine, RejectsBadArgumentsNamingThem) {
 
 TEST(CommandLine, UsageListsEveryFlag) {
     const std::string usage = UsageText();
-    for (const char* flag : {"--headless", "--frames N", "--seconds S", "--frame-time S", "--seed N",
-                             "--save-dir DIR", "--script FILE", "--trace FILE", "--assets DIR",
-                             "--screenshot FILE", "--at SECONDS", "--capture-pointer", "--debug-panel",
-                             "--bot", "--bot-skill S", "--levels N", "--bot-no-shop", "--help"}) {
+    for (const char* flag :
+         {"--headless", "--frames N", "--seconds S", "--frame-time S", "--seed N", "--save-dir DIR",
+          "--script FILE", "--trace FILE", "--assets DIR", "--screenshot FILE", "--at SECONDS",
+          "--window WxH", "--capture-pointer", "--debug-panel", "--bot", "--bot-skill S", "--levels N",
+          "--bot-no-shop", "--help"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }
@@ -215,7 +231,7 @@ TEST(CommandLine, RunLengthComesFromTheFlagsThenTheScriptThenTheDefault) {
          {"--headless", "--bot", "--levels", "3"},
          std::nullopt,
          std::nullopt,
-         86400.0},
+         7 * 86400.0},
         {"bot levels and seconds",
          {"--headless", "--bot", "--levels", "3", "--seconds", "5"},
          std::nullopt,

@@ -7,6 +7,7 @@
 #include "tests/support/RunCommand.h"
 #include "tests/support/TempFolder.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -114,6 +115,33 @@ TEST_F(MenuFlowRunTest, ATapOnTheStartPageOutsideItsButtonsStartsTheFightThrough
     EXPECT_EQ(
         Of(lines, "upgrade", [](const nlohmann::json& line) { return line["asset"].get<std::string>(); }),
         std::vector<std::string>{"Health"});
+}
+
+TEST_F(MenuFlowRunTest, TheBannerOfARefusedPurchaseShowsBelowTheTopBarAndLetsOtherTapsThrough) {
+    const struct {
+        const char* name;
+        const char* tap;
+        const char* type;
+        const char* field;
+        const char* expected;
+    } cases[] = {
+        {"the settings button beside the banner", "487 905", "button", "object", "Settings Button"},
+        {"the fight beneath the page", "270 245", "game_state", "state", "GameState_InGame"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The health card, which a new player cannot pay, refuses; the banner is up at the next tap.
+        const auto lines = Run(std::string("1 tap 81 95\n1.3 tap ") + c.tap + "\n2.5 quit\n");
+        const auto shown = Of(lines, "notification",
+                              [](const nlohmann::json& line) { return line["text"].get<std::string>(); });
+        EXPECT_EQ(shown, std::vector<std::string>{"No Enough Money"});
+        const std::string field = c.field;
+        const auto found = Of(lines, c.type, [](const nlohmann::json& line) { return line.dump(); });
+        EXPECT_TRUE(std::any_of(
+            found.begin(), found.end(),
+            [&](const std::string& line) { return nlohmann::json::parse(line)[field] == c.expected; }))
+            << "the tap reached " << c.expected;
+    }
 }
 
 TEST_F(MenuFlowRunTest, TheDebugPanelIsBuiltOnlyWithItsFlag) {

@@ -63,12 +63,21 @@ protected:
             card = &cardObject.AddComponent<PlayerHandSkinCard>();
             card->slider = &cardObject.CreateChild("Slider").AddComponent<Engine::Slider>();
             card->image = &cardObject.CreateChild("Picture").AddComponent<Engine::Image>();
-            card->equippedText = &cardObject.CreateChild("Equipped").AddComponent<Engine::Text>();
+            Engine::GameObject& details = cardObject.CreateChild("Details");
+            card->details = &details;
+            card->nameText = &details.CreateChild("Name").AddComponent<Engine::Text>();
+            card->progressText = &details.CreateChild("Progress").AddComponent<Engine::Text>();
+            card->unlockView = &cardObject.CreateChild("Unlock");
+            card->unlockImage = &card->unlockView->AddComponent<Engine::Image>();
         });
         return *playerSkin;
     }
 
-    bool EquippedShown() const { return card->equippedText->GetGameObject().ActiveSelf(); }
+    bool UnlockShown() const {
+        const bool shown = card->unlockView->ActiveSelf();
+        EXPECT_NE(shown, card->details->ActiveSelf()) << "the unlock takes the details' place";
+        return shown;
+    }
 
     Engine::MemorySaveStore store;
     std::vector<std::unique_ptr<PlayerHandSkin>> skins;
@@ -84,15 +93,18 @@ TEST_F(HandSkinTest, AFreshInstallWearsTheFreeSkinAndTheFirstShowingAdvancesTheS
     EXPECT_FLOAT_EQ(skins[1]->CurrentProgression(), 0.25f);
     EXPECT_EQ(card->image->GetSprite().name, "Icon_Glove");
     EXPECT_FALSE(store.HasKey(KeyOf("Classic"))) << "a free skin stores nothing";
-    EXPECT_FALSE(EquippedShown());
+    EXPECT_EQ(card->nameText->GetText(), "Ocean Glove");
+    EXPECT_EQ(card->progressText->GetText(), "1 / 4");
+    EXPECT_FALSE(UnlockShown());
 }
 
-TEST_F(HandSkinTest, TheFourthShowingOpensTheSkinShowsEquippedAfterTheTweenAndTheNextLevelWearsIt) {
+TEST_F(HandSkinTest, TheFourthShowingOpensTheSkinShowsItsUnlockAfterTheTweenAndTheNextLevelWearsIt) {
     const Fendra::Testing::TraceCapture trace;
     for (int showing = 1; showing <= 3; ++showing) {
         PlayLevel();
         RunFrames(40);
-        EXPECT_FALSE(EquippedShown()) << "showing " << showing;
+        EXPECT_FALSE(UnlockShown()) << "showing " << showing;
+        EXPECT_EQ(card->progressText->GetText(), std::to_string(showing) + " / 4");
     }
     std::vector<std::string> written;
     PlayerSkin* playerSkin = nullptr;
@@ -102,12 +114,14 @@ TEST_F(HandSkinTest, TheFourthShowingOpensTheSkinShowsEquippedAfterTheTweenAndTh
     EXPECT_EQ(skins[1]->CurrentProgression(), 1.0f);
     EXPECT_EQ(store.GetFloat(KeyOf("Ocean")), 1.0f);
 
-    // The bar waits 0.25 s, fills over 0.25 s, and only then the label shows.
+    EXPECT_EQ(card->progressText->GetText(), "4 / 4");
+    EXPECT_EQ(card->unlockImage->GetSprite().name, "Icon_Glove");
+    // The bar waits 0.25 s, fills over 0.25 s, and only then the unlock shows.
     RunFrames(14);
-    EXPECT_FALSE(EquippedShown());
+    EXPECT_FALSE(UnlockShown());
     EXPECT_LT(card->slider->Value(), 1.0f);
     RunFrames(20);
-    EXPECT_TRUE(EquippedShown());
+    EXPECT_TRUE(UnlockShown());
     EXPECT_EQ(card->slider->Value(), 1.0f);
 
     playerSkin = &PlayLevel();
@@ -121,6 +135,15 @@ TEST_F(HandSkinTest, TheFourthShowingOpensTheSkinShowsEquippedAfterTheTweenAndTh
     EXPECT_EQ(lines[3]["open"], true);
     EXPECT_EQ(lines[4]["skin"], "Forest");
     EXPECT_EQ(lines[4]["open"], false);
+}
+
+TEST(HandSkinCard, TheFractionCountsShowingsAndStaysWithinTheFour) {
+    const struct {
+        float progression;
+        const char* shown;
+    } cases[] = {{0.0f, "0 / 4"}, {0.25f, "1 / 4"}, {0.74999f, "3 / 4"},
+                 {1.0f, "4 / 4"}, {1.5f, "4 / 4"},  {-0.5f, "0 / 4"}};
+    for (const auto& c : cases) EXPECT_EQ(PlayerHandSkinCard::ProgressFraction(c.progression), c.shown);
 }
 
 TEST_F(HandSkinTest, ShowingsAfterTheUnlockInOneLevelStoreProgressAboveOneUnchanged) {

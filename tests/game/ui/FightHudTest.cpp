@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         EnemyFixture::SetUp();
         Build([this](Engine::Scene& scene) {
-            Fendra::Scenes::BuildFightHud(scene, *fight, *player, *enemy, *inputs);
+            Fendra::Scenes::BuildFightHud(scene, *fight, *player, *enemy, *inputs, nullptr);
         });
         Step();
         Engine::GameObject& hud = Engine::FindObjectOfType<Fendra::UI::GameUI>()->GetGameObject();

@@ -29,7 +29,8 @@ protected:
         for (const char* name : SeenValues) Engine::Resources::Load<SaveValueBool>(name)->Setup();
         written = Fendra::Testing::KeysWrittenBy(store, [this] {
             Build([this](Engine::Scene& scene) {
-                Fendra::Scenes::BuildFightHud(scene, *fight, *player, *enemy, *inputs);
+                callToAction = &scene.CreateGameObject("Call To Action");
+                Fendra::Scenes::BuildFightHud(scene, *fight, *player, *enemy, *inputs, callToAction);
             });
             Step();
         });
@@ -53,6 +54,8 @@ protected:
     }
 
     FirstTimeHints* hints = nullptr;
+    // The start page's call to action, whose place the tap hint takes.
+    Engine::GameObject* callToAction = nullptr;
     // The keys the building of the scene and its first frame saved.
     std::vector<std::string> written;
 };
@@ -61,11 +64,13 @@ TEST_F(FirstTimeHintsTest, EachHintShowsOnceAtItsMomentSavedAtOnceThenHides) {
     BuildWithSeen({});
     EXPECT_EQ(written, std::vector<std::string>{Key("TapToPunchHint")}) << "saved the moment it shows";
     EXPECT_TRUE(hints->tapToPunch.view->ActiveSelf()) << "before the first tap";
+    EXPECT_FALSE(callToAction->ActiveSelf()) << "one call to action at a time";
     EXPECT_FALSE(hints->dodge.view->ActiveSelf());
     RunFrames(120);
     EXPECT_TRUE(hints->tapToPunch.view->ActiveSelf()) << "it waits for the tap it teaches";
     ASSERT_TRUE(game->StartGame());
     EXPECT_FALSE(hints->tapToPunch.view->ActiveSelf()) << "gone at the first tap";
+    EXPECT_TRUE(callToAction->ActiveSelf()) << "back for the next start";
 
     written.clear();
     auto commits = store.OnCommitted.SubscribeScoped([&](const Engine::SaveCommit& commit) {

@@ -86,7 +86,7 @@ protected:
 
 TEST_F(UpgradeValueUITest, AFreshUpgradeShowsLevelOneAndTheStartPrice) {
     OpenShop(0);
-    EXPECT_EQ(Cost(), "10$");
+    EXPECT_EQ(Cost(), "10");
     EXPECT_EQ(Level(), "LEVEL 1");
 }
 
@@ -103,7 +103,7 @@ TEST_F(UpgradeValueUITest, AWalletHoldingExactlyThePriceBuysTheLevelEndsAtZeroAn
                            {"CurrentWalletValueMoney", "UpgradeValue_Store_KeyPowerCustomIdName"}}))
         << "the level and the coins paid for it, one commit";
     EXPECT_EQ(store.GetInt("CurrentWalletValueMoney", -1), 0);
-    EXPECT_EQ(Cost(), "20$");
+    EXPECT_EQ(Cost(), "20");
     EXPECT_EQ(Level(), "LEVEL 2");
     EXPECT_EQ(haptics.Played(), std::vector<HapticPreset>{HapticPreset::LightImpact});
     EXPECT_TRUE(Notifications().empty());
@@ -149,16 +149,57 @@ TEST_F(UpgradeValueUITest, ACappedUpgradeAtItsMaximumSaysReachedMaxAndTakesNoMon
 TEST_F(UpgradeValueUITest, AButtonWithoutALevelLabelUpdatesOnlyThePrice) {
     OpenShop(10, false);
     Buy();
-    EXPECT_EQ(Cost(), "20$");
+    EXPECT_EQ(Cost(), "20");
 }
 
 TEST_F(UpgradeValueUITest, ADisabledButtonStopsFollowingTheLevelAndCatchesUpWhenEnabled) {
     OpenShop(0);
     shop->GetGameObject().SetActive(false);
     upgrade.Upgrade();
-    EXPECT_EQ(Cost(), "10$");
+    EXPECT_EQ(Cost(), "10");
     shop->GetGameObject().SetActive(true);
-    EXPECT_EQ(Cost(), "20$");
+    EXPECT_EQ(Cost(), "20");
+}
+
+TEST_F(UpgradeValueUITest, TheCardLooksUnaffordableWhileTheWalletCannotPayAndFollowsTheWallet) {
+    OpenShop(9);
+    shop->affordable.cost = {0.0f, 0.0f, 0.0f, 1.0f};
+    shop->unaffordable.cost = {1.0f, 0.0f, 0.0f, 1.0f};
+    shop->GetGameObject().SetActive(false);
+    shop->GetGameObject().SetActive(true);
+    EXPECT_FALSE(shop->LooksAffordable());
+    EXPECT_EQ(shop->costText->Color(), shop->unaffordable.cost);
+    coins.Add(1);
+    EXPECT_TRUE(shop->LooksAffordable()) << "10 coins pay the price of 10";
+    EXPECT_EQ(shop->costText->Color(), shop->affordable.cost);
+    Buy();
+    EXPECT_FALSE(shop->LooksAffordable()) << "the next level costs 20 and the wallet is empty";
+}
+
+TEST_F(UpgradeValueUITest, TheGainLabelSaysWhatTheNextLevelAddsAndTheTopLevelSaysSo) {
+    upgrade.addAmountPerLevel = 20.0f;
+    upgrade.hasMaxLevels = true;
+    upgrade.maxLevels = 1;
+    OpenShop(100);
+    shop->gainName = "health";
+    shop->gainText = &shop->GetGameObject().AddComponent<Engine::Text>();
+    shop->GetGameObject().SetActive(false);
+    shop->GetGameObject().SetActive(true);
+    EXPECT_EQ(shop->gainText->GetText(), "+20 health");
+    Buy();
+    EXPECT_EQ(shop->gainText->GetText(), "Top level");
+}
+
+TEST(UpgradeGainLabel, ShowsTheAmountInAsFewDigitsAsItNeeds) {
+    const struct {
+        float amount;
+        const char* name;
+        const char* shown;
+    } cases[] = {{20.0f, "health", "+20 health"},
+                 {0.5f, "power", "+0.5 power"},
+                 {1.0f, "per hit", "+1 per hit"},
+                 {-2.0f, "", "-2"}};
+    for (const auto& c : cases) EXPECT_EQ(UpgradeValueUI::GainLabel(c.amount, c.name), c.shown);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
-// The game's pages on the screen, at a phone's two usual sizes and in a 4:3 window: every label fits
-// its box and no two labels overlap. With FENDRA_SCREENSHOT_DIR set, each page is saved there as
+// The game's pages on the screen, at every usual screen shape: every label fits its box and no two
+// labels overlap, and the elements of each page and of the fight's display under it (labels, buttons,
+// bars, cards) keep apart and on the screen. With FENDRA_SCREENSHOT_DIR set, each page is saved there as
 // "<page>-<width>x<height>.png" for a person to look at.
 
 #include "engine/backend/render/GlRenderer.h"
@@ -10,6 +11,8 @@
 #include "engine/save/MemorySaveStore.h"
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasDrawList.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/modules/ask/AskManager.h"
 #include "framework/ui/animation/AnimateItemIdle.h"
 #include "framework/ui/menu/Menu.h"
@@ -42,7 +45,8 @@ const Page Pages[] = {
     {"win", {"Win"}},     {"lose", {"Lose"}}, {"settings", {"Start", "Settings"}},
 };
 
-constexpr glm::ivec2 Sizes[] = {{540, 960}, {1080, 1920}, {1024, 768}};
+// Phones held upright (9:16 at two densities, 9:19.5), a tablet both ways and a landscape window.
+constexpr glm::ivec2 Sizes[] = {{540, 960}, {1080, 1920}, {390, 844}, {768, 1024}, {1024, 768}, {1280, 720}};
 
 // Long enough for every item of a page to pop in.
 constexpr int EntranceFrames = 60;
@@ -137,6 +141,53 @@ protected:
         }
     }
 
+    // The pieces a player tells apart on a page: its own children, and the children of those that draw
+    // nothing themselves (a row of cards). Layers stretched over the whole page (the dim, the coin
+    // burst's) are backdrops, not pieces.
+    static void CollectBlocks(const Engine::GameObject& parent, glm::ivec2 size,
+                              std::vector<std::pair<std::string, Box>>& blocks) {
+        for (std::size_t i = 0; i < parent.ChildCount(); ++i) {
+            const Engine::GameObject& child = parent.GetChild(i);
+            const auto* rect = dynamic_cast<const Engine::RectTransform*>(&child.GetTransform());
+            if (!child.ActiveInHierarchy() || !rect) continue;
+            const Engine::ElementRect on = rect->ScreenRect();
+            const Box box{on.min, on.max};
+            if (box.min.x <= 0.5f && box.min.y <= 0.5f && box.max.x >= size.x - 0.5f &&
+                box.max.y >= size.y - 0.5f)
+                continue;
+            if (!child.GetComponent<Engine::Graphic>() && child.ChildCount() > 0) {
+                CollectBlocks(child, size, blocks);
+                continue;
+            }
+            blocks.emplace_back(child.Name(), box);
+        }
+    }
+
+    static void ExpectBlocksApartAndOnScreen(const std::string& page, glm::ivec2 size) {
+        Menu* menu = nullptr;
+        ASSERT_TRUE(MenuManager::Instance()->TryGetMenu(page, menu));
+        std::vector<std::pair<std::string, Box>> blocks;
+        CollectBlocks(menu->GetGameObject(), size, blocks);
+        if (const auto* hud = Engine::FindObjectOfType<Fendra::UI::FirstTimeHints>())
+            CollectBlocks(hud->GetGameObject(), size, blocks);
+        const Box screen{{0.0f, 0.0f}, glm::vec2(size)};
+        for (std::size_t i = 0; i < blocks.size(); ++i) {
+            const auto& [name, box] = blocks[i];
+            EXPECT_TRUE(box.min.x >= screen.min.x - 0.5f && box.min.y >= screen.min.y - 0.5f &&
+                        box.max.x <= screen.max.x + 0.5f && box.max.y <= screen.max.y + 0.5f)
+                << "'" << name << "' runs off the screen";
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(box.Overlaps(blocks[j].second))
+                    << "'" << name << "' overlaps '" << blocks[j].first << "'";
+        }
+    }
+
+    // As the hints show themselves: in the place of what they replace.
+    static void ShowHint(const Fendra::UI::FirstTimeHints::Hint& hint, bool shown) {
+        hint.view->SetActive(shown);
+        if (hint.replaces) hint.replaces->SetActive(!shown);
+    }
+
     void Save(const std::string& name, glm::ivec2 size) {
         const char* folder = std::getenv("FENDRA_SCREENSHOT_DIR");
         if (!folder) return;
@@ -174,6 +225,18 @@ TEST_F(ScreensWindowTest, EveryPageHoldsItsLabelsInTheirBoxesApartAtEachScreenSi
             ExpectLabelsFitAndKeepApart(DrawList(size));
             Show(page.menus);
             Save(page.name, size);
+        }
+    }
+}
+
+TEST_F(ScreensWindowTest, EveryPagesPiecesAndTheFightsDisplayKeepApartAndOnTheScreenAtEachShape) {
+    for (const glm::ivec2 size : Sizes) {
+        for (const Page& page : Pages) {
+            SCOPED_TRACE(std::string(page.name) + " at " + std::to_string(size.x) + "x" +
+                         std::to_string(size.y));
+            Show({page.menus.back()});
+            DrawList(size);
+            ExpectBlocksApartAndOnScreen(page.menus.back(), size);
         }
     }
 }
@@ -217,10 +280,10 @@ TEST_F(ScreensWindowTest, TheFirstTimeHintsFitAndKeepClearOfTheLabelsOfThePagesU
             SCOPED_TRACE(std::string(moment.name) + " at " + std::to_string(size.x) + "x" +
                          std::to_string(size.y));
             Show({moment.page});
-            for (const auto* hint : moment.shown) hint->view->SetActive(true);
+            for (const auto* hint : moment.shown) ShowHint(*hint, true);
             ExpectLabelsFitAndKeepApart(DrawList(size));
             Save(moment.name, size);
-            for (const auto* hint : moment.shown) hint->view->SetActive(false);
+            for (const auto* hint : moment.shown) ShowHint(*hint, false);
         }
     }
 }
