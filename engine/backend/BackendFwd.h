@@ -10,9 +10,11 @@ class OpenAlOutput;
 // render
 class CanvasPass;
 class DiscPass;
+struct DrawCounts;
 class GlRenderer;
 class MeshPass;
 struct SceneLighting;
+class SkyPass;
 class SpriteTextures;
 class TextAtlas;
 

@@ -41,6 +41,7 @@ void ParticleSystem::Emit(const ParticleBurst& burst) {
         particle.size = burst.size;
         particle.gravity = burst.gravity;
         particle.lifetime = burst.lifetime * _random.Range(0.75f, 1.0f);
+        particle.blend = burst.blend;
         _particles.push_back(particle);
     }
 }

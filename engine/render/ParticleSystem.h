@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/random/Random.h"
+#include "engine/render/BlendMode.h"
 
 #include <cstdint>
 #include <glm/vec3.hpp>
@@ -26,6 +27,8 @@ struct ParticleBurst {
     float gravity = 9.81f;
     // Diameter, in world units.
     float size = 0.15f;
+    // Additive for sparks and glows that light up what they cross; Opaque draws as Alpha.
+    BlendMode blend = BlendMode::Alpha;
 };
 
 struct Particle {
@@ -36,6 +39,7 @@ struct Particle {
     float gravity = 0.0f;
     float age = 0.0f;
     float lifetime = 1.0f;
+    BlendMode blend = BlendMode::Alpha;
 
     float Progress() const { return age / lifetime; }
     // Full colour at birth, transparent at the end of life.

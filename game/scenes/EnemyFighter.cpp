@@ -138,12 +138,13 @@ void AddArm(Engine::GameObject& enemy, const EnemySystem::EnemyBodyRenderer& bod
 
 // A cartoon face on the head, in the head's own space (a sphere 1 across, +z to the player), so that
 // it fits every skin's head: big eyes under scowling brows, a nose and a grim mouth. Details this small
-// cast no shadow of their own.
+// cast no shadow of their own, and are drawn without ink lines, which would blot them.
 void AddFace(Engine::GameObject& head) {
     const auto detail = [&](const char* name, PrimitiveShape shape, const glm::vec3& position,
                             const glm::vec3& scale, const glm::vec3& color) -> Engine::MeshRenderer& {
         Engine::MeshRenderer& mesh = AddMesh(head, name, shape, position, scale, color);
         mesh.SetCastsShadow(false);
+        mesh.GetMaterial().outline = 0.0f;
         return mesh;
     };
     for (const float side : {-1.0f, 1.0f}) {

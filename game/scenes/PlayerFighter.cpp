@@ -83,6 +83,7 @@ void AddCamera(Engine::GameObject& head) {
     camera.SetFieldOfView(CameraFieldOfView);
     camera.SetClipPlanes(0.05f, 200.0f);
     camera.SetClearColor(glm::vec4(SkyColor, 1.0f));
+    camera.SetZenithColor(glm::vec4(ZenithColor, 1.0f));
     camera.SetCullingMask(Engine::LayerMask::AllBut({OwnBodyLayer}));
 }
 

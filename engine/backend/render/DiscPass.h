@@ -1,8 +1,10 @@
 #pragma once
 // Soft round discs drawn on world-space quads, blended over the meshes without hiding what is
-// behind them: blob shadows lying on the ground, then particles turned to face the camera.
+// behind them: blob shadows lying on the ground, then particles turned to face the camera, those that
+// mix by their opacity before those that add their light.
 
 #include "engine/EngineFwd.h"
+#include "engine/backend/BackendFwd.h"
 #include "engine/backend/render/GlObject.h"
 #include "engine/backend/render/ShaderProgram.h"
 
@@ -18,7 +20,8 @@ class DiscPass {
 public:
     DiscPass();
 
-    void Draw(const RenderView& view, const Camera& camera, const glm::mat4& viewProjection);
+    void Draw(const RenderView& view, const Camera& camera, const glm::mat4& viewProjection,
+              DrawCounts& counts);
 
 private:
     struct Vertex {
@@ -39,6 +42,7 @@ private:
     GLint _viewProjection;
     std::vector<Vertex> _vertexData;
     std::vector<std::uint32_t> _indexData;
+    std::size_t _firstAdditive = 0;
 };
 
 } // namespace Engine::Backend

@@ -4,6 +4,7 @@
 #include "engine/backend/render/DiscPass.h"
 #include "engine/backend/render/MeshPass.h"
 #include "engine/backend/render/SceneLighting.h"
+#include "engine/backend/render/SkyPass.h"
 #include "engine/backend/render/SpriteTextures.h"
 #include "engine/backend/render/TextAtlas.h"
 #include "engine/log/Debug.h"
@@ -28,6 +29,7 @@ void GlRenderer::Rebuild() {
     _canvas.reset();
     _sprites.reset();
     _discs.reset();
+    _sky.reset();
     _meshes.reset();
     _atlas.reset();
     Build();
@@ -38,6 +40,7 @@ void GlRenderer::Build() {
     if (loaded.error) Debug::LogError("No text will be drawn: " + *loaded.error);
     _atlas = std::move(loaded.atlas);
     _meshes = std::make_unique<MeshPass>();
+    _sky = std::make_unique<SkyPass>();
     _discs = std::make_unique<DiscPass>();
     _sprites = std::make_unique<SpriteTextures>();
     _canvas = std::make_unique<CanvasPass>(_atlas.get(), _sprites.get());
@@ -51,16 +54,20 @@ void GlRenderer::Render(const RenderView& view, const std::vector<CanvasDrawItem
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
+    _counts = {};
     _numbers.clear();
     if (const Camera* camera = view.camera) {
         const glm::mat4 viewProjection = camera->ProjectionMatrix(screenSize) * camera->ViewMatrix();
-        _meshes->Draw(view.meshes, *camera, screenSize, SceneLighting::From(view.light));
-        _discs->Draw(view, *camera, viewProjection);
+        _meshes->Prepare(view.meshes, *camera, screenSize, SceneLighting::From(view.light));
+        _meshes->DrawOpaque(_counts);
+        _sky->Draw(*camera, viewProjection, _counts);
+        _discs->Draw(view, *camera, viewProjection, _counts);
+        _meshes->DrawBlended(_counts);
         for (const DamageNumbers* numbers : view.numbers)
             numbers->AppendDrawItems(*camera, screenSize, _numbers);
     }
-    _canvas->Draw(_numbers, screenSize);
-    _canvas->Draw(interface, screenSize);
+    _canvas->Draw(_numbers, screenSize, _counts);
+    _canvas->Draw(interface, screenSize, _counts);
 }
 
 } // namespace Engine::Backend

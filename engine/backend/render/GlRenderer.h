@@ -1,9 +1,11 @@
 #pragma once
-// Draws a frame with OpenGL ES 3.0 into the current context: the meshes with the scene's light,
-// blob shadows and particles, damage numbers, then the interface on top.
+// Draws a frame with OpenGL ES 3.0 into the current context: the opaque meshes with the scene's light
+// and their outlines, the sky where nothing covers it, blob shadows and particles, the blended meshes,
+// damage numbers, then the interface on top.
 
 #include "engine/EngineFwd.h"
 #include "engine/backend/BackendFwd.h"
+#include "engine/backend/render/DrawCounts.h"
 #include "engine/ui/CanvasDrawList.h"
 
 #include <filesystem>
@@ -32,6 +34,8 @@ public:
 
     // Without a camera, only the interface is drawn, over a plain background.
     void Render(const RenderView& view, const std::vector<CanvasDrawItem>& interface, glm::ivec2 screenSize);
+    // The draw calls and triangles of the last Render.
+    const DrawCounts& LastFrameCounts() const { return _counts; }
 
 private:
     void Build();
@@ -40,9 +44,11 @@ private:
     std::unique_ptr<TextAtlas> _atlas;
     std::unique_ptr<SpriteTextures> _sprites;
     std::unique_ptr<MeshPass> _meshes;
+    std::unique_ptr<SkyPass> _sky;
     std::unique_ptr<DiscPass> _discs;
     std::unique_ptr<CanvasPass> _canvas;
     std::vector<CanvasDrawItem> _numbers;
+    DrawCounts _counts;
 };
 
 } // namespace Engine::Backend
