@@ -1,9 +1,10 @@
 // The least a window of the game's kind can cost: an SDL2 window of 540x960 with an OpenGL ES 3.0
 // context asked for as the game asks for its own, drawing four triangles a frame, paced to 60 fps as
 // the game's window loop paces its frames. It prints the game's exit line with the same figures
-// measured the same way, so bench/window_vs_empty.sh can set the two side by side.
+// measured the same way, so bench/window_vs_empty.sh can set the two side by side. It asks for the
+// samples per pixel it is given (none by default) and reports those the context has.
 //
-//     empty_window [SECONDS]    (3 when not given)
+//     empty_window [SECONDS] [MULTISAMPLES]    (3 s without multisampling when not given)
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -65,6 +66,7 @@ GLuint TriangleProgram() {
 int main(int argc, char** argv) {
     const Clock::time_point startedAt = Clock::now();
     const double seconds = argc > 1 ? std::atof(argv[1]) : 3.0;
+    const int multisamples = argc > 2 ? std::atoi(argv[2]) : 0;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "empty_window: %s\n", SDL_GetError());
         return 1;
@@ -77,6 +79,8 @@ int main(int argc, char** argv) {
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, multisamples > 1 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, multisamples > 1 ? multisamples : 0);
     SDL_Window* window =
         SDL_CreateWindow("Empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Width, Height,
                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -87,6 +91,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     const bool vsync = SDL_GL_SetSwapInterval(1) == 0;
+    int samples = 0;
+    SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples);
 
     GLuint vertexArray = 0;
     GLuint vertices = 0;
@@ -130,9 +136,9 @@ int main(int argc, char** argv) {
     const double runSeconds = SecondsBetween(firstFrameStart, Clock::now());
     std::printf(
         "Window run: %d frames in %.2f s (%.1f fps), %.2f ms of work a frame, first frame %.0f ms after "
-        "start (%dx%d, vsync %s, 0x multisampling)\n",
+        "start (%dx%d, vsync %s, %dx multisampling)\n",
         frames, runSeconds, frames / runSeconds, frames > 1 ? 1000.0 * busySeconds / (frames - 1) : 0.0,
-        1000.0 * firstFrameSeconds, width, height, vsync ? "on" : "off");
+        1000.0 * firstFrameSeconds, width, height, vsync ? "on" : "off", samples > 1 ? samples : 0);
 
     glDeleteBuffers(1, &vertices);
     glDeleteVertexArrays(1, &vertexArray);

@@ -22,6 +22,8 @@ protected:
         settings.title = "Fendra test";
         settings.size = WindowSize;
         settings.vsync = false;
+        // Pixels exactly as the shaders make them, with no edge blended by coverage.
+        settings.multisamples = 0;
         Engine::Backend::WindowOpenResult opened = Engine::Backend::SdlWindow::Open(settings);
         if (!opened.window) {
             openError = opened.error.value_or("");
