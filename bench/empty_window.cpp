@@ -1,8 +1,9 @@
 // The least a window of the game's kind can cost: an SDL2 window of 540x960 with an OpenGL ES 3.0
 // context asked for as the game asks for its own, drawing four triangles a frame, paced to 60 fps as
 // the game's window loop paces its frames. It prints the game's exit line with the same figures
-// measured the same way, so bench/window_vs_empty.sh can set the two side by side. It asks for the
-// samples per pixel it is given (none by default) and reports those the context has.
+// measured the same way, so bench/window_vs_empty.sh can set the two side by side. Given a number of
+// samples per pixel, it draws into a multisampled framebuffer and resolves it into the window, as the
+// game's renderer does.
 //
 //     empty_window [SECONDS] [MULTISAMPLES]    (3 s without multisampling when not given)
 
@@ -79,8 +80,6 @@ int main(int argc, char** argv) {
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, multisamples > 1 ? 1 : 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, multisamples > 1 ? multisamples : 0);
     SDL_Window* window =
         SDL_CreateWindow("Empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Width, Height,
                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -91,8 +90,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     const bool vsync = SDL_GL_SetSwapInterval(1) == 0;
-    int samples = 0;
-    SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples);
 
     GLuint vertexArray = 0;
     GLuint vertices = 0;
@@ -103,6 +100,14 @@ int main(int argc, char** argv) {
     glBufferData(GL_ARRAY_BUFFER, sizeof Triangles, Triangles, GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+
+    GLint alpha = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE,
+                                          &alpha);
+    GLuint framebuffer = 0;
+    GLuint renderbuffers[2] = {0, 0};
+    int samplesWidth = 0;
+    int samplesHeight = 0;
 
     // Counted as the game's window loop counts: the first frame apart, the rest without their waits.
     const auto period =
@@ -118,11 +123,35 @@ int main(int argc, char** argv) {
         const Clock::time_point frameStart = Clock::now();
         for (SDL_Event event; SDL_PollEvent(&event);) open = open && event.type != SDL_QUIT;
         SDL_GL_GetDrawableSize(window, &width, &height);
+        if (multisamples > 1 && (width != samplesWidth || height != samplesHeight)) {
+            if (framebuffer == 0) {
+                glGenFramebuffers(1, &framebuffer);
+                glGenRenderbuffers(2, renderbuffers);
+            }
+            glBindRenderbuffer(GL_RENDERBUFFER, renderbuffers[0]);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, multisamples, alpha > 0 ? GL_RGBA8 : GL_RGB8,
+                                             width, height);
+            glBindRenderbuffer(GL_RENDERBUFFER, renderbuffers[1]);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, multisamples, GL_DEPTH_COMPONENT24, width,
+                                             height);
+            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                      renderbuffers[0]);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, renderbuffers[1]);
+            samplesWidth = width;
+            samplesHeight = height;
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glViewport(0, 0, width, height);
         glClearColor(0.08f, 0.09f, 0.12f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glUseProgram(program);
         glDrawArrays(GL_TRIANGLES, 0, 12);
+        if (framebuffer != 0) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+            glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
         SDL_GL_SwapWindow(window);
         const Clock::time_point frameEnd = Clock::now();
         if (++frames == 1)
@@ -138,8 +167,12 @@ int main(int argc, char** argv) {
         "Window run: %d frames in %.2f s (%.1f fps), %.2f ms of work a frame, first frame %.0f ms after "
         "start (%dx%d, vsync %s, %dx multisampling)\n",
         frames, runSeconds, frames / runSeconds, frames > 1 ? 1000.0 * busySeconds / (frames - 1) : 0.0,
-        1000.0 * firstFrameSeconds, width, height, vsync ? "on" : "off", samples > 1 ? samples : 0);
+        1000.0 * firstFrameSeconds, width, height, vsync ? "on" : "off", multisamples > 1 ? multisamples : 0);
 
+    if (framebuffer != 0) {
+        glDeleteRenderbuffers(2, renderbuffers);
+        glDeleteFramebuffers(1, &framebuffer);
+    }
     glDeleteBuffers(1, &vertices);
     glDeleteVertexArrays(1, &vertexArray);
     glDeleteProgram(program);

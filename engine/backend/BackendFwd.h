@@ -13,6 +13,7 @@ class DiscPass;
 struct DrawCounts;
 class GlRenderer;
 class MeshPass;
+class MultisampleTarget;
 struct SceneLighting;
 class SkyPass;
 class SpriteTextures;

@@ -132,7 +132,7 @@ std::string WindowLoop::StatsLine() const {
         "start (%dx%d, vsync %s, %dx multisampling), %.0f triangles in %.1f draws a frame",
         _stats.frames, _stats.seconds, _stats.FramesPerSecond(), _stats.BusyMillisecondsPerFrame(),
         1000.0 * _stats.firstFrameSeconds, _runtime.ScreenSize().x, _runtime.ScreenSize().y,
-        _window.VsyncActive() ? "on" : "off", _window.Multisamples(), _stats.TrianglesPerFrame(),
+        _window.VsyncActive() ? "on" : "off", _renderer.Multisamples(), _stats.TrianglesPerFrame(),
         _stats.DrawsPerFrame());
     return line;
 }

@@ -89,8 +89,9 @@ public:
     void RequestScreenshot(std::filesystem::path file);
 
     const FrameStats& Stats() const { return _stats; }
-    // One line: frames, frame rate, the cost of a frame, the time to the first frame, the window's
-    // multisampling as the context has it, and the triangles and draw calls of a frame on average.
+    // One line: frames, frame rate, the cost of a frame, the time to the first frame, the
+    // renderer's multisampling as the context allows it, and the triangles and draw calls of a frame on
+    // average.
     std::string StatsLine() const;
     // Whether the run's own screenshot (WindowRunSettings::screenshotFile) has been taken.
     bool ScreenshotTaken() const { return _screenshotTaken; }

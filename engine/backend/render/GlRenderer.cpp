@@ -3,6 +3,7 @@
 #include "engine/backend/render/CanvasPass.h"
 #include "engine/backend/render/DiscPass.h"
 #include "engine/backend/render/MeshPass.h"
+#include "engine/backend/render/MultisampleTarget.h"
 #include "engine/backend/render/SceneLighting.h"
 #include "engine/backend/render/SkyPass.h"
 #include "engine/backend/render/SpriteTextures.h"
@@ -21,9 +22,14 @@ constexpr glm::vec4 NoCameraBackground{0.08f, 0.09f, 0.12f, 1.0f};
 
 } // namespace
 
-GlRenderer::GlRenderer(const std::filesystem::path& fontFile) : _fontFile(fontFile) { Build(); }
+GlRenderer::GlRenderer(const std::filesystem::path& fontFile, int multisamples)
+    : _fontFile(fontFile), _multisamples(multisamples) {
+    Build();
+}
 
 GlRenderer::~GlRenderer() = default;
+
+int GlRenderer::Multisamples() const { return _target->Samples(); }
 
 void GlRenderer::Rebuild() {
     _canvas.reset();
@@ -32,10 +38,12 @@ void GlRenderer::Rebuild() {
     _sky.reset();
     _meshes.reset();
     _atlas.reset();
+    _target.reset();
     Build();
 }
 
 void GlRenderer::Build() {
+    _target = std::make_unique<MultisampleTarget>(_multisamples);
     TextAtlasLoad loaded = TextAtlas::Load(_fontFile);
     if (loaded.error) Debug::LogError("No text will be drawn: " + *loaded.error);
     _atlas = std::move(loaded.atlas);
@@ -48,6 +56,7 @@ void GlRenderer::Build() {
 
 void GlRenderer::Render(const RenderView& view, const std::vector<CanvasDrawItem>& interface,
                         glm::ivec2 screenSize) {
+    _target->Begin(screenSize);
     glViewport(0, 0, screenSize.x, screenSize.y);
     const glm::vec4 background = view.camera ? view.camera->ClearColor() : NoCameraBackground;
     glClearColor(background.r, background.g, background.b, 1.0f);
@@ -68,6 +77,7 @@ void GlRenderer::Render(const RenderView& view, const std::vector<CanvasDrawItem
     }
     _canvas->Draw(_numbers, screenSize, _counts);
     _canvas->Draw(interface, screenSize, _counts);
+    _target->Resolve();
 }
 
 } // namespace Engine::Backend

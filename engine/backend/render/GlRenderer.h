@@ -1,5 +1,6 @@
 #pragma once
-// Draws a frame with OpenGL ES 3.0 into the current context: the opaque meshes with the scene's light
+// Draws a frame with OpenGL ES 3.0 into the current context, with several samples per pixel where the
+// context can: the opaque meshes with the scene's light
 // and their outlines, the sky where nothing covers it, blob shadows and particles, the blended meshes,
 // damage numbers, then the interface on top.
 
@@ -20,7 +21,10 @@ public:
     // Compiles the shaders, bakes the font and uploads the pictures of the current asset root's sprites
     // folder. A font or picture that cannot be used is reported on the log, naming the file, and is
     // then left out; a shader the driver refuses throws.
-    explicit GlRenderer(const std::filesystem::path& fontFile);
+    // `multisamples` is the samples per pixel asked for; the renderer takes as many as the context can
+    // make.
+    static constexpr int DefaultMultisamples = 4;
+    explicit GlRenderer(const std::filesystem::path& fontFile, int multisamples = DefaultMultisamples);
     ~GlRenderer();
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
@@ -30,6 +34,8 @@ public:
     void Rebuild();
 
     bool HasText() const { return _atlas != nullptr; }
+    // Samples per pixel the frames are drawn with: 0 without multisampling.
+    int Multisamples() const;
     const SpriteTextures& Sprites() const { return *_sprites; }
 
     // Without a camera, only the interface is drawn, over a plain background.
@@ -41,6 +47,8 @@ private:
     void Build();
 
     std::filesystem::path _fontFile;
+    int _multisamples;
+    std::unique_ptr<MultisampleTarget> _target;
     std::unique_ptr<TextAtlas> _atlas;
     std::unique_ptr<SpriteTextures> _sprites;
     std::unique_ptr<MeshPass> _meshes;

@@ -180,12 +180,13 @@ std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& viewProjection) {
 constexpr float OutlineError = 0.4f;
 
 template <std::size_t Levels>
-std::size_t DetailLevel(PrimitiveShape shape, float radiusPixels, const std::array<int, Levels>& segments) {
+std::size_t DetailLevel(PrimitiveShape shape, float radiusPixels, const std::array<int, Levels>& segments,
+                        float error = OutlineError) {
     if (shape == PrimitiveShape::Box || shape == PrimitiveShape::Plane) return 0;
     for (std::size_t level = segments.size() - 1; level > 0; --level) {
         const float stray =
             radiusPixels * (1.0f - std::cos(glm::pi<float>() / static_cast<float>(segments[level])));
-        if (stray < OutlineError) return level;
+        if (stray < error) return level;
     }
     return 0;
 }
@@ -316,8 +317,8 @@ void MeshPass::Prepare(const std::vector<const MeshRenderer*>& meshes, const Cam
                                     : Program::ToonRimHighlight;
         const std::size_t detail = first + DetailLevel(mesh->Shape(), radiusPixels, DetailSegments);
         const std::uint32_t mirrored = determinant < 0.0f ? 1 : 0;
-        const auto kind = [&](Program of) {
-            return static_cast<std::uint32_t>((static_cast<std::size_t>(of) * MeshCount + detail) * 2) +
+        const auto kind = [&](Program of, std::size_t level) {
+            return static_cast<std::uint32_t>((static_cast<std::size_t>(of) * MeshCount + level) * 2) +
                    mirrored;
         };
         const float outline = lit && material.blend == BlendMode::Opaque
@@ -325,7 +326,7 @@ void MeshPass::Prepare(const std::vector<const MeshRenderer*>& meshes, const Cam
                                                                    static_cast<float>(screenSize.y))
                                   : 0.0f;
         const Batch batch{DistanceBand(distance),
-                          kind(program),
+                          kind(program, detail),
                           distance,
                           material.blend,
                           {model, glm::transpose(glm::inverse(glm::mat3(model))),
@@ -337,8 +338,12 @@ void MeshPass::Prepare(const std::vector<const MeshRenderer*>& meshes, const Cam
         }
         _opaque.push_back(batch);
         if (outline > 0.0f) {
+            // The hull may cut into its ink band by a quarter of its width before anyone sees it.
+            const float inkPixels = outline * static_cast<float>(screenSize.y);
             _outlines.push_back(batch);
-            _outlines.back().kind = kind(Program::Outline);
+            _outlines.back().kind =
+                kind(Program::Outline, first + DetailLevel(mesh->Shape(), radiusPixels + inkPixels,
+                                                           DetailSegments, 0.25f * inkPixels));
         }
     }
     SortForDrawing(_opaque);

@@ -47,15 +47,6 @@ void RequestContext(int multisamples) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, multisamples > 1 ? multisamples : 0);
 }
 
-// What the context has, which may be fewer samples than asked for, or more.
-int SamplesGiven() {
-    int buffers = 0;
-    int samples = 0;
-    if (SDL_GL_GetAttribute(SDL_GL_MULTISAMPLEBUFFERS, &buffers) != 0 || buffers == 0) return 0;
-    if (SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples) != 0) return 0;
-    return samples > 1 ? samples : 0;
-}
-
 // Keeps the window's shape but shrinks it to fit the display's usable area, title bar included.
 glm::ivec2 FitToDisplay(glm::ivec2 size) {
     constexpr int TitleBar = 40;
@@ -91,7 +82,7 @@ WindowOpenResult SdlWindow::Open(const WindowSettings& settings) {
         }
         SDL_SetWindowMinimumSize(window, 180, 320);
         const bool vsync = settings.vsync && SDL_GL_SetSwapInterval(1) == 0;
-        return {std::unique_ptr<SdlWindow>(new SdlWindow(window, context, vsync, SamplesGiven())),
+        return {std::unique_ptr<SdlWindow>(new SdlWindow(window, context, vsync, multisamples)),
                 std::nullopt};
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -18,9 +18,9 @@ struct WindowSettings {
     // In screen coordinates; shrunk, keeping its shape, to fit a smaller display.
     glm::ivec2 size{540, 960};
     bool vsync = true;
-    // Samples per pixel for smooth edges. The window takes what the driver gives for them, and opens
-    // without when it refuses any.
-    int multisamples = 4;
+    // Samples per pixel for smoother edges; the window opens without them if the driver refuses. None
+    // by default: a software rasteriser (CI, remote desktops) takes twice as long a frame with four.
+    int multisamples = 0;
 };
 
 struct WindowOpenResult {
@@ -46,7 +46,6 @@ public:
     void ToggleFullscreen();
     // Whether presenting waits for the display; when it does not, the frame loop paces itself.
     bool VsyncActive() const { return _vsync; }
-    // The samples per pixel the context has, as it reports them once open: 0 without multisampling.
     int Multisamples() const { return _multisamples; }
     void SwapBuffers();
 

@@ -22,15 +22,14 @@ protected:
         settings.title = "Fendra test";
         settings.size = WindowSize;
         settings.vsync = false;
-        // Pixels exactly as the shaders make them, with no edge blended by coverage.
-        settings.multisamples = 0;
         Engine::Backend::WindowOpenResult opened = Engine::Backend::SdlWindow::Open(settings);
         if (!opened.window) {
             openError = opened.error.value_or("");
             return;
         }
         window = std::move(opened.window);
-        renderer = std::make_unique<Engine::Backend::GlRenderer>(FENDRA_DEFAULT_FONT);
+        // Pixels exactly as the shaders make them, with no edge blended by coverage.
+        renderer = std::make_unique<Engine::Backend::GlRenderer>(FENDRA_DEFAULT_FONT, 0);
     }
     static void TearDownTestSuite() {
         renderer.reset();
