@@ -1,9 +1,11 @@
 // The least a window of the game's kind can cost: an SDL2 window of 540x960 with an OpenGL ES 3.0
 // context asked for as the game asks for its own, drawing four triangles a frame, paced to 60 fps as
 // the game's window loop paces its frames. It prints the game's exit line with the same figures
-// measured the same way, so bench/window_vs_empty.sh can set the two side by side.
+// measured the same way, so bench/window_vs_empty.sh can set the two side by side. Given a number of
+// samples per pixel, it draws into a multisampled framebuffer and resolves it into the window, as the
+// game's renderer does.
 //
-//     empty_window [SECONDS]    (3 when not given)
+//     empty_window [SECONDS] [MULTISAMPLES]    (3 s without multisampling when not given)
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -65,6 +67,7 @@ GLuint TriangleProgram() {
 int main(int argc, char** argv) {
     const Clock::time_point startedAt = Clock::now();
     const double seconds = argc > 1 ? std::atof(argv[1]) : 3.0;
+    const int multisamples = argc > 2 ? std::atoi(argv[2]) : 0;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "empty_window: %s\n", SDL_GetError());
         return 1;
@@ -98,6 +101,14 @@ int main(int argc, char** argv) {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
 
+    GLint alpha = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE,
+                                          &alpha);
+    GLuint framebuffer = 0;
+    GLuint renderbuffers[2] = {0, 0};
+    int samplesWidth = 0;
+    int samplesHeight = 0;
+
     // Counted as the game's window loop counts: the first frame apart, the rest without their waits.
     const auto period =
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FramePeriod));
@@ -112,11 +123,35 @@ int main(int argc, char** argv) {
         const Clock::time_point frameStart = Clock::now();
         for (SDL_Event event; SDL_PollEvent(&event);) open = open && event.type != SDL_QUIT;
         SDL_GL_GetDrawableSize(window, &width, &height);
+        if (multisamples > 1 && (width != samplesWidth || height != samplesHeight)) {
+            if (framebuffer == 0) {
+                glGenFramebuffers(1, &framebuffer);
+                glGenRenderbuffers(2, renderbuffers);
+            }
+            glBindRenderbuffer(GL_RENDERBUFFER, renderbuffers[0]);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, multisamples, alpha > 0 ? GL_RGBA8 : GL_RGB8,
+                                             width, height);
+            glBindRenderbuffer(GL_RENDERBUFFER, renderbuffers[1]);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, multisamples, GL_DEPTH_COMPONENT24, width,
+                                             height);
+            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                      renderbuffers[0]);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, renderbuffers[1]);
+            samplesWidth = width;
+            samplesHeight = height;
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glViewport(0, 0, width, height);
         glClearColor(0.08f, 0.09f, 0.12f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glUseProgram(program);
         glDrawArrays(GL_TRIANGLES, 0, 12);
+        if (framebuffer != 0) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+            glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
         SDL_GL_SwapWindow(window);
         const Clock::time_point frameEnd = Clock::now();
         if (++frames == 1)
@@ -130,10 +165,14 @@ int main(int argc, char** argv) {
     const double runSeconds = SecondsBetween(firstFrameStart, Clock::now());
     std::printf(
         "Window run: %d frames in %.2f s (%.1f fps), %.2f ms of work a frame, first frame %.0f ms after "
-        "start (%dx%d, vsync %s, 0x multisampling)\n",
+        "start (%dx%d, vsync %s, %dx multisampling)\n",
         frames, runSeconds, frames / runSeconds, frames > 1 ? 1000.0 * busySeconds / (frames - 1) : 0.0,
-        1000.0 * firstFrameSeconds, width, height, vsync ? "on" : "off");
+        1000.0 * firstFrameSeconds, width, height, vsync ? "on" : "off", multisamples > 1 ? multisamples : 0);
 
+    if (framebuffer != 0) {
+        glDeleteRenderbuffers(2, renderbuffers);
+        glDeleteFramebuffers(1, &framebuffer);
+    }
     glDeleteBuffers(1, &vertices);
     glDeleteVertexArrays(1, &vertexArray);
     glDeleteProgram(program);

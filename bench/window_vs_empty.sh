@@ -4,7 +4,8 @@
 # frame and peak resident memory (VmHWM, as /usr/bin/time reads it), each the median of RUNS runs of
 # SECONDS seconds, taken in turn so both see the same load. The game is tapped into a fight at 0.5 s.
 # It starts as a player's game does, on the save its first start made; that first start, which
-# creates the save, is reported on its own.
+# creates the save, is reported on its own, and the empty window then asks for the multisampling the
+# game's window was given, so that both pay for the same samples.
 #
 #     bench/window_vs_empty.sh [RUNS] [SECONDS]    (5 runs of 4 s; the release build, which
 #                                                   `cmake --preset release && cmake --build --preset release` makes)
@@ -41,11 +42,15 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 
 play() { measure "$game" --seconds "$1" --script "$work/fight.script" --save-dir "$work/save"; }
 echo "first start, creating the save: $(play 1)  (fps, work ms, first frame ms, peak KB)"
+samples=$(sed -nE 's/.*, ([0-9]+)x multisampling.*/\1/p' "$work/out")
+samples=${samples:-0}
+echo "the game's window has ${samples}x multisampling; the empty one asks for as much"
 : >"$work/game"
 : >"$work/empty"
 for ((run = 1; run <= runs; ++run)); do
-  measure "$empty" "$seconds" >>"$work/empty"
+  measure "$empty" "$seconds" "$samples" >>"$work/empty"
   play "$seconds" >>"$work/game"
+  drawn=$(sed -nE 's/.*multisampling\), (.*)$/\1/p' "$work/out")
   echo "run $run: game $(tail -n 1 "$work/game")  empty $(tail -n 1 "$work/empty")  (fps, work ms, first frame ms, peak KB)"
 done
 
@@ -58,6 +63,7 @@ report() {
   awk -v n="$name" -v g="$game_value" -v e="$empty_value" -v u="$unit" \
     'BEGIN { printf "%-13s game %8.2f %s  empty %8.2f %s  ratio %5.2fx  difference %+8.2f %s\n", n, g, u, e, u, g / e, g - e, u }'
 }
+echo "the game's last run: ${drawn:-no figures of what it drew}"
 echo "medians of $runs runs of $seconds s:"
 report "frame rate" 1 fps
 report "work a frame" 2 ms

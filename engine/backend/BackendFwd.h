@@ -10,9 +10,12 @@ class OpenAlOutput;
 // render
 class CanvasPass;
 class DiscPass;
+struct DrawCounts;
 class GlRenderer;
 class MeshPass;
+class MultisampleTarget;
 struct SceneLighting;
+class SkyPass;
 class SpriteTextures;
 class TextAtlas;
 

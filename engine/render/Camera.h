@@ -12,6 +12,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <optional>
 
 namespace Engine {
 
@@ -39,6 +40,10 @@ public:
     void SetClipPlanes(float nearClip, float farClip);
     const glm::vec4& ClearColor() const { return _clearColor; }
     void SetClearColor(const glm::vec4& color) { _clearColor = color; }
+    // The sky behind everything: the clear colour at the horizon, turning to this colour straight up
+    // and staying the clear colour below the horizon. Without one the sky is the flat clear colour.
+    const std::optional<glm::vec4>& ZenithColor() const { return _zenithColor; }
+    void SetZenithColor(const glm::vec4& color) { _zenithColor = color; }
     // Distance haze: surfaces fade into the clear colour from FogStart to FogEnd away from the camera,
     // which melts the far floor into the sky.
     float FogStart() const { return _fogStart; }
@@ -64,6 +69,7 @@ private:
     float _near = 0.1f;
     float _far = 200.0f;
     glm::vec4 _clearColor{0.55f, 0.75f, 0.95f, 1.0f};
+    std::optional<glm::vec4> _zenithColor;
     float _fogStart = 60.0f;
     float _fogEnd = 200.0f;
     LayerMask _cullingMask = LayerMask::Everything();

@@ -41,8 +41,8 @@ void ParticleSystem::Emit(const ParticleBurst& burst) {
         particle.color = burst.color;
         particle.size = burst.size;
         particle.gravity = burst.gravity;
-        particle.additive = burst.additive;
         particle.lifetime = burst.lifetime * _random.Range(0.75f, 1.0f);
+        particle.blend = burst.blend;
         _particles.push_back(particle);
     }
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/random/Random.h"
+#include "engine/render/BlendMode.h"
 
 #include <cstdint>
 #include <glm/vec3.hpp>
@@ -29,9 +30,8 @@ struct ParticleBurst {
     // How far out from the position along their directions the particles start, up to this many units,
     // so that a burst shows at once around something solid, even while the game is held still.
     float spread = 0.0f;
-    // Added to what is behind rather than laid over it, so that sparks glow, brightest where they
-    // crowd.
-    bool additive = false;
+    // Additive for sparks and glows that light up what they cross; Opaque draws as Alpha.
+    BlendMode blend = BlendMode::Alpha;
 };
 
 struct Particle {
@@ -42,7 +42,7 @@ struct Particle {
     float gravity = 0.0f;
     float age = 0.0f;
     float lifetime = 1.0f;
-    bool additive = false;
+    BlendMode blend = BlendMode::Alpha;
 
     float Progress() const { return age / lifetime; }
     // Full colour at birth, transparent at the end of life.

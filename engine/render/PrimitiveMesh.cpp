@@ -6,6 +6,8 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 #include <glm/vec2.hpp>
+#include <map>
+#include <tuple>
 
 namespace Engine {
 namespace {
@@ -142,6 +144,25 @@ MeshData BuildPrimitiveMesh(PrimitiveShape shape, int segments) {
         return Plane();
     }
     return {};
+}
+
+std::vector<glm::vec3> SmoothNormals(const MeshData& mesh) {
+    // Places closer than this are one: the shapes' seams meet within rounding.
+    constexpr float Weld = 1e-4f;
+    const auto place = [&](const glm::vec3& position) {
+        const glm::vec3 cell = glm::round(position / Weld);
+        return std::make_tuple(static_cast<long>(cell.x), static_cast<long>(cell.y),
+                               static_cast<long>(cell.z));
+    };
+    std::map<std::tuple<long, long, long>, glm::vec3> sums;
+    for (std::size_t i = 0; i < mesh.positions.size(); ++i) sums[place(mesh.positions[i])] += mesh.normals[i];
+    std::vector<glm::vec3> smooth;
+    smooth.reserve(mesh.positions.size());
+    for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+        const glm::vec3 sum = sums[place(mesh.positions[i])];
+        smooth.push_back(glm::length(sum) > 1e-6f ? glm::normalize(sum) : mesh.normals[i]);
+    }
+    return smooth;
 }
 
 glm::vec3 PrimitiveHalfExtents(PrimitiveShape shape) {

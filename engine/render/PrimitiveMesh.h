@@ -29,6 +29,11 @@ struct MeshData {
 inline constexpr int PrimitiveSegments = 32;
 MeshData BuildPrimitiveMesh(PrimitiveShape shape, int segments = PrimitiveSegments);
 
+// For each vertex, the mean direction of the normals of every vertex at its place, unit length. Pushed
+// out along these, a shape grows without opening at its hard edges (a box's corners, a cylinder's
+// rims), as the hull of an outline must.
+std::vector<glm::vec3> SmoothNormals(const MeshData& mesh);
+
 // Half the size of the shape's bounding box.
 glm::vec3 PrimitiveHalfExtents(PrimitiveShape shape);
 

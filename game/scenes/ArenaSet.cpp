@@ -42,12 +42,13 @@ void AddSun(Engine::Scene& scene) {
 
 void AddStage(Engine::Scene& scene) {
     Engine::GameObject& stage = scene.CreateGameObject("Arena");
-    // Flat ground has no silhouette to catch a rim of light.
+    // Flat ground has no silhouette to catch a rim of light, and paint on it no edge to ink.
     const auto addFloor = [&](const char* name, PrimitiveShape shape, const glm::vec3& position,
                               const glm::vec3& scale, const glm::vec3& color) {
         Engine::MeshRenderer& floor = AddMesh(stage, name, shape, position, scale, color);
         floor.GetMaterial().rim = 0.0f;
         floor.GetMaterial().specular = 0.0f;
+        floor.GetMaterial().outline = 0.0f;
     };
     addFloor("Meadow", PrimitiveShape::Plane, {0.0f, -0.3f, 0.0f}, {400.0f, 1.0f, 400.0f}, Meadow);
     // Cylinders are 2 tall: a y scale of 0.15 makes a slab 0.3 thick, its top on the ground.
@@ -86,7 +87,8 @@ void AddStage(Engine::Scene& scene) {
     // The angles run from +x round to -x: the later of the middle two is on the left.
     AddArenaDressing(stage, pillars[Pillars / 2], pillars[Pillars / 2 - 1]);
 
-    // Hills on the horizon, large spheres sunk into the meadow; the far ones paler, as in haze.
+    // Hills on the horizon, large spheres sunk into the meadow; the far ones paler, as in haze, and
+    // none inked: they are the distance, not things on the stage.
     struct Hill {
         glm::vec3 centre;
         float size;
@@ -104,6 +106,7 @@ void AddStage(Engine::Scene& scene) {
         mesh.SetCastsShadow(false);
         mesh.GetMaterial().specular = 0.0f;
         mesh.GetMaterial().rim = 0.15f;
+        mesh.GetMaterial().outline = 0.0f;
     }
 
     // Clouds: a few puffs of flattened spheres each, over the hills, flat white as drawn clouds are,

@@ -15,8 +15,9 @@ namespace Fendra::Scenes {
 inline constexpr glm::vec3 PlayerMark{0.0f, 0.0f, -0.5f};
 inline constexpr glm::vec3 EnemyMark{0.0f, 0.0f, 0.5f};
 
-// What the camera clears to.
+// What the camera clears to, the sky at the horizon, and the sky overhead.
 inline constexpr glm::vec3 SkyColor{0.56f, 0.78f, 0.98f};
+inline constexpr glm::vec3 ZenithColor{0.20f, 0.45f, 0.86f};
 
 // What the floor collider is on, for the fighters' grounding.
 inline constexpr int GroundLayer = 8;

@@ -127,13 +127,15 @@ void AddArm(Engine::GameObject& enemy, const EnemySystem::EnemyBodyRenderer& bod
 
 // A cartoon face on the head, in the head's own space (a sphere 1 across, +z to the player), so that
 // it fits every skin's head: big eyes under scowling brows, a nose and a grim mouth, and the crosses
-// that stand for the eyes once knocked out. Details this small cast no shadow of their own.
+// that stand for the eyes once knocked out. Details this small cast no shadow of their own, and are
+// drawn without ink lines, which would blot them.
 void AddFace(Engine::GameObject& head, EnemySystem::EnemyFace& face) {
     const auto detail = [&](Engine::GameObject& parent, const char* name, PrimitiveShape shape,
                             const glm::vec3& position, const glm::vec3& scale,
                             const glm::vec3& color) -> Engine::MeshRenderer& {
         Engine::MeshRenderer& mesh = AddMesh(parent, name, shape, position, scale, color);
         mesh.SetCastsShadow(false);
+        mesh.GetMaterial().outline = 0.0f;
         return mesh;
     };
     for (std::size_t eye = 0; eye < 2; ++eye) {
@@ -355,7 +357,7 @@ EnemySystem::Enemy& BuildEnemy(Engine::Scene& scene, FightingSystem::FightingMan
                      .lifetime = 0.3f,
                      .gravity = -1.5f,
                      .size = 0.05f,
-                     .additive = true};
+                     .blend = Engine::BlendMode::Additive};
 
     // The super punch charges the right fist with an electric glow, its arm posed by the wind-up.
     Engine::GameObject& charging = enemy.CreateChild("Super Punch Charge");
@@ -371,7 +373,7 @@ EnemySystem::Enemy& BuildEnemy(Engine::Scene& scene, FightingSystem::FightingMan
                     .lifetime = 0.35f,
                     .gravity = -2.0f,
                     .size = 0.06f,
-                    .additive = true};
+                    .blend = Engine::BlendMode::Additive};
     auto& chargeSound = charging.AddComponent<Engine::AudioSource>();
     chargeSound.SetPlayOnAwake(false);
     chargeSound.SetClip(

@@ -96,6 +96,7 @@ void AddCamera(Engine::GameObject& head, Player::PlayerController& controller) {
     camera.SetFieldOfView(CameraFieldOfView);
     camera.SetClipPlanes(0.05f, 200.0f);
     camera.SetClearColor(glm::vec4(SkyColor, 1.0f));
+    camera.SetZenithColor(glm::vec4(ZenithColor, 1.0f));
     camera.SetCullingMask(Engine::LayerMask::AllBut({OwnBodyLayer}));
     object.AddComponent<LostFightView>().player = &controller;
 }
@@ -124,7 +125,7 @@ Player::PlayerHand& AddHand(Engine::GameObject& player, const char* name, const 
                                  .gravity = 4.0f,
                                  .size = 0.035f,
                                  .spread = SparkSpread,
-                                 .additive = true};
+                                 .blend = Engine::BlendMode::Additive};
     hit.Add<Engine::ParticleEffect>(
         Engine::ParticleEffectSettings{.system = &effects.particles, .burst = sparks});
     Engine::ParticleBurst embers = sparks;

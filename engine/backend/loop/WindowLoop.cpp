@@ -73,6 +73,9 @@ bool WindowLoop::Step() {
         GatherRenderView(_runtime.Scenes(), _view);
         BuildCanvasDrawList(_runtime.Scenes(), size, _interface);
         _renderer.Render(_view, _interface, size);
+        ++_stats.drawnFrames;
+        _stats.draws += _renderer.LastFrameCounts().draws;
+        _stats.triangles += _renderer.LastFrameCounts().triangles;
         if (shoot) {
             _requestedScreenshots.push_back(*_settings.screenshotFile);
             _screenshotTaken = true;
@@ -126,10 +129,11 @@ std::string WindowLoop::StatsLine() const {
     std::snprintf(
         line, sizeof line,
         "Window run: %d frames in %.2f s (%.1f fps), %.2f ms of work a frame, first frame %.0f ms after "
-        "start (%dx%d, vsync %s, %dx multisampling)",
+        "start (%dx%d, vsync %s, %dx multisampling), %.0f triangles in %.1f draws a frame",
         _stats.frames, _stats.seconds, _stats.FramesPerSecond(), _stats.BusyMillisecondsPerFrame(),
         1000.0 * _stats.firstFrameSeconds, _runtime.ScreenSize().x, _runtime.ScreenSize().y,
-        _window.VsyncActive() ? "on" : "off", _window.Multisamples());
+        _window.VsyncActive() ? "on" : "off", _renderer.Multisamples(), _stats.TrianglesPerFrame(),
+        _stats.DrawsPerFrame());
     return line;
 }
 

@@ -52,9 +52,17 @@ struct FrameStats {
     double busySeconds = 0.0;
     // From the program's start to the first frame on screen.
     double firstFrameSeconds = 0.0;
+    // Summed over the frames drawn (a minimised window draws none).
+    int drawnFrames = 0;
+    std::int64_t draws = 0;
+    std::int64_t triangles = 0;
 
     double FramesPerSecond() const { return seconds > 0.0 ? frames / seconds : 0.0; }
     double BusyMillisecondsPerFrame() const { return frames > 1 ? 1000.0 * busySeconds / (frames - 1) : 0.0; }
+    double DrawsPerFrame() const { return drawnFrames > 0 ? static_cast<double>(draws) / drawnFrames : 0.0; }
+    double TrianglesPerFrame() const {
+        return drawnFrames > 0 ? static_cast<double>(triangles) / drawnFrames : 0.0;
+    }
 };
 
 class WindowLoop {
@@ -81,7 +89,9 @@ public:
     void RequestScreenshot(std::filesystem::path file);
 
     const FrameStats& Stats() const { return _stats; }
-    // One line: frames, frame rate, the cost of a frame and the time to the first frame.
+    // One line: frames, frame rate, the cost of a frame, the time to the first frame, the
+    // renderer's multisampling as the context allows it, and the triangles and draw calls of a frame on
+    // average.
     std::string StatsLine() const;
     // Whether the run's own screenshot (WindowRunSettings::screenshotFile) has been taken.
     bool ScreenshotTaken() const { return _screenshotTaken; }

@@ -1,5 +1,7 @@
 #include "engine/backend/render/CanvasPass.h"
 
+#include "engine/backend/render/BlendState.h"
+#include "engine/backend/render/DrawCounts.h"
 #include "engine/backend/render/TextureLevels.h"
 #include "engine/log/Debug.h"
 #include "engine/ui/Sprite.h"
@@ -234,7 +236,7 @@ void CanvasPass::AddText(const CanvasDrawItem& item) {
     }
 }
 
-void CanvasPass::Draw(const std::vector<CanvasDrawItem>& items, glm::ivec2 screenSize) {
+void CanvasPass::Draw(const std::vector<CanvasDrawItem>& items, glm::ivec2 screenSize, DrawCounts& counts) {
     _vertexData.clear();
     _indexData.clear();
     _batches.assign(1, {0, Kind::Shapes, 0});
@@ -262,8 +264,7 @@ void CanvasPass::Draw(const std::vector<CanvasDrawItem>& items, glm::ivec2 scree
                  _indexData.data(), GL_STREAM_DRAW);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    UseBlendMode(BlendMode::Alpha);
     glActiveTexture(GL_TEXTURE0 + SpriteUnit);
     for (std::size_t i = 0; i < _batches.size(); ++i) {
         const std::size_t first = _batches[i].firstIndex;
@@ -273,12 +274,13 @@ void CanvasPass::Draw(const std::vector<CanvasDrawItem>& items, glm::ivec2 scree
         glBindTexture(GL_TEXTURE_2D, _batches[i].spriteTexture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
+        counts.Add(static_cast<std::int64_t>(end - first));
     }
     glBindTexture(GL_TEXTURE_2D, 0);
     glActiveTexture(GL_TEXTURE0 + AtlasUnit);
     glBindVertexArray(0);
     glBindTexture(GL_TEXTURE_2D, 0);
-    glDisable(GL_BLEND);
+    UseBlendMode(BlendMode::Opaque);
 }
 
 } // namespace Engine::Backend

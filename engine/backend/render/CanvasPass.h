@@ -6,6 +6,7 @@
 // a fragment shader of its own, since a software rasteriser runs every branch of a shader for every
 // pixel; the draw list goes in one batch but for a new batch at each change of kind or of picture.
 
+#include "engine/backend/BackendFwd.h"
 #include "engine/backend/render/GlObject.h"
 #include "engine/backend/render/ShaderProgram.h"
 #include "engine/backend/render/SpriteTextures.h"
@@ -28,7 +29,7 @@ public:
     // drawn as a plain rectangle. Both must outlive the pass.
     CanvasPass(const TextAtlas* atlas, const SpriteTextures* sprites);
 
-    void Draw(const std::vector<CanvasDrawItem>& items, glm::ivec2 screenSize);
+    void Draw(const std::vector<CanvasDrawItem>& items, glm::ivec2 screenSize, DrawCounts& counts);
 
 private:
     struct Vertex {

@@ -1,5 +1,7 @@
 #include "engine/backend/render/DiscPass.h"
 
+#include "engine/backend/render/BlendState.h"
+#include "engine/backend/render/DrawCounts.h"
 #include "engine/core/Transform.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
@@ -81,7 +83,8 @@ void DiscPass::AddDisc(const glm::vec3& centre, const glm::vec3& across, const g
     _indexData.insert(_indexData.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
-void DiscPass::Draw(const RenderView& view, const Camera& camera, const glm::mat4& viewProjection) {
+void DiscPass::Draw(const RenderView& view, const Camera& camera, const glm::mat4& viewProjection,
+                    DrawCounts& counts) {
     _vertexData.clear();
     _indexData.clear();
     for (const MeshRenderer* mesh : view.meshes) {
@@ -92,18 +95,17 @@ void DiscPass::Draw(const RenderView& view, const Camera& camera, const glm::mat
     }
     const glm::vec3 right = camera.GetTransform().Right();
     const glm::vec3 up = camera.GetTransform().Up();
-    const auto addParticles = [&](bool additive) {
+    // The mixed ones first, then the added ones, which brighten whatever lies under them in any order.
+    for (const bool additive : {false, true}) {
+        if (additive) _firstAdditive = _indexData.size();
         for (const ParticleSystem* system : view.particles) {
             for (const Particle& particle : system->Particles()) {
-                if (particle.additive != additive) continue;
+                if ((particle.blend == BlendMode::Additive) != additive) continue;
                 AddDisc(particle.position, right, up, 0.5f * particle.CurrentSize(), particle.CurrentColor(),
                         ParticleSoftness);
             }
         }
-    };
-    addParticles(false);
-    const std::size_t firstAdditive = _indexData.size();
-    addParticles(true);
+    }
     if (_indexData.empty()) return;
 
     _shader.Use();
@@ -116,22 +118,18 @@ void DiscPass::Draw(const RenderView& view, const Camera& camera, const glm::mat
                  _indexData.data(), GL_STREAM_DRAW);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
-    // The framebuffer's alpha stays opaque, so that a screenshot shows what the screen did.
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(firstAdditive), GL_UNSIGNED_INT, nullptr);
-    if (firstAdditive < _indexData.size()) {
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-        DrawFrom(firstAdditive);
-    }
+    const auto drawRange = [&](std::size_t first, std::size_t end, BlendMode mode) {
+        if (end == first) return;
+        UseBlendMode(mode);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
+        counts.Add(static_cast<std::int64_t>(end - first));
+    };
+    drawRange(0, _firstAdditive, BlendMode::Alpha);
+    drawRange(_firstAdditive, _indexData.size(), BlendMode::Additive);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-}
-
-void DiscPass::DrawFrom(std::size_t first) const {
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_indexData.size() - first), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
+    UseBlendMode(BlendMode::Opaque);
 }
 
 } // namespace Engine::Backend

@@ -1,13 +1,13 @@
 #pragma once
 // Soft round discs drawn on world-space quads, blended over the meshes without hiding what is
-// behind them: blob shadows lying on the ground, then particles turned to face the camera, the additive
-// ones last.
+// behind them: blob shadows lying on the ground, then particles turned to face the camera, those that
+// mix by their opacity before those that add their light.
 
 #include "engine/EngineFwd.h"
+#include "engine/backend/BackendFwd.h"
 #include "engine/backend/render/GlObject.h"
 #include "engine/backend/render/ShaderProgram.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -20,7 +20,8 @@ class DiscPass {
 public:
     DiscPass();
 
-    void Draw(const RenderView& view, const Camera& camera, const glm::mat4& viewProjection);
+    void Draw(const RenderView& view, const Camera& camera, const glm::mat4& viewProjection,
+              DrawCounts& counts);
 
 private:
     struct Vertex {
@@ -34,9 +35,6 @@ private:
     void AddDisc(const glm::vec3& centre, const glm::vec3& across, const glm::vec3& along, float radius,
                  const glm::vec4& color, float softness);
 
-    // Draws the indices from `first` to the end with the blend already set.
-    void DrawFrom(std::size_t first) const;
-
     ShaderProgram _shader;
     GlVertexArray _vertexArray;
     GlBuffer _vertices;
@@ -44,6 +42,7 @@ private:
     GLint _viewProjection;
     std::vector<Vertex> _vertexData;
     std::vector<std::uint32_t> _indexData;
+    std::size_t _firstAdditive = 0;
 };
 
 } // namespace Engine::Backend

@@ -1,9 +1,12 @@
 #pragma once
-// Draws a frame with OpenGL ES 3.0 into the current context: the meshes with the scene's light,
-// blob shadows and particles, damage numbers, then the interface on top.
+// Draws a frame with OpenGL ES 3.0 into the current context, with several samples per pixel where the
+// context can: the opaque meshes with the scene's light
+// and their outlines, the sky where nothing covers it, blob shadows and particles, the blended meshes,
+// damage numbers, then the interface on top.
 
 #include "engine/EngineFwd.h"
 #include "engine/backend/BackendFwd.h"
+#include "engine/backend/render/DrawCounts.h"
 #include "engine/ui/CanvasDrawList.h"
 
 #include <filesystem>
@@ -18,7 +21,10 @@ public:
     // Compiles the shaders, bakes the font and uploads the pictures of the current asset root's sprites
     // folder. A font or picture that cannot be used is reported on the log, naming the file, and is
     // then left out; a shader the driver refuses throws.
-    explicit GlRenderer(const std::filesystem::path& fontFile);
+    // `multisamples` is the samples per pixel asked for; the renderer takes as many as the context can
+    // make.
+    static constexpr int DefaultMultisamples = 4;
+    explicit GlRenderer(const std::filesystem::path& fontFile, int multisamples = DefaultMultisamples);
     ~GlRenderer();
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
@@ -28,21 +34,29 @@ public:
     void Rebuild();
 
     bool HasText() const { return _atlas != nullptr; }
+    // Samples per pixel the frames are drawn with: 0 without multisampling.
+    int Multisamples() const;
     const SpriteTextures& Sprites() const { return *_sprites; }
 
     // Without a camera, only the interface is drawn, over a plain background.
     void Render(const RenderView& view, const std::vector<CanvasDrawItem>& interface, glm::ivec2 screenSize);
+    // The draw calls and triangles of the last Render.
+    const DrawCounts& LastFrameCounts() const { return _counts; }
 
 private:
     void Build();
 
     std::filesystem::path _fontFile;
+    int _multisamples;
+    std::unique_ptr<MultisampleTarget> _target;
     std::unique_ptr<TextAtlas> _atlas;
     std::unique_ptr<SpriteTextures> _sprites;
     std::unique_ptr<MeshPass> _meshes;
+    std::unique_ptr<SkyPass> _sky;
     std::unique_ptr<DiscPass> _discs;
     std::unique_ptr<CanvasPass> _canvas;
     std::vector<CanvasDrawItem> _numbers;
+    DrawCounts _counts;
 };
 
 } // namespace Engine::Backend

@@ -1,5 +1,8 @@
 #include "engine/backend/render/MeshPass.h"
 
+#include "engine/backend/render/BlendState.h"
+#include "engine/backend/render/DrawCounts.h"
+#include "engine/backend/render/DrawOrder.h"
 #include "engine/backend/render/SceneLighting.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -9,45 +12,69 @@
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <string>
 
 namespace Engine::Backend {
 namespace {
 
-const char* const VertexShader = R"(#version 300 es
+// The haze is linear in the depth in front of the camera, which a triangle interpolates exactly however
+// large it is, so it is worked out per vertex and only eased per pixel.
+const char* const SurfaceVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
-layout(location = 2) in mat4 aModel;
-layout(location = 6) in mat3 aNormalMatrix;
-layout(location = 9) in vec3 aColor;
-layout(location = 10) in vec3 aMaterial;
+layout(location = 3) in mat4 aModel;
+layout(location = 7) in mat3 aNormalMatrix;
+layout(location = 10) in vec4 aColor;
+layout(location = 11) in vec3 aMaterial;
 uniform mat4 uViewProjection;
-out vec3 vWorldPosition;
+uniform vec2 uFogRange;
+out float vFog;
+flat out vec4 vColor;
+#ifdef LIT
+uniform vec3 uCameraPosition;
+uniform vec3 uSky;
+uniform vec3 uGround;
 out vec3 vNormal;
-flat out vec3 vColor;
-flat out vec3 vMaterial;
+out vec3 vAmbient;
+#ifdef RIM_HIGHLIGHT
+out vec3 vToEye;
+flat out vec2 vMaterial;
+#endif
+#endif
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
-    vWorldPosition = world.xyz;
-    vNormal = aNormalMatrix * aNormal;
-    vColor = aColor;
-    vMaterial = aMaterial;
     gl_Position = uViewProjection * world;
+    vFog = (gl_Position.w - uFogRange.x) / (uFogRange.y - uFogRange.x);
+    vColor = aColor;
+#ifdef LIT
+    vNormal = aNormalMatrix * aNormal;
+    vAmbient = mix(uGround, uSky, normalize(vNormal).y * 0.5 + 0.5);
+#ifdef RIM_HIGHLIGHT
+    vToEye = uCameraPosition - world.xyz;
+    vMaterial = aMaterial.xy;
+#endif
+#endif
 }
 )";
 
-const char* const FragmentShader = R"(#version 300 es
+// In high precision: at half precision, drivers interpolate the normal across a large triangle that
+// reaches behind the camera (a floor underfoot) to nothing.
+const char* const SurfaceFragmentShader = R"(
 precision highp float;
-in vec3 vWorldPosition;
+in float vFog;
+flat in vec4 vColor;
+uniform vec3 uFogColor;
+#ifdef LIT
 in vec3 vNormal;
-flat in vec3 vColor;
-flat in vec3 vMaterial; // lit (1) or not (0), rim, highlight
-uniform vec3 uLightDirection;
+in vec3 vAmbient;
+uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uSky;
-uniform vec3 uGround;
-uniform vec3 uCameraPosition;
-uniform vec3 uFogColor;
-uniform vec2 uFogRange;
+#ifdef RIM_HIGHLIGHT
+in vec3 vToEye;
+flat in vec2 vMaterial;
+#endif
+#endif
 out vec4 fragColor;
 
 // Linear up to 0.8, then easing towards white, so bright lights do not flatten colours into blots.
@@ -56,47 +83,87 @@ vec3 SoftClip(vec3 color) {
     return min(color, 0.8) + over / (1.0 + 5.0 * over);
 }
 
-// By squaring rather than pow, which a software rasteriser works out through a logarithm and an
-// exponential for every pixel.
-float Pow40(float x) {
-    float x2 = x * x;
-    float x5 = x2 * x2 * x;
-    float x10 = x5 * x5;
-    float x20 = x10 * x10;
-    return x20 * x20;
-}
-
 void main() {
-    float haze = smoothstep(uFogRange.x, uFogRange.y, distance(uCameraPosition, vWorldPosition));
-    if (vMaterial.x < 0.5) {
-        fragColor = vec4(mix(vColor, uFogColor, haze), 1.0);
-        return;
-    }
+    float haze = clamp(vFog, 0.0, 1.0);
+    haze = haze * haze * (3.0 - 2.0 * haze);
+#ifdef LIT
     vec3 normal = normalize(vNormal);
-    vec3 toLight = -uLightDirection;
-    vec3 toEye = normalize(uCameraPosition - vWorldPosition);
-    // Wrapping the light past the terminator keeps the shadowed side soft, as painted toys look.
-    float sun = clamp((dot(normal, toLight) + 0.3) / 1.3, 0.0, 1.0);
-    vec3 ambient = mix(uGround, uSky, normal.y * 0.5 + 0.5);
-    float facing = 1.0 - clamp(dot(normal, toEye), 0.0, 1.0);
-    float rim = facing * facing * facing * vMaterial.y;
-    float highlight = Pow40(max(dot(normal, normalize(toLight + toEye)), 0.0)) * vMaterial.z;
-    highlight *= step(0.0, dot(normal, toLight));
-    vec3 color = vColor * (ambient + uLightColor * sun) + (0.6 * uSky + 0.4 * uLightColor) * rim +
-                 uLightColor * highlight;
-    fragColor = vec4(mix(SoftClip(color), uFogColor, haze), 1.0);
+    // The toon ramp: shade and light in two tones, the step between them just wide enough not to
+    // crawl as the shape turns.
+    float sun = smoothstep(0.0, 0.12, dot(normal, uToLight));
+    vec3 color = vColor.rgb * (vAmbient + uLightColor * (0.2 + 0.8 * sun));
+#ifdef RIM_HIGHLIGHT
+    vec3 toEye = normalize(vToEye);
+    float facing = 1.0 - max(dot(normal, toEye), 0.0);
+    float rim = smoothstep(0.6, 0.7, facing) * vMaterial.x * (0.4 + 0.6 * sun);
+    float highlight = smoothstep(0.92, 0.95, dot(normal, normalize(uToLight + toEye))) * vMaterial.y * sun;
+    color += (0.6 * uSky + 0.4 * uLightColor) * rim + uLightColor * highlight;
+#endif
+    color = SoftClip(color);
+#else
+    vec3 color = vColor.rgb;
+#endif
+    fragColor = vec4(mix(color, uFogColor, haze), vColor.a);
 }
 )";
+
+// Each vertex moves across the screen, away from the shape's middle, by the outline's width in pixels:
+// the direction is the screen's image of its welded normal, so the hull stays closed at hard edges.
+const char* const OutlineVertexShader = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec3 aOutlineNormal;
+layout(location = 3) in mat4 aModel;
+layout(location = 7) in mat3 aNormalMatrix;
+layout(location = 10) in vec4 aColor;
+layout(location = 11) in vec3 aMaterial;
+uniform mat4 uViewProjection;
+uniform vec2 uFogRange;
+uniform vec2 uScreenSize;
+out float vFog;
+flat out vec3 vInk;
+void main() {
+    vec4 clip = uViewProjection * (aModel * vec4(aPosition, 1.0));
+    vec4 along = uViewProjection * vec4(aNormalMatrix * aOutlineNormal, 0.0);
+    vec2 across = (along.xy - clip.xy / clip.w * along.w) * uScreenSize;
+    float length2 = dot(across, across);
+    if (length2 > 0.0) {
+        vec2 pixels = across * inversesqrt(length2) * aMaterial.z * uScreenSize.y;
+        clip.xy += pixels * 2.0 / uScreenSize * clip.w;
+    }
+    gl_Position = clip;
+    vFog = (clip.w - uFogRange.x) / (uFogRange.y - uFogRange.x);
+    // Ink of the surface's own hue, much darker.
+    vInk = aColor.rgb * 0.15;
+}
+)";
+
+const char* const OutlineFragmentShader = R"(
+precision mediump float;
+in float vFog;
+flat in vec3 vInk;
+uniform vec3 uFogColor;
+out vec4 fragColor;
+void main() {
+    float haze = clamp(vFog, 0.0, 1.0);
+    haze = haze * haze * (3.0 - 2.0 * haze);
+    fragColor = vec4(mix(vInk, uFogColor, haze), 1.0);
+}
+)";
+
+std::string Source(const char* defines, const char* body) {
+    return std::string("#version 300 es\n") + defines + body;
+}
 
 struct Vertex {
     glm::vec3 position;
     glm::vec3 normal;
+    glm::vec3 outlineNormal;
 };
 
-constexpr GLuint ModelLocation = 2;
-constexpr GLuint NormalMatrixLocation = 6;
-constexpr GLuint ColorLocation = 9;
-constexpr GLuint MaterialLocation = 10;
+constexpr GLuint ModelLocation = 3;
+constexpr GLuint NormalMatrixLocation = 7;
+constexpr GLuint ColorLocation = 10;
+constexpr GLuint MaterialLocation = 11;
 
 // The six planes bounding what the camera sees, pointing inwards, each with a unit normal.
 std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& viewProjection) {
@@ -112,12 +179,14 @@ std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& viewProjection) {
 // inside it.
 constexpr float OutlineError = 0.4f;
 
-std::size_t DetailLevel(PrimitiveShape shape, float radiusPixels, const std::array<int, 3>& segments) {
+template <std::size_t Levels>
+std::size_t DetailLevel(PrimitiveShape shape, float radiusPixels, const std::array<int, Levels>& segments,
+                        float error = OutlineError) {
     if (shape == PrimitiveShape::Box || shape == PrimitiveShape::Plane) return 0;
     for (std::size_t level = segments.size() - 1; level > 0; --level) {
         const float stray =
             radiusPixels * (1.0f - std::cos(glm::pi<float>() / static_cast<float>(segments[level])));
-        if (stray < OutlineError) return level;
+        if (stray < error) return level;
     }
     return 0;
 }
@@ -128,17 +197,44 @@ bool OutsideFrustum(const std::array<glm::vec4, 6>& planes, const glm::vec3& cen
     });
 }
 
+// An ink line no wider than this share of the mesh's own radius on the screen, so that small or far
+// things do not drown in it.
+constexpr float OutlineShareOfRadius = 0.25f;
+
 } // namespace
 
-MeshPass::MeshPass() : _shader("mesh", VertexShader, FragmentShader) {
-    static_assert(sizeof(Instance) == 31 * sizeof(float), "instances are packed floats");
+MeshPass::MeshPass() {
+    const auto build = [&](Program program, const char* name, const char* defines, const char* vertex,
+                           const char* fragment) {
+        const auto index = static_cast<std::size_t>(program);
+        _programs[index] = std::make_unique<ShaderProgram>(name, Source(defines, vertex).c_str(),
+                                                           Source(defines, fragment).c_str());
+        const ShaderProgram& shader = *_programs[index];
+        _uniforms[index] = {shader.Uniform("uViewProjection"),
+                            shader.Uniform("uCameraPosition"),
+                            shader.Uniform("uFogColor"),
+                            shader.Uniform("uFogRange"),
+                            shader.Uniform("uToLight"),
+                            shader.Uniform("uLightColor"),
+                            shader.Uniform("uSky"),
+                            shader.Uniform("uGround"),
+                            shader.Uniform("uScreenSize")};
+    };
+    build(Program::Unlit, "unlit mesh", "", SurfaceVertexShader, SurfaceFragmentShader);
+    build(Program::Toon, "toon mesh", "#define LIT\n", SurfaceVertexShader, SurfaceFragmentShader);
+    build(Program::ToonRimHighlight, "toon mesh with rim", "#define LIT\n#define RIM_HIGHLIGHT\n",
+          SurfaceVertexShader, SurfaceFragmentShader);
+    build(Program::Outline, "outline", "", OutlineVertexShader, OutlineFragmentShader);
+
+    static_assert(sizeof(Instance) == 32 * sizeof(float), "instances are packed floats");
     for (std::size_t index = 0; index < _meshes.size(); ++index) {
         const MeshData data = BuildPrimitiveMesh(static_cast<PrimitiveShape>(index / DetailSegments.size()),
                                                  DetailSegments[index % DetailSegments.size()]);
+        const std::vector<glm::vec3> outlineNormals = SmoothNormals(data);
         std::vector<Vertex> vertices;
         vertices.reserve(data.positions.size());
         for (std::size_t i = 0; i < data.positions.size(); ++i)
-            vertices.push_back({data.positions[i], data.normals[i]});
+            vertices.push_back({data.positions[i], data.normals[i], outlineNormals[i]});
 
         GpuMesh& mesh = _meshes[index];
         glBindVertexArray(mesh.vertexArray.Name());
@@ -149,12 +245,14 @@ MeshPass::MeshPass() : _shader("mesh", VertexShader, FragmentShader) {
         glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                      static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
                      data.indices.data(), GL_STATIC_DRAW);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                              reinterpret_cast<const void*>(offsetof(Vertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                              reinterpret_cast<const void*>(offsetof(Vertex, normal)));
+        const auto vertexAttribute = [](GLuint location, std::size_t offset) {
+            glEnableVertexAttribArray(location);
+            glVertexAttribPointer(location, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                                  reinterpret_cast<const void*>(offset));
+        };
+        vertexAttribute(0, offsetof(Vertex, position));
+        vertexAttribute(1, offsetof(Vertex, normal));
+        vertexAttribute(2, offsetof(Vertex, outlineNormal));
         for (GLuint location = ModelLocation; location <= MaterialLocation; ++location) {
             glEnableVertexAttribArray(location);
             glVertexAttribDivisor(location, 1);
@@ -164,15 +262,6 @@ MeshPass::MeshPass() : _shader("mesh", VertexShader, FragmentShader) {
             mesh.boundingRadius = std::max(mesh.boundingRadius, glm::length(position));
     }
     glBindVertexArray(0);
-
-    _viewProjection = _shader.Uniform("uViewProjection");
-    _lightDirection = _shader.Uniform("uLightDirection");
-    _lightColor = _shader.Uniform("uLightColor");
-    _sky = _shader.Uniform("uSky");
-    _ground = _shader.Uniform("uGround");
-    _cameraPosition = _shader.Uniform("uCameraPosition");
-    _fogColor = _shader.Uniform("uFogColor");
-    _fogRange = _shader.Uniform("uFogRange");
 }
 
 // OpenGL ES 3.0 cannot start an instanced draw part way into the buffer, so the per-instance
@@ -190,13 +279,15 @@ void MeshPass::PointInstancesAt(std::size_t first) const {
         attribute(NormalMatrixLocation + column, 3,
                   offsetof(Instance, normalMatrix) + column * sizeof(glm::vec3));
     }
-    attribute(ColorLocation, 3, offsetof(Instance, color));
+    attribute(ColorLocation, 4, offsetof(Instance, color));
     attribute(MaterialLocation, 3, offsetof(Instance, material));
 }
 
-void MeshPass::Draw(const std::vector<const MeshRenderer*>& meshes, const Camera& camera,
-                    glm::ivec2 screenSize, const SceneLighting& lighting) {
-    _batches.clear();
+void MeshPass::Prepare(const std::vector<const MeshRenderer*>& meshes, const Camera& camera,
+                       glm::ivec2 screenSize, const SceneLighting& lighting) {
+    _opaque.clear();
+    _outlines.clear();
+    _blended.clear();
     const glm::mat4 projection = camera.ProjectionMatrix(screenSize);
     const glm::mat4 viewProjection = projection * camera.ViewMatrix();
     // A unit across, one unit in front of the camera, is this many pixels high.
@@ -219,60 +310,132 @@ void MeshPass::Draw(const std::vector<const MeshRenderer*>& meshes, const Camera
         const float radiusPixels =
             distance > radius ? radius * pixelsPerUnit / distance : static_cast<float>(screenSize.y);
         const Material& material = mesh->GetMaterial();
-        _batches.push_back(
-            {first + DetailLevel(mesh->Shape(), radiusPixels, DetailSegments),
-             determinant < 0.0f,
-             distance,
-             {model, glm::transpose(glm::inverse(glm::mat3(model))), material.color,
-              glm::vec3(material.shading == Shading::Lit ? 1.0f : 0.0f, material.rim, material.specular)}});
+        const bool lit = material.shading == Shading::Lit;
+        const Program program = !lit ? Program::Unlit
+                                : material.rim <= 0.0f && material.specular <= 0.0f
+                                    ? Program::Toon
+                                    : Program::ToonRimHighlight;
+        const std::size_t detail = first + DetailLevel(mesh->Shape(), radiusPixels, DetailSegments);
+        const std::uint32_t mirrored = determinant < 0.0f ? 1 : 0;
+        const auto kind = [&](Program of, std::size_t level) {
+            return static_cast<std::uint32_t>((static_cast<std::size_t>(of) * MeshCount + level) * 2) +
+                   mirrored;
+        };
+        const float outline = lit && material.blend == BlendMode::Opaque
+                                  ? std::min(material.outline, OutlineShareOfRadius * radiusPixels /
+                                                                   static_cast<float>(screenSize.y))
+                                  : 0.0f;
+        const Batch batch{DistanceBand(distance),
+                          kind(program, detail),
+                          distance,
+                          material.blend,
+                          {model, glm::transpose(glm::inverse(glm::mat3(model))),
+                           glm::vec4(material.color, std::clamp(material.opacity, 0.0f, 1.0f)),
+                           glm::vec3(material.rim, material.specular, outline)}};
+        if (material.blend != BlendMode::Opaque) {
+            _blended.push_back(batch);
+            continue;
+        }
+        _opaque.push_back(batch);
+        if (outline > 0.0f) {
+            // The hull may cut into its ink band by a quarter of its width before anyone sees it.
+            const float inkPixels = outline * static_cast<float>(screenSize.y);
+            _outlines.push_back(batch);
+            _outlines.back().kind =
+                kind(Program::Outline, first + DetailLevel(mesh->Shape(), radiusPixels + inkPixels,
+                                                           DetailSegments, 0.25f * inkPixels));
+        }
     }
-    if (_batches.empty()) return;
-    // Near meshes first: the depth test then spares the shading of what they hide, which a software
-    // rasteriser pays for in full.
-    std::stable_sort(_batches.begin(), _batches.end(), [](const Batch& a, const Batch& b) {
-        if (a.mesh != b.mesh) return a.mesh < b.mesh;
-        if (a.mirrored != b.mirrored) return a.mirrored < b.mirrored;
-        return a.distance < b.distance;
-    });
+    SortForDrawing(_opaque);
+    SortForDrawing(_outlines);
+    std::stable_sort(_blended.begin(), _blended.end(),
+                     [](const Batch& a, const Batch& b) { return a.distance > b.distance; });
+
     _instanceData.clear();
-    for (const Batch& batch : _batches) _instanceData.push_back(batch.instance);
-
-    _shader.Use();
-    glUniformMatrix4fv(_viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform3fv(_cameraPosition, 1, glm::value_ptr(cameraPosition));
-    glUniform3fv(_fogColor, 1, glm::value_ptr(glm::vec3(camera.ClearColor())));
-    glUniform2f(_fogRange, camera.FogStart(), camera.FogEnd());
-    glUniform3fv(_lightDirection, 1, glm::value_ptr(lighting.direction));
-    glUniform3fv(_lightColor, 1, glm::value_ptr(lighting.color));
-    glUniform3fv(_sky, 1, glm::value_ptr(lighting.sky));
-    glUniform3fv(_ground, 1, glm::value_ptr(lighting.ground));
-
+    for (const std::vector<Batch>* batches : {&_opaque, &_outlines, &_blended}) {
+        for (const Batch& batch : *batches) _instanceData.push_back(batch.instance);
+    }
+    if (_instanceData.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, _instances.Name());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceData.size() * sizeof(Instance)),
                  _instanceData.data(), GL_STREAM_DRAW);
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    glEnable(GL_CULL_FACE);
-    for (std::size_t first = 0; first < _batches.size();) {
+    SetUniforms(camera, screenSize, lighting, viewProjection);
+}
+
+void MeshPass::SetUniforms(const Camera& camera, glm::ivec2 screenSize, const SceneLighting& lighting,
+                           const glm::mat4& viewProjection) {
+    const glm::vec3 cameraPosition = camera.GetTransform().Position();
+    const glm::vec3 toLight = -lighting.direction;
+    for (std::size_t index = 0; index < ProgramCount; ++index) {
+        const ProgramUniforms& uniforms = _uniforms[index];
+        _programs[index]->Use();
+        glUniformMatrix4fv(uniforms.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUniform3fv(uniforms.cameraPosition, 1, glm::value_ptr(cameraPosition));
+        glUniform3fv(uniforms.fogColor, 1, glm::value_ptr(glm::vec3(camera.ClearColor())));
+        glUniform2f(uniforms.fogRange, camera.FogStart(),
+                    std::max(camera.FogEnd(), camera.FogStart() + 1e-3f));
+        glUniform3fv(uniforms.toLight, 1, glm::value_ptr(toLight));
+        glUniform3fv(uniforms.lightColor, 1, glm::value_ptr(lighting.color));
+        glUniform3fv(uniforms.sky, 1, glm::value_ptr(lighting.sky));
+        glUniform3fv(uniforms.ground, 1, glm::value_ptr(lighting.ground));
+        glUniform2f(uniforms.screenSize, static_cast<float>(screenSize.x), static_cast<float>(screenSize.y));
+    }
+}
+
+void MeshPass::DrawRuns(const std::vector<Batch>& batches, std::size_t firstInstance, bool outlines,
+                        DrawCounts& counts) {
+    glBindBuffer(GL_ARRAY_BUFFER, _instances.Name());
+    std::uint32_t program = ~0u;
+    for (std::size_t first = 0; first < batches.size();) {
+        const Batch& head = batches[first];
         std::size_t end = first + 1;
-        while (end < _batches.size() && _batches[end].mesh == _batches[first].mesh &&
-               _batches[end].mirrored == _batches[first].mirrored) {
+        while (end < batches.size() && batches[end].kind == head.kind && batches[end].band == head.band &&
+               batches[end].blend == head.blend) {
             ++end;
         }
-        const GpuMesh& gpu = _meshes[_batches[first].mesh];
+        const std::uint32_t mirrored = head.kind % 2;
+        const std::size_t mesh = (head.kind / 2) % MeshCount;
+        if (const std::uint32_t drawnWith = head.kind / 2 / MeshCount; drawnWith != program) {
+            program = drawnWith;
+            _programs[program]->Use();
+        }
+        if (head.blend != BlendMode::Opaque) UseBlendMode(head.blend);
+        const GpuMesh& gpu = _meshes[mesh];
         glBindVertexArray(gpu.vertexArray.Name());
-        PointInstancesAt(first);
+        PointInstancesAt(firstInstance + first);
         // The camera flips handedness on the way to the screen (it looks down +z), so outside faces,
         // counter-clockwise in the world, reach the screen clockwise; a mirroring scale flips them back.
-        glFrontFace(_batches[first].mirrored ? GL_CCW : GL_CW);
-        glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(end - first));
+        // An outline shows the inside of its hull, which is the side culling would otherwise keep.
+        glFrontFace((mirrored != 0) != outlines ? GL_CCW : GL_CW);
+        const auto instances = static_cast<GLsizei>(end - first);
+        glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, instances);
+        counts.Add(gpu.indexCount, instances);
         first = end;
     }
     glBindVertexArray(0);
     glFrontFace(GL_CCW);
+}
+
+void MeshPass::DrawOpaque(DrawCounts& counts) {
+    if (_opaque.empty()) return;
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    UseBlendMode(BlendMode::Opaque);
+    glEnable(GL_CULL_FACE);
+    DrawRuns(_opaque, 0, false, counts);
+    DrawRuns(_outlines, _opaque.size(), true, counts);
     glDisable(GL_CULL_FACE);
+}
+
+void MeshPass::DrawBlended(DrawCounts& counts) {
+    if (_blended.empty()) return;
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_CULL_FACE);
+    DrawRuns(_blended, _opaque.size() + _outlines.size(), false, counts);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    UseBlendMode(BlendMode::Opaque);
 }
 
 } // namespace Engine::Backend

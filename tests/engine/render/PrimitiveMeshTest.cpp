@@ -90,4 +90,31 @@ TEST(PrimitiveMesh, RoundShapesLieOnTheirSurfacesWithNormalsStraightOut) {
     for (const glm::vec3& normal : plane.normals) EXPECT_EQ(normal, glm::vec3(0, 1, 0));
 }
 
+TEST(PrimitiveMesh, SmoothNormalsAgreeWhereVerticesMeetSoAHullPushedOutAlongThemStaysClosed) {
+    for (const PrimitiveShape shape : Shapes) {
+        const MeshData mesh = Engine::BuildPrimitiveMesh(shape);
+        const std::vector<glm::vec3> smooth = Engine::SmoothNormals(mesh);
+        ASSERT_EQ(smooth.size(), mesh.positions.size());
+        for (std::size_t i = 0; i < smooth.size(); ++i) {
+            EXPECT_NEAR(glm::length(smooth[i]), 1.0f, 1e-4f) << Engine::PrimitiveShapeName(shape);
+            EXPECT_GT(glm::dot(smooth[i], mesh.normals[i]), 0.0f) << "never inwards";
+            for (std::size_t j = i + 1; j < smooth.size(); ++j) {
+                if (glm::distance(mesh.positions[i], mesh.positions[j]) < 1e-5f)
+                    EXPECT_LT(glm::distance(smooth[i], smooth[j]), 1e-5f)
+                        << Engine::PrimitiveShapeName(shape);
+            }
+        }
+    }
+    // A box's corner is the meeting of three faces, and its smooth normal points along the diagonal.
+    const MeshData box = Engine::BuildPrimitiveMesh(PrimitiveShape::Box);
+    const std::vector<glm::vec3> smooth = Engine::SmoothNormals(box);
+    for (std::size_t i = 0; i < smooth.size(); ++i)
+        EXPECT_LT(glm::distance(smooth[i], glm::normalize(box.positions[i])), 1e-5f);
+    // A sphere is smooth already.
+    const MeshData sphere = Engine::BuildPrimitiveMesh(PrimitiveShape::Sphere);
+    const std::vector<glm::vec3> round = Engine::SmoothNormals(sphere);
+    for (std::size_t i = 0; i < round.size(); ++i)
+        EXPECT_LT(glm::distance(round[i], sphere.normals[i]), 1e-5f);
+}
+
 } // namespace

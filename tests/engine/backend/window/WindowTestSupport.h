@@ -28,7 +28,8 @@ protected:
             return;
         }
         window = std::move(opened.window);
-        renderer = std::make_unique<Engine::Backend::GlRenderer>(FENDRA_DEFAULT_FONT);
+        // Pixels exactly as the shaders make them, with no edge blended by coverage.
+        renderer = std::make_unique<Engine::Backend::GlRenderer>(FENDRA_DEFAULT_FONT, 0);
     }
     static void TearDownTestSuite() {
         renderer.reset();

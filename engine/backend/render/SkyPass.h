@@ -1,0 +1,32 @@
+#pragma once
+// The sky behind everything: the camera's clear colour at the horizon, turning to its zenith colour
+// overhead. It is drawn after the opaque meshes, at the far end of the depth range, so that only the
+// pixels nothing covers are shaded; the gradient is worked out at the vertices of a grid over the
+// screen and interpolated, so each pixel costs no more than a flat fill.
+
+#include "engine/EngineFwd.h"
+#include "engine/backend/BackendFwd.h"
+#include "engine/backend/render/GlObject.h"
+#include "engine/backend/render/ShaderProgram.h"
+
+#include <glm/mat4x4.hpp>
+
+namespace Engine::Backend {
+
+class SkyPass {
+public:
+    SkyPass();
+
+    // Draws nothing for a camera without a zenith colour: its clear colour is the sky.
+    void Draw(const Camera& camera, const glm::mat4& viewProjection, DrawCounts& counts);
+
+private:
+    ShaderProgram _shader;
+    GlVertexArray _vertexArray;
+    GlBuffer _vertices;
+    GlBuffer _indices;
+    GLsizei _indexCount = 0;
+    GLint _clipToWorld, _horizon, _zenith;
+};
+
+} // namespace Engine::Backend
