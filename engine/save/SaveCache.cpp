@@ -65,7 +65,8 @@ void SaveCache::Delete(std::string_view key) {
 }
 
 void SaveCache::Load(std::string key, SaveValue value) {
-    Entry& entry = _values[std::move(key)];
+    // Storage hands its rows over in key order, so the end is where each one goes.
+    Entry& entry = _values.try_emplace(_values.end(), std::move(key))->second;
     entry.value = value;
     entry.stored = value;
 }
