@@ -27,6 +27,10 @@ class IInputSource;
 class ISaveStore;
 class IUrlOpener;
 
+// saves
+class SavedKeyClaims;
+struct SavedKeyShape;
+
 // animation
 class AimRig;
 class Animator;

@@ -31,6 +31,8 @@ public:
 
     // The file name without ".json", or the name an asset made in code was given.
     const std::string& Name() const { return _name; }
+    // What messages about the asset name it by: the file it was read from, or its name when made in code.
+    const std::string& Source() const { return _file.empty() ? _name : _file; }
 
 protected:
     DataAsset() = default;
@@ -43,6 +45,7 @@ protected:
 private:
     friend class Resources;
     std::string _name;
+    std::string _file;
 };
 
 } // namespace Engine

@@ -171,6 +171,7 @@ DataAsset* Resources::LoadAsset(std::string_view name, std::string_view type, Fa
         CheckType(reader, type);
         asset = make();
         asset->_name = std::string(name);
+        asset->_file = file->string();
         const ReadingMark mark(state.reading, *file);
         asset->Read(reader);
         reader.WarnUnknownKeys();

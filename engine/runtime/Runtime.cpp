@@ -85,6 +85,7 @@ void Runtime::Tick(double realDeltaTime) {
     _scenes.ProcessLoads();
     // Objects that a newly activated scene destroyed at once (a duplicate singleton) go in this frame.
     ProcessDestroys();
+    if (_savedKeys.HasUnchecked()) _savedKeys.Check(SaveStore());
 }
 
 void Runtime::ProcessInput() {

@@ -13,7 +13,7 @@
 //   5. late update    LateUpdate
 //   6. physics        ragdolls step at the fixed step, as many steps as the scaled time makes up
 //   7. end of frame   deferred destroys, scene loads and activation, then the destroys asked for
-//                     during activation
+//                     during activation; then the saved keys that assets claimed this frame are checked
 // Components order themselves within a step: the touch service updates first, animators last in
 // Update; fighters move their character controllers in LateUpdate. The backend renders after Tick.
 //
@@ -31,6 +31,7 @@
 #include "engine/ragdoll/RagdollSystem.h"
 #include "engine/random/Random.h"
 #include "engine/routines/RoutineScheduler.h"
+#include "engine/save/SavedKeyClaims.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
@@ -80,6 +81,8 @@ public:
     RagdollSystem& Ragdolls() { return _ragdolls; }
     EventSystem& UIEvents() { return _uiEvents; }
     ISaveStore& SaveStore();
+    // The keys the assets read their saved values under, this run.
+    SavedKeyClaims& SavedKeys() { return _savedKeys; }
     IUrlOpener* UrlOpener() const { return _urlOpener; }
     IAudioDevice& AudioDevice();
     IHapticsDevice& HapticsDevice();
@@ -143,6 +146,7 @@ private:
     IUrlOpener* _urlOpener = nullptr;
     ISaveStore* _saveStore = nullptr;
     std::unique_ptr<ISaveStore> _fallbackStore;
+    SavedKeyClaims _savedKeys;
     IAudioDevice* _audioDevice = nullptr;
     std::unique_ptr<IAudioDevice> _silentAudio;
     IHapticsDevice* _hapticsDevice = nullptr;

@@ -31,6 +31,10 @@ bool Application::IsQuitting() { return Runtime::Current().QuitRequested(); }
 IUrlOpener* Application::UrlOpener() { return Runtime::Current().UrlOpener(); }
 
 ISaveStore& SaveStore::Store() { return Runtime::Current().SaveStore(); }
+void SaveStore::ClaimKey(std::string_view source, const SavedKeyShape& shape) {
+    Runtime& runtime = Runtime::Current();
+    runtime.SavedKeys().Claim(source, shape, runtime.SaveStore());
+}
 
 bool Haptics::IsEnabled() { return Runtime::Current().HapticsEnabled(); }
 void Haptics::SetEnabled(bool enabled) { Runtime::Current().SetHapticsEnabled(enabled); }

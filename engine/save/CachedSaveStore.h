@@ -25,6 +25,9 @@ public:
 
     bool HasKey(std::string_view key) const final { return _cache.Has(key); }
     void DeleteKey(std::string_view key) final { _cache.Delete(key); }
+    std::vector<std::string> KeysWithPrefix(std::string_view prefix) const final {
+        return _cache.KeysWithPrefix(prefix);
+    }
 
     bool Save() final;
 

@@ -38,6 +38,8 @@ public:
 
     virtual bool HasKey(std::string_view key) const = 0;
     virtual void DeleteKey(std::string_view key) = 0;
+    // Every key present (set and not deleted) that begins with `prefix`, in key order.
+    virtual std::vector<std::string> KeysWithPrefix(std::string_view prefix) const = 0;
 
     // Writes the pending changes in one transaction. True on success, and when nothing was pending (then
     // nothing is written). On failure keeps the changes pending for the next Save, after one error line (a

@@ -40,6 +40,14 @@ bool SaveCache::GetBool(std::string_view key, bool defaultValue) const {
     return GetAs(Find(key), defaultValue);
 }
 
+std::vector<std::string> SaveCache::KeysWithPrefix(std::string_view prefix) const {
+    std::vector<std::string> keys;
+    for (auto it = _values.lower_bound(prefix); it != _values.end() && it->first.starts_with(prefix); ++it) {
+        if (it->second.value) keys.push_back(it->first);
+    }
+    return keys;
+}
+
 void SaveCache::Set(std::string_view key, SaveValue value) {
     auto it = _values.find(key);
     if (it == _values.end()) {
@@ -65,7 +73,8 @@ void SaveCache::Delete(std::string_view key) {
 }
 
 void SaveCache::Load(std::string key, SaveValue value) {
-    Entry& entry = _values[std::move(key)];
+    // Storage hands its rows over in key order, so the end is where each one goes.
+    Entry& entry = _values.try_emplace(_values.end(), std::move(key))->second;
     entry.value = value;
     entry.stored = value;
 }

@@ -24,6 +24,8 @@ public:
     float GetFloat(std::string_view key, float defaultValue) const;
     bool GetBool(std::string_view key, bool defaultValue) const;
     bool Has(std::string_view key) const { return Find(key) != nullptr; }
+    // The present keys that begin with `prefix`, in key order.
+    std::vector<std::string> KeysWithPrefix(std::string_view prefix) const;
 
     // Setting a key to the value (and type) it already holds changes nothing and leaves nothing pending.
     void Set(std::string_view key, SaveValue value);

@@ -19,6 +19,9 @@ public:
     static void DeleteKey(std::string_view key);
     static bool Save();
     static ISaveStore& Store();
+    // Where an asset reads its saved value: its key, built from `shape`, is the asset's (SavedKeyClaims.h).
+    // `source` names the asset, by its file.
+    static void ClaimKey(std::string_view source, const SavedKeyShape& shape);
 };
 
 } // namespace Engine

@@ -5,16 +5,12 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <string_view>
-#include <system_error>
 #include <utility>
 
 namespace Engine::SqliteSave {
 namespace {
-
-namespace fs = std::filesystem;
 
 bool Fail(OpenProblem& problem, int code, std::string reason) {
     problem.damaged = IsDamage(code);
@@ -22,19 +18,39 @@ bool Fail(OpenProblem& problem, int code, std::string reason) {
     return false;
 }
 
+// The main file as SQLite holds it open: reading its header and its size through the open handle costs no
+// second open of the file and no lookup of its path.
+struct MainFile {
+    std::array<unsigned char, 100> header{};
+    // Empty when SQLite holds no file or cannot say.
+    std::optional<long long> size;
+};
+
+MainFile ReadMainFile(sqlite3* db) {
+    MainFile main;
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || file == nullptr ||
+        file->pMethods == nullptr) {
+        return main;
+    }
+    // A header cut short reads as if it went on with zeros, as SQLite reads it.
+    file->pMethods->xRead(file, main.header.data(), static_cast<int>(main.header.size()), 0);
+    sqlite3_int64 size = 0;
+    if (file->pMethods->xFileSize(file, &size) == SQLITE_OK) main.size = size;
+    return main;
+}
+
+bool IsSqliteHeader(const MainFile& main) {
+    constexpr std::string_view magic("SQLite format 3\0", 16);
+    return std::memcmp(main.header.data(), magic.data(), magic.size()) == 0;
+}
+
 // A header that names file format versions SQLite 3 never wrote (only 1 and 2 exist), or a schema format
 // beyond 4, is refused by SQLite with a plain error, the same code as for a locked file; for a save file
-// it means a damaged header.
-bool CheckHeader(const fs::path& file, OpenProblem& problem) {
-    std::ifstream in(file, std::ios::binary);
-    std::array<unsigned char, 100> header{};
-    in.read(reinterpret_cast<char*>(header.data()), static_cast<std::streamsize>(header.size()));
-    constexpr std::string_view magic("SQLite format 3\0", 16);
-    // Not SQLite at all: SQLite itself says so. A header cut short reads as if it went on with zeros.
-    if (in.gcount() < static_cast<std::streamsize>(magic.size()) ||
-        std::memcmp(header.data(), magic.data(), magic.size()) != 0) {
-        return true;
-    }
+// it means a damaged header. A file that is not SQLite at all is left to SQLite, which says so.
+bool CheckHeader(const MainFile& main, OpenProblem& problem) {
+    if (!IsSqliteHeader(main)) return true;
+    const auto& header = main.header;
     const int writeVersion = header[18];
     const int readVersion = header[19];
     if (writeVersion < 1 || writeVersion > 2 || readVersion < 1 || readVersion > 2) {
@@ -56,7 +72,7 @@ bool CheckHeader(const fs::path& file, OpenProblem& problem) {
 // pages themselves; the size tells. Not while the log holds frames: a checkpoint cut short leaves the file
 // any size, and the log still holds every page it was writing, which SQLite's recovery reads in their
 // place; the integrity check then judges the whole.
-bool CheckSize(sqlite3* db, const fs::path& file, bool walHasFrames, OpenProblem& problem) {
+bool CheckSize(sqlite3* db, const MainFile& main, bool walHasFrames, OpenProblem& problem) {
     if (walHasFrames) return true;
     std::string message;
     long long pageSize = 0;
@@ -68,9 +84,8 @@ bool CheckSize(sqlite3* db, const fs::path& file, bool walHasFrames, OpenProblem
                  [&](sqlite3_stmt* row) { pageCount = sqlite3_column_int64(row, 0); });
     if (rc != SQLITE_OK) return Fail(problem, rc, message);
 
-    std::error_code ec;
-    const auto size = static_cast<long long>(fs::file_size(file, ec));
-    if (ec || pageSize <= 0) return true;
+    if (!main.size || pageSize <= 0) return true;
+    const long long size = *main.size;
     const std::string sizeText = std::to_string(size) + " bytes";
     if (size % pageSize != 0) {
         return Fail(problem, SQLITE_CORRUPT,
@@ -85,17 +100,33 @@ bool CheckSize(sqlite3* db, const fs::path& file, bool walHasFrames, OpenProblem
     return true;
 }
 
-// Rows written before checksums existed have none, and pass.
-bool CheckRows(sqlite3* db, OpenProblem& problem) {
+// Each column is read once, its class before its value: asking SQLite for a value in another form may
+// convert it, after which its class is no longer the stored one.
+SaveRow ReadRow(sqlite3_stmt* statement) {
+    SaveRow row;
+    row.keyClass = sqlite3_column_type(statement, 0);
+    row.key = ColumnView(statement, 0);
+    row.type = ColumnView(statement, 1);
+    row.value = StoredColumn(statement, 2);
+    if (sqlite3_column_type(statement, 3) != SQLITE_NULL) row.checksum = sqlite3_column_int64(statement, 3);
+    return row;
+}
+
+// Rows written before checksums existed have none, and pass. A table of an older version has no checksum
+// column: its rows are read only for a caller that wants them.
+bool CheckRows(sqlite3* db, SaveTable table, const SaveRowReader& onRow, OpenProblem& problem) {
+    if (table == SaveTable::WithoutChecksums && !onRow) return true;
+    const char* select = table == SaveTable::WithChecksums
+                             ? "SELECT key, type, value, checksum FROM save_values"
+                             : "SELECT key, type, value, NULL FROM save_values";
     std::string message;
     std::optional<std::string> mismatch;
-    const int rc = Run(db, "SELECT key, type, value, checksum FROM save_values WHERE checksum IS NOT NULL",
-                       &message, [&](sqlite3_stmt* row) {
-                           const std::string key = ColumnText(row, 0);
-                           if (!mismatch && sqlite3_column_int64(row, 3) !=
-                                                RowChecksum(key, ColumnText(row, 1), StoredColumn(row, 2)))
-                               mismatch = key;
-                       });
+    const int rc = Run(db, select, &message, [&](sqlite3_stmt* statement) {
+        const SaveRow row = ReadRow(statement);
+        if (!mismatch && row.checksum && *row.checksum != RowChecksum(row.key, row.type, row.value))
+            mismatch = std::string(row.key);
+        if (onRow) onRow(row);
+    });
     if (rc != SQLITE_OK) return Fail(problem, rc, message);
     if (mismatch)
         return Fail(problem, SQLITE_CORRUPT,
@@ -125,16 +156,21 @@ int Run(sqlite3* db, const char* sql, std::string* message, const std::function<
 }
 
 std::string ColumnText(sqlite3_stmt* statement, int column) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return text != nullptr
-               ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
-               : std::string();
+    return std::string(ColumnView(statement, column));
 }
 
-bool CheckSaveFile(sqlite3* db, const fs::path& file, bool walHasFrames, OpenProblem& problem,
-                   SaveTable& table) {
-    table = SaveTable::None;
-    if (!CheckHeader(file, problem) || !CheckSize(db, file, walHasFrames, problem)) return false;
+std::string_view ColumnView(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text != nullptr
+               ? std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
+               : std::string_view();
+}
+
+bool CheckSaveFile(sqlite3* db, bool walHasFrames, OpenProblem& problem, CheckedFile& checked,
+                   const SaveRowReader& onRow) {
+    checked = CheckedFile();
+    const MainFile main = ReadMainFile(db);
+    if (!CheckHeader(main, problem) || !CheckSize(db, main, walHasFrames, problem)) return false;
 
     std::string message;
     std::string check;
@@ -156,22 +192,31 @@ bool CheckSaveFile(sqlite3* db, const fs::path& file, bool walHasFrames, OpenPro
                  }
              });
     if (rc != SQLITE_OK) return Fail(problem, rc, message);
+    checked.walMode = IsSqliteHeader(main) && main.header[18] == 2 && main.header[19] == 2;
     if (!hasTable) {
         if (otherObjects > 0) return Fail(problem, SQLITE_CORRUPT, "it holds another program's tables");
         return true;
     }
     std::string columns;
-    rc = Run(db, "SELECT name, pk FROM pragma_table_info('save_values') ORDER BY cid", &message,
-             [&](sqlite3_stmt* row) { columns += ColumnText(row, 0) + ":" + ColumnText(row, 1) + " "; });
+    // The pragma itself, not its table-valued form, which costs a virtual table; it lists the columns in
+    // order.
+    rc = Run(db, "PRAGMA table_info(save_values)", &message, [&](sqlite3_stmt* row) {
+        columns += ColumnView(row, 1);
+        columns += ':';
+        columns += ColumnView(row, 5);
+        columns += ' ';
+    });
     if (rc != SQLITE_OK) return Fail(problem, rc, message);
+    SaveTable table = SaveTable::None;
     if (columns == "key:1 type:0 value:0 ") {
         table = SaveTable::WithoutChecksums;
-        return true;
-    }
-    if (columns != "key:1 type:0 value:0 checksum:0 ")
+    } else if (columns == "key:1 type:0 value:0 checksum:0 ") {
+        table = SaveTable::WithChecksums;
+    } else {
         return Fail(problem, SQLITE_CORRUPT, "its save table has the wrong columns");
-    if (!CheckRows(db, problem)) return false;
-    table = SaveTable::WithChecksums;
+    }
+    if (!CheckRows(db, table, onRow, problem)) return false;
+    checked.table = table;
     return true;
 }
 

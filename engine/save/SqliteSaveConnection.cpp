@@ -19,28 +19,30 @@ constexpr const char* TypeFloat = "float";
 constexpr const char* TypeBool = "bool";
 
 // One row of the table as a typed value; false when the row holds something this version cannot read.
-bool ReadValue(sqlite3_stmt* row, SaveValue& value) {
-    const std::string type = ColumnText(row, 1);
-    const int storage = sqlite3_column_type(row, 2);
-    if (type == TypeInt && storage == SQLITE_INTEGER) {
-        const sqlite3_int64 number = sqlite3_column_int64(row, 2);
-        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+bool ReadValue(const SaveRow& row, SaveValue& value) {
+    const StoredValue& stored = row.value;
+    if (row.type == TypeInt && stored.storageClass == SQLITE_INTEGER) {
+        if (stored.integer < std::numeric_limits<int>::min() ||
+            stored.integer > std::numeric_limits<int>::max())
             return false;
-        value = static_cast<int>(number);
+        value = static_cast<int>(stored.integer);
         return true;
     }
-    if (type == TypeFloat && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
-        value = static_cast<float>(sqlite3_column_double(row, 2));
+    if (row.type == TypeFloat && stored.storageClass == SQLITE_FLOAT) {
+        value = static_cast<float>(stored.real);
         return true;
     }
-    if (type == TypeFloat && storage == SQLITE_NULL) {
+    if (row.type == TypeFloat && stored.storageClass == SQLITE_INTEGER) {
+        value = static_cast<float>(static_cast<double>(stored.integer));
+        return true;
+    }
+    if (row.type == TypeFloat && stored.storageClass == SQLITE_NULL) {
         value = std::numeric_limits<float>::quiet_NaN(); // SQLite stores a bound NaN as NULL
         return true;
     }
-    if (type == TypeBool && storage == SQLITE_INTEGER) {
-        const sqlite3_int64 number = sqlite3_column_int64(row, 2);
-        if (number != 0 && number != 1) return false;
-        value = number == 1;
+    if (row.type == TypeBool && stored.storageClass == SQLITE_INTEGER) {
+        if (stored.integer != 0 && stored.integer != 1) return false;
+        value = stored.integer == 1;
         return true;
     }
     return false;
@@ -89,9 +91,12 @@ std::unique_ptr<Connection> Connection::Open(const fs::path& file, Mode mode, bo
     };
     const bool walHasFrames = WalHasFrames(file);
 
+    // A connection serves one store, which is used from one thread: SQLite need not lock it around every
+    // call, a lock each of the thousands of column reads that opening makes.
     int rc = SQLITE_OK;
     if (mode == Mode::ReadWrite) {
-        rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        rc = sqlite3_open_v2(file.c_str(), &db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     } else {
         // A write-ahead log needs its shared-memory file; where that cannot be made, the file is read as
         // it stands.
@@ -99,7 +104,7 @@ std::unique_ptr<Connection> Connection::Open(const fs::path& file, Mode mode, bo
             sqlite3_close_v2(db);
             db = nullptr;
             rc = sqlite3_open_v2(FileUri(file, parameters).c_str(), &db,
-                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
             if (rc == SQLITE_OK) rc = Run(db, "SELECT count(*) FROM sqlite_master", &message);
             if (rc == SQLITE_OK || IsDamage(rc)) break;
         }
@@ -110,41 +115,38 @@ std::unique_ptr<Connection> Connection::Open(const fs::path& file, Mode mode, bo
     // Until the file has passed its checks, closing must leave it as it was found: by default the last
     // connection to close folds the -wal into the file and deletes it.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    SaveTable table = SaveTable::None;
-    if (!CheckSaveFile(db, file, walHasFrames, problem, table)) return nullptr;
-    if (table == SaveTable::None && tableRequired) {
+    // The values are read by the pass that checks the rows, and kept only when the whole file passes.
+    OpenedValues read;
+    const SaveRowReader readRow = [&read](const SaveRow& row) {
+        SaveValue value;
+        if (row.keyClass != SQLITE_TEXT || !ReadValue(row, value)) {
+            ++read.unreadable;
+            return;
+        }
+        std::string key(row.key);
+        if (!row.checksum) read.unchecked.push_back(key);
+        read.cache.Load(std::move(key), value);
+    };
+    CheckedFile checked;
+    if (!CheckSaveFile(db, walHasFrames, problem, checked, readRow)) return nullptr;
+    if (checked.table == SaveTable::None && tableRequired) {
         std::error_code ec;
         const bool empty = fs::file_size(file, ec) == 0 && !ec;
         return fail(SQLITE_CORRUPT, empty ? "it is empty" : "it holds no save table");
     }
     if (mode == Mode::ReadWrite) {
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-        if ((rc = Run(db, "PRAGMA journal_mode = WAL", &message)) != SQLITE_OK ||
+        // A file whose header already asks for the log keeps it; a table already in its current shape
+        // needs neither making nor changing.
+        if ((!checked.walMode && (rc = Run(db, "PRAGMA journal_mode = WAL", &message)) != SQLITE_OK) ||
             (rc = Run(db, "PRAGMA synchronous = NORMAL", &message)) != SQLITE_OK ||
-            (rc = Run(db, SaveTableSql, &message)) != SQLITE_OK ||
-            (table == SaveTable::WithoutChecksums &&
+            (checked.table == SaveTable::None && (rc = Run(db, SaveTableSql, &message)) != SQLITE_OK) ||
+            (checked.table == SaveTable::WithoutChecksums &&
              (rc = Run(db, AddChecksumColumnSql, &message)) != SQLITE_OK)) {
             return fail(rc, message);
         }
-        table = SaveTable::WithChecksums;
-    } else if (table == SaveTable::None) {
-        return connection;
     }
-
-    const char* select = table == SaveTable::WithChecksums
-                             ? "SELECT key, type, value, checksum IS NULL FROM save_values"
-                             : "SELECT key, type, value, 1 FROM save_values";
-    rc = Run(db, select, &message, [&](sqlite3_stmt* row) {
-        SaveValue value;
-        if (sqlite3_column_type(row, 0) != SQLITE_TEXT || !ReadValue(row, value)) {
-            ++values.unreadable;
-            return;
-        }
-        std::string key = ColumnText(row, 0);
-        if (sqlite3_column_int(row, 3) != 0) values.unchecked.push_back(key);
-        values.cache.Load(std::move(key), value);
-    });
-    if (rc != SQLITE_OK) return fail(rc, message);
+    values = std::move(read);
     if (mode == Mode::ReadOnly) return connection;
 
     const std::pair<sqlite3_stmt**, const char*> statements[] = {

@@ -284,18 +284,18 @@ SqliteSaveStore::RestoreResult SqliteSaveStore::RestoreBackup(std::string& probl
     if (!fs::is_regular_file(backupFile, ec)) return RestoreResult::Unusable;
 
     Database backup;
-    OpenProblem checked;
-    SqliteSave::SaveTable table = SqliteSave::SaveTable::None;
+    OpenProblem checkProblem;
+    SqliteSave::CheckedFile checked;
     // A copy that cannot be read for want of room (its log's shared memory) is still a good copy.
     if (const int rc = backup.Open(backupFile); rc != SQLITE_OK) {
         problem = sqlite3_errstr(rc);
         return SqliteSave::IsDamage(rc) ? RestoreResult::Unusable : RestoreResult::CannotWrite;
     }
-    if (!SqliteSave::CheckSaveFile(backup.db, backupFile, WalHasFrames(backupFile), checked, table)) {
-        problem = checked.reason;
-        return checked.damaged ? RestoreResult::Unusable : RestoreResult::CannotWrite;
+    if (!SqliteSave::CheckSaveFile(backup.db, WalHasFrames(backupFile), checkProblem, checked)) {
+        problem = checkProblem.reason;
+        return checkProblem.damaged ? RestoreResult::Unusable : RestoreResult::CannotWrite;
     }
-    if (table == SqliteSave::SaveTable::None) {
+    if (checked.table == SqliteSave::SaveTable::None) {
         problem = "it holds no save table";
         return RestoreResult::Unusable;
     }

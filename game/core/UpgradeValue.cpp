@@ -17,6 +17,7 @@ constexpr float LargestAmount = 1.0e9f;
 
 void UpgradeValue::Setup() {
     OnLevelChanged.Clear();
+    Engine::SaveStore::ClaimKey(Source(), StoreKeyShape());
     _currentLevel = Vantor::Shared::LoadIntInRange(
         GetStoreKey(), 0, 0, hasMaxLevels ? maxLevels : std::numeric_limits<int>::max());
 }

@@ -13,6 +13,7 @@
 
 #include "engine/assets/DataAsset.h"
 #include "engine/events/Event.h"
+#include "engine/save/SavedKeyClaims.h"
 
 #include <string>
 #include <string_view>
@@ -60,7 +61,10 @@ protected:
     void Read(const Engine::AssetReader& reader) override;
 
 private:
-    std::string GetStoreKey() const { return "UpgradeValue_Store_Key" + Name() + id + upgradeName; }
+    Engine::SavedKeyShape StoreKeyShape() const {
+        return {"UpgradeValue_Store_Key" + Name(), id + upgradeName, ""};
+    }
+    std::string GetStoreKey() const { return StoreKeyShape().Key(); }
 
     int _currentLevel = 0;
 };

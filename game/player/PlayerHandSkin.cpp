@@ -10,6 +10,7 @@
 namespace Fendra::Player {
 
 void PlayerHandSkin::Setup() {
+    if (!isFree) Engine::SaveStore::ClaimKey(Source(), StoreKeyShape());
     _currentProgression = isFree ? 1.0f
                                  : Vantor::Shared::LoadFloatInRange(GetStoreKey(), 0.0f, 0.0f,
                                                                     std::numeric_limits<float>::max());

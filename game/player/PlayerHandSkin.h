@@ -9,6 +9,7 @@
 // "skin" is a hand model (HandSkinTemplate); "spriteColor" tints the card picture, white by default.
 
 #include "engine/assets/DataAsset.h"
+#include "engine/save/SavedKeyClaims.h"
 #include "engine/ui/Sprite.h"
 #include "game/player/HandSkinTemplate.h"
 
@@ -46,7 +47,8 @@ protected:
     void Read(const Engine::AssetReader& reader) override;
 
 private:
-    std::string GetStoreKey() const { return Name() + skin.name + "Skin_Progression_Key"; }
+    Engine::SavedKeyShape StoreKeyShape() const { return {Name(), skin.name, "Skin_Progression_Key"}; }
+    std::string GetStoreKey() const { return StoreKeyShape().Key(); }
 
     float _currentProgression = 0.0f;
 };

@@ -13,6 +13,7 @@ namespace Vantor::Modules::ScoreSystem {
 using Shared::ModifyOperation;
 
 void ScoreData::Setup() {
+    Engine::SaveStore::ClaimKey(Source(), BestScoreStoreKeyShape());
     SetBestScore(Shared::LoadIntInRange(GetBestScoreStoreKey(), startAmount,
                                         allowBelow0 ? std::numeric_limits<int>::min() : 0,
                                         std::numeric_limits<int>::max()));

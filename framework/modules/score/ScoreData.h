@@ -10,6 +10,7 @@
 
 #include "engine/assets/DataAsset.h"
 #include "engine/events/Event.h"
+#include "engine/save/SavedKeyClaims.h"
 #include "engine/ui/Sprite.h"
 #include "framework/core/ModifyOperation.h"
 
@@ -67,7 +68,8 @@ protected:
     void Read(const Engine::AssetReader& reader) override;
 
 private:
-    std::string GetBestScoreStoreKey() const { return "BestScoreKey" + scoreID; }
+    Engine::SavedKeyShape BestScoreStoreKeyShape() const { return {"BestScoreKey", scoreID, ""}; }
+    std::string GetBestScoreStoreKey() const { return BestScoreStoreKeyShape().Key(); }
     // Both writers tell their listeners only of a real change, and neither clamps.
     void SetCurrentScore(int value);
     void SetBestScore(int value);

@@ -21,6 +21,7 @@ int NotBelowZero(std::int64_t amount) { return Shared::SaturateToInt(std::max<st
 } // namespace
 
 void Wallet::Setup() {
+    Engine::SaveStore::ClaimKey(Source(), WalletStoreKeyShape());
     SetCurrentAmount(Shared::LoadIntInRange(GetWalletStoreKey(), startAmount, 0,
                                             hasMax ? max : std::numeric_limits<int>::max()));
     SetCurrentGameAmount(0);

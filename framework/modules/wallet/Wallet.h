@@ -10,6 +10,7 @@
 
 #include "engine/assets/DataAsset.h"
 #include "engine/events/Event.h"
+#include "engine/save/SavedKeyClaims.h"
 #include "engine/ui/Sprite.h"
 #include "framework/VantorFwd.h"
 #include "framework/core/ModifyOperation.h"
@@ -71,7 +72,8 @@ protected:
     void Read(const Engine::AssetReader& reader) override;
 
 private:
-    std::string GetWalletStoreKey() const { return "CurrentWalletValue" + walletID; }
+    Engine::SavedKeyShape WalletStoreKeyShape() const { return {"CurrentWalletValue", walletID, ""}; }
+    std::string GetWalletStoreKey() const { return WalletStoreKeyShape().Key(); }
     // Both writers tell their listeners only of a real change. The comparison comes before the cap, so
     // a capped wallet asked to go past its cap reports the capped amount again.
     void SetCurrentAmount(int value);

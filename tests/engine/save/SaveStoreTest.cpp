@@ -104,6 +104,23 @@ TYPED_TEST(SaveStoreTest, EachTypeRoundTripsBeforeAndAfterSave) {
     check();
 }
 
+TYPED_TEST(SaveStoreTest, KeysWithAPrefixAreTheOnesPresentInKeyOrderSavedOrNot) {
+    ISaveStore& store = *this->store;
+    store.SetInt("CurrentWalletValueMoney", 1);
+    store.SetFloat("CurrentWalletValueDiamond", 2.0f);
+    store.SetBool("CurrentWalletValueGone", true);
+    store.SetInt("CurrentWallet", 3);
+    store.SetInt("BestScoreKeyMainScore", 4);
+    ASSERT_TRUE(store.Save());
+    store.DeleteKey("CurrentWalletValueGone");
+    store.SetInt("CurrentWalletValueNew", 5);
+    EXPECT_EQ(store.KeysWithPrefix("CurrentWalletValue"),
+              (Keys{"CurrentWalletValueDiamond", "CurrentWalletValueMoney", "CurrentWalletValueNew"}));
+    EXPECT_EQ(store.KeysWithPrefix("CurrentWalletValueMoney"), Keys{"CurrentWalletValueMoney"});
+    EXPECT_EQ(store.KeysWithPrefix("Nothing"), Keys{});
+    EXPECT_EQ(store.KeysWithPrefix("").size(), 5u);
+}
+
 TYPED_TEST(SaveStoreTest, ReadingAnotherTypeReturnsTheDefault) {
     ISaveStore& store = *this->store;
     store.SetInt("i", 1);
