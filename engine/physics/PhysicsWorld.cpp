@@ -64,6 +64,27 @@ struct PhysicsWorld::Tree {
         boxes.optimizeTopDown();
         insertsSinceRebalance = 0;
     }
+
+    // Gives `visit` each collider whose box meets the reach's, until it answers true; says whether one did.
+    template <class Visit>
+    bool VisitNear(const SphereShape& reach, Visit&& visit) {
+        const glm::vec3 extent(reach.radius);
+        const btDbvtVolume query = Volume({reach.center - extent, reach.center + extent});
+        if (boxes.m_root) stack.push_back(boxes.m_root);
+        while (!stack.empty()) {
+            const btDbvtNode* node = stack.back();
+            stack.pop_back();
+            if (!Intersect(node->volume, query)) continue;
+            if (!node->isleaf()) {
+                stack.push_back(node->childs[1]);
+                stack.push_back(node->childs[0]);
+            } else if (visit(*static_cast<Collider*>(node->data))) {
+                stack.clear();
+                return true;
+            }
+        }
+        return false;
+    }
 };
 
 PhysicsWorld::PhysicsWorld() : _tree(std::make_unique<Tree>()) {}
@@ -155,21 +176,10 @@ void PhysicsWorld::Flush() {
 std::span<Collider* const> PhysicsWorld::Near(const SphereShape& reach) {
     Flush();
     _near.assign(_unbounded.begin(), _unbounded.end());
-    const glm::vec3 extent(reach.radius);
-    const btDbvtVolume query = Volume({reach.center - extent, reach.center + extent});
-    std::vector<const btDbvtNode*>& stack = _tree->stack;
-    if (_tree->boxes.m_root) stack.push_back(_tree->boxes.m_root);
-    while (!stack.empty()) {
-        const btDbvtNode* node = stack.back();
-        stack.pop_back();
-        if (!Intersect(node->volume, query)) continue;
-        if (node->isleaf()) {
-            _near.push_back(static_cast<Collider*>(node->data));
-        } else {
-            stack.push_back(node->childs[1]);
-            stack.push_back(node->childs[0]);
-        }
-    }
+    _tree->VisitNear(reach, [&](Collider& collider) {
+        _near.push_back(&collider);
+        return false;
+    });
     std::sort(_near.begin(), _near.end(), EnabledEarlier);
     return _near;
 }
@@ -179,23 +189,7 @@ bool PhysicsWorld::AnyNear(const SphereShape& reach, const std::function<bool(Co
     for (Collider* collider : _unbounded) {
         if (hits(*collider)) return true;
     }
-    const glm::vec3 extent(reach.radius);
-    const btDbvtVolume query = Volume({reach.center - extent, reach.center + extent});
-    std::vector<const btDbvtNode*>& stack = _tree->stack;
-    if (_tree->boxes.m_root) stack.push_back(_tree->boxes.m_root);
-    while (!stack.empty()) {
-        const btDbvtNode* node = stack.back();
-        stack.pop_back();
-        if (!Intersect(node->volume, query)) continue;
-        if (!node->isleaf()) {
-            stack.push_back(node->childs[1]);
-            stack.push_back(node->childs[0]);
-        } else if (hits(*static_cast<Collider*>(node->data))) {
-            stack.clear();
-            return true;
-        }
-    }
-    return false;
+    return _tree->VisitNear(reach, hits);
 }
 
 bool PhysicsWorld::EnabledEarlier(const Collider* a, const Collider* b) {
