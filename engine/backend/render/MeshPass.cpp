@@ -17,11 +17,10 @@
 namespace Engine::Backend {
 namespace {
 
-// The haze is linear in the depth in front of the camera, which a triangle interpolates exactly however
-// large it is, so it is worked out per vertex and only eased per pixel.
-const char* const SurfaceVertexShader = R"(
+// What every mesh vertex shader reads: the vertex's position, its instance (placement, normal matrix,
+// colour and material) and the haze's range, which both kinds of pass work out per vertex.
+const char* const MeshVertexInputs = R"(
 layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
 layout(location = 3) in mat4 aModel;
 layout(location = 7) in mat3 aNormalMatrix;
 layout(location = 10) in vec4 aColor;
@@ -29,6 +28,13 @@ layout(location = 11) in vec3 aMaterial;
 uniform mat4 uViewProjection;
 uniform vec2 uFogRange;
 out float vFog;
+float FogAt(float depth) { return (depth - uFogRange.x) / (uFogRange.y - uFogRange.x); }
+)";
+
+// The haze is linear in the depth in front of the camera, which a triangle interpolates exactly however
+// large it is, so it is worked out per vertex and only eased per pixel.
+const char* const SurfaceVertexShader = R"(
+layout(location = 1) in vec3 aNormal;
 flat out vec4 vColor;
 #ifdef LIT
 uniform vec3 uCameraPosition;
@@ -44,7 +50,7 @@ flat out vec2 vMaterial;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     gl_Position = uViewProjection * world;
-    vFog = (gl_Position.w - uFogRange.x) / (uFogRange.y - uFogRange.x);
+    vFog = FogAt(gl_Position.w);
     vColor = aColor;
 #ifdef LIT
     vNormal = aNormalMatrix * aNormal;
@@ -110,16 +116,8 @@ void main() {
 // Each vertex moves across the screen, away from the shape's middle, by the outline's width in pixels:
 // the direction is the screen's image of its welded normal, so the hull stays closed at hard edges.
 const char* const OutlineVertexShader = R"(
-layout(location = 0) in vec3 aPosition;
 layout(location = 2) in vec3 aOutlineNormal;
-layout(location = 3) in mat4 aModel;
-layout(location = 7) in mat3 aNormalMatrix;
-layout(location = 10) in vec4 aColor;
-layout(location = 11) in vec3 aMaterial;
-uniform mat4 uViewProjection;
-uniform vec2 uFogRange;
 uniform vec2 uScreenSize;
-out float vFog;
 flat out vec3 vInk;
 void main() {
     vec4 clip = uViewProjection * (aModel * vec4(aPosition, 1.0));
@@ -131,7 +129,7 @@ void main() {
         clip.xy += pixels * 2.0 / uScreenSize * clip.w;
     }
     gl_Position = clip;
-    vFog = (clip.w - uFogRange.x) / (uFogRange.y - uFogRange.x);
+    vFog = FogAt(clip.w);
     // Ink of the surface's own hue, much darker.
     vInk = aColor.rgb * 0.15;
 }
@@ -150,8 +148,8 @@ void main() {
 }
 )";
 
-std::string Source(const char* defines, const char* body) {
-    return std::string("#version 300 es\n") + defines + body;
+std::string Source(const char* defines, const char* body, const char* inputs = "") {
+    return std::string("#version 300 es\n") + defines + inputs + body;
 }
 
 struct Vertex {
@@ -207,8 +205,8 @@ MeshPass::MeshPass() {
     const auto build = [&](Program program, const char* name, const char* defines, const char* vertex,
                            const char* fragment) {
         const auto index = static_cast<std::size_t>(program);
-        _programs[index] = std::make_unique<ShaderProgram>(name, Source(defines, vertex).c_str(),
-                                                           Source(defines, fragment).c_str());
+        _programs[index] = std::make_unique<ShaderProgram>(
+            name, Source(defines, vertex, MeshVertexInputs).c_str(), Source(defines, fragment).c_str());
         const ShaderProgram& shader = *_programs[index];
         _uniforms[index] = {shader.Uniform("uViewProjection"),
                             shader.Uniform("uCameraPosition"),
