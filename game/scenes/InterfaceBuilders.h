@@ -7,6 +7,7 @@
 #include "engine/EngineFwd.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "game/ui/OrientedPlacement.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -49,6 +50,9 @@ inline constexpr float TopBarHeight = 180.0f;
 // An element pinned to a point of its parent (anchor and pivot alike).
 Engine::GameObject& Element(Engine::GameObject& parent, std::string name, glm::vec2 anchor,
                             glm::vec2 position, glm::vec2 size);
+
+// Moves `object`, placed for a screen held upright, to `landscape` while the screen is wider than tall.
+void InLandscape(Engine::GameObject& object, const UI::Placement& landscape);
 
 // An element covering its parent.
 Engine::GameObject& Stretched(Engine::GameObject& parent, std::string name);
