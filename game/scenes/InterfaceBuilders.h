@@ -28,9 +28,10 @@ inline constexpr glm::vec4 Shade{0.16f, 0.13f, 0.27f, 0.92f};
 inline constexpr glm::vec4 Dim{0.06f, 0.05f, 0.12f, 0.6f};
 // Lighter, for a page that leaves the scene behind it in view.
 inline constexpr glm::vec4 Veil{0.06f, 0.05f, 0.12f, 0.3f};
-// Buttons that go on with the game, and those that go back.
-inline constexpr glm::vec4 Go{0.3f, 0.78f, 0.36f, 1.0f};
-inline constexpr glm::vec4 Back{0.42f, 0.47f, 0.86f, 1.0f};
+// Buttons that go on with the game, and those that go back; both dark enough for their white captions
+// to stand out 4.5:1.
+inline constexpr glm::vec4 Go{0.13f, 0.52f, 0.22f, 1.0f};
+inline constexpr glm::vec4 Back{0.33f, 0.38f, 0.8f, 1.0f};
 inline constexpr glm::vec4 On{0.3f, 0.78f, 0.36f, 1.0f};
 inline constexpr glm::vec4 Off{0.86f, 0.3f, 0.3f, 1.0f};
 } // namespace Palette
