@@ -15,8 +15,9 @@ namespace Fendra::Scenes {
 namespace {
 
 constexpr glm::vec2 PanelSize{860.0f, 1060.0f};
-constexpr glm::vec2 TrackSize{200.0f, 90.0f};
-constexpr float HandleSize = 70.0f;
+// Tall enough to tap on the smallest phone, as every button is.
+constexpr glm::vec2 TrackSize{230.0f, 124.0f};
+constexpr float HandleSize = 100.0f;
 constexpr float RowHeight = 150.0f;
 constexpr float FirstRowTop = -220.0f;
 // On a screen wider than tall: the switches in the panel's left half, the buttons in its right.
