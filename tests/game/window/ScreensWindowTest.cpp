@@ -194,7 +194,8 @@ protected:
         ASSERT_TRUE(OpenWindow(size)) << "no offscreen window: " << openError;
         const glm::ivec2 drawable = window->DrawableSize();
         runtime.SetScreenSize(drawable);
-        RunFrames(1);
+        // The pages shown anew pop their items in again.
+        RunFrames(EntranceFrames);
         std::vector<CanvasDrawItem> items;
         Engine::BuildCanvasDrawList(runtime.Scenes(), drawable, items);
         Engine::RenderView view;
