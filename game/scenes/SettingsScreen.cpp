@@ -67,10 +67,10 @@ void BuildSettingsScreen(Engine::GameObject& menus) {
     Picture(panel, "Rounded", Palette::Sheet);
     Engine::Text& title = Caption(panel, "Title", {0.5f, 1.0f}, {0.0f, -50.0f}, {760.0f, 130.0f},
                                   FontSize::Heading, "SETTINGS");
-    Engine::GameObject& music = BuildSwitchRow(panel, "MUSIC", "Music Switch", "AmbientSettings", 0);
-    Engine::GameObject& effects = BuildSwitchRow(panel, "EFFECTS", "Effects Switch", "SfxSettings", 1);
+    Engine::GameObject& music = BuildSwitchRow(panel, "Music", "Music Switch", "AmbientSettings", 0);
+    Engine::GameObject& effects = BuildSwitchRow(panel, "Effects", "Effects Switch", "SfxSettings", 1);
     Engine::GameObject& vibration =
-        BuildSwitchRow(panel, "VIBRATION", "Vibration Switch", "VibrationSettings", 2);
+        BuildSwitchRow(panel, "Vibration", "Vibration Switch", "VibrationSettings", 2);
 
     auto& privacy =
         TextButton<ActionButton>(panel, "Privacy Policy", {0.5f, 0.0f}, {0.0f, 240.0f}, {640.0f, 130.0f},
