@@ -27,12 +27,11 @@ namespace {
 
 constexpr int HudSortingOrder = -1;
 
+// The health bars flank the screen's middle, the player's to the left: below the top bar, across a phone
+// held upright; on a screen wider than tall, in the top bar between the coins and the pause button.
 constexpr glm::vec2 HealthBarSize{420.0f, 44.0f};
-// Below the top bar.
 constexpr float HealthBarsTop = -TopBarHeight - 10.0f;
-constexpr float HealthBarsInset = 40.0f;
-// On a screen wider than tall: in the top bar, between the coins and the pause button, either side of
-// its middle.
+constexpr float HealthBarsGap = 160.0f;
 constexpr glm::vec2 HealthBarSizeInLandscape{480.0f, 52.0f};
 constexpr float HealthBarsTopInLandscape = -84.0f;
 constexpr float HealthBarsGapInLandscape = 60.0f;
@@ -80,10 +79,12 @@ Engine::Image& FilledBar(Engine::GameObject& frame, const glm::vec4& color) {
     return image;
 }
 
-void HealthBar(Engine::GameObject& hud, const char* name, glm::vec2 corner, float x,
-               FightingSystem::Fighter& fighter, const glm::vec4& color) {
-    Engine::GameObject& frame = Element(hud, name, corner, {x, HealthBarsTop}, HealthBarSize);
-    const float side = corner.x < 0.5f ? -1.0f : 1.0f;
+// `side` is -1 for the bar left of the middle, 1 for the one right of it.
+void HealthBar(Engine::GameObject& hud, const char* name, float side, FightingSystem::Fighter& fighter,
+               const glm::vec4& color) {
+    Engine::GameObject& frame =
+        Element(hud, name, {0.5f, 1.0f}, {side * 0.5f * (HealthBarsGap + HealthBarSize.x), HealthBarsTop},
+                HealthBarSize);
     InLandscape(frame, {{0.5f, 1.0f},
                         {side * 0.5f * (HealthBarsGapInLandscape + HealthBarSizeInLandscape.x),
                          HealthBarsTopInLandscape},
@@ -222,8 +223,8 @@ void BuildFightHud(Engine::Scene& scene, FightingSystem::FightingManager& fight,
     hud.AddComponent<UI::FitCanvasToScreen>();
     hud.AddComponent<Engine::CanvasGroup>().SetBlocksRaycasts(false);
     hud.AddComponent<UI::GameUI>().fightingManager = &fight;
-    HealthBar(hud, "Player Health", {0.0f, 1.0f}, HealthBarsInset, player, PlayerHealth);
-    HealthBar(hud, "Enemy Health", {1.0f, 1.0f}, -HealthBarsInset, enemy, EnemyHealth);
+    HealthBar(hud, "Player Health", -1.0f, player, PlayerHealth);
+    HealthBar(hud, "Enemy Health", 1.0f, enemy, EnemyHealth);
     StaminaGauge(hud, player);
     TimingBar(hud);
     FirstTimeHints(hud, enemy, inputs, callToAction);
