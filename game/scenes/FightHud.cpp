@@ -80,8 +80,8 @@ Engine::Image& FilledBar(Engine::GameObject& frame, const glm::vec4& color) {
 }
 
 // `side` is -1 for the bar left of the middle, 1 for the one right of it.
-void HealthBar(Engine::GameObject& hud, const char* name, float side, FightingSystem::Fighter& fighter,
-               const glm::vec4& color) {
+Engine::RectTransform& HealthBar(Engine::GameObject& hud, const char* name, float side,
+                                 FightingSystem::Fighter& fighter, const glm::vec4& color) {
     Engine::GameObject& frame =
         Element(hud, name, {0.5f, 1.0f}, {side * 0.5f * (HealthBarsGap + HealthBarSize.x), HealthBarsTop},
                 HealthBarSize);
@@ -96,6 +96,7 @@ void HealthBar(Engine::GameObject& hud, const char* name, float side, FightingSy
     auto& bar = frame.AddComponent<UI::FighterUI>();
     bar.fighter = &fighter;
     bar.healthSlider = &slider;
+    return frame.UseTransform<Engine::RectTransform>();
 }
 
 void StaminaGauge(Engine::GameObject& hud, Player::PlayerController& player) {
@@ -122,13 +123,16 @@ void StaminaGauge(Engine::GameObject& hud, Player::PlayerController& player) {
 // the two rings stands out from whatever is behind; the zone a white band on the track, its edges
 // ringed again over the fill; the fill a solid disc, dark enough to stand out from the white and light
 // enough to stand out from the track, edged in the track's colour.
-void TimingBar(Engine::GameObject& hud) {
+void TimingBar(Engine::GameObject& hud, Engine::RectTransform& healthBars) {
     Engine::GameObject& object = hud.CreateChild("Timing Bar");
     object.UseTransform<Engine::RectTransform>();
     auto& bar = object.AddComponent<UI::PerfectClick>();
     bar.canvasGroup = &object.AddComponent<Engine::CanvasGroup>();
-    Engine::GameObject& area = Element(object, "Area", {0.5f, 0.5f}, {0.0f, 0.0f}, {220.0f, 220.0f});
+    Engine::GameObject& area = Element(object, "Area", {0.5f, 0.5f}, {0.0f, 0.0f}, glm::vec2(TimingBarSize));
     bar.area = &area.UseTransform<Engine::RectTransform>();
+    // Over a fist raised high on a wide screen, it would reach into them.
+    bar.keepBelow = &healthBars;
+    bar.ringsBeyondArea = 2.0f * TimingBarEdge;
     const auto disc = [&](const char* name, const char* shape, float diameter, const glm::vec4& color) {
         return &Picture(Element(area, name, {0.5f, 0.5f}, {0.0f, 0.0f}, glm::vec2(diameter)), shape, color);
     };
@@ -223,10 +227,10 @@ void BuildFightHud(Engine::Scene& scene, FightingSystem::FightingManager& fight,
     hud.AddComponent<UI::FitCanvasToScreen>();
     hud.AddComponent<Engine::CanvasGroup>().SetBlocksRaycasts(false);
     hud.AddComponent<UI::GameUI>().fightingManager = &fight;
-    HealthBar(hud, "Player Health", -1.0f, player, PlayerHealth);
+    Engine::RectTransform& healthBars = HealthBar(hud, "Player Health", -1.0f, player, PlayerHealth);
     HealthBar(hud, "Enemy Health", 1.0f, enemy, EnemyHealth);
     StaminaGauge(hud, player);
-    TimingBar(hud);
+    TimingBar(hud, healthBars);
     FirstTimeHints(hud, enemy, inputs, callToAction);
     TapRefusalCue(hud, inputs);
 }
