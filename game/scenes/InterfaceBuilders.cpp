@@ -22,7 +22,7 @@ Engine::GameObject& Element(Engine::GameObject& parent, std::string name, glm::v
 void InLandscape(Engine::GameObject& object, const UI::Placement& landscape) {
     const auto& rect = object.UseTransform<Engine::RectTransform>();
     auto& placement = object.AddComponent<UI::OrientedPlacement>();
-    placement.portrait = {rect.Pivot(), rect.AnchoredPosition(), rect.SizeDelta()};
+    placement.portrait = {rect.AnchorMin(), rect.AnchoredPosition(), rect.SizeDelta(), rect.Pivot()};
     placement.landscape = landscape;
 }
 

@@ -31,9 +31,11 @@ inline constexpr glm::vec2 CallToActionSize{700.0f, 130.0f};
 inline constexpr float LandscapeColumnWidth = 840.0f;
 inline constexpr float LandscapeMargin = 30.0f;
 
-// An item of that column, centred in it, `bottom` above the screen's bottom edge.
+// An item of that column, centred in it, `bottom` above the screen's bottom edge; it pops in from its
+// bottom middle.
 constexpr UI::Placement InLandscapeColumn(float bottom, glm::vec2 size) {
-    return {{0.0f, 0.0f}, {LandscapeMargin + 0.5f * (LandscapeColumnWidth - size.x), bottom}, size};
+    return {
+        {0.0f, 0.0f}, {LandscapeMargin + 0.5f * LandscapeColumnWidth, bottom}, size, glm::vec2(0.5f, 0.0f)};
 }
 
 // The call to action's place there.

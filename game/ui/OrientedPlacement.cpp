@@ -16,7 +16,7 @@ void OrientedPlacement::Place() {
     _placedInLandscape = inLandscape;
     const Placement& placement = inLandscape ? landscape : portrait;
     rect->SetAnchors(placement.anchor, placement.anchor);
-    rect->SetPivot(placement.anchor);
+    rect->SetPivot(placement.pivot.value_or(placement.anchor));
     rect->SetAnchoredPosition(placement.position);
     rect->SetSizeDelta(placement.size);
 }

@@ -11,11 +11,13 @@
 
 namespace Fendra::UI {
 
-// Where an element sits in its parent: pinned by `anchor` (its pivot as well) at `position`, `size` big.
+// Where an element sits in its parent: pinned by `anchor` at `position`, `size` big. Its pivot, the point
+// it is placed by and scales about, is the anchor unless given.
 struct Placement {
     glm::vec2 anchor{0.5f};
     glm::vec2 position{0.0f};
     glm::vec2 size{0.0f};
+    std::optional<glm::vec2> pivot;
 };
 
 // Wider than tall; a square screen counts as upright.

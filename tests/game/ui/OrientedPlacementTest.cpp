@@ -32,7 +32,7 @@ protected:
             rect = &item.UseTransform<Engine::RectTransform>();
             auto& placement = item.AddComponent<OrientedPlacement>();
             placement.portrait = {{0.5f, 0.0f}, {0.0f, 400.0f}, {700.0f, 130.0f}};
-            placement.landscape = {{0.0f, 0.0f}, {100.0f, 40.0f}, {600.0f, 120.0f}};
+            placement.landscape = {{0.0f, 0.0f}, {400.0f, 40.0f}, {600.0f, 120.0f}, glm::vec2(0.5f, 0.0f)};
         });
     }
 
@@ -44,14 +44,15 @@ TEST_F(OrientedPlacementTest, AnElementTakesItsPlaceForTheWayTheScreenIsHeldEach
     const struct {
         glm::ivec2 screen;
         glm::vec2 anchor;
+        glm::vec2 pivot;
         glm::vec2 position;
         glm::vec2 size;
     } turns[] = {
-        {Upright, {0.5f, 0.0f}, {0.0f, 400.0f}, {700.0f, 130.0f}},
-        {Turned, {0.0f, 0.0f}, {100.0f, 40.0f}, {600.0f, 120.0f}},
-        {Upright, {0.5f, 0.0f}, {0.0f, 400.0f}, {700.0f, 130.0f}},
+        {Upright, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 400.0f}, {700.0f, 130.0f}},
+        {Turned, {0.0f, 0.0f}, {0.5f, 0.0f}, {400.0f, 40.0f}, {600.0f, 120.0f}},
+        {Upright, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 400.0f}, {700.0f, 130.0f}},
         // A square screen counts as upright.
-        {{800, 800}, {0.5f, 0.0f}, {0.0f, 400.0f}, {700.0f, 130.0f}},
+        {{800, 800}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 400.0f}, {700.0f, 130.0f}},
     };
     for (const auto& turn : turns) {
         SCOPED_TRACE(std::to_string(turn.screen.x) + "x" + std::to_string(turn.screen.y));
@@ -59,7 +60,7 @@ TEST_F(OrientedPlacementTest, AnElementTakesItsPlaceForTheWayTheScreenIsHeldEach
         RunFrames(1);
         EXPECT_EQ(rect->AnchorMin(), turn.anchor);
         EXPECT_EQ(rect->AnchorMax(), turn.anchor);
-        EXPECT_EQ(rect->Pivot(), turn.anchor);
+        EXPECT_EQ(rect->Pivot(), turn.pivot);
         EXPECT_EQ(rect->AnchoredPosition(), turn.position);
         EXPECT_EQ(rect->SizeDelta(), turn.size);
     }
@@ -72,7 +73,7 @@ TEST_F(OrientedPlacementTest, AMovedElementStaysWhereItWasMovedWhileTheScreenKee
     EXPECT_EQ(rect->AnchoredPosition(), glm::vec2(0.0f, 250.0f));
     runtime.SetScreenSize(Turned);
     RunFrames(1);
-    EXPECT_EQ(rect->AnchoredPosition(), glm::vec2(100.0f, 40.0f));
+    EXPECT_EQ(rect->AnchoredPosition(), glm::vec2(400.0f, 40.0f));
 }
 
 TEST_F(OrientedPlacementTest, TheCanvasTurnsWithTheScreenSoAUnitIsAsManyPixelsEitherWay) {
