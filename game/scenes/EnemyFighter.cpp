@@ -346,6 +346,10 @@ EnemySystem::Enemy& BuildEnemy(Engine::Scene& scene, FightingSystem::FightingMan
     auto& leftHand = AddHand(enemy, "HandLeft", LeftHandRest, -1.0f, body, effects);
     AddArm(enemy, body, rightHand.GetGameObject(), 1.0f);
     AddArm(enemy, body, leftHand.GetGameObject(), -1.0f);
+    // It stands on no legs: what its body, head and fists cast lies on the floor well below them, just out
+    // of view, where a player reeling back from a hit sees it as a dark smudge of its own.
+    for (Engine::MeshRenderer* mesh : enemy.GetComponentsInChildren<Engine::MeshRenderer>())
+        mesh->SetCastsShadow(false);
 
     auto& warning = enemy.AddComponent<EnemySystem::EnemyWarningEffect>();
     warning.right = {body.fists[0], &rightHand.GetTransform()};

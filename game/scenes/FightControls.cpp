@@ -17,12 +17,17 @@ constexpr glm::vec2 ButtonSize{230.0f, 230.0f};
 // Clear of the shop's row along the bottom of the other pages, where thumbs rest between fights.
 constexpr float ButtonsBottom = 380.0f;
 constexpr float ButtonsInset = 36.0f;
+// Low in the corners of a screen wider than tall, where the thumbs hold it.
+constexpr float ButtonsBottomInLandscape = 120.0f;
+constexpr float ButtonsInsetInLandscape = 60.0f;
 constexpr glm::vec4 CoolDownFill{1.0f, 0.78f, 0.2f, 0.45f};
 
 // A dodge button, with its action's cool-down filling round it.
 Engine::Button& DodgeButton(Engine::GameObject& page, const char* name, glm::vec2 corner, float x,
                             const char* arrow) {
     Engine::GameObject& object = Element(page, name, corner, {x, ButtonsBottom}, ButtonSize);
+    const float side = corner.x < 0.5f ? 1.0f : -1.0f;
+    InLandscape(object, {corner, {side * ButtonsInsetInLandscape, ButtonsBottomInLandscape}, ButtonSize});
     auto& button = object.AddComponent<Engine::Button>();
     Engine::Image& face = Picture(object, "Circle", Palette::Panel);
     face.SetRaycastTarget(true);

@@ -27,10 +27,17 @@ namespace {
 
 constexpr int HudSortingOrder = -1;
 
+// The health bars flank the screen's middle, the player's to the left: below the top bar, across a phone
+// held upright; on a screen wider than tall, in the top bar between the coins and the pause button.
 constexpr glm::vec2 HealthBarSize{420.0f, 44.0f};
-// Below the top bar.
 constexpr float HealthBarsTop = -TopBarHeight - 10.0f;
-constexpr float HealthBarsInset = 40.0f;
+constexpr float HealthBarsGap = 160.0f;
+constexpr glm::vec2 HealthBarSizeInLandscape{480.0f, 52.0f};
+constexpr float HealthBarsTopInLandscape = -84.0f;
+constexpr float HealthBarsGapInLandscape = 60.0f;
+constexpr float StaminaGaugeBottomInLandscape = 80.0f;
+constexpr float DodgeHintBottomInLandscape = 170.0f;
+constexpr float ZoneHintBottomInLandscape = 380.0f;
 constexpr glm::vec2 StaminaGaugeSize{420.0f, 40.0f};
 // Above the dodge buttons.
 constexpr float StaminaGaugeBottom = 640.0f;
@@ -72,9 +79,16 @@ Engine::Image& FilledBar(Engine::GameObject& frame, const glm::vec4& color) {
     return image;
 }
 
-void HealthBar(Engine::GameObject& hud, const char* name, glm::vec2 corner, float x,
-               FightingSystem::Fighter& fighter, const glm::vec4& color) {
-    Engine::GameObject& frame = Element(hud, name, corner, {x, HealthBarsTop}, HealthBarSize);
+// `side` is -1 for the bar left of the middle, 1 for the one right of it.
+Engine::RectTransform& HealthBar(Engine::GameObject& hud, const char* name, float side,
+                                 FightingSystem::Fighter& fighter, const glm::vec4& color) {
+    Engine::GameObject& frame =
+        Element(hud, name, {0.5f, 1.0f}, {side * 0.5f * (HealthBarsGap + HealthBarSize.x), HealthBarsTop},
+                HealthBarSize);
+    InLandscape(frame, {{0.5f, 1.0f},
+                        {side * 0.5f * (HealthBarsGapInLandscape + HealthBarSizeInLandscape.x),
+                         HealthBarsTopInLandscape},
+                        HealthBarSizeInLandscape});
     Picture(frame, "Rounded", Palette::Shade);
     auto& slider = frame.AddComponent<Engine::Slider>();
     slider.SetInteractable(false);
@@ -82,11 +96,13 @@ void HealthBar(Engine::GameObject& hud, const char* name, glm::vec2 corner, floa
     auto& bar = frame.AddComponent<UI::FighterUI>();
     bar.fighter = &fighter;
     bar.healthSlider = &slider;
+    return frame.UseTransform<Engine::RectTransform>();
 }
 
 void StaminaGauge(Engine::GameObject& hud, Player::PlayerController& player) {
     Engine::GameObject& display =
         Element(hud, "Player Display", {0.5f, 0.0f}, {0.0f, StaminaGaugeBottom}, StaminaGaugeSize);
+    InLandscape(display, {{0.5f, 0.0f}, {0.0f, StaminaGaugeBottomInLandscape}, StaminaGaugeSize});
     Engine::GameObject& frame = Element(display, "Stamina", {0.5f, 0.5f}, {0.0f, 0.0f}, StaminaGaugeSize);
     auto& ui = hud.AddComponent<Player::PlayerUI>();
     ui.playerController = &player;
@@ -107,13 +123,16 @@ void StaminaGauge(Engine::GameObject& hud, Player::PlayerController& player) {
 // the two rings stands out from whatever is behind; the zone a white band on the track, its edges
 // ringed again over the fill; the fill a solid disc, dark enough to stand out from the white and light
 // enough to stand out from the track, edged in the track's colour.
-void TimingBar(Engine::GameObject& hud) {
+void TimingBar(Engine::GameObject& hud, Engine::RectTransform& healthBars) {
     Engine::GameObject& object = hud.CreateChild("Timing Bar");
     object.UseTransform<Engine::RectTransform>();
     auto& bar = object.AddComponent<UI::PerfectClick>();
     bar.canvasGroup = &object.AddComponent<Engine::CanvasGroup>();
-    Engine::GameObject& area = Element(object, "Area", {0.5f, 0.5f}, {0.0f, 0.0f}, {220.0f, 220.0f});
+    Engine::GameObject& area = Element(object, "Area", {0.5f, 0.5f}, {0.0f, 0.0f}, glm::vec2(TimingBarSize));
     bar.area = &area.UseTransform<Engine::RectTransform>();
+    // Over a fist raised high on a wide screen, it would reach into them.
+    bar.keepBelow = &healthBars;
+    bar.ringsBeyondArea = 2.0f * TimingBarEdge;
     const auto disc = [&](const char* name, const char* shape, float diameter, const glm::vec4& color) {
         return &Picture(Element(area, name, {0.5f, 0.5f}, {0.0f, 0.0f}, glm::vec2(diameter)), shape, color);
     };
@@ -137,11 +156,19 @@ void TimingBar(Engine::GameObject& hud) {
     bar.fillColor = Engine::Gradient({{0.0f, TimingFillSmall}, {1.0f, TimingFillLarge}});
 }
 
-// A hint in a dark pill, built hidden, that pops in when it shows. `seenValue` names the saved value
-// that remembers it was seen.
-UI::FirstTimeHints::Hint HintView(Engine::GameObject& hud, const char* name, glm::vec2 anchor, float y,
-                                  float width, const char* text, const char* seenValue) {
-    Engine::GameObject& view = Element(hud, name, anchor, {0.0f, y}, {width, HintHeight});
+// A hint across the middle of the screen, `bottom` above its bottom edge.
+constexpr UI::Placement CentredHint(float bottom, float width) {
+    return {{0.5f, 0.0f}, {0.0f, bottom}, {width, HintHeight}};
+}
+
+// A hint in a dark pill across the screen held upright, `y` above its bottom edge, and at `inLandscape`
+// (as wide) on a turned screen; built hidden, it pops in when it shows. `seenValue` names the saved
+// value that remembers it was seen.
+UI::FirstTimeHints::Hint HintView(Engine::GameObject& hud, const char* name, float y,
+                                  const UI::Placement& inLandscape, const char* text, const char* seenValue) {
+    const float width = inLandscape.size.x;
+    Engine::GameObject& view = Element(hud, name, {0.5f, 0.0f}, {0.0f, y}, {width, HintHeight});
+    InLandscape(view, inLandscape);
     Picture(view, "Rounded", Palette::Shade);
     Engine::Text& label = Caption(view, "Text", {0.5f, 0.5f}, {0.0f, 0.0f},
                                   {width - 40.0f, HintHeight - 20.0f}, HintFontSize, text);
@@ -159,18 +186,21 @@ void FirstTimeHints(Engine::GameObject& hud, EnemySystem::Enemy& enemy, Player::
     hints.enemy = &enemy;
     hints.inputs = &inputs;
     // In the place of the start page's call to action, so that a first start shows one of them.
-    hints.tapToPunch = HintView(hud, "Tap To Punch Hint", {0.5f, 0.0f}, CallToActionBottom,
-                                CallToActionSize.x, "Tap to punch", "TapToPunchHint");
+    hints.tapToPunch = HintView(hud, "Tap To Punch Hint", CallToActionBottom, CallToActionInLandscape,
+                                "Tap to punch", "TapToPunchHint");
     hints.tapToPunch.replaces = callToAction;
     // Between the dodge buttons, its arrows pointing at them.
-    hints.dodge = HintView(hud, "Dodge Hint", {0.5f, 0.0f}, DodgeHintBottom, 500.0f, "\u00ab Dodge! \u00bb",
-                           "DodgeHint");
+    hints.dodge =
+        HintView(hud, "Dodge Hint", DodgeHintBottom, CentredHint(DodgeHintBottomInLandscape, 500.0f),
+                 "\u00ab Dodge! \u00bb", "DodgeHint");
     // On the enemy's body above the stamina gauge: well below the raised fist and the timing bar over
     // it.
-    hints.timingZone = HintView(hud, "Timing Zone Hint", {0.5f, 0.0f}, ZoneHintBottom, 700.0f,
-                                "Tap in the zone!", "TimingZoneHint");
-    hints.overheated = HintView(hud, "Overheated Hint", {0.5f, 0.0f}, OverheatHintBottom, 980.0f,
-                                "Overheated! Wait for it to cool", "OverheatedHint");
+    hints.timingZone =
+        HintView(hud, "Timing Zone Hint", ZoneHintBottom, CentredHint(ZoneHintBottomInLandscape, 700.0f),
+                 "Tap in the zone!", "TimingZoneHint");
+    hints.overheated =
+        HintView(hud, "Overheated Hint", OverheatHintBottom, CentredHint(ZoneHintBottomInLandscape, 980.0f),
+                 "Overheated! Wait for it to cool", "OverheatedHint");
 }
 
 // A ring where a refused tap lifted, on top of the fight's display.
@@ -197,10 +227,10 @@ void BuildFightHud(Engine::Scene& scene, FightingSystem::FightingManager& fight,
     hud.AddComponent<UI::FitCanvasToScreen>();
     hud.AddComponent<Engine::CanvasGroup>().SetBlocksRaycasts(false);
     hud.AddComponent<UI::GameUI>().fightingManager = &fight;
-    HealthBar(hud, "Player Health", {0.0f, 1.0f}, HealthBarsInset, player, PlayerHealth);
-    HealthBar(hud, "Enemy Health", {1.0f, 1.0f}, -HealthBarsInset, enemy, EnemyHealth);
+    Engine::RectTransform& healthBars = HealthBar(hud, "Player Health", -1.0f, player, PlayerHealth);
+    HealthBar(hud, "Enemy Health", 1.0f, enemy, EnemyHealth);
     StaminaGauge(hud, player);
-    TimingBar(hud);
+    TimingBar(hud, healthBars);
     FirstTimeHints(hud, enemy, inputs, callToAction);
     TapRefusalCue(hud, inputs);
 }

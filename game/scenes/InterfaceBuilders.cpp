@@ -19,6 +19,13 @@ Engine::GameObject& Element(Engine::GameObject& parent, std::string name, glm::v
     return object;
 }
 
+void InLandscape(Engine::GameObject& object, const UI::Placement& landscape) {
+    const auto& rect = object.UseTransform<Engine::RectTransform>();
+    auto& placement = object.AddComponent<UI::OrientedPlacement>();
+    placement.portrait = {rect.AnchorMin(), rect.AnchoredPosition(), rect.SizeDelta(), rect.Pivot()};
+    placement.landscape = landscape;
+}
+
 Engine::GameObject& Stretched(Engine::GameObject& parent, std::string name) {
     Engine::GameObject& object = parent.CreateChild(std::move(name));
     auto& rect = object.UseTransform<Engine::RectTransform>();
@@ -61,8 +68,12 @@ Engine::Button& PlainButton(Engine::GameObject& parent, std::string name, glm::v
     auto& button = object.AddComponent<Engine::Button>();
     button.SetTargetGraphic(&face);
     if (!caption.empty()) {
-        Caption(object, "Caption", {0.5f, 0.5f}, {0.0f, 0.0f}, size - glm::vec2(24.0f), fontSize, caption)
-            .SetColor(Palette::White);
+        // Stretched with the button, so that it fits a button placed anew on a turned screen.
+        Engine::GameObject& label = Stretched(object, "Caption");
+        label.UseTransform<Engine::RectTransform>().SetSizeDelta(glm::vec2(-24.0f));
+        Engine::Text& text = Label(label, fontSize, {0.5f, 0.5f});
+        text.SetText(caption);
+        text.SetColor(Palette::White);
     }
     return button;
 }

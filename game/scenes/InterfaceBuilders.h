@@ -7,6 +7,7 @@
 #include "engine/EngineFwd.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "game/ui/OrientedPlacement.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -27,9 +28,10 @@ inline constexpr glm::vec4 Shade{0.16f, 0.13f, 0.27f, 0.92f};
 inline constexpr glm::vec4 Dim{0.06f, 0.05f, 0.12f, 0.6f};
 // Lighter, for a page that leaves the scene behind it in view.
 inline constexpr glm::vec4 Veil{0.06f, 0.05f, 0.12f, 0.3f};
-// Buttons that go on with the game, and those that go back.
-inline constexpr glm::vec4 Go{0.3f, 0.78f, 0.36f, 1.0f};
-inline constexpr glm::vec4 Back{0.42f, 0.47f, 0.86f, 1.0f};
+// Buttons that go on with the game, and those that go back; both dark enough for their white captions
+// to stand out 4.5:1.
+inline constexpr glm::vec4 Go{0.13f, 0.52f, 0.22f, 1.0f};
+inline constexpr glm::vec4 Back{0.33f, 0.38f, 0.8f, 1.0f};
 inline constexpr glm::vec4 On{0.3f, 0.78f, 0.36f, 1.0f};
 inline constexpr glm::vec4 Off{0.86f, 0.3f, 0.3f, 1.0f};
 } // namespace Palette
@@ -49,6 +51,9 @@ inline constexpr float TopBarHeight = 180.0f;
 // An element pinned to a point of its parent (anchor and pivot alike).
 Engine::GameObject& Element(Engine::GameObject& parent, std::string name, glm::vec2 anchor,
                             glm::vec2 position, glm::vec2 size);
+
+// Moves `object`, placed for a screen held upright, to `landscape` while the screen is wider than tall.
+void InLandscape(Engine::GameObject& object, const UI::Placement& landscape);
 
 // An element covering its parent.
 Engine::GameObject& Stretched(Engine::GameObject& parent, std::string name);

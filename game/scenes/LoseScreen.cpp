@@ -17,11 +17,13 @@ void BuildLoseScreen(Engine::GameObject& menus) {
     Dim(page);
     Engine::GameObject& money = BuildMoney(page);
 
-    Engine::GameObject& panel = Element(page, "Panel", {0.5f, 0.5f}, {0.0f, 200.0f}, {760.0f, 560.0f});
+    constexpr glm::vec2 PanelSize{760.0f, 560.0f};
+    Engine::GameObject& panel = Element(page, "Panel", {0.5f, 0.5f}, {0.0f, 200.0f}, PanelSize);
+    InLandscape(panel, InLandscapeColumn(40.0f, PanelSize));
     Picture(panel, "Rounded", Palette::Sheet);
     Caption(panel, "Title", {0.5f, 1.0f}, {0.0f, -70.0f}, {680.0f, 140.0f}, FontSize::Heading, "YOU LOST");
     Engine::Text& hint = Caption(panel, "Hint", {0.5f, 1.0f}, {0.0f, -210.0f}, {680.0f, 70.0f},
-                                 FontSize::Small, "upgrades make you stronger");
+                                 FontSize::Small, "Upgrades make you stronger");
     auto& retry = TextButton<ActionButton>(panel, "Retry", {0.5f, 0.0f}, {0.0f, 60.0f}, {580.0f, 150.0f},
                                            "RETRY", Palette::Go);
     retry.type = ActionButton::ActionButtonType::RestartGame;

@@ -16,6 +16,11 @@ void BuildPauseScreen(Engine::GameObject& menus) {
     Dim(page);
 
     Engine::GameObject& panel = Element(page, "Panel", {0.5f, 0.5f}, {0.0f, 0.0f}, {760.0f, 860.0f});
+    // Its buttons side by side under the title.
+    InLandscape(panel, {{0.5f, 0.5f}, {0.0f, -40.0f}, {1400.0f, 480.0f}});
+    constexpr glm::vec2 ButtonSizeInLandscape{400.0f, 140.0f};
+    constexpr float ButtonsSpacingInLandscape = 440.0f;
+    constexpr float ButtonsTopInLandscape = -230.0f;
     Picture(panel, "Rounded", Palette::Sheet);
     Engine::Text& title =
         Caption(panel, "Title", {0.5f, 1.0f}, {0.0f, -50.0f}, {680.0f, 130.0f}, FontSize::Heading, "PAUSED");
@@ -24,12 +29,18 @@ void BuildPauseScreen(Engine::GameObject& menus) {
     auto& resume = TextButton<ActionButton>(panel, "Resume", {0.5f, 1.0f}, {0.0f, -240.0f}, ButtonSize,
                                             "RESUME", Palette::Go);
     resume.type = ActionButton::ActionButtonType::UnPause;
+    InLandscape(resume.GetGameObject(),
+                {{0.5f, 1.0f}, {-ButtonsSpacingInLandscape, ButtonsTopInLandscape}, ButtonSizeInLandscape});
     auto& restart = TextButton<ActionButton>(panel, "Restart", {0.5f, 1.0f}, {0.0f, -420.0f}, ButtonSize,
                                              "RESTART", Palette::Back);
     restart.type = ActionButton::ActionButtonType::RestartGame;
+    InLandscape(restart.GetGameObject(),
+                {{0.5f, 1.0f}, {0.0f, ButtonsTopInLandscape}, ButtonSizeInLandscape});
     auto& settings = TextButton<Vantor::UI::MenuSystem::MenuButton>(
         panel, "Settings", {0.5f, 1.0f}, {0.0f, -600.0f}, ButtonSize, "SETTINGS", Palette::Back);
     settings.toOpen = {"Settings"};
+    InLandscape(settings.GetGameObject(),
+                {{0.5f, 1.0f}, {ButtonsSpacingInLandscape, ButtonsTopInLandscape}, ButtonSizeInLandscape});
     EnterInTurn({&title.GetGameObject(), &resume.GetGameObject(), &restart.GetGameObject(),
                  &settings.GetGameObject()});
 }

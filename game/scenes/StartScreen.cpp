@@ -12,7 +12,9 @@ namespace Fendra::Scenes {
 namespace {
 
 // Above the call to action, clear of the enemy's face.
-constexpr float BannerBottom = CallToActionBottom + CallToActionSize.y + 40.0f;
+constexpr float BannerGap = 40.0f;
+constexpr float BannerBottom = CallToActionBottom + CallToActionSize.y + BannerGap;
+constexpr glm::vec2 BannerSize{760.0f, 300.0f};
 
 } // namespace
 
@@ -28,8 +30,9 @@ Vantor::UI::MenuSystem::Menu& BuildStartScreen(Engine::GameObject& menus) {
     IconButtonFace(settings.GetGameObject(), "Icon_Settings");
 
     // Below the enemy's face, over its body: the face is the first thing the player sees of the fight.
-    Engine::GameObject& banner =
-        Element(page, "Banner", {0.5f, 0.0f}, {0.0f, BannerBottom}, {760.0f, 300.0f});
+    Engine::GameObject& banner = Element(page, "Banner", {0.5f, 0.0f}, {0.0f, BannerBottom}, BannerSize);
+    InLandscape(banner, InLandscapeColumn(CallToActionBottomInLandscape + CallToActionSize.y + BannerGap,
+                                          BannerSize));
     Picture(banner, "Rounded", Palette::Shade);
     Caption(banner, "Title", {0.5f, 1.0f}, {0.0f, -20.0f}, {700.0f, 170.0f}, FontSize::Title, "FENDRA")
         .SetColor(Palette::Gold);
@@ -43,6 +46,7 @@ Vantor::UI::MenuSystem::Menu& BuildStartScreen(Engine::GameObject& menus) {
 
     Engine::GameObject& hint =
         Element(page, CallToActionName, {0.5f, 0.0f}, {0.0f, CallToActionBottom}, CallToActionSize);
+    InLandscape(hint, CallToActionInLandscape);
     Picture(hint, "Rounded", Palette::Shade);
     Caption(hint, "Text", {0.5f, 0.5f}, {0.0f, 0.0f}, CallToActionSize - glm::vec2(40.0f, 20.0f),
             FontSize::Button, "Tap to fight")

@@ -9,6 +9,7 @@
 #include "game/core/UpgradeValue.h"
 #include "game/scenes/InterfaceBuilders.h"
 #include "game/scenes/ItemEntrances.h"
+#include "game/scenes/Screens.h"
 #include "game/ui/UpgradeValueUI.h"
 
 #include <string>
@@ -79,6 +80,8 @@ Engine::GameObject& BuildButton(Engine::GameObject& row, const ShopItem& item, f
 void BuildUpgradeShop(Engine::GameObject& parent) {
     Engine::GameObject& row =
         Element(parent, "Shop", {0.5f, 0.0f}, {0.0f, ShopBottom}, {ButtonSpacing * 4.0f, ButtonSize.y});
+    // Beside the column of the page's own items.
+    InLandscape(row, {{1.0f, 0.0f}, {-LandscapeMargin, ShopBottom}, {ButtonSpacing * 4.0f, ButtonSize.y}});
     float x = -1.5f * ButtonSpacing;
     std::vector<Engine::GameObject*> buttons;
     for (const ShopItem& item : Items) {

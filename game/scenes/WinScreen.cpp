@@ -19,11 +19,14 @@ namespace {
 
 constexpr int BurstCoins = 8;
 constexpr glm::vec2 BurstCoinSize{80.0f, 80.0f};
+constexpr glm::vec2 CollectedSize{420.0f, 120.0f};
+constexpr glm::vec2 WinLabelSize{1000.0f, 150.0f};
+constexpr glm::vec2 NextLevelSize{620.0f, 150.0f};
 
 // The coins this level earned, in a gold pill; the coin burst writes the figure.
 Engine::GameObject& BuildCollectedMoney(Engine::GameObject& page) {
-    Engine::GameObject& pill =
-        Element(page, "Collected Money", {0.5f, 1.0f}, {0.0f, -420.0f}, {420.0f, 120.0f});
+    Engine::GameObject& pill = Element(page, "Collected Money", {0.5f, 1.0f}, {0.0f, -420.0f}, CollectedSize);
+    InLandscape(pill, InLandscapeColumn(590.0f, CollectedSize));
     Picture(pill, "Rounded", Palette::Gold);
     Engine::GameObject& coin = Element(pill, "Coin", {0.0f, 0.5f}, {20.0f, 0.0f}, {86.0f, 86.0f});
     Picture(coin, "Icon_Coin", Palette::White);
@@ -68,13 +71,20 @@ void BuildWinScreen(Engine::GameObject& menus) {
     Dim(page, Palette::Veil);
     Engine::GameObject& money = BuildMoney(page);
 
-    Caption(page, "Win Label", {0.5f, 1.0f}, {0.0f, -250.0f}, {1000.0f, 150.0f}, FontSize::Heading,
-            "LEVEL COMPLETE!")
+    // On a dark pill, which keeps it readable over the sky and the arena alike.
+    Engine::GameObject& label = Element(page, "Win Label", {0.5f, 1.0f}, {0.0f, -250.0f}, WinLabelSize);
+    Picture(label, "Rounded", Palette::Shade);
+    Caption(label, "Text", {0.5f, 0.5f}, {0.0f, 0.0f}, WinLabelSize - glm::vec2(40.0f, 20.0f),
+            FontSize::Heading, "LEVEL COMPLETE!")
         .SetColor(Palette::Gold);
+    // Below the top bar, which holds the health bars on a turned screen.
+    InLandscape(label, {{0.5f, 1.0f}, {0.0f, -TopBarHeight - 10.0f}, WinLabelSize});
     Engine::GameObject& collected = BuildCollectedMoney(page);
     Engine::GameObject& card = BuildSkinCard(page, {0.5f, 1.0f}, {0.0f, -590.0f});
-    auto& next = TextButton<ActionButton>(page, "Next Level", {0.5f, 0.0f}, {0.0f, 420.0f}, {620.0f, 150.0f},
+    InLandscape(card, InLandscapeColumn(220.0f, SkinCardSize));
+    auto& next = TextButton<ActionButton>(page, "Next Level", {0.5f, 0.0f}, {0.0f, 420.0f}, NextLevelSize,
                                           "NEXT LEVEL", Palette::Go);
+    InLandscape(next.GetGameObject(), InLandscapeColumn(40.0f, NextLevelSize));
     next.type = ActionButton::ActionButtonType::RestartGame;
     // The page pops its label and the collected money itself.
     EnterInTurn({&money, &card, &next.GetGameObject()});

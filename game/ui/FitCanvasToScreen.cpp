@@ -2,6 +2,9 @@
 
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Canvas.h"
+#include "game/ui/OrientedPlacement.h"
+
+#include <algorithm>
 
 namespace Fendra::UI {
 
@@ -9,7 +12,12 @@ void FitCanvasToScreen::Fit() const {
     auto* canvas = GetComponent<Engine::Canvas>();
     const glm::vec2 screen(Engine::Runtime::Current().ScreenSize());
     if (!canvas || screen.x <= 0.0f || screen.y <= 0.0f) return;
-    const glm::vec2 reference = canvas->ReferenceResolution();
+    const glm::vec2 current = canvas->ReferenceResolution();
+    const float shortSide = std::min(current.x, current.y);
+    const float longSide = std::max(current.x, current.y);
+    const glm::vec2 reference =
+        IsLandscape(screen) ? glm::vec2(longSide, shortSide) : glm::vec2(shortSide, longSide);
+    canvas->SetReferenceResolution(reference);
     const bool wider = screen.x * reference.y > reference.x * screen.y;
     canvas->SetMatchWidthOrHeight(wider ? 1.0f : 0.0f);
 }

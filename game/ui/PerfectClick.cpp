@@ -128,8 +128,14 @@ void PerfectClick::FollowTarget() {
     if (!_camera) _camera = Engine::Camera::Main();
     auto* parent = area ? dynamic_cast<Engine::RectTransform*>(area->Parent()) : nullptr;
     if (!target || !_camera || !parent) return;
-    const glm::vec3 screen = _camera->WorldToScreenPoint(target->GetTransform().Position());
-    if (const auto local = parent->ScreenPointToLocal(glm::vec2(screen))) area->SetAnchoredPosition(*local);
+    glm::vec2 screen(_camera->WorldToScreenPoint(target->GetTransform().Position()));
+    if (keepBelow) {
+        const float height = area->ScreenRect().Size().y;
+        const float pixelsPerUnit = area->SizeDelta().y > 0.0f ? height / area->SizeDelta().y : 0.0f;
+        const float reach = 0.5f * height + ringsBeyondArea * pixelsPerUnit;
+        screen.y = std::min(screen.y, keepBelow->ScreenRect().min.y - reach);
+    }
+    if (const auto local = parent->ScreenPointToLocal(screen)) area->SetAnchoredPosition(*local);
 }
 
 void PerfectClick::OnFingerTap(const Engine::FingerTap&) {

@@ -36,7 +36,12 @@ public:
     Engine::Image* borderImage = nullptr;
     Engine::Image* center = nullptr;
     // Placed over the target each frame; its anchors sit at its parent's pivot, as they do by default.
+    // Its rectangle is the fill's at full size.
     Engine::RectTransform* area = nullptr;
+    // When set, the bar is held whole below this element (the health bars along the top), however high
+    // the target rises on the screen; its rings reach `ringsBeyondArea` of the area's units past the area.
+    Engine::RectTransform* keepBelow = nullptr;
+    float ringsBeyondArea = 0.0f;
     glm::vec4 borderColor{1.0f};
     Engine::Gradient fillColor;
     Engine::FeedbackPlayer* correctFeedbacks = nullptr;

@@ -63,6 +63,27 @@ TEST_F(PerfectClickTest, StartsHiddenAndFollowsItsTarget) {
     EXPECT_NEAR((rect.min.y + rect.max.y) / 2, expected.y, 1.0f);
 }
 
+TEST_F(PerfectClickTest, OverATargetHighOnTheScreenTheBarIsHeldWholeBelowTheElementAboveIt) {
+    Engine::GameObject& canvas = click->GetGameObject().GetTransform().Parent()->GetGameObject();
+    Engine::GameObject& bars = AddElement(canvas, "Health Bars", {270.0f, 900.0f}, {500.0f, 40.0f});
+    click->keepBelow = &bars.UseTransform<Engine::RectTransform>();
+    click->area->SetSizeDelta({120.0f, 120.0f});
+    click->ringsBeyondArea = 10.0f;
+    // Above the top of the camera's view.
+    target->SetPosition({0.5f, 6.0f, 0.0f});
+    Activate();
+    RunFrames(40);
+    const Engine::ElementRect held = click->area->ScreenRect();
+    EXPECT_NEAR(held.max.y + 10.0f, click->keepBelow->ScreenRect().min.y, 1.0f);
+    const glm::vec3 high = Engine::Camera::Main()->WorldToScreenPoint(target->Position());
+    EXPECT_NEAR(held.Center().x, high.x, 1.0f) << "it still follows the target across";
+
+    target->SetPosition({0.5f, 1.5f, 0.0f});
+    RunFrames(1);
+    const glm::vec3 low = Engine::Camera::Main()->WorldToScreenPoint(target->Position());
+    EXPECT_NEAR(click->area->ScreenRect().Center().y, low.y, 1.0f) << "a target lower down is followed";
+}
+
 TEST_F(PerfectClickTest, TheCorrectZoneOpensLateInTheShrinkAndClosesEarlyInTheGrow) {
     Activate();
     const double start = runtime.Clock().scaledTime;

@@ -194,7 +194,8 @@ protected:
         ASSERT_TRUE(OpenWindow(size)) << "no offscreen window: " << openError;
         const glm::ivec2 drawable = window->DrawableSize();
         runtime.SetScreenSize(drawable);
-        RunFrames(1);
+        // The pages shown anew pop their items in again.
+        RunFrames(EntranceFrames);
         std::vector<CanvasDrawItem> items;
         Engine::BuildCanvasDrawList(runtime.Scenes(), drawable, items);
         Engine::RenderView view;
@@ -237,6 +238,82 @@ TEST_F(ScreensWindowTest, EveryPagesPiecesAndTheFightsDisplayKeepApartAndOnTheSc
             Show({page.menus.back()});
             DrawList(size);
             ExpectBlocksApartAndOnScreen(page.menus.back(), size);
+        }
+    }
+}
+
+// The touch areas of a page (its buttons' faces, switches and cards), named, in screen pixels.
+std::vector<std::pair<std::string, Box>> TouchAreas(const std::string& page, glm::ivec2 size) {
+    Menu* menu = nullptr;
+    MenuManager::Instance()->TryGetMenu(page, menu);
+    std::vector<std::pair<std::string, Box>> areas;
+    if (!menu) return areas;
+    for (const auto* graphic : menu->GetGameObject().GetComponentsInChildren<Engine::Graphic>()) {
+        const auto* rect = dynamic_cast<const Engine::RectTransform*>(&graphic->GetTransform());
+        if (!graphic->RaycastTarget() || !graphic->GetGameObject().ActiveInHierarchy() || !rect) continue;
+        const Engine::ElementRect on = rect->ScreenRect();
+        // The backdrop that keeps taps from the fight.
+        if (on.max.x - on.min.x >= size.x - 0.5f && on.max.y - on.min.y >= size.y - 0.5f) continue;
+        areas.emplace_back(graphic->GetGameObject().Name(), Box{on.min, on.max});
+    }
+    return areas;
+}
+
+// Each text of a page by what it says, with its height in pixels.
+std::vector<std::pair<std::string, float>> TextSizes(const std::vector<CanvasDrawItem>& items) {
+    std::vector<std::pair<std::string, float>> sizes;
+    for (const CanvasDrawItem& item : items) {
+        if (item.kind == CanvasDrawItem::Kind::Text && !item.text.empty() && item.color.a > 0.0f)
+            sizes.emplace_back(std::string(item.text), item.fontSize);
+    }
+    return sizes;
+}
+
+TEST_F(ScreensWindowTest, EveryTouchAreaIsAtLeastAFingertipAcrossAtEachShape) {
+    // Apple's and Google's guides' smallest target, in pixels of a screen at one pixel to the point.
+    constexpr float Fingertip = 44.0f;
+    for (const glm::ivec2 size : Sizes) {
+        for (const Page& page : Pages) {
+            SCOPED_TRACE(std::string(page.name) + " at " + std::to_string(size.x) + "x" +
+                         std::to_string(size.y));
+            Show({page.menus.back()});
+            DrawList(size);
+            const auto areas = TouchAreas(page.menus.back(), size);
+            EXPECT_FALSE(areas.empty());
+            for (const auto& [name, box] : areas) {
+                EXPECT_GE(box.max.x - box.min.x, Fingertip) << "'" << name << "' is too narrow to tap";
+                EXPECT_GE(box.max.y - box.min.y, Fingertip) << "'" << name << "' is too low to tap";
+            }
+        }
+    }
+}
+
+TEST_F(ScreensWindowTest, OnAScreenTurnedSidewaysTextsAndTouchAreasAreNoSmallerThanHeldUpright) {
+    for (const glm::ivec2 wide : Sizes) {
+        if (wide.x <= wide.y) continue;
+        const glm::ivec2 upright{wide.y, wide.x};
+        for (const Page& page : Pages) {
+            SCOPED_TRACE(std::string(page.name) + " at " + std::to_string(wide.x) + "x" +
+                         std::to_string(wide.y));
+            Show({page.menus.back()});
+            const auto uprightTexts = TextSizes(DrawList(upright));
+            const auto uprightAreas = TouchAreas(page.menus.back(), upright);
+            const auto wideTexts = TextSizes(DrawList(wide));
+            const auto wideAreas = TouchAreas(page.menus.back(), wide);
+            ASSERT_EQ(wideTexts.size(), uprightTexts.size());
+            for (std::size_t i = 0; i < wideTexts.size(); ++i) {
+                EXPECT_EQ(wideTexts[i].first, uprightTexts[i].first);
+                EXPECT_GE(wideTexts[i].second, uprightTexts[i].second - 0.01f)
+                    << "'" << wideTexts[i].first << "' is smaller";
+            }
+            ASSERT_EQ(wideAreas.size(), uprightAreas.size());
+            for (std::size_t i = 0; i < wideAreas.size(); ++i) {
+                const auto& [name, box] = wideAreas[i];
+                const glm::vec2 upright = uprightAreas[i].second.max - uprightAreas[i].second.min;
+                const glm::vec2 turned = box.max - box.min;
+                EXPECT_GE(std::min(turned.x, turned.y), std::min(upright.x, upright.y) - 0.01f)
+                    << "'" << name << "' is smaller";
+            }
         }
     }
 }
