@@ -66,6 +66,8 @@ public:
 private:
     void OnFingerTap(const Engine::FingerTap& tap);
     void FollowTarget();
+    // The fill's scale at _timer into the current phase.
+    void ShowFill();
     void Hide();
     float FillScale() const;
 
