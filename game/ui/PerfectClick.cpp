@@ -161,6 +161,7 @@ bool PerfectClick::Click() {
     borderImage->SetColor(result ? CorrectBorder : MissedBorder);
 
     Core::TraceKinds::PerfectClick(result);
+    OnAnswered.Invoke(result);
     if (_completeCallback) _completeCallback(result);
     return result;
 }

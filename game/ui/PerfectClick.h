@@ -41,6 +41,8 @@ public:
     Engine::Gradient fillColor;
     Engine::FeedbackPlayer* correctFeedbacks = nullptr;
     Engine::FeedbackPlayer* incorrectFeedbacks = nullptr;
+    // Raised by Click with the result, before the caller's callback: the moment the bar stops waiting.
+    Engine::Event<bool> OnAnswered;
 
     bool IsWaiting() const { return _isWaiting; }
     bool IsActive() const { return _isActive; }

@@ -6,6 +6,7 @@
 #include "engine/assets/Resources.h"
 #include "framework/modules/savevalue/SaveValueBool.h"
 #include "game/scenes/FightHud.h"
+#include "game/ui/PerfectClick.h"
 #include "tests/game/enemy/EnemyFixture.h"
 #include "tests/support/SaveCommits.h"
 
@@ -85,6 +86,12 @@ TEST_F(FirstTimeHintsTest, EachHintShowsOnceAtItsMomentSavedAtOnceThenHides) {
     ASSERT_TRUE(RunUntil([&] { return hints->timingZone.view->ActiveSelf(); }, 1200));
     EXPECT_TRUE(enemy->SuperPunch()->IsActive());
     EXPECT_EQ(written, (std::vector<std::string>{Key("DodgeHint"), Key("TimingZoneHint")}));
+    Fendra::UI::PerfectClick* bar = Fendra::UI::PerfectClick::Instance();
+    ASSERT_TRUE(RunUntil([&] { return bar && bar->IsWaiting(); }, 120));
+    RunFrames(30);
+    EXPECT_TRUE(hints->timingZone.view->ActiveSelf()) << "while the bar waits";
+    bar->Click();
+    EXPECT_FALSE(hints->timingZone.view->ActiveSelf()) << "gone the moment the bar is answered";
 
     FightThroughTwoOfEach();
     EXPECT_EQ(HintsTraced(),
