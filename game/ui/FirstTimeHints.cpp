@@ -34,6 +34,10 @@ void FirstTimeHints::OnEnable() {
         });
     if (EnemySystem::Enemy_SuperPunch* superPunch = enemy->SuperPunch())
         _superPunch = superPunch->OnEnterEvent().SubscribeScoped([this] {
+            // The timing bar is about to show: no other hint stays over the fight it is about.
+            for (Hint* other : {&dodge, &overheated}) {
+                if (other->view) other->view->SetActive(false);
+            }
             if (!Show(timingZone)) return;
             StartRoutine(HideLater(timingZone));
             HideTimingZoneWhenAnswered();

@@ -5,6 +5,8 @@
 
 #include "engine/assets/Resources.h"
 #include "framework/modules/savevalue/SaveValueBool.h"
+#include "game/enemy/EnemyWarningEffect.h"
+#include "game/player/PlayerInputs.h"
 #include "game/scenes/FightHud.h"
 #include "game/ui/PerfectClick.h"
 #include "tests/game/enemy/EnemyFixture.h"
@@ -98,6 +100,24 @@ TEST_F(FirstTimeHintsTest, EachHintShowsOnceAtItsMomentSavedAtOnceThenHides) {
               (std::vector<std::string>{"Tap to punch", "\u00ab Dodge! \u00bb", "Tap in the zone!"}))
         << "each once, though the enemy warned and super-punched again";
     for (const char* name : SeenValues) EXPECT_TRUE(store.GetBool(Key(name))) << name;
+}
+
+// The timing bar shows with no other hint over the fight: an overheat hint still up when the super punch
+// winds up goes at once.
+TEST_F(FirstTimeHintsTest, ASuperPunchHidesAnyOtherHintForItsTimingBar) {
+    Engine::Resources::Load<SaveValueBool>("OverheatedHint")->Setup();
+    BuildWithSeen({"TapToPunchHint", "DodgeHint"});
+    ASSERT_TRUE(game->StartGame());
+    const auto* warning = enemy->GetComponent<Fendra::EnemySystem::EnemyWarningEffect>();
+    using AttackPhase = Fendra::EnemySystem::Enemy_AttackState::AttackState;
+    // A super punch gives no warning: an alarm without one is the wind-up's.
+    ASSERT_TRUE(RunUntil(
+        [&] { return EnemyAttack().CurrentAttackState() == AttackPhase::Alarm && !warning->IsPlaying(); },
+        1200));
+    inputs->OnTapRefused.Invoke(Fendra::Player::TapRefusal::Overheated, glm::vec2(0.0f));
+    ASSERT_TRUE(hints->overheated.view->ActiveSelf());
+    ASSERT_TRUE(RunUntil([&] { return hints->timingZone.view->ActiveSelf(); }, 60));
+    EXPECT_FALSE(hints->overheated.view->ActiveSelf());
 }
 
 struct SeenCase {
