@@ -241,7 +241,7 @@ RunLength ResolveRunLength(const RunOptions& options, std::optional<double> scri
     if (options.frames) return {options.frames, std::nullopt};
     if (options.seconds) return {std::nullopt, options.seconds};
     if (!options.headless) return {};
-    if (options.bot && options.botLevels) return {std::nullopt, LongestBotLevelsRunSeconds};
+    if (options.bot && options.botLevels) return {std::nullopt, LongestRunSeconds};
     if (scriptEndTime) return {std::nullopt, *scriptEndTime + 1.0};
     return {std::nullopt, 10.0};
 }

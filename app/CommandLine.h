@@ -10,10 +10,9 @@
 namespace Fendra::App {
 
 // Bounds that keep a run finite: at most a day of game time, in frames of at least a millisecond. A bot
-// playing a number of levels ends with its levels; its bound only stops a bot that no longer plays, and
-// leaves room for the long fights of levels in the hundreds.
+// playing a number of levels ends with its levels; the day only stops a bot that no longer plays, and
+// holds a thousand levels (about half a day of fights and pages).
 inline constexpr double LongestRunSeconds = 24.0 * 60 * 60;
-inline constexpr double LongestBotLevelsRunSeconds = 7 * LongestRunSeconds;
 inline constexpr double ShortestFrameTime = 0.001;
 // The bot's skill when --bot-skill is not given.
 inline constexpr double DefaultBotSkill = 0.7;

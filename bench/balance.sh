@@ -73,13 +73,24 @@ for seed in ${seeds[*]}; do
     printf '  level 1, taps only: %s\n' "$tapper_taps"
 done
 
-# The bot that buys, over a thousand levels: the most times in a row it lost one level.
+# The bot that buys, over a thousand levels: the most times in a row it lost one level, and how long its
+# won fights last: the shortest, the average and the longest, over all and over each fifth of the run.
 rm -rf "$work/save"
 "$fendra" --headless --seed 1 --save-dir "$work/save" --bot --levels 1000 | awk '
-    /^Bot: level [0-9]+ stage [0-9]+ won/ { row = 0 }
+    /^Bot: level [0-9]+ stage [0-9]+ won in/ {
+        row = 0
+        t = $8; band = int(($3 - 1) / 200)
+        n++; sum += t; if (!shortest || t < shortest) shortest = t; if (t > longest) longest = t
+        bn[band]++; bsum[band] += t; if (!bmin[band] || t < bmin[band]) bmin[band] = t; if (t > bmax[band]) bmax[band] = t
+    }
     /^Bot: level [0-9]+ stage [0-9]+ lost/ { row = ($3 == level) ? row + 1 : 1; level = $3; if (row > most) most = row }
     /^Bot: [0-9]+ levels played/ { summary = $0 }
-    END { printf "skill 0.7, buying, 1000 levels (seed 1): lost one level at most %d times in a row; %s\n", most, summary }'
+    END {
+        printf "skill 0.7, buying, 1000 levels (seed 1): lost one level at most %d times in a row; %s\n", most, summary
+        printf "  won fights: %.1f / %.1f / %.1f s (shortest / average / longest)\n", shortest, n ? sum / n : 0, longest
+        for (b = 0; b < 5; b++) if (bn[b])
+            printf "  levels %d-%d: %.1f / %.1f / %.1f s\n", 200 * b + 1, 200 * b + 200, bmin[b], bsum[b] / bn[b], bmax[b]
+    }'
 
 
 # Nobody: only the tap that starts the fight, at the middle of the screen.

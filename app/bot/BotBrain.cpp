@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <utility>
 
 namespace Fendra::App::Bot {
@@ -14,6 +15,10 @@ constexpr std::array<const char*, 6> PagesInOrder{"Settings", "Pause", "Win", "L
 // A beat after a page shows before pressing on it, and between two presses on a page.
 constexpr double LookAtPageSeconds = 0.5;
 constexpr double BetweenPressesSeconds = 0.35;
+// A win page holds the level's coins back while its pieces pop in (the first lands about 1.45 s after it
+// opens), then counts them into the purse: the bot goes on only once the purse has shown one figure
+// for longer than that pause.
+constexpr double MoneySteadySeconds = 1.5;
 // The pause between punches: a steady tapper's half second, quicker with skill.
 constexpr double SlowestPunchSeconds = 0.5;
 constexpr double PunchSpeedUpBySkill = 0.2;
@@ -64,13 +69,19 @@ std::optional<BotTap> BotBrain::Decide(const ScreenView& view, double time) {
     if (screen != _screen) {
         _screen = screen;
         _nextPressAt = time + LookAtPageSeconds + ReactionDelay();
+        _refusedHere.clear();
+        _lastPurchase.reset();
+    }
+    if (view.money != _moneySeen) {
+        _moneySeen = view.money;
+        _moneySteadySince = time;
     }
     if (screen == "Game") return InFight(view, time);
     if (screen.empty() || time < _nextPressAt) return std::nullopt;
     _nextPressAt = time + BetweenPressesSeconds;
 
-    if (screen == "Win") return OnResultPage(view, "Next Level");
-    if (screen == "Lose") return OnResultPage(view, "Retry");
+    if (screen == "Win") return OnResultPage(view, "Next Level", time);
+    if (screen == "Lose") return OnResultPage(view, "Retry", time);
     if (screen == "Start") return BotTap{view.fightPoint, "starts the fight"};
     const ScreenButton* close = view.Button(screen == "Pause" ? "Resume" : "Close");
     if (!close) return std::nullopt;
@@ -81,14 +92,14 @@ const ShopOffer* BotBrain::OfferToBuy(const ScreenView& view) {
     if (_lastPurchase) {
         for (const ShopOffer& offer : view.shop) {
             if (offer.button.name == _lastPurchase->offer && offer.level == _lastPurchase->level)
-                _soldOut.insert(offer.button.name);
+                _refusedHere.insert(offer.button.name);
         }
         _lastPurchase.reset();
     }
     if (!_settings.buysUpgrades || !view.money) return nullptr;
     const ShopOffer* best = nullptr;
     for (const ShopOffer& offer : view.shop) {
-        if (offer.cost > *view.money || _soldOut.count(offer.button.name)) continue;
+        if (offer.topLevel || offer.cost > *view.money || _refusedHere.count(offer.button.name)) continue;
         if (!best || offer.cost < best->cost ||
             (offer.cost == best->cost && Preference(offer.button.name) < Preference(best->button.name)))
             best = &offer;
@@ -96,14 +107,18 @@ const ShopOffer* BotBrain::OfferToBuy(const ScreenView& view) {
     return best;
 }
 
-std::optional<BotTap> BotBrain::OnResultPage(const ScreenView& view, const char* goOn) {
+std::optional<BotTap> BotBrain::OnResultPage(const ScreenView& view, const char* goOn, double time) {
     if (const ShopOffer* offer = OfferToBuy(view)) {
         _lastPurchase = Purchase{offer->button.name, offer->level};
         return BotTap{offer->button.center,
                       "buys " + offer->button.name + " for " + std::to_string(offer->cost)};
     }
+    if (time - _moneySteadySince < MoneySteadySeconds) return std::nullopt;
     const ScreenButton* next = view.Button(goOn);
     if (!next) return std::nullopt;
+    // The page stays in sight for a moment while the next scene loads behind its cover; nothing more is
+    // pressed on it.
+    _nextPressAt = std::numeric_limits<double>::infinity();
     return BotTap{next->center, "presses " + next->name};
 }
 

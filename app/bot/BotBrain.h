@@ -4,8 +4,9 @@
 // In the fight it punches at a steady pace with taps over the fight, answers the enemy's warning with
 // a dodge button after its reaction delay, and answers the timing bar: inside the zone with the
 // skill's chance, late otherwise. On the win and lose pages it buys what it can afford, the cheapest
-// offer first, then goes on (next level, retry); on the start page it taps to fight; a pause or the
-// settings it closes. Like a person it waits a moment after a page shows before pressing on it.
+// offer first, then goes on (next level, retry) once the coins have stopped counting into its purse;
+// on the start page it taps to fight; a pause or the settings it closes. Like a person it waits a
+// moment after a page shows before pressing on it.
 //
 // Skill 0 is the player who only taps: no dodges, nothing aimed at the bar, whatever the screen shows.
 
@@ -51,7 +52,7 @@ private:
         int level = 0;
     };
 
-    std::optional<BotTap> OnResultPage(const ScreenView& view, const char* goOn);
+    std::optional<BotTap> OnResultPage(const ScreenView& view, const char* goOn, double time);
     std::optional<BotTap> InFight(const ScreenView& view, double time);
     std::optional<BotTap> FollowUpDodge(const ScreenView& view, double time);
     std::optional<BotTap> AnswerTimingBar(const ScreenView& view, const TimingBarView& bar);
@@ -75,8 +76,12 @@ private:
     BarAnswer _barAnswer = BarAnswer::Undecided;
     float _lastFill = 1.0f;
     std::optional<Purchase> _lastPurchase;
-    // Offers whose level did not move when bought: at their highest.
-    std::set<std::string> _soldOut;
+    // Offers whose level did not move when pressed, passed over until the page changes: a press that
+    // did not take is not a sold-out upgrade, which its card says itself.
+    std::set<std::string> _refusedHere;
+    // The coins the page showed last, and since when.
+    std::optional<int> _moneySeen;
+    double _moneySteadySince = 0.0;
 };
 
 } // namespace Fendra::App::Bot

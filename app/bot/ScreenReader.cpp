@@ -24,6 +24,8 @@ constexpr float ShownAlpha = 0.95f;
 // Where a tap lands on the fight, as fractions of the screen: above the dodge buttons and the stamina
 // gauge, below the health bars.
 constexpr glm::vec2 FightPointOnScreen{0.5f, 0.625f};
+// What a shop card says in place of its gain once the upgrade can go no higher.
+constexpr std::string_view TopLevelLabel = "Top level";
 
 const Engine::RectTransform* RectOf(const Engine::GameObject& object) {
     return dynamic_cast<const Engine::RectTransform*>(&object.GetTransform());
@@ -81,7 +83,8 @@ void ReadPage(const Engine::GameObject& page, ScreenView& view) {
         const auto level = offer->levelText ? NumberIn(offer->levelText->GetText()) : std::optional<int>(0);
         if (!cost || !level) continue;
         const Engine::GameObject& object = offer->upgradeButton->GetGameObject();
-        view.shop.push_back({{object.Name(), ScreenCenter(object)}, *cost, *level});
+        const bool topLevel = offer->gainText && offer->gainText->GetText() == TopLevelLabel;
+        view.shop.push_back({{object.Name(), ScreenCenter(object)}, *cost, *level, topLevel});
     }
     if (!view.money) view.money = MoneyShownOn(page);
 }

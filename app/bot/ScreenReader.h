@@ -21,11 +21,13 @@ struct ScreenButton {
     glm::vec2 center{0.0f};
 };
 
-// A shop button with the price and level its labels show.
+// A shop button with the price and level its labels show, and whether its card says the upgrade is at
+// its top level.
 struct ShopOffer {
     ScreenButton button;
     int cost = 0;
     int level = 0;
+    bool topLevel = false;
 };
 
 // The timing bar while it waits for an answer: its fill as a fraction of the bar's full size, and the

@@ -1,6 +1,7 @@
 #include "game/enemy/Enemy.h"
 
 #include "engine/core/Transform.h"
+#include "engine/feedback/FeedbackPlayer.h"
 #include "engine/random/Random.h"
 #include "engine/render/DamageNumbers.h"
 #include "framework/modules/levels/LevelsManager.h"
@@ -73,7 +74,10 @@ void Enemy::EnterDieStateIfDead() {
 }
 
 FightingSystem::DamageResultData Enemy::Damage(const FightingSystem::DamageData& damageData) {
-    if (blockState && blockState->IsActive()) return {damageData, 0.0f, false};
+    if (blockState && blockState->IsActive()) {
+        if (guardFeedbacks) guardFeedbacks->Play();
+        return {damageData, 0.0f, false};
+    }
     const FightingSystem::DamageResultData result = Fighter::Damage(damageData);
     if (dieState && !dieState->IsActive() && !IsAlive()) {
         ChangeState(dieState);

@@ -7,9 +7,9 @@
 // mesh); the fighter's own set-up enters idle; the die, patrol, stun, attack, block and super-punch
 // states are initialised.
 //
-// A hit while blocking takes nothing and shows nothing. Otherwise the health takes it; a dead enemy
-// goes to its die state, a stunning hit on a surviving one stuns it for StunDuration, and any other
-// hit may start a block (not while stunned) and floats its damage over the enemy. A death that the
+// A hit while blocking takes nothing, floats no number and plays guardFeedbacks. Otherwise the health takes
+// it; a dead enemy goes to its die state, a stunning hit on a surviving one stuns it for StunDuration, and
+// any other hit may start a block (not while stunned) and floats its damage over the enemy. A death that the
 // current state refused to let go (a super punch under way) enters the die state as soon as that state
 // can be left: at the next hit, or at the latest in the next frame that allows it.
 
@@ -30,6 +30,8 @@ public:
     Engine::Transform* damagePopupSpawnPoint = nullptr;
     // May be empty: then no number is shown.
     Engine::DamageNumbers* damagePopup = nullptr;
+    // What a hit on the raised guard plays; may be empty.
+    Engine::FeedbackPlayer* guardFeedbacks = nullptr;
     Engine::Ragdoll* ragdoll = nullptr;
     Enemy_DieState* dieState = nullptr;
     Enemy_PatrolState* patrolState = nullptr;

@@ -64,8 +64,8 @@ void EnemyWarningEffect::LateUpdate() {
     if (!hand) return;
     const float x = std::clamp(_seconds / windupSeconds, 0.0f, 1.0f);
     const float eased = x * (2.0f - x);
-    const glm::vec3 away{_rightHand ? windup.x : -windup.x, windup.y, windup.z};
-    hand->SetLocalPosition(hand->LocalPosition() + eased * away);
+    const glm::vec3 drawnBack{_rightHand ? windup.x : -windup.x, windup.y, windup.z};
+    hand->SetLocalPosition(glm::mix(hand->LocalPosition(), drawnBack, eased));
 }
 
 } // namespace Fendra::EnemySystem

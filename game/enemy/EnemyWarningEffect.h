@@ -1,9 +1,9 @@
 #pragma once
 // The warning before the enemy's punch, on the fist that will throw it and nowhere else: from Play
 // until Stop the glove pulses between its own colour and a hot glow with a bright rim, and its arm
-// draws back and out, away from the face, so that the punch's side reads at a glance and the face
-// stays in view. A small burst of sparks marks the moment it lights. Stop gives the glove back its
-// colour, and the animator puts the arm back in the next frame.
+// draws back and out to the side, clear of the face whatever pose it starts from, so that the punch's
+// side reads at a glance and the face stays in view. A small burst of sparks marks the moment it lights. Stop
+// gives the glove back its colour, and the animator puts the arm back in the next frame.
 
 #include "engine/EngineFwd.h"
 #include "engine/core/Component.h"
@@ -31,9 +31,11 @@ public:
     float glowRim = 3.0f;
     float pulsesPerSecond = 5.0f;
     float sparksPerSecond = 12.0f;
-    // How far the fist draws back, in the enemy's own space with +x out towards the fist's side, and
-    // how long it takes to get there.
-    glm::vec3 windup{0.12f, 0.1f, -0.26f};
+    // Where the fist draws back to, in the enemy's own space with +x out towards the fist's side, and
+    // how long it takes to get there from wherever the animation holds it. A place rather than a step
+    // from the pose: from the raised guard, in front of the face, a step back would leave the glove
+    // over the face as soon as the view sways with a dodge.
+    glm::vec3 windup{0.42f, 1.66f, -0.06f};
     float windupSeconds = 0.3f;
 
     bool IsPlaying() const { return _isPlaying; }

@@ -22,6 +22,7 @@
 #include "game/enemy/EnemyBodySkins.h"
 #include "game/enemy/EnemyDizzyEffect.h"
 #include "game/enemy/EnemyFace.h"
+#include "game/enemy/EnemyGuardFlash.h"
 #include "game/enemy/EnemyHand.h"
 #include "game/enemy/EnemyPatrolPath.h"
 #include "game/enemy/EnemyTuning.h"
@@ -58,6 +59,14 @@ constexpr glm::vec3 HeadRest{0.0f, 1.72f, 0.0f};
 constexpr glm::vec3 RightHandRest{0.24f, 1.6f, 0.2f};
 constexpr glm::vec3 LeftHandRest{-0.24f, 1.6f, 0.2f};
 constexpr glm::vec3 DamagePopupSpot{-0.2f, 1.45f, 0.1f};
+// The guard's flash: a shield just in front of the gloves as the block pose holds them, a bright ring of
+// beads around a faint disc, in a pale blue apart from the hit's warm sparks.
+constexpr glm::vec3 GuardFlashSpot{0.0f, 1.63f, 0.62f};
+constexpr glm::vec3 GuardFlashColor{0.4f, 0.72f, 1.0f};
+constexpr float GuardRingRadius = 0.17f;
+constexpr int GuardRingBeads = 28;
+constexpr float GuardBeadSize = 0.028f;
+constexpr float GuardDiscOpacity = 0.22f;
 
 constexpr glm::vec3 Skin{0.93f, 0.72f, 0.56f};
 constexpr glm::vec3 Eyes{0.1f, 0.08f, 0.12f};
@@ -292,6 +301,28 @@ void AddDeath(Engine::GameObject& enemy, EnemySystem::Enemy& fighter, Player::Pl
     fighter.dieState->dieFeedbacks = &die;
 }
 
+void AddGuardFlash(Engine::GameObject& enemy, EnemySystem::Enemy& fighter) {
+    Engine::GameObject& shield = enemy.CreateChild("Guard Shield");
+    shield.GetTransform().SetLocalPosition(GuardFlashSpot);
+    const auto glow = [&](const char* name, const glm::vec3& position, const glm::vec3& scale,
+                          float opacity) {
+        Engine::MeshRenderer& part =
+            AddGlowing(shield, name, PrimitiveShape::Sphere, position, scale, GuardFlashColor);
+        part.GetMaterial().blend = Engine::BlendMode::Additive;
+        part.GetMaterial().opacity = opacity;
+    };
+    glow("Disc", glm::vec3(0.0f), {2.0f * GuardRingRadius, 2.0f * GuardRingRadius, 0.02f}, GuardDiscOpacity);
+    for (int i = 0; i < GuardRingBeads; ++i) {
+        const float angle = glm::two_pi<float>() * static_cast<float>(i) / GuardRingBeads;
+        glow("Bead", GuardRingRadius * glm::vec3(std::cos(angle), std::sin(angle), 0.0f), glm::vec3(0.06f),
+             1.0f);
+    }
+    shield.SetActive(false);
+    auto& guard = enemy.CreateChild("Guard Feedbacks").AddComponent<Engine::FeedbackPlayer>();
+    guard.Add<EnemySystem::EnemyGuardFlash>(EnemySystem::GuardFlashSettings{.shield = &shield});
+    fighter.guardFeedbacks = &guard;
+}
+
 // The knockout between the killing blow and the win: the body lands with a thump and a puff of dust.
 void AddKnockout(FightingSystem::FightingManager& fight, Engine::GameObject& enemy,
                  const ArenaEffects& effects) {
@@ -391,6 +422,7 @@ EnemySystem::Enemy& BuildEnemy(Engine::Scene& scene, FightingSystem::FightingMan
     AddDizzyEffect(enemy, *fighter.stunState);
     AddPatrol(scene, *fighter.patrolState, tuning);
     AddDeath(enemy, fighter, player);
+    AddGuardFlash(enemy, fighter);
     AddKnockout(fight, enemy, effects);
     fight.enemy = &fighter;
     return fighter;

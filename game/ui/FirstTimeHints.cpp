@@ -11,6 +11,7 @@
 #include "game/enemy/states/Enemy_AttackState.h"
 #include "game/enemy/states/Enemy_SuperPunch.h"
 #include "game/player/PlayerInputs.h"
+#include "game/ui/PerfectClick.h"
 
 namespace Fendra::UI {
 
@@ -33,7 +34,13 @@ void FirstTimeHints::OnEnable() {
         });
     if (EnemySystem::Enemy_SuperPunch* superPunch = enemy->SuperPunch())
         _superPunch = superPunch->OnEnterEvent().SubscribeScoped([this] {
-            if (Show(timingZone)) StartRoutine(HideLater(timingZone));
+            // The timing bar is about to show: no other hint stays over the fight it is about.
+            for (Hint* other : {&dodge, &overheated}) {
+                if (other->view) other->view->SetActive(false);
+            }
+            if (!Show(timingZone)) return;
+            StartRoutine(HideLater(timingZone));
+            HideTimingZoneWhenAnswered();
         });
 }
 
@@ -42,6 +49,7 @@ void FirstTimeHints::OnDisable() {
     _warning.Release();
     _superPunch.Release();
     _tapRefused.Release();
+    _barAnswered.Release();
 }
 
 void FirstTimeHints::Start() {
@@ -69,6 +77,15 @@ void FirstTimeHints::OnGameOnChanged(bool isGameOn) {
     for (Hint* hint : {&dodge, &timingZone, &overheated}) {
         if (hint->view) hint->view->SetActive(false);
     }
+}
+
+void FirstTimeHints::HideTimingZoneWhenAnswered() {
+    PerfectClick* bar = PerfectClick::Instance();
+    if (!bar) return;
+    _barAnswered = bar->OnAnswered.SubscribeScoped([this](bool) {
+        if (timingZone.view) timingZone.view->SetActive(false);
+        _barAnswered.Release();
+    });
 }
 
 Engine::Routine FirstTimeHints::HideLater(Hint& hint) {

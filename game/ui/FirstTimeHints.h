@@ -2,7 +2,9 @@
 // Teaches a first-time player in play, once per install: "tap to punch" from the start of the first
 // game scene until the first tap, the dodge hint at the enemy's first warning and the timing-bar hint
 // at its first super punch, the overheat hint at the first tap an overheated gauge refuses, each of the
-// last three for showDuration seconds of game time.
+// last three for showDuration seconds of game time. While the timing bar is shown no other hint is: a
+// super punch hides the dodge and overheat hints, and the timing-bar hint goes the moment the bar is
+// answered (in the zone, late, or by its own end).
 //
 // A hint whose saved value says it was seen never shows; showing one sets that value and saves the
 // store at once, so a crash or a reload right after it does not teach it again. Each hint shown is a
@@ -49,11 +51,13 @@ private:
     bool Show(Hint& hint);
     void OnGameOnChanged(bool isGameOn);
     Engine::Routine HideLater(Hint& hint);
+    void HideTimingZoneWhenAnswered();
 
     Engine::Subscription _gameOn;
     Engine::Subscription _warning;
     Engine::Subscription _superPunch;
     Engine::Subscription _tapRefused;
+    Engine::Subscription _barAnswered;
 };
 
 } // namespace Fendra::UI

@@ -92,6 +92,7 @@ void PerfectClick::Activate(Engine::Transform& target, std::function<void(bool)>
     Engine::TweenLocalScale(GetTransform(), glm::vec3(1.0f), fadeOutDuration)
         .SetEase(Engine::Ease::OutSine)
         .From(glm::vec3(AppearScale));
+    canvasGroup->SetAlpha(0.0f);
     FadeGroup(*canvasGroup, 1.0f, fadeOutDuration);
 
     _isWaiting = true;
@@ -100,6 +101,13 @@ void PerfectClick::Activate(Engine::Transform& target, std::function<void(bool)>
     center->SetColor(glm::vec4(1.0f));
     _scaleUp = false;
     _coolDownTimer = 0.0f;
+    // The frame this attempt starts in is drawn before the bar's next update, so the attempt's whole
+    // starting look is set here: faded out, over its target, the fill at its start. The scene's first
+    // bar would otherwise flash for a frame at full strength where it was built, and a later one would
+    // start from the last attempt's place and fill.
+    FollowTarget();
+    ShowFill();
+    fillImage->SetColor(fillColor.Evaluate(GetCurrentValue()));
 }
 
 void PerfectClick::Update() {
@@ -109,11 +117,7 @@ void PerfectClick::Update() {
 
     FollowTarget();
     _timer += deltaTime;
-    const float x = std::clamp(_timer / duration, 0.0f, 1.0f);
-    const float eased = 3.0f * x * x - 2.0f * x * x * x;
-    const float from = _scaleUp ? minSize : maxSize;
-    const float to = _scaleUp ? maxSize : minSize;
-    fillImage->GetTransform().SetLocalScale(glm::vec3(from + (to - from) * eased));
+    ShowFill();
 
     if (_scaleUp && _timer >= duration) Click();
     if (_timer >= duration) {
@@ -121,6 +125,14 @@ void PerfectClick::Update() {
         _scaleUp = !_scaleUp;
     }
     fillImage->SetColor(fillColor.Evaluate(GetCurrentValue()));
+}
+
+void PerfectClick::ShowFill() {
+    const float x = std::clamp(_timer / duration, 0.0f, 1.0f);
+    const float eased = 3.0f * x * x - 2.0f * x * x * x;
+    const float from = _scaleUp ? minSize : maxSize;
+    const float to = _scaleUp ? maxSize : minSize;
+    fillImage->GetTransform().SetLocalScale(glm::vec3(from + (to - from) * eased));
 }
 
 void PerfectClick::FollowTarget() {
@@ -155,6 +167,7 @@ bool PerfectClick::Click() {
     borderImage->SetColor(result ? CorrectBorder : MissedBorder);
 
     Core::TraceKinds::PerfectClick(result);
+    OnAnswered.Invoke(result);
     if (_completeCallback) _completeCallback(result);
     return result;
 }

@@ -46,6 +46,8 @@ public:
     Engine::Gradient fillColor;
     Engine::FeedbackPlayer* correctFeedbacks = nullptr;
     Engine::FeedbackPlayer* incorrectFeedbacks = nullptr;
+    // Raised by Click with the result, before the caller's callback: the moment the bar stops waiting.
+    Engine::Event<bool> OnAnswered;
 
     bool IsWaiting() const { return _isWaiting; }
     bool IsActive() const { return _isActive; }
@@ -71,6 +73,8 @@ public:
 private:
     void OnFingerTap(const Engine::FingerTap& tap);
     void FollowTarget();
+    // The fill's scale at _timer into the current phase.
+    void ShowFill();
     void Hide();
     float FillScale() const;
 

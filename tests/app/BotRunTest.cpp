@@ -1,6 +1,7 @@
 // The built-in player in the real executable, headless: it wins level 1 at its default skill and by taps
 // alone, plays a number of levels in a row with a line for each, and over a thousand levels the heap
-// stays flat, the log clean, and no level stops the bot that buys upgrades for long.
+// stays flat, the log clean, no level stops the bot that buys upgrades for long, and its fights stay
+// as long in the last levels as in the first.
 
 #include "engine/save/SqliteSaveStore.h"
 #include "framework/modules/levels/LevelsManager.h"
@@ -107,9 +108,11 @@ TEST_F(BotRunTest, AThousandLevelsInOneRunKeepTheHeapFlatAndTheLogCleanAndNoLeve
         (folder / "save").string());
     ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
     std::vector<long long> heap;
-    const std::regex result(R"(^Bot: level (\d+) stage \d+ (won|lost) in )");
+    const std::regex result(R"(^Bot: level (\d+) stage \d+ (won|lost) in ([0-9.]+) s)");
     std::string lostLevel;
     int lostInARow = 0, mostLostInARow = 0;
+    // The seconds of the won fights in each fifth of the run.
+    std::vector<std::vector<double>> fights(5);
     std::istringstream lines(run.output);
     for (std::string text; std::getline(lines, text);) {
         EXPECT_FALSE(!text.empty() && text.front() == '[') << "a warning or an error: " << text;
@@ -119,6 +122,8 @@ TEST_F(BotRunTest, AThousandLevelsInOneRunKeepTheHeapFlatAndTheLogCleanAndNoLeve
         ASSERT_TRUE(std::regex_search(text, match, result)) << text;
         if (match[2] == "won") {
             lostInARow = 0;
+            const std::size_t played = std::min<std::size_t>(heap.size(), 1000) - 1;
+            fights[played / 200].push_back(std::stod(match[3]));
         } else {
             lostInARow = match[1] == lostLevel ? lostInARow + 1 : 1;
             lostLevel = match[1];
@@ -126,8 +131,17 @@ TEST_F(BotRunTest, AThousandLevelsInOneRunKeepTheHeapFlatAndTheLogCleanAndNoLeve
         }
     }
     ASSERT_EQ(heap.size(), 1000u);
-    // A player who buys upgrades as it goes never meets a level it cannot get past.
+    // A player who buys upgrades as it goes never meets a level it cannot get past, and its fights take
+    // about as long at level 1,000 as in the first levels.
     EXPECT_LE(mostLostInARow, 5);
+    for (std::size_t fifth = 0; fifth < fights.size(); ++fifth) {
+        ASSERT_FALSE(fights[fifth].empty());
+        double seconds = 0.0;
+        for (const double fight : fights[fifth]) seconds += fight;
+        const double average = seconds / static_cast<double>(fights[fifth].size());
+        EXPECT_GE(average, 20.0) << "levels " << 200 * fifth + 1 << " to " << 200 * fifth + 200;
+        EXPECT_LE(average, 60.0) << "levels " << 200 * fifth + 1 << " to " << 200 * fifth + 200;
+    }
     if (heap[9] == 0) GTEST_SKIP() << "the C library does not tell the heap in use";
     // Caches settle within the first hundred levels (a few kilobytes); a leak of a few dozen bytes a
     // level shows over the last five hundred.

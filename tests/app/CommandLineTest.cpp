@@ -231,7 +231,7 @@ TEST(CommandLine, RunLengthComesFromTheFlagsThenTheScriptThenTheDefault) {
          {"--headless", "--bot", "--levels", "3"},
          std::nullopt,
          std::nullopt,
-         7 * 86400.0},
+         86400.0},
         {"bot levels and seconds",
          {"--headless", "--bot", "--levels", "3", "--seconds", "5"},
          std::nullopt,

@@ -1,19 +1,46 @@
 // The enemy's attack cycle and super punch against the player, in the game's own build of both.
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/enemy/EnemyBodyRenderer.h"
+#include "game/enemy/EnemyBodySkins.h"
 #include "game/enemy/EnemyWarningEffect.h"
 #include "game/fighting/Health.h"
 #include "tests/game/enemy/EnemyFixture.h"
 
+#include <algorithm>
+#include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
 using AttackPhase = Fendra::EnemySystem::Enemy_AttackState::AttackState;
+
+// A mesh as the camera sees it: the circle, in screen pixels, round its bounding sphere.
+struct SeenCircle {
+    glm::vec2 centre{0.0f};
+    float radius = 0.0f;
+};
+
+SeenCircle SeenFromCamera(const Engine::MeshRenderer& mesh) {
+    const Engine::Camera* camera = Engine::Camera::Main();
+    const Engine::Transform& transform = mesh.GetTransform();
+    // The primitives fill a unit cube: half its diagonal bounds a box, half its largest side a sphere.
+    const glm::vec3 size = transform.LossyScale();
+    const float radius = mesh.Shape() == Engine::PrimitiveShape::Sphere
+                             ? 0.5f * std::max({size.x, size.y, size.z})
+                             : 0.5f * glm::length(size);
+    const glm::vec3 centre = camera->WorldToScreenPoint(transform.Position());
+    const glm::vec3 edge =
+        camera->WorldToScreenPoint(transform.Position() + radius * camera->GetTransform().Right());
+    return {glm::vec2(centre), glm::length(glm::vec2(edge) - glm::vec2(centre))};
+}
 
 class EnemyAttackTest : public Fendra::Testing::EnemyFixture {
 protected:
@@ -164,6 +191,61 @@ TEST_F(EnemyAttackTest, EachWarningLightsAndDrawsBackOnlyTheFistThatThenPunches)
         warnedHands.insert(right ? "Right" : "Left");
     }
     EXPECT_EQ(warnedHands.size(), 2u) << "both hands warn in turn";
+}
+
+// From the player's camera, the warned glove and its arm's drawing back keep clear of the eyes, brows,
+// nose and mouth in every frame of the warning: for each of the builds (their heads and fists differ in
+// size), on either hand, with the enemy at rest or its guard up (the gloves then start in front of the
+// face), and with the player standing or dodging, which sways the view.
+TEST_F(EnemyAttackTest, TheWarnedGloveLeavesTheFaceInViewThroughoutItsWarning) {
+    ASSERT_TRUE(game->StartGame());
+    // Each warning is played here, on the hand and pose asked for.
+    EnemyAttack().attackRate = 1e6f;
+    std::vector<const Engine::MeshRenderer*> face;
+    for (const Engine::MeshRenderer* mesh :
+         enemy->GetGameObject().GetComponentsInChildren<Engine::MeshRenderer>()) {
+        const std::string& name = mesh->GetGameObject().Name();
+        if (name == "Eye" || name == "Brow" || name == "Nose" || name == "Mouth") face.push_back(mesh);
+    }
+    ASSERT_EQ(face.size(), 6u);
+    using DodgeMove = void (Fendra::Player::States::Player_DodgeState::*)(bool);
+    const struct {
+        const char* player;
+        DodgeMove dodge;
+    } players[] = {{"standing", nullptr},
+                   {"dodging left", &Fendra::Player::States::Player_DodgeState::DodgeLeft},
+                   {"dodging right", &Fendra::Player::States::Player_DodgeState::DodgeRight}};
+    auto* body = enemy->GetComponent<Fendra::EnemySystem::EnemyBodyRenderer>();
+    for (const auto& build : Fendra::EnemySystem::EnemyBodySkins()) {
+        body->SetSharedMesh(build.BodySkin());
+        for (const bool guarded : {false, true}) {
+            for (const bool right : {true, false}) {
+                for (const auto& [what, dodge] : players) {
+                    SCOPED_TRACE(build.name + (right ? ", right fist" : ", left fist") +
+                                 (guarded ? ", guard up, " : ", at rest, ") + what);
+                    if (guarded) enemy->blockState->StartBlock(nullptr);
+                    if (dodge) (Dodge().*dodge)(true);
+                    warning->Play(right);
+                    const Engine::MeshRenderer& fist = *(right ? warning->right : warning->left).fist;
+                    float closest = 1e9f;
+                    for (int frame = 0; frame < 30; ++frame) {
+                        Step();
+                        const SeenCircle glove = SeenFromCamera(fist);
+                        for (const Engine::MeshRenderer* part : face) {
+                            const SeenCircle seen = SeenFromCamera(*part);
+                            closest = std::min(closest, glm::length(glove.centre - seen.centre) -
+                                                            glove.radius - seen.radius);
+                        }
+                    }
+                    EXPECT_GT(closest, 0.0f) << "pixels between the glove and the nearest part of the face";
+                    warning->Stop();
+                    if (guarded) enemy->blockState->CompleteBlock();
+                    // The dodge and the guard over, the next case starts from rest.
+                    RunFrames(90);
+                }
+            }
+        }
+    }
 }
 
 } // namespace

@@ -60,7 +60,15 @@ TEST_F(EnemyTest, EveryLevelsEnemyIsAliveAndAtLeastAsStrongAsTheLevelBefore) {
     EXPECT_EQ(enemy->DamageAmountAtLevel(INT_MAX), INT_MAX);
 }
 
-TEST_F(EnemyTest, AHitTakesHealthShowsItsNumberAndABlockedOneTakesAndShowsNothing) {
+// A blocked hit reads apart from one that lands: no number, and the guard flashes instead.
+TEST_F(EnemyTest, AHitTakesHealthShowsItsNumberAndABlockedOneTakesNothingAndFlashesTheGuard) {
+    Engine::GameObject* shield = enemy->GetGameObject().FindDescendant("Guard Shield");
+    ASSERT_NE(shield, nullptr);
+    const auto guardFlashes = [&] {
+        std::size_t flashes = 0;
+        for (const auto& line : trace.Lines("feedback")) flashes += line["object"] == "Guard Feedbacks";
+        return flashes;
+    };
     enemy->blockState->blockChance = 0.0f;
     const auto first = Hit(4.0f);
     EXPECT_FLOAT_EQ(first.ActualDamageAmount, 4.0f);
@@ -71,16 +79,23 @@ TEST_F(EnemyTest, AHitTakesHealthShowsItsNumberAndABlockedOneTakesAndShowsNothin
     Hit(1.0f);
     EXPECT_EQ(EnemyState(), enemy->BlockState()) << "the block protects from the next hits";
     EXPECT_FLOAT_EQ(enemy->GetHealth()->CurrentHealth(), 60.0f) << "not from the one that started it";
+    EXPECT_EQ(guardFlashes(), 0u) << "hits that hurt do not flash the guard";
+    EXPECT_FALSE(shield->ActiveSelf());
     const std::size_t shown = NumbersShown();
     const auto blocked = Hit(5.0f);
     EXPECT_FLOAT_EQ(blocked.ActualDamageAmount, 0.0f);
     EXPECT_FALSE(blocked.IsTargetDead);
     EXPECT_FLOAT_EQ(enemy->GetHealth()->CurrentHealth(), 60.0f);
     EXPECT_EQ(NumbersShown(), shown);
+    EXPECT_EQ(guardFlashes(), 1u);
+    EXPECT_TRUE(shield->ActiveSelf());
+    constexpr int FlashFrames = 30;
+    RunFrames(FlashFrames);
+    EXPECT_FALSE(shield->ActiveSelf()) << "a flash, over within half a second";
     EXPECT_EQ(Hit(50.0f, true).ActualDamageAmount, 0.0f) << "a stunning hit is absorbed too";
     EXPECT_EQ(EnemyState(), enemy->BlockState());
 
-    int frames = 0;
+    int frames = FlashFrames;
     ASSERT_TRUE(RunUntil([&] { return ++frames, EnemyState() == enemy->IdleState(); }, 200));
     EXPECT_NEAR(frames, 120, 2) << "two seconds";
     const auto blocks = trace.Lines("block");

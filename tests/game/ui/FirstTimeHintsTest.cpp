@@ -5,7 +5,10 @@
 
 #include "engine/assets/Resources.h"
 #include "framework/modules/savevalue/SaveValueBool.h"
+#include "game/enemy/EnemyWarningEffect.h"
+#include "game/player/PlayerInputs.h"
 #include "game/scenes/FightHud.h"
+#include "game/ui/PerfectClick.h"
 #include "tests/game/enemy/EnemyFixture.h"
 #include "tests/support/SaveCommits.h"
 
@@ -85,12 +88,36 @@ TEST_F(FirstTimeHintsTest, EachHintShowsOnceAtItsMomentSavedAtOnceThenHides) {
     ASSERT_TRUE(RunUntil([&] { return hints->timingZone.view->ActiveSelf(); }, 1200));
     EXPECT_TRUE(enemy->SuperPunch()->IsActive());
     EXPECT_EQ(written, (std::vector<std::string>{Key("DodgeHint"), Key("TimingZoneHint")}));
+    Fendra::UI::PerfectClick* bar = Fendra::UI::PerfectClick::Instance();
+    ASSERT_TRUE(RunUntil([&] { return bar && bar->IsWaiting(); }, 120));
+    RunFrames(30);
+    EXPECT_TRUE(hints->timingZone.view->ActiveSelf()) << "while the bar waits";
+    bar->Click();
+    EXPECT_FALSE(hints->timingZone.view->ActiveSelf()) << "gone the moment the bar is answered";
 
     FightThroughTwoOfEach();
     EXPECT_EQ(HintsTraced(),
               (std::vector<std::string>{"Tap to punch", "\u00ab Dodge! \u00bb", "Tap in the zone!"}))
         << "each once, though the enemy warned and super-punched again";
     for (const char* name : SeenValues) EXPECT_TRUE(store.GetBool(Key(name))) << name;
+}
+
+// The timing bar shows with no other hint over the fight: an overheat hint still up when the super punch
+// winds up goes at once.
+TEST_F(FirstTimeHintsTest, ASuperPunchHidesAnyOtherHintForItsTimingBar) {
+    Engine::Resources::Load<SaveValueBool>("OverheatedHint")->Setup();
+    BuildWithSeen({"TapToPunchHint", "DodgeHint"});
+    ASSERT_TRUE(game->StartGame());
+    const auto* warning = enemy->GetComponent<Fendra::EnemySystem::EnemyWarningEffect>();
+    using AttackPhase = Fendra::EnemySystem::Enemy_AttackState::AttackState;
+    // A super punch gives no warning: an alarm without one is the wind-up's.
+    ASSERT_TRUE(RunUntil(
+        [&] { return EnemyAttack().CurrentAttackState() == AttackPhase::Alarm && !warning->IsPlaying(); },
+        1200));
+    inputs->OnTapRefused.Invoke(Fendra::Player::TapRefusal::Overheated, glm::vec2(0.0f));
+    ASSERT_TRUE(hints->overheated.view->ActiveSelf());
+    ASSERT_TRUE(RunUntil([&] { return hints->timingZone.view->ActiveSelf(); }, 60));
+    EXPECT_FALSE(hints->overheated.view->ActiveSelf());
 }
 
 struct SeenCase {

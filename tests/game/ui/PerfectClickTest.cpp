@@ -130,6 +130,32 @@ TEST_F(PerfectClickTest, AnActivationDuringTheFadeOutIsIgnored) {
     EXPECT_EQ(results.size(), 1u);
 }
 
+// The frame an attempt starts in is drawn before the bar's next update: what it shows is what Activate
+// set, for the scene's first bar as for one after an attempt answered elsewhere with a small fill.
+TEST_F(PerfectClickTest, AnAttemptStartsFadedOutOverItsTargetWithTheFillAtItsStart) {
+    click->fillColor = Engine::Gradient({{0.0f, {1.0f, 0.0f, 0.0f, 1.0f}}, {1.0f, {0.0f, 0.0f, 1.0f, 1.0f}}});
+    const struct {
+        const char* attempt;
+        glm::vec3 at;
+    } attempts[] = {{"the first", {0.5f, 1.5f, 0.0f}}, {"one after another", {-1.0f, 2.0f, 0.0f}}};
+    for (const auto& [attempt, at] : attempts) {
+        SCOPED_TRACE(attempt);
+        target->SetPosition(at);
+        Activate();
+        const glm::vec2 placed = click->area->AnchoredPosition();
+        EXPECT_FLOAT_EQ(click->fillImage->GetTransform().LocalScale().x, click->maxSize);
+        EXPECT_EQ(click->fillImage->Color(), glm::vec4(0.0f, 0.0f, 1.0f, 1.0f));
+        EXPECT_FLOAT_EQ(click->canvasGroup->Alpha(), 0.0f);
+        Step();
+        EXPECT_NEAR(click->area->AnchoredPosition().x, placed.x, 0.01f) << "placed over the target at once";
+        EXPECT_NEAR(click->area->AnchoredPosition().y, placed.y, 0.01f);
+        while (!click->IsCorrect()) Step();
+        click->Click();
+        RunFrames(40);
+        ASSERT_FALSE(click->IsActive());
+    }
+}
+
 TEST_F(PerfectClickTest, TheBarFollowsTheTimeScale) {
     Engine::Time::SetTimeScale(0.5f);
     Activate();

@@ -9,6 +9,8 @@
 
 #include <climits>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -157,7 +159,9 @@ TEST_F(PlayerAttackStateTest, ARewardBeyondTheRangeOfIntPaysTheMostAWalletHolds)
     EXPECT_EQ(impacts[0]["reward"], INT_MAX);
 }
 
-TEST_F(PlayerAttackStateTest, ABlockedPunchPaysNothingAndPlaysNoFeedback) {
+// A blocked punch plays none of a landing punch's feedback (the glove's swell, the hit-stop, the sparks,
+// the camera's kick): the guard's own flash is the only one.
+TEST_F(PlayerAttackStateTest, ABlockedPunchPaysNothingAndPlaysOnlyTheGuardsFeedback) {
     Fendra::Testing::TraceCapture trace;
     BlockForGood();
     Attack().AttackAuto(false);
@@ -169,7 +173,9 @@ TEST_F(PlayerAttackStateTest, ABlockedPunchPaysNothingAndPlaysNoFeedback) {
     EXPECT_EQ(impacts[0]["reward"], 0);
     EXPECT_TRUE(hits.empty()) << "the guard keeps the health untouched";
     EXPECT_EQ(coins.CurrentAmount(), 0);
-    EXPECT_TRUE(trace.Lines("feedback").empty());
+    std::vector<std::string> feedbacks;
+    for (const auto& line : trace.Lines("feedback")) feedbacks.push_back(line["object"]);
+    EXPECT_EQ(feedbacks, std::vector<std::string>{"Guard Feedbacks"});
 }
 
 TEST_F(PlayerAttackStateTest, AForcedPunchThatMissesKeepsItsStunForTheNextOneThatConnects) {
