@@ -14,6 +14,12 @@ namespace Fendra::UI {
 // Where an element sits in its parent: pinned by `anchor` at `position`, `size` big. Its pivot, the point
 // it is placed by and scales about, is the anchor unless given.
 struct Placement {
+    constexpr Placement() = default;
+    // Not an aggregate, so a placement written without its pivot is not taken for a forgotten field.
+    constexpr Placement(glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
+                        std::optional<glm::vec2> pivot = std::nullopt)
+        : anchor(anchor), position(position), size(size), pivot(pivot) {}
+
     glm::vec2 anchor{0.5f};
     glm::vec2 position{0.0f};
     glm::vec2 size{0.0f};
