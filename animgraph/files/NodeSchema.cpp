@@ -91,12 +91,14 @@ nlohmann::ordered_json NodeKindSchema() {
         std::vector<std::unique_ptr<Core::BaseNode>> nodes;
         nodes.push_back(CreateNode(kind));
         Core::BaseNode& node = *nodes.front();
-        node.nodeName = node.GetNodeTitle();
+        // Kinds without a title of their own go by their search name, as errors name them.
+        const std::string title = node.GetNodeTitle().empty() ? node.GetSearchName() : node.GetNodeTitle();
+        node.nodeName = title;
         SchemaWriter schema(node);
         node.VisitFields(schema);
         json written = WriteGraph(false, "", nodes)["nodes"][0];
         kinds.push_back({{"kind", std::string(kind)},
-                         {"title", node.GetNodeTitle()},
+                         {"title", title},
                          {"fields", std::move(schema.fields)},
                          {"node", std::move(written)}});
     }
