@@ -68,7 +68,7 @@ export class Inspector {
 
   #row(parent, field, label = field.field) {
     const row = make("div", { class: `field ${field.type}`, "data-field": field.field }, parent);
-    make("label", { text: label }, row);
+    make("label", { text: label, title: label }, row);
     return make("div", { class: "inputs" }, row);
   }
 
@@ -119,9 +119,10 @@ export class Inspector {
       case "ease": return this.#select(this.#row(parent, field), this.schema.eases, value, (chosen) => { node[name] = chosen; });
       case "choice": return this.#select(this.#row(parent, field), field.names, value, (chosen) => { node[name] = chosen; });
       case "target": {
-        const inputs = this.#row(parent, field, `${name} (${field.component})`);
+        const inputs = this.#row(parent, field);
         const paths = this.context().targets.filter((target) => target.components.includes(field.component)).map((target) => target.path);
-        this.#text(inputs, value.path, (path) => { node[name].path = path; }, paths, "the page's own object when empty");
+        this.#text(inputs, value.path, (path) => { node[name].path = path; }, paths, "(the page itself)");
+        make("span", { class: "tag", text: field.component, title: "the component this node animates" }, inputs);
         return;
       }
       case "port": return this.#port(parent, model, node, field);
@@ -169,7 +170,8 @@ export class Inspector {
 
   #port(parent, model, node, field) {
     const port = node[field.field];
-    const inputs = this.#row(parent, field, `${field.field} "${port.portName}"`);
+    const inputs = this.#row(parent, field);
+    make("span", { class: "tag", text: port.portName === "" ? "in" : port.portName }, inputs);
     if (field.direction === "input") {
       make("span", { class: "muted", text: "links arrive here" }, inputs);
       return;
