@@ -5,7 +5,8 @@
 const StatusPoll = 150;
 
 export class Preview {
-  // `onStatus(status)` hears what the game did: StudioPreview's status, or {error} for a refusal.
+  // `onStatus(status)` hears what the game did: StudioPreview's status, {error} for a refusal, or
+  // {starting} while a new game loads.
   constructor(frame, onStatus) {
     this.frame = frame;
     this.onStatus = onStatus;
@@ -15,6 +16,8 @@ export class Preview {
 
   // Loads a fresh game; resolves once it has the page `page` to play on.
   load(page) {
+    clearTimeout(this.timer);
+    this.onStatus({ starting: true });
     this.frame.src = "/game/?studio";
     this.ready = new Promise((resolved) => {
       const poll = () => {

@@ -143,6 +143,13 @@ function playPreview() {
 }
 
 function showPreviewStatus(status) {
+  const { dataset } = $("#preview-status");
+  if (status.starting) {
+    setStatus($("#preview-status"), "Starting the game…");
+    Object.assign(dataset, { run: "0", phase: "" });
+    delete dataset.enterSeconds;
+    return;
+  }
   if (status.error) {
     setStatus($("#preview-status"), status.error, "error");
     return;
@@ -152,13 +159,12 @@ function showPreviewStatus(status) {
   const line = `Replay ${status.run} on ${status.page}, ${phases}: Enter ${seconds(status.enterSeconds)} · Exit ${seconds(status.exitSeconds)}`;
   const problems = status.problems?.length ? ` (${status.problems.join("; ")})` : "";
   setStatus($("#preview-status"), line + problems, status.problems?.length ? "warning" : status.phase === "done" ? "ok" : "");
-  $("#preview-status").dataset.run = String(status.run);
-  $("#preview-status").dataset.phase = status.phase;
-  if (status.enterSeconds !== undefined) $("#preview-status").dataset.enterSeconds = String(status.enterSeconds);
+  Object.assign(dataset, { run: String(status.run), phase: status.phase });
+  if (status.enterSeconds === undefined) delete dataset.enterSeconds;
+  else dataset.enterSeconds = String(status.enterSeconds);
 }
 
 async function loadGame() {
-  setStatus($("#preview-status"), "Starting the game…");
   await preview.load(state.page ?? pages[0]);
   state.targets = await preview.targets(state.page ?? pages[0]);
   redraw({ inspector: true });
@@ -190,6 +196,7 @@ async function save() {
   if ($("#save").disabled) return;
   state.saving = true;
   setStatus($("#save-status"), "Saving…");
+  let outcome;
   try {
     const saved = await api("/api/save", {
       method: "POST",
@@ -198,13 +205,13 @@ async function save() {
     });
     state.savedText = saved.text;
     state.model = new GraphModel(schema, JSON.parse(saved.text));
-    setStatus($("#save-status"), `Saved ${saved.file}`, "ok saved");
+    outcome = [`Saved ${saved.file}`, "ok saved"];
   } catch (error) {
-    setStatus($("#save-status"), `Not saved: ${error.message}`, "error");
+    outcome = [`Not saved: ${error.message}`, "error"];
   }
   state.saving = false;
   edited({ preview: false });
-  $("#save-status").classList.toggle("saved", !dirty());
+  setStatus($("#save-status"), ...outcome);
 }
 
 function deleteSelection() {

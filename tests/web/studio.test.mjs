@@ -1,0 +1,135 @@
+// Kinetra Studio in headless Chromium, on a copy of the assets: a designer opens MenuFade, changes a
+// tween's duration and sees the game's preview replay it on the Pause page, saves and finds the file
+// changed on disk, in the graph files' form, and a freshly started game playing it; a link that makes a
+// loop is refused on the nodes it joins, and nothing is saved.
+// FENDRA_WEB_BUILD names the web build's folder (the game's site and the graph check).
+import assert from "node:assert/strict";
+import { cp, mkdtemp, readFile, rm } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import { after, before, beforeEach, test } from "node:test";
+import { chromium } from "playwright-core";
+import { startStudio } from "../../tools/studio/server.mjs";
+
+const build = resolve(process.env.FENDRA_WEB_BUILD ?? "build/web");
+const checkout = resolve(import.meta.dirname, "../..");
+const original = await readFile(join(checkout, "assets/graphs/MenuFade.json"), "utf8");
+let folder;
+let assets;
+let server;
+let browser;
+let address;
+
+before(async () => {
+  folder = await mkdtemp(join(tmpdir(), "fendra-studio-page-"));
+  assets = join(folder, "assets");
+  await cp(join(checkout, "assets"), assets, { recursive: true });
+  server = await startStudio({ assets, build });
+  address = `http://127.0.0.1:${server.address().port}/`;
+  browser = await chromium.launch({
+    executablePath: process.env.FENDRA_CHROMIUM ?? "/usr/bin/chromium",
+    args: ["--headless=new", "--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader"],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+  await rm(folder, { recursive: true, force: true });
+});
+
+beforeEach(async () => {
+  await cp(join(checkout, "assets/graphs/MenuFade.json"), join(assets, "graphs/MenuFade.json"));
+});
+
+const savedMenuFade = () => readFile(join(assets, "graphs/MenuFade.json"), "utf8");
+
+async function openStudio() {
+  const context = await browser.newContext({ viewport: { width: 1440, height: 860 } });
+  const page = await context.newPage();
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(String(error)));
+  await page.goto(address + "#MenuFade");
+  await page.waitForSelector("body[data-ready]", { timeout: 60000 });
+  return { context, page, errors };
+}
+
+// The preview's latest replay once it has played in and out: {run, phase, enterSeconds}.
+async function replayAfter(page, run) {
+  const status = page.locator("#preview-status");
+  await page.waitForFunction((run) => {
+    const { dataset } = document.querySelector("#preview-status");
+    return Number(dataset.run) > run && dataset.phase === "done";
+  }, run, { timeout: 30000 }).catch(async (error) => {
+    throw new Error(`${error.message}; the preview says: ${await status.textContent()}`);
+  });
+  return { run: Number(await status.getAttribute("data-run")), enterSeconds: Number(await status.getAttribute("data-enter-seconds")),
+    text: await status.textContent() };
+}
+
+const node = (page, index) => page.locator(`g.node[data-index="${index}"]`);
+
+test("a changed duration replays in the preview, saves to disk and plays in a fresh game", async () => {
+  const { context, page, errors } = await openStudio();
+  const first = await replayAfter(page, 0);
+  assert.equal(first.run, 1);
+  assert.match(first.text, /on Pause, played/);
+  assert.ok(first.enterSeconds < 1, `MenuFade enters in under a second: ${first.text}`);
+
+  await node(page, 1).locator(".box").click();
+  assert.equal(await page.locator("#inspector h2").textContent(), "Fade In");
+  await page.fill('#inspector [data-field="duration"] input', "1.5");
+  assert.match(await node(page, 1).textContent(), /1\.5 s · OutQuad/);
+  const replayed = await replayAfter(page, first.run);
+  assert.ok(replayed.enterSeconds >= 1.5, `the longer fade in plays: ${replayed.text}`);
+  assert.equal(await savedMenuFade(), original, "nothing is written before saving");
+
+  await page.click("#save");
+  await page.waitForFunction(() => document.querySelector("#save-status").textContent.startsWith("Saved"));
+  const saved = await savedMenuFade();
+  const changed = original.split("\n").map((line, i) => [line, saved.split("\n")[i]]).filter(([a, b]) => a !== b);
+  assert.deepEqual(changed, [['      "duration": 0.25,', '      "duration": 1.5,']]);
+  assert.ok(await page.locator("#save").isDisabled());
+  assert.equal(await readFile(join(checkout, "assets/graphs/MenuFade.json"), "utf8"), original, "the checkout's file is untouched");
+
+  await page.click("#reload-game");
+  const fresh = await replayAfter(page, 0);
+  assert.equal(fresh.run, 1, "a new game");
+  assert.ok(fresh.enterSeconds >= 1.5, `the new game plays the saved graph: ${fresh.text}`);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test("a link that makes a loop is refused on its nodes, and nothing is saved", async () => {
+  const { context, page, errors } = await openStudio();
+  const first = await replayAfter(page, 0);
+
+  // Fade Out's "Complete" back onto the Exit clip, which enters Fade Out.
+  const port = node(page, 4).locator('circle.port[data-field="completePort"]');
+  const from = await port.boundingBox();
+  const to = await node(page, 3).locator(".box").boundingBox();
+  await page.mouse.move(from.x + from.width / 2, from.y + from.height / 2);
+  await page.mouse.down();
+  await page.mouse.move(to.x + to.width / 2, to.y + to.height / 2, { steps: 8 });
+  await page.mouse.up();
+
+  for (const index of [3, 4]) assert.match(await node(page, index).getAttribute("class"), /has-error/, `node ${index}`);
+  assert.equal(await node(page, 1).getAttribute("class").then((names) => names.includes("has-error")), false);
+  assert.match(await page.locator(".callout.error").first().textContent(), /its "Enter" output reaches a loop/);
+  assert.match(await page.locator("#problems li.error").textContent(), /MenuFade.json: node "d6e5e054-73c4-44ff-88c1-0c3220949ec2" \(Animation Clip\): its "Enter" output reaches a loop/);
+  assert.match(await page.locator("#check-status").textContent(), /1 problem/);
+  assert.ok(await page.locator("#save").isDisabled());
+  assert.match(await page.locator("#save-status").textContent(), /Fix the problems in red before saving/);
+
+  await page.keyboard.press("Control+s");
+  await page.waitForTimeout(500);
+  assert.equal(await savedMenuFade(), original);
+  assert.equal(Number(await page.locator("#preview-status").getAttribute("data-run")), first.run, "a refused graph is not played");
+
+  await page.locator("path.link-hit[data-from='4']").click();
+  await page.click("#delete-link");
+  assert.match(await page.locator("#check-status").textContent(), /passes/);
+  assert.equal(await page.locator("g.node.has-error").count(), 0);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
