@@ -97,6 +97,9 @@ bool StudioPreview::Play(const std::string& page, const std::string& graphName, 
     _enterSeconds = -1.0;
     _exitSeconds = -1.0;
     _problems.clear();
+    // As the page does when it opens: drawn over the pages beside it.
+    if (Engine::GameObject* parent = object.Parent(); parent && menu->setAsLastChild)
+        object.SetSiblingIndex(static_cast<int>(parent->ChildCount()) - 1);
     object.SetActive(true);
     PlayPhase(Phase::Enter);
     return true;

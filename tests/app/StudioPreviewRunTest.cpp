@@ -93,7 +93,10 @@ TEST_F(StudioPreviewRunTest, AnEditedGraphPlaysInAndOutOnItsPageWhichKeepsIt) {
     const std::string text = MenuFade(1.5).dump(2) + "\n";
     std::string error;
     ASSERT_TRUE(preview.Play("Pause", "MenuFade", text, error)) << error;
-    EXPECT_TRUE(Page("Pause")->GetGameObject().ActiveSelf());
+    const Engine::GameObject& page = Page("Pause")->GetGameObject();
+    EXPECT_TRUE(page.ActiveSelf());
+    EXPECT_EQ(page.SiblingIndex() + 1, static_cast<int>(page.Parent()->ChildCount()))
+        << "drawn over the other pages, as when it opens";
 
     const json status = PlayToTheEnd();
     EXPECT_EQ(status["run"], 1);

@@ -133,3 +133,47 @@ test("a link that makes a loop is refused on its nodes, and nothing is saved", a
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+test("a node added from the menu is edited with typed inputs, saved, and deleted again to the file as it was", async () => {
+  const { context, page, errors } = await openStudio();
+  await page.selectOption("#add-kind", "GraphicColorTween");
+  const added = node(page, 5);
+  assert.match(await added.textContent(), /Graphic Color/);
+  assert.equal(await page.locator("#inspector .kind-line").textContent(), "Graphic Color · GraphicColorTween");
+  await page.fill('#inspector [data-field="nodeName"] input', "Flash");
+  await page.selectOption('#inspector [data-field="ease"] select', "OutBounce");
+  await page.fill('#inspector [data-field="to"] input[type="color"]', "#ff8000");
+  await page.fill('#inspector [data-field="to"] input.alpha', "0.5");
+  await page.fill('#inspector [data-field="loopCount"] input', "2");
+  assert.deepEqual(await page.locator('#inspector [data-field="ease"] option').allTextContents().then((eases) => eases.slice(0, 3)),
+    ["Linear", "InSine", "OutSine"], "the engine's eases");
+
+  const port = node(page, 0).locator('circle.port[data-field="enterPort"]');
+  const from = await port.boundingBox();
+  const to = await added.locator(".box").boundingBox();
+  await page.mouse.move(from.x + from.width / 2, from.y + from.height / 2);
+  await page.mouse.down();
+  await page.mouse.move(to.x + 20, to.y + 20, { steps: 8 });
+  await page.mouse.up();
+  assert.equal(await page.locator("path.link-hit[data-from='0']").count(), 3);
+  assert.match(await page.locator("#check-status").textContent(), /passes/);
+
+  await page.click("#save");
+  await page.waitForFunction(() => document.querySelector("#save-status").textContent.startsWith("Saved"));
+  const saved = JSON.parse(await savedMenuFade());
+  const flash = saved.nodes[5];
+  assert.equal(flash.nodeName, "Flash");
+  assert.equal(flash.ease, "OutBounce");
+  assert.deepEqual(flash.to, [1, 0.502, 0, 0.5]);
+  assert.equal(flash.loopCount, 2);
+  assert.ok(saved.nodes[0].enterPort.connectedData.includes(flash.id));
+
+  await added.locator(".box").click();
+  await page.keyboard.press("Delete");
+  assert.equal(await page.locator("g.node").count(), 5);
+  await page.click("#save");
+  await page.waitForFunction(() => document.querySelector("#save-status").textContent.startsWith("Saved"));
+  assert.equal(await savedMenuFade(), original, "the link to the deleted node went with it");
+  assert.deepEqual(errors, []);
+  await context.close();
+});

@@ -79,11 +79,15 @@ export class GraphCanvas {
     return [event.clientX - box.left - this.origin[0], event.clientY - box.top - this.origin[1]];
   }
 
-  // The middle of what the canvas shows, for a new node.
-  visibleCentre() {
+  // Where a new node goes: the middle of what the canvas shows, moved down clear of the boxes there.
+  freePlace() {
     const scroller = this.svg.parentElement;
-    return [scroller.scrollLeft + scroller.clientWidth / 2 - this.origin[0] - NodeWidth / 2,
-      scroller.scrollTop + scroller.clientHeight / 2 - this.origin[1] - HeaderHeight];
+    const x = scroller.scrollLeft + scroller.clientWidth / 2 - NodeWidth / 2;
+    let y = scroller.scrollTop + scroller.clientHeight / 3;
+    const overlaps = () => this.boxes.some((box) => x < box.x + NodeWidth + 20 && x + NodeWidth + 20 > box.x &&
+      y < box.y + box.height + 20 && y + HeaderHeight + 60 > box.y);
+    while (overlaps()) y += 20;
+    return [x - this.origin[0], y - this.origin[1]];
   }
 
   // `problems`: Map from node index to [{level, text}].
@@ -158,7 +162,8 @@ export class GraphCanvas {
   }
 
   #drawCallout(parent, box, problems) {
-    const lines = problems.flatMap((problem) => wrap(problemText(problem.text), 40, 4));
+    const nameOf = (id) => this.model.nodes.find((node) => node.id === id)?.nodeName;
+    const lines = problems.flatMap((problem) => wrap(problemText(problem.text, nameOf), 40, 4));
     const shown = lines.slice(0, 6);
     const group = element("g", {
       class: `callout ${problems.some((problem) => problem.level === "error") ? "error" : "warning"}`,
@@ -220,7 +225,8 @@ export class GraphCanvas {
     }
   }
 
+  // The topmost box at the point: the last drawn.
   #nodeAt(x, y) {
-    return this.boxes.findIndex((box) => x >= box.x - 8 && x <= box.x + NodeWidth && y >= box.y && y <= box.y + box.height);
+    return this.boxes.findLastIndex((box) => x >= box.x - 8 && x <= box.x + NodeWidth && y >= box.y && y <= box.y + box.height);
   }
 }

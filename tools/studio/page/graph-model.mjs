@@ -109,8 +109,10 @@ export function nodeSummary(node) {
   return lines;
 }
 
-// A check's line without the file and node it names, which the node's box already shows.
-export function problemText(line) {
+// A check's line for a node's box: without the file and the node it opens with, which the box shows,
+// and with the other nodes it names by their names (`nameOf(id)`) rather than their IDs.
+export function problemText(line, nameOf = () => undefined) {
   const match = /^.*?: node "[^"]*" \([^)]*\): (.*)$/s.exec(line) ?? /^.*?: nodes\[\d+\]: (.*)$/s.exec(line);
-  return match ? match[1] : line;
+  const rest = match ? match[1] : line;
+  return rest.replace(/node "([^"]*)" \(([^)]*)\)/g, (_, id, title) => `"${nameOf(id) || title}"`);
 }

@@ -261,7 +261,7 @@ $("#add-kind").addEventListener("change", () => {
   const kind = $("#add-kind").value;
   $("#add-kind").value = "";
   if (!kind) return;
-  state.selected = state.model.addNode(kind, canvas.visibleCentre());
+  state.selected = state.model.addNode(kind, canvas.freePlace());
   state.selectedLink = null;
   edited({ inspector: true });
 });
