@@ -126,7 +126,13 @@ test("a link that makes a loop is refused on its nodes, and nothing is saved", a
   assert.equal(await savedMenuFade(), original);
   assert.equal(Number(await page.locator("#preview-status").getAttribute("data-run")), first.run, "a refused graph is not played");
 
-  await page.locator("path.link-hit[data-from='4']").click();
+  // A link is clicked on its line, halfway along it.
+  const middle = await page.locator("path.link-hit[data-from='4']").evaluate((path) => {
+    const point = path.getPointAtLength(path.getTotalLength() / 2);
+    const screen = path.getScreenCTM();
+    return { x: point.x * screen.a + screen.e, y: point.y * screen.d + screen.f };
+  });
+  await page.mouse.click(middle.x, middle.y);
   await page.click("#delete-link");
   assert.match(await page.locator("#check-status").textContent(), /passes/);
   assert.equal(await page.locator("g.node.has-error").count(), 0);

@@ -10,7 +10,7 @@ const NodeWidth = 210;
 const HeaderHeight = 40;
 const LineHeight = 16;
 const PortSpacing = 20;
-const Margin = 60;
+const Margin = 80;
 const CalloutWidth = 260;
 const CalloutLine = 15;
 
@@ -149,8 +149,13 @@ export class GraphCanvas {
     return [box.x, box.y + HeaderHeight / 2];
   }
 
+  // A link leading back to a box on the left loops below the boxes rather than through them.
   static curve([sx, sy], [tx, ty]) {
-    const bend = Math.max(60, Math.abs(tx - sx) / 2);
+    if (tx < sx) {
+      const below = Math.max(sy, ty) + 110;
+      return `M${sx} ${sy}C${sx + 90} ${sy} ${sx + 90} ${below} ${sx} ${below}L${tx} ${below}C${tx - 90} ${below} ${tx - 90} ${ty} ${tx} ${ty}`;
+    }
+    const bend = Math.max(60, (tx - sx) / 2);
     return `M${sx} ${sy}C${sx + bend} ${sy} ${tx - bend} ${ty} ${tx} ${ty}`;
   }
 

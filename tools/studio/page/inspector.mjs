@@ -121,7 +121,7 @@ export class Inspector {
       case "target": {
         const inputs = this.#row(parent, field);
         const paths = this.context().targets.filter((target) => target.components.includes(field.component)).map((target) => target.path);
-        this.#text(inputs, value.path, (path) => { node[name].path = path; }, paths, "(the page itself)");
+        this.#text(inputs, value.path, (path) => { node[name].path = path; }, paths, "(the page)");
         make("span", { class: "tag", text: field.component, title: "the component this node animates" }, inputs);
         return;
       }
