@@ -166,6 +166,7 @@ struct BrowserRun final : Vantor::Core::IActionEventListener {
             }
         }
         const bool goesOn = loop->Step();
+        studioPreview.Step();
         if (levelEnded) {
             levelEnded = false;
             SaveEverything();

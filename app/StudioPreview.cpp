@@ -5,6 +5,7 @@
 #include "animgraph/files/GraphFile.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/NumberText.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/time/Time.h"
 #include "framework/ui/menu/Menu.h"
@@ -124,6 +125,17 @@ void StudioPreview::PlayPhase(Phase phase) {
     _eventStarted = Engine::Time::UnscaledNowPrecise();
     const std::uint64_t run = _run;
     player->Play(eventName, [this, run](const std::string&) { Completed(run); });
+}
+
+void StudioPreview::Step() {
+    if (_phase == Phase::Done) return;
+    Vantor::UI::MenuSystem::Menu* menu = FindPage(_page);
+    if (!menu || Engine::Time::UnscaledNowPrecise() - _eventStarted < menu->graphTimeout) return;
+    const char* eventName = _phase == Phase::Exit ? "Exit" : "Enter";
+    _problems.push_back(std::string("\"") + eventName + "\" did not complete within " +
+                        Engine::FormatShortest(menu->graphTimeout) + " s; the page fades instead");
+    if (menu->animationPlayer) menu->animationPlayer->ClearAnimation();
+    PlayPhase(NextPhase());
 }
 
 StudioPreview::Phase StudioPreview::NextPhase() const {

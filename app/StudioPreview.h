@@ -21,6 +21,10 @@ public:
     bool Play(const std::string& page, const std::string& graphName, const std::string& graphText,
               std::string& error);
 
+    // Once a frame: gives up on a clip that has played longer than its page waits for one
+    // (Menu::graphTimeout of real time), as the page would, and goes on with the next event.
+    void Step();
+
     // What the latest preview has done, as JSON: {"run": 3, "page": "Pause", "graph": "MenuFade",
     // "phase": "Enter" | "Exit" | "Again" | "done", "enterSeconds": 0.31, "exitSeconds": 0.2,
     // "problems": ["..."]}. Seconds are real time from playing an event to its clip's completion,

@@ -63,8 +63,9 @@ protected:
     }
 
     json PlayToTheEnd() {
-        for (int frame = 0; frame < 600; ++frame) {
+        for (int frame = 0; frame < 900; ++frame) {
             runner->Step();
+            preview.Step();
             const json status = json::parse(preview.Status());
             if (status["phase"] == "done") return status;
         }
@@ -131,6 +132,18 @@ TEST_F(StudioPreviewRunTest, AGraphWithoutAnExitClipPlaysItsEnterAndSaysThePageW
     EXPECT_FALSE(status.contains("exitSeconds"));
     EXPECT_EQ(status["problems"],
               json::array({"no clip with a tween answers \"Exit\"; the page fades instead"}));
+}
+
+TEST_F(StudioPreviewRunTest, AClipThatNeverCompletesIsGivenUpAsThePageWouldAndTheExitStillPlays) {
+    json graph = MenuFade(0.25);
+    graph["nodes"][2]["loopCount"] = -1;
+    std::string error;
+    ASSERT_TRUE(preview.Play("Pause", "MenuFade", graph.dump(), error)) << error;
+    const json status = PlayToTheEnd();
+    EXPECT_FALSE(status.contains("enterSeconds"));
+    EXPECT_NEAR(status["exitSeconds"].get<double>(), 0.2, OneFrame);
+    EXPECT_EQ(status["problems"],
+              json::array({"\"Enter\" did not complete within 5 s; the page fades instead"}));
 }
 
 struct RefusedPreview {

@@ -78,7 +78,8 @@ export async function startStudio({ assets = join(checkout, "assets"), build = j
   }
 
   async function save(request) {
-    const { file, text } = await readBody(request);
+    const body = await readBody(request);
+    const { file, text } = body !== null && typeof body === "object" ? body : {};
     if (typeof text !== "string") throw new HttpError(400, "a save names the graph's \"text\"");
     await graphs.read(file);
     const checked = checker.check(file, text, await readFile(namesFile, "utf8"));
