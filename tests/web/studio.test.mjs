@@ -4,7 +4,7 @@
 // loop is refused on the nodes it joins, and nothing is saved.
 // FENDRA_WEB_BUILD names the web build's folder (the game's site and the graph check).
 import assert from "node:assert/strict";
-import { cp, mkdtemp, readFile, rm } from "node:fs/promises";
+import { cp, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { after, before, beforeEach, test } from "node:test";
@@ -14,6 +14,7 @@ import { startStudio } from "../../tools/studio/server.mjs";
 const build = resolve(process.env.FENDRA_WEB_BUILD ?? "build/web");
 const checkout = resolve(import.meta.dirname, "../..");
 const original = await readFile(join(checkout, "assets/graphs/MenuFade.json"), "utf8");
+const Damaged = '{"type": "AnimationGraph", "nodes": [\n';
 let folder;
 let assets;
 let server;
@@ -24,6 +25,7 @@ before(async () => {
   folder = await mkdtemp(join(tmpdir(), "fendra-studio-page-"));
   assets = join(folder, "assets");
   await cp(join(checkout, "assets"), assets, { recursive: true });
+  await writeFile(join(assets, "graphs/Damaged.json"), Damaged);
   server = await startStudio({ assets, build });
   address = `http://127.0.0.1:${server.address().port}/`;
   browser = await chromium.launch({
@@ -180,6 +182,19 @@ test("a node added from the menu is edited with typed inputs, saved, and deleted
   await page.click("#save");
   await page.waitForFunction(() => document.querySelector("#save-status").textContent.startsWith("Saved"));
   assert.equal(await savedMenuFade(), original, "the link to the deleted node went with it");
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test("a damaged graph file opens with the check's error and nothing to draw or save", async () => {
+  const { context, page, errors } = await openStudio();
+  await page.click("#graphs button[data-file='assets/graphs/Damaged.json']");
+  await page.waitForFunction(() => document.querySelector("#title-file").textContent.startsWith("assets/graphs/Damaged.json"));
+  assert.match(await page.locator("#problems li.error").textContent(), /^assets\/graphs\/Damaged.json: .*parse error/);
+  assert.equal(await page.locator("g.node").count(), 0);
+  assert.ok(await page.locator("#save").isDisabled());
+  assert.ok(await page.locator("#add-kind").isDisabled());
+  assert.equal(await readFile(join(assets, "graphs/Damaged.json"), "utf8"), Damaged);
   assert.deepEqual(errors, []);
   await context.close();
 });

@@ -16,7 +16,7 @@
 // FILE is a graph file as "assets/graphs/NAME.json" (graph-files.mjs says which are refused). Requests
 // from anywhere but the studio's own page are refused (local-only.mjs). Errors come as {"error": "..."}.
 import { createServer } from "node:http";
-import { readFile } from "node:fs/promises";
+import { access, readFile } from "node:fs/promises";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { sendSiteFile } from "../../scripts/serve-web.mjs";
@@ -63,8 +63,16 @@ async function readBody(request) {
 export async function startStudio({ assets = join(checkout, "assets"), build = join(checkout, "build/web"), port = 0 } = {}) {
   const graphs = new GraphFolder(resolve(assets));
   const checkerScript = join(resolve(build), "studio/kinetra_studio_check.js");
-  const checker = await loadChecker(checkerScript);
   const site = join(resolve(build), "site");
+  for (const needed of [checkerScript, join(site, "index.html")]) {
+    await access(needed).catch(() => {
+      throw new Error(`${needed} is missing; scripts/studio.sh (or scripts/play-web.sh --build) builds it`);
+    });
+  }
+  await access(join(resolve(assets), "graphs")).catch(() => {
+    throw new Error(`${resolve(assets)} has no graphs/ folder; --assets names an assets folder`);
+  });
+  const checker = await loadChecker(checkerScript);
   const page = join(here, "page");
   const namesFile = join(resolve(assets), "interface/GraphCallbackNames.json");
   const tableFile = join(resolve(assets), "interface/InterfaceGraphs.json");
@@ -140,10 +148,13 @@ function option(name, fallback) {
 }
 
 if (import.meta.url === `file://${process.argv[1]}`) {
-  const server = await startStudio({
-    assets: option("--assets", undefined),
-    build: option("--build", undefined),
-    port: Number(option("--port", 0)),
-  });
-  console.log(`Kinetra Studio: http://127.0.0.1:${server.address().port}/`);
+  const port = Number(option("--port", 0));
+  try {
+    if (!Number.isInteger(port) || port < 0 || port > 65535) throw new Error(`--port expects a port number, got "${option("--port")}"`);
+    const server = await startStudio({ assets: option("--assets", undefined), build: option("--build", undefined), port });
+    console.log(`Kinetra Studio: http://127.0.0.1:${server.address().port}/`);
+  } catch (error) {
+    console.error(`studio: ${error.message}`);
+    process.exit(1);
+  }
 }

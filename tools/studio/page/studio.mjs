@@ -17,6 +17,8 @@ const state = {
   model: null,
   savedText: "",
   checked: { messages: [], text: "" },
+  // The file's text when it is not a graph the canvas can draw (not JSON, no list of nodes).
+  unreadable: null,
   selected: null,
   selectedLink: null,
   page: null,
@@ -90,6 +92,7 @@ function errors() {
 }
 
 function dirty() {
+  if (state.unreadable !== null) return false;
   return (state.checked.text || state.model.text()) !== state.savedText;
 }
 
@@ -98,6 +101,7 @@ function redraw({ inspector: rebuild = false } = {}) {
   if (rebuild) inspector.show(state.model, state.selected);
   $("#delete-node").disabled = state.selected === null;
   $("#delete-link").disabled = state.selectedLink === null;
+  $("#add-kind").disabled = state.unreadable !== null;
 
   const list = $("#problems");
   list.replaceChildren();
@@ -117,13 +121,14 @@ function redraw({ inspector: rebuild = false } = {}) {
   $("#save").disabled = !changed || count > 0 || state.saving;
   if (changed && count > 0) setStatus($("#save-status"), "Fix the problems in red before saving", "error");
   else if (changed) setStatus($("#save-status"), "Unsaved changes");
+  else if (state.unreadable !== null) setStatus($("#save-status"), "The file is no graph the studio can draw; fix it by hand", "error");
   else if (!$("#save-status").classList.contains("saved")) setStatus($("#save-status"), "No changes");
   for (const button of document.querySelectorAll("#graphs button")) button.classList.toggle("open", button.dataset.file === state.file);
 }
 
 let previewTimer;
 function edited({ preview: replay = true, inspector: rebuild = false } = {}) {
-  state.checked = checker.check(state.file, state.model.text(), project.callbackNames);
+  state.checked = checker.check(state.file, state.unreadable ?? state.model.text(), project.callbackNames);
   if ($("#save-status").classList.contains("saved")) setStatus($("#save-status"), "");
   redraw({ inspector: rebuild });
   if (!replay || errors().length > 0) return;
@@ -176,7 +181,15 @@ async function openGraph(file) {
   state.file = file;
   state.name = file.replace(/^.*\//, "").replace(/\.json$/, "");
   state.savedText = text;
-  state.model = new GraphModel(schema, JSON.parse(text));
+  let document = null;
+  try {
+    document = JSON.parse(text);
+  } catch {
+    // The check below says what is wrong with it.
+  }
+  const drawable = Array.isArray(document?.nodes) && document.nodes.every((node) => node !== null && typeof node === "object");
+  state.unreadable = drawable ? null : text;
+  state.model = new GraphModel(schema, drawable ? document : { nodes: [] });
   state.selected = null;
   state.selectedLink = null;
   state.page = graphsPage(state.name);
