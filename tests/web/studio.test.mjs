@@ -78,6 +78,10 @@ test("a changed duration replays in the preview, saves to disk and plays in a fr
   assert.match(first.text, /on Pause, played/);
   assert.ok(first.enterSeconds < 1, `MenuFade enters in under a second: ${first.text}`);
 
+  await node(page, 2).locator(".box").click();
+  const targets = await page.locator('#inspector [data-field="target"] datalist option').evaluateAll((options) => options.map((option) => option.value));
+  assert.ok(targets.includes("Panel/Resume") && targets.includes(""), `Grow's target is offered the Pause page's objects: ${targets}`);
+
   await node(page, 1).locator(".box").click();
   assert.equal(await page.locator("#inspector h2").textContent(), "Fade In");
   await page.fill('#inspector [data-field="duration"] input', "1.5");
