@@ -66,8 +66,8 @@ bool StudioPreview::Play(const std::string& page, const std::string& graphName, 
         error = graphName + ": the text is not JSON";
         return false;
     }
+    std::vector<std::string> problems;
     try {
-        std::vector<std::string> problems;
         Kinetra::Files::ReadGraph(document, file->string(), problems);
     } catch (const Kinetra::Files::GraphError& refused) {
         error = refused.what();
@@ -97,7 +97,7 @@ bool StudioPreview::Play(const std::string& page, const std::string& graphName, 
     _pageWasShown = object.ActiveSelf();
     _enterSeconds = -1.0;
     _exitSeconds = -1.0;
-    _problems.clear();
+    _problems = std::move(problems);
     // As the page does when it opens: drawn over the pages beside it.
     if (Engine::GameObject* parent = object.Parent(); parent && menu->setAsLastChild)
         object.SetSiblingIndex(static_cast<int>(parent->ChildCount()) - 1);

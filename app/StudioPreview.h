@@ -28,7 +28,8 @@ public:
     // What the latest preview has done, as JSON: {"run": 3, "page": "Pause", "graph": "MenuFade",
     // "phase": "Enter" | "Exit" | "Again" | "done", "enterSeconds": 0.31, "exitSeconds": 0.2,
     // "problems": ["..."]}. Seconds are real time from playing an event to its clip's completion,
-    // present once it completed; "run" is 0 before the first preview.
+    // present once it completed; "problems" holds what the graph reader warned of and why a clip did not
+    // play; "run" is 0 before the first preview.
     std::string Status() const;
 
     // The objects below the page a tween may target, as JSON: [{"path": "", "components":

@@ -121,17 +121,23 @@ TEST_F(StudioPreviewRunTest, AnEditedGraphPlaysInAndOutOnItsPageWhichKeepsIt) {
         << "each edit replays with what it changed";
 }
 
-TEST_F(StudioPreviewRunTest, AGraphWithoutAnExitClipPlaysItsEnterAndSaysThePageWouldFade) {
+TEST_F(StudioPreviewRunTest,
+       AGraphWithoutAnExitClipPlaysItsEnterAndTellsOfWhatTheReaderWarnedAndThePageWouldFade) {
     json graph = MenuFade(0.25);
     graph["nodes"].erase(3);
     graph["nodes"].erase(3);
+    graph["nodes"][2]["completePort"]["connectedData"].push_back("gone");
     std::string error;
     ASSERT_TRUE(preview.Play("Pause", "MenuFade", graph.dump(), error)) << error;
     const json status = PlayToTheEnd();
     EXPECT_TRUE(status.contains("enterSeconds"));
     EXPECT_FALSE(status.contains("exitSeconds"));
-    EXPECT_EQ(status["problems"],
-              json::array({"no clip with a tween answers \"Exit\"; the page fades instead"}));
+    const std::string file = (assets / "graphs" / "MenuFade.json").string();
+    EXPECT_EQ(
+        status["problems"],
+        json::array({file + ": node \"d67c0776-2946-4118-88f8-6092d1ffec9f\" (Scale): field \"completePort\" "
+                            "links to \"gone\", which no node has",
+                     "no clip with a tween answers \"Exit\"; the page fades instead"}));
 }
 
 TEST_F(StudioPreviewRunTest, AClipThatNeverCompletesIsGivenUpAsThePageWouldAndTheExitStillPlays) {
