@@ -50,9 +50,13 @@ async function openStudio() {
   const context = await browser.newContext({ viewport: { width: 1440, height: 860 } });
   const page = await context.newPage();
   const errors = [];
+  const lines = [];
   page.on("pageerror", (error) => errors.push(String(error)));
+  page.on("console", (message) => lines.push(message.text()));
   await page.goto(address + "#MenuFade");
-  await page.waitForSelector("body[data-ready]", { timeout: 60000 });
+  await page.waitForSelector("body[data-ready]", { timeout: 120000 }).catch(async (error) => {
+    throw new Error(`${error.message}; the preview says "${await page.locator("#preview-status").textContent()}"; the log:\n${lines.join("\n")}`);
+  });
   return { context, page, errors };
 }
 
@@ -121,7 +125,9 @@ test("a link that makes a loop is refused on its nodes, and nothing is saved", a
 
   for (const index of [3, 4]) assert.match(await node(page, index).getAttribute("class"), /has-error/, `node ${index}`);
   assert.equal(await node(page, 1).getAttribute("class").then((names) => names.includes("has-error")), false);
-  assert.match(await page.locator(".callout.error").first().textContent(), /its "Enter" output reaches a loop/);
+  const callout = (await page.locator(".callout.error").first().locator("text").allTextContents()).join(" ");
+  assert.match(callout, /its "Enter" output reaches a loop of main-output links: "Fade Out" -> "Exit" -> "Fade Out"/,
+    "the box names the nodes of the loop by their names");
   assert.match(await page.locator("#problems li.error").textContent(), /MenuFade.json: node "d6e5e054-73c4-44ff-88c1-0c3220949ec2" \(Animation Clip\): its "Enter" output reaches a loop/);
   assert.match(await page.locator("#check-status").textContent(), /1 problem/);
   assert.ok(await page.locator("#save").isDisabled());

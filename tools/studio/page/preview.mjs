@@ -21,7 +21,13 @@ export class Preview {
     this.frame.src = "/game/?studio";
     this.ready = new Promise((resolved) => {
       const poll = () => {
-        if (this.#targetsOf(page).length > 0) resolved();
+        let started = false;
+        try {
+          started = this.#targetsOf(page).length > 0;
+        } catch {
+          // The game's script is in but its WebAssembly is not yet running.
+        }
+        if (started) resolved();
         else setTimeout(poll, 200);
       };
       this.frame.addEventListener("load", poll, { once: true });
