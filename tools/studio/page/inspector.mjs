@@ -203,8 +203,8 @@ export class Inspector {
           this.#select(row, this.schema.hapticPresets, action.preset, (chosen) => { action.preset = chosen; });
           continue;
         }
-        const suggestions = argument === "sound" ? names.sounds
-          : argument === "menu" ? names.menus
+        const suggestions = argument === "sound" ? names.sounds ?? []
+          : argument === "menu" ? names.menus ?? []
             : argument === "path" ? Object.keys(names.objects ?? {})
               : argument === "message" ? names.objects?.[action.path] ?? [] : [];
         this.#text(row, action[argument] ?? "", (text) => { action[argument] = text; }, suggestions ?? [], argument);

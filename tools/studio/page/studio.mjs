@@ -41,7 +41,14 @@ function setStatus(element, text, level = "") {
 const checker = await loadChecker();
 const schema = checker.schema();
 const project = await api("/api/project");
-const names = JSON.parse(project.callbackNames);
+// Only suggestions come from it; a damaged names file is the graph check's to report.
+const names = (() => {
+  try {
+    return JSON.parse(project.callbackNames);
+  } catch {
+    return {};
+  }
+})();
 const pages = Object.keys(project.interfaceGraphs.pages ?? {});
 
 const canvas = new GraphCanvas($("#canvas"), {
