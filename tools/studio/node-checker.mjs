@@ -10,8 +10,5 @@ export async function loadChecker(script) {
     check(file, text, names) {
       return JSON.parse(module.ccall("kinetra_studio_check", "string", ["string", "string", "string"], [file, text, names]));
     },
-    schema() {
-      return JSON.parse(module.ccall("kinetra_studio_schema", "string", [], []));
-    },
   };
 }

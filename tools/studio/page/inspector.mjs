@@ -24,11 +24,11 @@ function hex(channel) {
   return Math.round(Math.min(1, Math.max(0, channel)) * 255).toString(16).padStart(2, "0");
 }
 
-export function colorHex([r, g, b]) {
+function colorHex([r, g, b]) {
   return `#${hex(r)}${hex(g)}${hex(b)}`;
 }
 
-export function hexColor(text, alpha) {
+function hexColor(text, alpha) {
   const channel = (at) => Math.round((parseInt(text.slice(at, at + 2), 16) / 255) * 1000) / 1000;
   return [channel(1), channel(3), channel(5), alpha];
 }
