@@ -2,6 +2,7 @@
 
 #include "app/GameSetup.h"
 #include "app/ScriptAndTrace.h"
+#include "app/StudioPreview.h"
 #include "engine/analytics/IAnalyticsSink.h"
 #include "engine/assets/Resources.h"
 #include "engine/backend/app/SdlUrlOpener.h"
@@ -67,6 +68,7 @@ struct BrowserRun final : Vantor::Core::IActionEventListener {
     std::unique_ptr<Engine::Runtime> runtime;
     std::unique_ptr<Engine::Backend::WindowLoop> loop;
     Engine::Backend::BrowserPage page;
+    StudioPreview studioPreview;
 
     // Once the stored saves are in their folder: the store, the game's scenes and the loop.
     // False, with the reason logged, when the saves cannot be opened.
@@ -164,6 +166,7 @@ struct BrowserRun final : Vantor::Core::IActionEventListener {
             }
         }
         const bool goesOn = loop->Step();
+        studioPreview.Step();
         if (levelEnded) {
             levelEnded = false;
             SaveEverything();
@@ -234,4 +237,44 @@ int RunInBrowser(const RunOptions& options) {
 extern "C" EMSCRIPTEN_KEEPALIVE int fendra_saved_int(const char* key, int fallback) {
     using Fendra::App::current;
     return current && current->store ? current->store->GetInt(key, fallback) : fallback;
+}
+
+namespace {
+
+// Why the page's run cannot answer the studio, or "" when it can.
+std::string StudioRefusal() {
+    using Fendra::App::current;
+    if (!current || !current->options.studio) return "the game was not started for Kinetra Studio (--studio)";
+    if (!current->runtime) return "the game has not started yet";
+    return "";
+}
+
+// The answers to the studio live until its next call.
+const char* StudioAnswer(std::string text) {
+    static std::string answer;
+    answer = std::move(text);
+    return answer.c_str();
+}
+
+} // namespace
+
+// Kinetra Studio's preview, for a page opened with --studio: plays `graphText` as the graph `graphName`
+// on the page named `page`. Answers "" once it plays, or why it does not.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* fendra_studio_preview(const char* page, const char* graphName,
+                                                                  const char* graphText) {
+    std::string error = StudioRefusal();
+    if (error.empty()) Fendra::App::current->studioPreview.Play(page, graphName, graphText, error);
+    return StudioAnswer(error);
+}
+
+// What the latest preview has done (StudioPreview::Status), or {"refused": "<why>"}.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* fendra_studio_status() {
+    const std::string refusal = StudioRefusal();
+    if (!refusal.empty()) return StudioAnswer("{\"refused\": \"" + refusal + "\"}");
+    return StudioAnswer(Fendra::App::current->studioPreview.Status());
+}
+
+// The paths a tween may target on the page (StudioPreview::TargetPaths); [] when the studio may not ask.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* fendra_studio_targets(const char* page) {
+    return StudioAnswer(StudioRefusal().empty() ? Fendra::App::StudioPreview::TargetPaths(page) : "[]");
 }

@@ -40,7 +40,7 @@ struct Flag {
     bool (*apply)(std::string_view value, RunOptions& options);
 };
 
-const std::array<Flag, 19> Flags{{
+const std::array<Flag, 20> Flags{{
     {"--headless", "", "", "run without a window or audio, each frame a fixed step of game time",
      [](std::string_view, RunOptions& options) {
          options.headless = true;
@@ -131,6 +131,11 @@ const std::array<Flag, 19> Flags{{
     {"--debug-panel", "", "", "show the testers' panel of test buttons (coins, questions, win, lose)",
      [](std::string_view, RunOptions& options) {
          options.debugPanel = true;
+         return true;
+     }},
+    {"--studio", "", "", "in the browser, let Kinetra Studio's page preview graphs on the game's pages",
+     [](std::string_view, RunOptions& options) {
+         options.studio = true;
          return true;
      }},
     {"--bot", "", "", "let the built-in player play, by taps as a person's (not with --script)",

@@ -33,6 +33,8 @@ struct RunOptions {
     std::optional<std::pair<int, int>> windowSize;
     bool capturePointer = false;
     bool debugPanel = false;
+    // The browser run answers Kinetra Studio's preview (StudioPreview); other runs have none to answer.
+    bool studio = false;
     // The built-in player: its skill (0 only taps), how many levels it plays before quitting, and
     // whether it buys upgrades.
     bool bot = false;

@@ -11,6 +11,7 @@ import { basename, extname, join, normalize, resolve, sep } from "node:path";
 
 const types = {
   ".html": "text/html; charset=utf-8",
+  ".css": "text/css; charset=utf-8",
   ".js": "text/javascript",
   ".mjs": "text/javascript",
   ".wasm": "application/wasm",
@@ -52,38 +53,44 @@ async function readFirst(candidates) {
   return null;
 }
 
+// Answers a request for the file at `path` (decoded, from the site's root) of the folder `root` (an
+// absolute path), as serve() does; the studio's server (tools/studio) serves the game's site through it.
+export async function sendSiteFile(root, path, request, response) {
+  const file = normalize(join(root, path.endsWith("/") ? path + "index.html" : path));
+  if (file !== root && !file.startsWith(root + sep)) {
+    response.writeHead(403).end();
+    return;
+  }
+  const accepted = acceptedEncodings(request.headers["accept-encoding"]);
+  const candidates = encodings.filter(([name]) => accepted.has(name)).map(([name, suffix]) => [name, file + suffix]);
+  const found = await readFirst([...candidates, [null, file]]);
+  if (!found) {
+    response.writeHead(404).end();
+    return;
+  }
+  const hashed = isHashedName(basename(file));
+  const tag = `"${createHash("sha256").update(found.body).digest("base64url").slice(0, 22)}"`;
+  const headers = {
+    "Content-Type": types[extname(file)] ?? "application/octet-stream",
+    "Cache-Control": hashed ? ImmutableCaching : RevalidatedCaching,
+    ETag: tag,
+    Vary: "Accept-Encoding",
+  };
+  if (found.encoding) headers["Content-Encoding"] = found.encoding;
+  if (request.headers["if-none-match"] === tag) {
+    response.writeHead(304, headers).end();
+    return;
+  }
+  headers["Content-Length"] = found.body.length;
+  response.writeHead(200, headers);
+  response.end(request.method === "HEAD" ? undefined : found.body);
+}
+
 export function serve(folder, port = 0) {
   const root = resolve(folder);
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname);
-    const file = normalize(join(root, path.endsWith("/") ? path + "index.html" : path));
-    if (file !== root && !file.startsWith(root + sep)) {
-      response.writeHead(403).end();
-      return;
-    }
-    const accepted = acceptedEncodings(request.headers["accept-encoding"]);
-    const candidates = encodings.filter(([name]) => accepted.has(name)).map(([name, suffix]) => [name, file + suffix]);
-    const found = await readFirst([...candidates, [null, file]]);
-    if (!found) {
-      response.writeHead(404).end();
-      return;
-    }
-    const hashed = isHashedName(basename(file));
-    const tag = `"${createHash("sha256").update(found.body).digest("base64url").slice(0, 22)}"`;
-    const headers = {
-      "Content-Type": types[extname(file)] ?? "application/octet-stream",
-      "Cache-Control": hashed ? ImmutableCaching : RevalidatedCaching,
-      ETag: tag,
-      Vary: "Accept-Encoding",
-    };
-    if (found.encoding) headers["Content-Encoding"] = found.encoding;
-    if (request.headers["if-none-match"] === tag) {
-      response.writeHead(304, headers).end();
-      return;
-    }
-    headers["Content-Length"] = found.body.length;
-    response.writeHead(200, headers);
-    response.end(request.method === "HEAD" ? undefined : found.body);
+    await sendSiteFile(root, path, request, response);
   });
   return new Promise((done) => server.listen(port, "127.0.0.1", () => done(server)));
 }

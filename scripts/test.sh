@@ -31,4 +31,5 @@ echo "== web build"
 scripts/play-web.sh --build
 echo "== web tests"
 ctest --preset web -j "$jobs"
-(cd tests/web && FENDRA_WEB_BUILD="$PWD/../../build/web" node --test game.test.mjs launch-options.test.mjs site.test.mjs)
+(cd tests/web && FENDRA_WEB_BUILD="$PWD/../../build/web" node --test game.test.mjs launch-options.test.mjs site.test.mjs \
+  studio.test.mjs studio-server.test.mjs studio-checker.test.mjs)

@@ -14,6 +14,7 @@ export const DeveloperSwitches = new Map([
   ["trace", true],
   ["capture-pointer", false],
   ["debug-panel", false],
+  ["studio", false],
   ["bot", false],
   ["bot-skill", true],
   ["levels", true],

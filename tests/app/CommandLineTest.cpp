@@ -31,6 +31,7 @@ TEST(CommandLine, NoArgumentsGiveTheDefaults) {
                  options.screenshotFile || options.screenshotAt);
     EXPECT_FALSE(options.capturePointer);
     EXPECT_FALSE(options.debugPanel);
+    EXPECT_FALSE(options.studio);
     EXPECT_FALSE(options.bot || options.botSkill || options.botLevels);
     EXPECT_TRUE(options.botBuysUpgrades);
     EXPECT_FALSE(options.showHelp);
@@ -58,10 +59,11 @@ TEST(CommandLine, ReadsEveryFlagWithItsValueAfterASpaceOrAnEquals) {
          "2.5",
          "--capture-pointer",
          "--debug-panel",
+         "--studio",
          "--help"},
         {"--frames=600", "--frame-time=0.02", "--seed=18446744073709551615", "--save-dir=saves",
          "--script=fight.script", "--trace=out/run.trace", "--assets=assets", "--screenshot=shot.png",
-         "--at=2.5", "--capture-pointer", "--debug-panel", "--help"},
+         "--at=2.5", "--capture-pointer", "--debug-panel", "--studio", "--help"},
     };
     for (const auto& arguments : forms) {
         SCOPED_TRACE(arguments[0]);
@@ -78,6 +80,7 @@ TEST(CommandLine, ReadsEveryFlagWithItsValueAfterASpaceOrAnEquals) {
         EXPECT_EQ(options.screenshotAt, 2.5);
         EXPECT_TRUE(options.capturePointer);
         EXPECT_TRUE(options.debugPanel);
+        EXPECT_TRUE(options.studio);
         EXPECT_TRUE(options.showHelp);
     }
 }
@@ -200,10 +203,10 @@ TEST(CommandLine, RejectsBadArgumentsNamingThem) {
 TEST(CommandLine, UsageListsEveryFlag) {
     const std::string usage = UsageText();
     for (const char* flag :
-         {"--headless", "--frames N", "--seconds S", "--frame-time S", "--seed N", "--save-dir DIR",
-          "--script FILE", "--trace FILE", "--assets DIR", "--screenshot FILE", "--at SECONDS",
-          "--window WxH", "--capture-pointer", "--debug-panel", "--bot", "--bot-skill S", "--levels N",
-          "--bot-no-shop", "--help"}) {
+         {"--headless",     "--frames N",    "--seconds S",       "--frame-time S", "--seed N",
+          "--save-dir DIR", "--script FILE", "--trace FILE",      "--assets DIR",   "--screenshot FILE",
+          "--at SECONDS",   "--window WxH",  "--capture-pointer", "--debug-panel",  "--studio",
+          "--bot",          "--bot-skill S", "--levels N",        "--bot-no-shop",  "--help"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }

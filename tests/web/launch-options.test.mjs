@@ -14,6 +14,8 @@ test("a link's parameters become a command line only on the developer's machine"
     { query: "seed=3&bot=yes&help", host: "127.0.0.1", arguments: ["--seed=3", "--bot", "--help"], ignored: [], refused: [] },
     { query: "frames", host: "[::1]", arguments: ["--frames="], ignored: [], refused: [] },
     { query: "script=/etc/passwd&screenshot=x&headless&assets=/", host: "127.0.0.1", arguments: [], ignored: ["script", "screenshot", "headless", "assets"], refused: [] },
+    { query: "studio", host: "fendra.example", arguments: [], ignored: [], refused: ["studio"] },
+    { query: "studio&seed=2", host: "127.0.0.1", arguments: ["--studio", "--seed=2"], ignored: [], refused: [] },
     { query: "bot", host: "127.0.0.1.example", arguments: [], ignored: [], refused: ["bot"] },
   ];
   for (const { query, host, ...expected } of cases)
