@@ -5,7 +5,7 @@
 // 6x. Each figure is the median of RUNS runs, the game's and the floor's taken in turn so that both
 // see the same load. bench/browser_bench.sh builds both sites and runs it:
 //
-//     node bench/web/browser_bench.mjs GAME_SITE FLOOR_SITE [RUNS] [SECONDS]    (3 runs, fights of 5 s)
+//     node bench/web/browser_bench.mjs GAME_SITE FLOOR_SITE [RUNS] [SECONDS]    (3 runs, fights of 4 s)
 import { PhoneConditions, Networks } from "./conditions.mjs";
 import { fightFrames, floorFrames } from "./frames.mjs";
 import { visitTwice } from "./loading.mjs";
@@ -13,7 +13,7 @@ import { launchChromium, Phone } from "./phone.mjs";
 import { downloadSizes, serveSite } from "./sites.mjs";
 import { goal, printTable } from "./table.mjs";
 
-const [gameFolder, floorFolder, runsText = "3", secondsText = "5"] = process.argv.slice(2);
+const [gameFolder, floorFolder, runsText = "3", secondsText = "4"] = process.argv.slice(2);
 if (!floorFolder) {
   console.error("usage: node bench/web/browser_bench.mjs GAME_SITE FLOOR_SITE [RUNS] [SECONDS]");
   process.exit(2);
@@ -43,73 +43,90 @@ const MB = (bytes) => `${(bytes / 1e6).toFixed(2)} MB`;
 const secondsOf = (ms) => `${(ms / 1000).toFixed(2)} s`;
 const ms = (value) => (value === undefined ? "-" : `${value.toFixed(2)} ms`);
 
+function printVisits(visits) {
+  const rows = [];
+  for (const network of ["fast 4G", "slow 4G"]) {
+    for (const kind of ["first", "repeat"]) {
+      const of = (site) => medians(visits.filter((visit) => visit.network === network).map((visit) => visit[site][kind]));
+      const game = of("game");
+      const floor = of("floor");
+      const repeat = kind === "repeat";
+      const timeGoal = repeat ? 1200 : network === "fast 4G" ? 3000 : 8000;
+      const bytes = repeat ? kB : MB;
+      rows.push([`${network}, ${kind} visit`, secondsOf(game.firstFrameMs), goal(`< ${timeGoal / 1000} s`, game.firstFrameMs < timeGoal),
+        bytes(game.bytes), goal(repeat ? "< 10 kB" : "< 1.3 MB", game.bytes < (repeat ? 10e3 : 1.3e6)), bytes(game.sentBytes),
+        secondsOf(floor.firstFrameMs), kB(floor.bytes)]);
+    }
+  }
+  printTable(`Time to the first frame and bytes from the network, CPU slowed ${LoadingCpuRate}x`,
+    ["visit", "first frame", "goal", "bytes (CDP)", "goal", "server sent", "floor's first frame", "floor's bytes"], rows);
+}
+
+function printDownload() {
+  const game = downloadSizes(gameFolder);
+  const floor = downloadSizes(floorFolder);
+  const total = (sizes) => Object.fromEntries(["raw", "gzip", "brotli"].map((encoding) =>
+    [encoding, sizes.wasm[encoding] + sizes.js[encoding] + sizes.data[encoding]]));
+  const row = (name, sizes, floorSizes) => [name, kB(sizes.raw), kB(sizes.gzip), kB(sizes.brotli),
+    floorSizes ? kB(floorSizes.gzip) : "-", floorSizes ? kB(floorSizes.brotli) : "-"];
+  const ratio = (encoding) => {
+    const value = total(game)[encoding] / total(floor)[encoding];
+    return goal(`${value.toFixed(2)}x, goal <= 4x:`, value <= 4);
+  };
+  printTable("The download, as the server sends it", ["file", "raw", "gzip", "brotli", "floor gzip", "floor brotli"], [
+    row("wasm", game.wasm, floor.wasm), row("js", game.js, floor.js), row("data", game.data, floor.data),
+    row("  of it fonts", game.fonts), row("page, worker, icons", game.page, floor.page),
+    row("wasm + js + data", total(game), total(floor)),
+    ["ratio to the floor", "", ratio("gzip"), ratio("brotli"), "", ""]]);
+}
+
+function printFights(fights) {
+  const rows = FightCpuRates.map((cpuRate) => {
+    const of = (site) => medians(fights.filter((fight) => fight.cpuRate === cpuRate).map((fight) => fight[site]));
+    const game = of("game");
+    const floor = of("floor");
+    // Headless Chromium's animation frames come at 60 Hz; a frame rate within 1 of it holds every one.
+    const fpsGoal = cpuRate <= 4 ? goal("60 fps", game.fps >= 59) : "";
+    return [`${cpuRate}x`, game.fps.toFixed(1), fpsGoal, `${ms(game.intervalMedianMs)} / ${ms(game.intervalP95Ms)}`,
+      `${ms(game.costMeanMs)} / ${ms(game.costP95Ms)}`, ms(game.ownWorkMs), ms(game.browserCpuMs),
+      floor.fps.toFixed(1), ms(floor.costMeanMs), ms(floor.browserCpuMs), `${(game.browserCpuMs / floor.browserCpuMs).toFixed(2)}x`];
+  });
+  const { game, floor } = fights[0];
+  printTable(`Frames in a fight, the canvas ${game.canvas} pixels with ${game.multisampling ?? "?"}x multisampling (the floor's ${floor.canvas})`,
+    ["CPU slowed", "fps", "goal", "interval median / p95", "main thread mean / p95", "game's own work", "browser CPU",
+      "floor fps", "floor main thread", "floor browser CPU", "browser CPU ratio"], rows);
+}
+
+const started = Date.now();
+const progress = (text) => process.stderr.write(`browser_bench: ${text} (${((Date.now() - started) / 1000).toFixed(0)} s)\n`);
 const browser = await launchChromium();
 const conditions = await PhoneConditions.attach(browser);
 const game = await serveSite(gameFolder);
 const floor = await serveSite(floorFolder);
 try {
   const visits = [];
-  for (let run = 0; run < runs; ++run) {
+  for (let run = 1; run <= runs; ++run) {
     for (const network of ["fast 4G", "slow 4G"]) {
       const settings = { network: Networks[network], cpuRate: LoadingCpuRate };
-      visits.push({ network, run, game: await visitTwice(browser, conditions, game, settings), floor: await visitTwice(browser, conditions, floor, settings) });
+      const gameVisits = await visitTwice(browser, conditions, game, settings);
+      visits.push({ network, game: gameVisits, floor: await visitTwice(browser, conditions, floor, settings) });
     }
-    process.stderr.write(`browser_bench: visits, run ${run + 1} of ${runs} done\n`);
+    progress(`visits, run ${run} of ${runs} done`);
   }
   const fights = [];
-  for (let run = 0; run < runs; ++run) {
-    for (const cpuRate of FightCpuRates)
-      fights.push({ cpuRate, game: await fightFrames(browser, game.address, { cpuRate, seconds }), floor: await floorFrames(browser, floor.address, { cpuRate, seconds }) });
-    process.stderr.write(`browser_bench: fights, run ${run + 1} of ${runs} done\n`);
+  for (let run = 1; run <= runs; ++run) {
+    for (const cpuRate of FightCpuRates) {
+      const gameFrames = await fightFrames(browser, game.address, { cpuRate, seconds });
+      fights.push({ cpuRate, game: gameFrames, floor: await floorFrames(browser, floor.address, { cpuRate, seconds }) });
+    }
+    progress(`fights, run ${run} of ${runs} done`);
   }
 
   const phone = `${Phone.viewport.width}x${Phone.viewport.height} CSS pixels at device pixel ratio ${Phone.deviceScaleFactor}, touch`;
-  console.log(`Phone: ${phone}; Chromium headless with swiftshader; medians of ${runs} runs.\n`);
-
-  const visitRows = [];
-  for (const network of ["fast 4G", "slow 4G"]) {
-    for (const kind of ["first", "repeat"]) {
-      const of = (site) => medians(visits.filter((visit) => visit.network === network).map((visit) => visit[site][kind]));
-      const gameVisit = of("game");
-      const floorVisit = of("floor");
-      const timeGoal = kind === "repeat" ? 1200 : network === "fast 4G" ? 3000 : 8000;
-      const bytesGoal = kind === "repeat" ? 10e3 : 1.3e6;
-      visitRows.push([`${network}, ${kind} visit`, secondsOf(gameVisit.firstFrameMs), goal(`< ${timeGoal / 1000} s`, gameVisit.firstFrameMs < timeGoal),
-        kind === "repeat" ? kB(gameVisit.bytes) : MB(gameVisit.bytes), goal(kind === "repeat" ? "< 10 kB" : "< 1.3 MB", gameVisit.bytes < bytesGoal),
-        kind === "repeat" ? kB(gameVisit.sentBytes) : MB(gameVisit.sentBytes), secondsOf(floorVisit.firstFrameMs), kB(floorVisit.bytes)]);
-    }
-  }
-  printTable(`Time to the first frame and bytes from the network, CPU slowed ${LoadingCpuRate}x`,
-    ["visit", "first frame", "goal", "bytes (CDP)", "goal", "server sent", "floor's first frame", "floor's bytes"], visitRows);
-
-  const gameSizes = downloadSizes(gameFolder);
-  const floorSizes = downloadSizes(floorFolder);
-  const total = (sizes, encoding) => sizes.wasm[encoding] + sizes.js[encoding] + sizes.data[encoding];
-  const sizeRow = (name, sizes, floorSize) => [name, kB(sizes.raw), kB(sizes.gzip), kB(sizes.brotli), floorSize ? kB(floorSize.gzip) : "-", floorSize ? kB(floorSize.brotli) : "-"];
-  const ratio = (encoding) => total(gameSizes, encoding) / total(floorSizes, encoding);
-  printTable("The download, as the server sends it",
-    ["file", "raw", "gzip", "brotli", "floor gzip", "floor brotli"],
-    [sizeRow("wasm", gameSizes.wasm, floorSizes.wasm), sizeRow("js", gameSizes.js, floorSizes.js), sizeRow("data", gameSizes.data, floorSizes.data),
-      sizeRow("  of it fonts", gameSizes.fonts), sizeRow("page, worker, icons", gameSizes.page, floorSizes.page),
-      ["wasm + js + data", kB(total(gameSizes, "raw")), kB(total(gameSizes, "gzip")), kB(total(gameSizes, "brotli")), kB(total(floorSizes, "gzip")), kB(total(floorSizes, "brotli"))],
-      ["ratio to the floor", "", goal(`${ratio("gzip").toFixed(2)}x, goal <= 4x:`, ratio("gzip") <= 4),
-        goal(`${ratio("brotli").toFixed(2)}x, goal <= 4x:`, ratio("brotli") <= 4), "", ""]]);
-
-  const frameRows = FightCpuRates.map((cpuRate) => {
-    const of = (site) => medians(fights.filter((fight) => fight.cpuRate === cpuRate).map((fight) => fight[site]));
-    const gameFrames = of("game");
-    const floorFrames = of("floor");
-    // Headless Chromium's animation frames come at 60 Hz; a frame rate within 1 of it holds every one.
-    const fpsGoal = cpuRate <= 4 ? goal("60 fps", gameFrames.fps >= 59) : "";
-    return [`${cpuRate}x`, gameFrames.fps.toFixed(1), fpsGoal, `${ms(gameFrames.intervalMedianMs)} / ${ms(gameFrames.intervalP95Ms)}`,
-      `${ms(gameFrames.costMeanMs)} / ${ms(gameFrames.costP95Ms)}`, ms(gameFrames.ownWorkMs), ms(gameFrames.browserCpuMs),
-      floorFrames.fps.toFixed(1), ms(floorFrames.costMeanMs), ms(floorFrames.browserCpuMs),
-      (gameFrames.browserCpuMs / floorFrames.browserCpuMs).toFixed(2) + "x"];
-  });
-  const sample = fights[0].game;
-  printTable(`Frames in a fight, the canvas ${sample.canvas} pixels with ${sample.multisampling ?? "?"}x multisampling (the floor's ${fights[0].floor.canvas})`,
-    ["CPU slowed", "fps", "goal", "interval median / p95", "main thread mean / p95", "game's own work", "browser CPU", "floor fps", "floor main thread", "floor browser CPU", "browser CPU ratio"],
-    frameRows);
+  console.log(`Phone: ${phone}; headless Chromium drawing with swiftshader; medians of ${runs} runs.\n`);
+  printVisits(visits);
+  printDownload();
+  printFights(fights);
 } finally {
   await game.close();
   await floor.close();

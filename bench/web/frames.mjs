@@ -1,9 +1,10 @@
 // Frame rate and frame cost of a page's animation frames on the phone, its CPU slowed: the game in a
 // fight started and fought by touches at the enemy, or the floor drawing its triangles. Every
 // requestAnimationFrame callback is timed in the page; callbacks of one frame share its timestamp and
-// are summed into that frame's cost, the page's main thread's. The CPU the whole browser spent over
-// the same frames is read from its processes. For the game, its own figure of work a frame (the window loop's,
-// as it reports on being hidden) is read before and after the fight and the fight's share worked out.
+// are summed into that frame's cost on the page's main thread. The CPU the whole browser spent over
+// the same frames is read from its processes. For the game, its own figure of work a frame (the
+// window loop's, which it reports on being hidden) is read before and after the fight, and the
+// fight's share worked out.
 import { firstFrame, Phone } from "./phone.mjs";
 import { descendantsCpuSeconds } from "./process-cpu.mjs";
 
@@ -113,8 +114,14 @@ export async function fightFrames(browser, address, { cpuRate, seconds }) {
       await session.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
     };
     const before = await reportedWork(page, lines);
-    await tap();
-    await waitForLine(page, lines, traced("game_state", "state", "GameState_InGame"));
+    // A tap while the start page is still coming up is not yet heard as a start.
+    await waitForLine(page, lines, (line) => traced("menu", "name", "Start")(line) && line.includes(`"action":"open"`));
+    const inGame = traced("game_state", "state", "GameState_InGame");
+    for (let taps = 0; !lines.some(inGame); ++taps) {
+      if (taps === 60) throw new Error(`no fight after ${taps} taps; the page's last lines:\n${lines.slice(-20).join("\n")}`);
+      await tap();
+      await page.waitForTimeout(1000);
+    }
     const frames = await record(page, seconds, async (ms) => {
       const started = Date.now();
       for (let taps = 1; Date.now() - started < ms; ++taps) {
