@@ -22,6 +22,9 @@ const runs = Number(runsText);
 const seconds = Number(secondsText);
 const LoadingCpuRate = 4;
 const FightCpuRates = [1, 4, 6];
+// What capping the render resolution would buy: the game alone on screens of the phone's size and
+// lower pixel ratios, the CPU slowed 4x.
+const LowerPixelRatios = [2, 1];
 
 const median = (values) => {
   const sorted = values.filter((value) => value !== undefined && !Number.isNaN(value)).sort((a, b) => a - b);
@@ -91,6 +94,11 @@ function printFights(fights) {
       `${ms(game.costMeanMs)} / ${ms(game.costP95Ms)}`, ms(game.ownWorkMs), ms(game.browserCpuMs),
       floor.fps.toFixed(1), ms(floor.costMeanMs), ms(floor.browserCpuMs), `${(game.browserCpuMs / floor.browserCpuMs).toFixed(2)}x`];
   });
+  for (const pixelRatio of LowerPixelRatios) {
+    const game = medians(fights.filter((fight) => fight.pixelRatio === pixelRatio).map((fight) => fight.game));
+    rows.push([`4x, pixel ratio ${pixelRatio} (${game.canvas})`, game.fps.toFixed(1), "", `${ms(game.intervalMedianMs)} / ${ms(game.intervalP95Ms)}`,
+      `${ms(game.costMeanMs)} / ${ms(game.costP95Ms)}`, ms(game.ownWorkMs), ms(game.browserCpuMs), "", "", "", ""]);
+  }
   const { game, floor } = fights[0];
   printTable(`Frames in a fight, the canvas ${game.canvas} pixels with ${game.multisampling ?? "?"}x multisampling (the floor's ${floor.canvas})`,
     ["CPU slowed", "fps", "goal", "interval median / p95", "main thread mean / p95", "game's own work", "browser CPU",
@@ -119,6 +127,8 @@ try {
       const gameFrames = await fightFrames(browser, game.address, { cpuRate, seconds });
       fights.push({ cpuRate, game: gameFrames, floor: await floorFrames(browser, floor.address, { cpuRate, seconds }) });
     }
+    for (const pixelRatio of LowerPixelRatios)
+      fights.push({ pixelRatio, game: await fightFrames(browser, game.address, { cpuRate: 4, seconds, pixelRatio }) });
     progress(`fights, run ${run} of ${runs} done`);
   }
 

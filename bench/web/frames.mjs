@@ -75,8 +75,8 @@ async function reportedWork(page, lines) {
   return windowRun(reported().at(-1));
 }
 
-async function openPhonePage(browser, address) {
-  const context = await browser.newContext(Phone);
+async function openPhonePage(browser, address, pixelRatio) {
+  const context = await browser.newContext({ ...Phone, deviceScaleFactor: pixelRatio });
   await context.addInitScript(timeAnimationFrames);
   const page = await context.newPage();
   const lines = [];
@@ -100,9 +100,10 @@ async function waitForLine(page, lines, matches, timeout = 60000) {
 const traced = (type, key, value) => (line) => line.startsWith("{") && line.includes(`"type":"${type}"`) && line.includes(`"${key}":"${value}"`);
 
 // The game at `address` (served from the developer's host, so that it takes a trace) in a fight of
-// `seconds`, tapping at the enemy twice a second as a player does.
-export async function fightFrames(browser, address, { cpuRate, seconds }) {
-  const { context, page, lines, canvas } = await openPhonePage(browser, `${address}?trace=/dev/stdout`);
+// `seconds`, tapping at the enemy twice a second as a player does; on the phone's screen, or one of
+// its size at another pixel ratio.
+export async function fightFrames(browser, address, { cpuRate, seconds, pixelRatio = Phone.deviceScaleFactor }) {
+  const { context, page, lines, canvas } = await openPhonePage(browser, `${address}?trace=/dev/stdout`, pixelRatio);
   try {
     const session = await context.newCDPSession(page);
     await waitForLine(page, lines, traced("splash", "phase", "done"));
@@ -141,7 +142,7 @@ export async function fightFrames(browser, address, { cpuRate, seconds }) {
 
 // The floor at `address` drawing for `seconds`.
 export async function floorFrames(browser, address, { cpuRate, seconds }) {
-  const { context, page, canvas } = await openPhonePage(browser, address);
+  const { context, page, canvas } = await openPhonePage(browser, address, Phone.deviceScaleFactor);
   try {
     const session = await context.newCDPSession(page);
     await session.send("Emulation.setCPUThrottlingRate", { rate: cpuRate });
