@@ -6,12 +6,12 @@
 # and 6x, printed as tables (bench/web/browser_bench.mjs; docs/benchmarks.md says what each row means).
 # It builds the game's site (scripts/play-web.sh --build) and the floor's (build/web-floor) first.
 #
-#     bench/browser_bench.sh [RUNS] [SECONDS]    (medians of 3 runs, fights of 4 s; about four minutes)
+#     bench/browser_bench.sh [RUNS] [SECONDS]    (medians of 3 runs, fights of 3 s; four to five minutes)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 runs=${1:-3}
-seconds=${2:-4}
+seconds=${2:-3}
 scripts/play-web.sh --build >/dev/null
 export CCACHE_DIR="${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/fendra/ccache}"
 export CCACHE_BASEDIR="$PWD"

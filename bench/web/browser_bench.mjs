@@ -5,7 +5,7 @@
 // 6x. Each figure is the median of RUNS runs, the game's and the floor's taken in turn so that both
 // see the same load. bench/browser_bench.sh builds both sites and runs it:
 //
-//     node bench/web/browser_bench.mjs GAME_SITE FLOOR_SITE [RUNS] [SECONDS]    (3 runs, fights of 4 s)
+//     node bench/web/browser_bench.mjs GAME_SITE FLOOR_SITE [RUNS] [SECONDS]    (3 runs, fights of 3 s)
 import { PhoneConditions, Networks } from "./conditions.mjs";
 import { fightFrames, floorFrames } from "./frames.mjs";
 import { visitTwice } from "./loading.mjs";
@@ -13,7 +13,7 @@ import { launchChromium, Phone } from "./phone.mjs";
 import { downloadSizes, serveSite } from "./sites.mjs";
 import { goal, printTable } from "./table.mjs";
 
-const [gameFolder, floorFolder, runsText = "3", secondsText = "4"] = process.argv.slice(2);
+const [gameFolder, floorFolder, runsText = "3", secondsText = "3"] = process.argv.slice(2);
 if (!floorFolder) {
   console.error("usage: node bench/web/browser_bench.mjs GAME_SITE FLOOR_SITE [RUNS] [SECONDS]");
   process.exit(2);
