@@ -121,6 +121,8 @@ try {
     }
     progress(`visits, run ${run} of ${runs} done`);
   }
+  // The fights' pages have conditions of their own; their workers, none.
+  await conditions.clear();
   const fights = [];
   for (let run = 1; run <= runs; ++run) {
     for (const cpuRate of FightCpuRates) {

@@ -120,6 +120,13 @@ export class PhoneConditions {
     return watched.session;
   }
 
+  // No emulation for the workers to come and the running ones; pages keep what they were given.
+  async clear() {
+    this.network = Networks.none;
+    this.cpuRate = 1;
+    await Promise.all([...this.workers.keys()].map((sessionId) => this.applyToWorker(sessionId)));
+  }
+
   counters() {
     return [...this.pages.values(), ...this.workers.values()].map((watched) => watched.counter);
   }
