@@ -22,4 +22,4 @@ cmake -S bench/web -B build/web-floor -G Ninja -DCMAKE_BUILD_TYPE=Release \
 cmake --build build/web-floor >/dev/null
 # The bench imports playwright-core from beside it, as the browser tests do; the link is git-ignored.
 ln -sfn "$(scripts/setup-web.sh --node-modules)" bench/web/node_modules
-exec node bench/web/browser_bench.mjs build/web/site build/web-floor/site "$runs" "$seconds"
+exec node bench/web/browser_bench.mjs build/web/site build/web-floor/site build/web-floor/libraries/site "$runs" "$seconds"

@@ -3,9 +3,12 @@
 // bytes taken from the network on a first and a repeat visit over fast and slow 4G with the CPU slowed
 // 4x, the download's size, and the frame rate and frame cost in a fight with the CPU slowed 1x, 4x and
 // 6x. Each figure is the median of RUNS runs, the game's and the floor's taken in turn so that both
-// see the same load. bench/browser_bench.sh builds both sites and runs it:
+// see the same load. The download is also set beside the floor's page with the game's other libraries
+// linked in (bench/web/libraries_page.cpp), which is only weighed. bench/browser_bench.sh builds the
+// sites and runs it:
 //
-//     node bench/web/browser_bench.mjs GAME_SITE FLOOR_SITE [RUNS] [SECONDS]    (3 runs, fights of 3 s)
+//     node bench/web/browser_bench.mjs GAME_SITE FLOOR_SITE LIBRARIES_SITE [RUNS] [SECONDS]
+//                                                                   (3 runs, fights of 3 s)
 import { PhoneConditions, Networks } from "./conditions.mjs";
 import { fightFrames, floorFrames } from "./frames.mjs";
 import { visitTwice } from "./loading.mjs";
@@ -13,9 +16,9 @@ import { launchChromium, Phone } from "./phone.mjs";
 import { downloadSizes, serveSite } from "./sites.mjs";
 import { goal, printTable } from "./table.mjs";
 
-const [gameFolder, floorFolder, runsText = "3", secondsText = "3"] = process.argv.slice(2);
-if (!floorFolder) {
-  console.error("usage: node bench/web/browser_bench.mjs GAME_SITE FLOOR_SITE [RUNS] [SECONDS]");
+const [gameFolder, floorFolder, librariesFolder, runsText = "3", secondsText = "3"] = process.argv.slice(2);
+if (!librariesFolder) {
+  console.error("usage: node bench/web/browser_bench.mjs GAME_SITE FLOOR_SITE LIBRARIES_SITE [RUNS] [SECONDS]");
   process.exit(2);
 }
 const runs = Number(runsText);
@@ -68,19 +71,26 @@ function printVisits(visits) {
 function printDownload() {
   const game = downloadSizes(gameFolder);
   const floor = downloadSizes(floorFolder);
+  const libraries = downloadSizes(librariesFolder);
   const total = (sizes) => Object.fromEntries(["raw", "gzip", "brotli"].map((encoding) =>
     [encoding, sizes.wasm[encoding] + sizes.js[encoding] + sizes.data[encoding]]));
-  const row = (name, sizes, floorSizes) => [name, kB(sizes.raw), kB(sizes.gzip), kB(sizes.brotli),
-    floorSizes ? kB(floorSizes.gzip) : "-", floorSizes ? kB(floorSizes.brotli) : "-"];
-  const ratio = (encoding) => {
-    const value = total(game)[encoding] / total(floor)[encoding];
-    return goal(`${value.toFixed(2)}x, goal <= 4x:`, value <= 4);
+  const compressed = (sizes) => (sizes ? [kB(sizes.gzip), kB(sizes.brotli)] : ["-", "-"]);
+  const row = (name, kind) => [name, kB(game[kind].raw), kB(game[kind].gzip), kB(game[kind].brotli),
+    ...compressed(floor[kind]), ...compressed(libraries[kind])];
+  const totals = { game: total(game), floor: total(floor), libraries: total(libraries) };
+  const ratio = (encoding, to, goalText) => {
+    const value = totals.game[encoding] / totals[to][encoding];
+    return goalText ? goal(`${value.toFixed(2)}x, ${goalText}:`, value <= 4) : `${value.toFixed(2)}x`;
   };
-  printTable("The download, as the server sends it", ["file", "raw", "gzip", "brotli", "floor gzip", "floor brotli"], [
-    row("wasm", game.wasm, floor.wasm), row("js", game.js, floor.js), row("data", game.data, floor.data),
-    row("  of it fonts", game.fonts), row("page, worker, icons", game.page, floor.page),
-    row("wasm + js + data", total(game), total(floor)),
-    ["ratio to the floor", "", ratio("gzip"), ratio("brotli"), "", ""]]);
+  printTable("The download, as the server sends it",
+    ["file", "raw", "gzip", "brotli", "floor gzip", "floor brotli", "with libraries gzip", "with libraries brotli"], [
+      row("wasm", "wasm"), row("js", "js"), row("data", "data"), row("  of it fonts", "fonts"), row("page, worker, icons", "page"),
+      ["wasm + js + data", kB(totals.game.raw), kB(totals.game.gzip), kB(totals.game.brotli),
+        ...compressed(totals.floor), ...compressed(totals.libraries)],
+      ["game / floor", "", ratio("gzip", "floor", "goal <= 4x"), ratio("brotli", "floor", "goal <= 4x"), "", "", "", ""],
+      ["game / with libraries", "", "", "", "", "", ratio("gzip", "libraries"), ratio("brotli", "libraries")],
+      ["with libraries / floor", "", "", "", "", "", (totals.libraries.gzip / totals.floor.gzip).toFixed(2) + "x",
+        (totals.libraries.brotli / totals.floor.brotli).toFixed(2) + "x"]]);
 }
 
 function printFights(fights) {
