@@ -101,18 +101,19 @@ function printFights(fights) {
     // Headless Chromium's animation frames come at 60 Hz; a frame rate within 1 of it holds every one.
     const fpsGoal = cpuRate <= 4 ? goal("60 fps", game.fps >= 59) : "";
     return [`${cpuRate}x`, game.fps.toFixed(1), fpsGoal, `${ms(game.intervalMedianMs)} / ${ms(game.intervalP95Ms)}`,
-      `${ms(game.costMeanMs)} / ${ms(game.costP95Ms)}`, ms(game.ownWorkMs), ms(game.browserCpuMs),
+      `${ms(game.costMeanMs)} / ${ms(game.costP95Ms)}`, ms(game.ownWorkMs), ms(game.browserCpuMs), ms(game.gpuProcessCpuMs),
       floor.fps.toFixed(1), ms(floor.costMeanMs), ms(floor.browserCpuMs), `${(game.browserCpuMs / floor.browserCpuMs).toFixed(2)}x`];
   });
   for (const pixelRatio of LowerPixelRatios) {
     const game = medians(fights.filter((fight) => fight.pixelRatio === pixelRatio).map((fight) => fight.game));
     rows.push([`4x, pixel ratio ${pixelRatio} (${game.canvas})`, game.fps.toFixed(1), "", `${ms(game.intervalMedianMs)} / ${ms(game.intervalP95Ms)}`,
-      `${ms(game.costMeanMs)} / ${ms(game.costP95Ms)}`, ms(game.ownWorkMs), ms(game.browserCpuMs), "", "", "", ""]);
+      `${ms(game.costMeanMs)} / ${ms(game.costP95Ms)}`, ms(game.ownWorkMs), ms(game.browserCpuMs), ms(game.gpuProcessCpuMs),
+      "", "", "", ""]);
   }
   const { game, floor } = fights[0];
   printTable(`Frames in a fight, the canvas ${game.canvas} pixels with ${game.multisampling ?? "?"}x multisampling (the floor's ${floor.canvas})`,
     ["CPU slowed", "fps", "goal", "interval median / p95", "main thread mean / p95", "game's own work", "browser CPU",
-      "floor fps", "floor main thread", "floor browser CPU", "browser CPU ratio"], rows);
+      "of it GPU process", "floor fps", "floor main thread", "floor browser CPU", "browser CPU ratio"], rows);
 }
 
 const started = Date.now();

@@ -1,8 +1,8 @@
 // Frame rate and frame cost of a page's animation frames on the phone, its CPU slowed: the game in a
 // fight started and fought by touches at the enemy, or the floor drawing its triangles. Every
 // requestAnimationFrame callback is timed in the page; callbacks of one frame share its timestamp and
-// are summed into that frame's cost on the page's main thread. The CPU the whole browser spent over
-// the same frames is read from its processes. For the game, its own figure of work a frame (the
+// are summed into that frame's cost on the page's main thread. The CPU the whole browser, and its GPU
+// process alone, spent over the same frames is read from its processes. For the game, its own figure of work a frame (the
 // window loop's, which it reports on being hidden) is read before and after the fight, and the
 // fight's share worked out.
 import { firstFrame, Phone } from "./phone.mjs";
@@ -45,10 +45,11 @@ async function record(page, seconds, during) {
   await page.evaluate(() => { window.fendraFrames.frames.clear(); window.fendraFrames.recording = true; });
   const cpuBefore = descendantsCpuSeconds();
   await during(seconds * 1000);
-  const cpuSeconds = descendantsCpuSeconds() - cpuBefore;
+  const cpuAfter = descendantsCpuSeconds();
   const frames = await page.evaluate(() => { window.fendraFrames.recording = false; return [...window.fendraFrames.frames]; });
   const figures = summarise(new Map(frames));
-  figures.browserCpuMs = (1000 * cpuSeconds) / figures.frames;
+  figures.browserCpuMs = (1000 * (cpuAfter.all - cpuBefore.all)) / figures.frames;
+  figures.gpuProcessCpuMs = (1000 * (cpuAfter.gpu - cpuBefore.gpu)) / figures.frames;
   return figures;
 }
 
