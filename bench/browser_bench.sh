@@ -2,11 +2,12 @@
 # The web build on a phone in headless Chromium, against an empty SDL2 + WebGL 2 page built with the
 # same flags (bench/web/empty_page.cpp), both packaged as the game's site is and served by
 # scripts/serve-web.mjs: time to the first frame and bytes over fast and slow 4G on a first and a
-# repeat visit, the download against the floor's, and frames in a fight with the CPU slowed 1x, 4x
-# and 6x, printed as tables (bench/web/browser_bench.mjs; docs/benchmarks.md says what each row means).
-# It builds the game's site (scripts/play-web.sh --build) and the floor's (build/web-floor) first.
+# repeat visit, the download against the floor's (and against the floor with the game's libraries
+# linked in, bench/web/libraries_page.cpp), and frames in a fight with the CPU slowed 1x, 4x and 6x,
+# printed as tables (bench/web/browser_bench.mjs; docs/benchmarks.md says what each row means).
+# It builds the game's site (scripts/play-web.sh --build) and the floors' (build/web-floor) first.
 #
-#     bench/browser_bench.sh [RUNS] [SECONDS]    (medians of 3 runs, fights of 3 s; four to five minutes)
+#     bench/browser_bench.sh [RUNS] [SECONDS]    (medians of 3 runs, fights of 3 s; three to five minutes)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
