@@ -144,6 +144,8 @@ async function start() {
     onAbort: (reason) => showFatal("The game stopped.", `${reason} Reload the page to play on; your progress is kept.`),
     fendraPage: {
       started: () => {
+        // The browser bench reads the time to the first frame from this mark.
+        performance.mark("fendra-first-frame");
         showProgress(1);
         loading.hidden = true;
       },

@@ -1,0 +1,148 @@
+// The least a page of the game's kind can cost, for bench/browser_bench.sh: the empty window of
+// bench/empty_window.cpp in the browser. An SDL2 window on the page's canvas with an OpenGL ES 3.0
+// (WebGL 2) context asked for as the game asks for its own, drawing four triangles a frame into a
+// framebuffer of as many samples as the game's renderer takes, resolved into the canvas, one frame
+// for each of the browser's animation frames as the game's loop runs. On its first frame it tells the
+// page it is up, as the game does, so that the page marks the first frame the same way for both.
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <cstdio>
+#include <emscripten.h>
+
+namespace {
+
+// The game's renderer's samples per pixel.
+constexpr int Multisamples = 4;
+
+const char* const VertexShader = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+void main() { gl_Position = vec4(aPosition, 0.0, 1.0); }
+)";
+
+const char* const FragmentShader = R"(#version 300 es
+precision mediump float;
+out vec4 fragColor;
+void main() { fragColor = vec4(0.95, 0.6, 0.2, 1.0); }
+)";
+
+// Four small triangles, one in each quarter of the screen.
+constexpr float Triangles[] = {
+    -0.7f, 0.3f,  -0.3f, 0.3f,  -0.5f, 0.7f,  // top left
+    0.3f,  0.3f,  0.7f,  0.3f,  0.5f,  0.7f,  // top right
+    -0.7f, -0.7f, -0.3f, -0.7f, -0.5f, -0.3f, // bottom left
+    0.3f,  -0.7f, 0.7f,  -0.7f, 0.5f,  -0.3f, // bottom right
+};
+
+// clang-format off (the script is JavaScript, which it would take apart as C++)
+// The page around it may be a bare one, without the game's page hooks.
+EM_JS(void, empty_page_show, (), {
+    if (Module.fendraPage) Module.fendraPage.started();
+});
+// clang-format on
+
+GLuint Compile(GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    return shader;
+}
+
+GLuint TriangleProgram() {
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, Compile(GL_VERTEX_SHADER, VertexShader));
+    glAttachShader(program, Compile(GL_FRAGMENT_SHADER, FragmentShader));
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    return linked == GL_TRUE ? program : 0;
+}
+
+struct EmptyPage {
+    SDL_Window* window = nullptr;
+    GLuint program = 0;
+    GLuint vertexArray = 0;
+    GLuint framebuffer = 0;
+    GLuint renderbuffers[2] = {0, 0};
+    int samplesWidth = 0;
+    int samplesHeight = 0;
+    int frames = 0;
+
+    // The samples follow the canvas, which follows the page's size and pixel density.
+    void FitSamples(int width, int height) {
+        if (width == samplesWidth && height == samplesHeight) return;
+        if (framebuffer == 0) {
+            glGenFramebuffers(1, &framebuffer);
+            glGenRenderbuffers(2, renderbuffers);
+        }
+        glBindRenderbuffer(GL_RENDERBUFFER, renderbuffers[0]);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, Multisamples, GL_RGBA8, width, height);
+        glBindRenderbuffer(GL_RENDERBUFFER, renderbuffers[1]);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, Multisamples, GL_DEPTH_COMPONENT24, width, height);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, renderbuffers[0]);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, renderbuffers[1]);
+        samplesWidth = width;
+        samplesHeight = height;
+    }
+
+    void Frame() {
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+        }
+        int width = 0;
+        int height = 0;
+        SDL_GL_GetDrawableSize(window, &width, &height);
+        FitSamples(width, height);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(0, 0, width, height);
+        glClearColor(0.08f, 0.09f, 0.12f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glUseProgram(program);
+        glBindVertexArray(vertexArray);
+        glDrawArrays(GL_TRIANGLES, 0, 12);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        SDL_GL_SwapWindow(window);
+        if (++frames == 1) empty_page_show();
+    }
+};
+
+void StepFrame(void* page) { static_cast<EmptyPage*>(page)->Frame(); }
+
+} // namespace
+
+int main() {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "empty_page: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    // The page lives on after main() returns, and the frames with it.
+    auto* page = new EmptyPage();
+    page->window = SDL_CreateWindow("Empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
+                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_GLContext context = page->window ? SDL_GL_CreateContext(page->window) : nullptr;
+    page->program = context ? TriangleProgram() : 0;
+    if (!page->program) {
+        std::fprintf(stderr, "empty_page: no OpenGL ES 3.0 context: %s\n", SDL_GetError());
+        return 1;
+    }
+    GLuint vertices = 0;
+    glGenVertexArrays(1, &page->vertexArray);
+    glGenBuffers(1, &vertices);
+    glBindVertexArray(page->vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    glBufferData(GL_ARRAY_BUFFER, sizeof Triangles, Triangles, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    emscripten_set_main_loop_arg(StepFrame, page, 0, false);
+    return 0;
+}
