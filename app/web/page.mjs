@@ -43,7 +43,9 @@ function showNotice(text) {
   noticeTimer = setTimeout(() => { notice.hidden = true; }, NoticeSeconds * 1000);
 }
 
-// The bodies of `files`, read as they arrive so that one bar shows them all.
+// Fetches `files`, counting their bytes as they arrive so that one bar shows them all. Each file comes
+// back as its response, whole in memory: the wasm's is compiled straight from it, which lets the browser
+// keep the compiled code with its cached copy and skip compiling on the next visit.
 async function download(files, progress) {
   const total = files.reduce((sum, file) => sum + file.size, 0);
   const received = new Map();
@@ -51,24 +53,16 @@ async function download(files, progress) {
   return Promise.all(files.map(async (file) => {
     const response = await fetch(file.url);
     if (!response.ok) throw new Error(`${file.url}: ${response.status} ${response.statusText}`);
-    const reader = response.body.getReader();
-    const chunks = [];
+    const reader = response.clone().body.getReader();
     let length = 0;
     for (;;) {
       const { done, value } = await reader.read();
       if (done) break;
-      chunks.push(value);
       length += value.length;
       received.set(file.url, Math.min(length, file.size));
       report();
     }
-    const body = new Uint8Array(length);
-    let offset = 0;
-    for (const chunk of chunks) {
-      body.set(chunk, offset);
-      offset += chunk.length;
-    }
-    return body.buffer;
+    return response;
   }));
 }
 
@@ -120,7 +114,9 @@ async function start() {
   let wasm;
   let data;
   try {
-    [wasm, data] = await download([files.wasm, files.data, files.js], (fraction) => showProgress(fraction * DownloadShare));
+    let dataResponse;
+    [wasm, dataResponse] = await download([files.wasm, files.data, files.js], (fraction) => showProgress(fraction * DownloadShare));
+    data = await dataResponse.arrayBuffer();
   } catch (error) {
     showFatal("The game could not be downloaded.", `Check the connection and reload the page. (${error.message})`);
     return;
@@ -131,7 +127,7 @@ async function start() {
     arguments: options.arguments,
     locateFile: (path) => (path.endsWith(".wasm") ? files.wasm.url : path.endsWith(".data") ? files.data.url : path),
     instantiateWasm: (imports, receive) => {
-      WebAssembly.instantiate(wasm, imports).then(
+      WebAssembly.instantiateStreaming(wasm, imports).then(
         (result) => receive(result.instance, result.module),
         (error) => showFatal("This browser cannot run the game.", `Open the link in an up-to-date browser. (${error.message})`));
       return {};
