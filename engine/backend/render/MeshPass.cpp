@@ -3,6 +3,7 @@
 #include "engine/backend/render/BlendState.h"
 #include "engine/backend/render/DrawCounts.h"
 #include "engine/backend/render/DrawOrder.h"
+#include "engine/backend/render/MeshDetail.h"
 #include "engine/backend/render/SceneLighting.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <glm/gtc/constants.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
 
@@ -172,23 +172,6 @@ std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& viewProjection) {
     return planes;
 }
 
-// A mesh small on the screen is drawn with the fewest segments whose outline strays less than this many
-// pixels from the full one: a circle of r pixels drawn with n segments strays r (1 - cos(pi / n))
-// inside it.
-constexpr float OutlineError = 0.4f;
-
-template <std::size_t Levels>
-std::size_t DetailLevel(PrimitiveShape shape, float radiusPixels, const std::array<int, Levels>& segments,
-                        float error = OutlineError) {
-    if (shape == PrimitiveShape::Box || shape == PrimitiveShape::Plane) return 0;
-    for (std::size_t level = segments.size() - 1; level > 0; --level) {
-        const float stray =
-            radiusPixels * (1.0f - std::cos(glm::pi<float>() / static_cast<float>(segments[level])));
-        if (stray < error) return level;
-    }
-    return 0;
-}
-
 bool OutsideFrustum(const std::array<glm::vec4, 6>& planes, const glm::vec3& centre, float radius) {
     return std::any_of(planes.begin(), planes.end(), [&](const glm::vec4& plane) {
         return glm::dot(glm::vec3(plane), centre) + plane.w < -radius;
@@ -298,22 +281,29 @@ void MeshPass::Prepare(const std::vector<const MeshRenderer*>& meshes, const Cam
         // Scaled to nothing, a mesh covers no pixel and its normals cannot be had.
         if (std::abs(determinant) < 1e-12f) continue;
         const glm::vec3 centre(model[3]);
-        const float largestScale =
-            std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
-                      glm::length(glm::vec3(model[2]))});
+        const glm::vec3 scale(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                              glm::length(glm::vec3(model[2])));
         const std::size_t first = static_cast<std::size_t>(mesh->Shape()) * DetailSegments.size();
-        const float radius = largestScale * _meshes[first].boundingRadius;
+        const float radius = std::max({scale.x, scale.y, scale.z}) * _meshes[first].boundingRadius;
         if (OutsideFrustum(frustum, centre, radius)) continue;
         const float distance = glm::distance(centre, cameraPosition);
-        const float radiusPixels =
-            distance > radius ? radius * pixelsPerUnit / distance : static_cast<float>(screenSize.y);
+        const auto onScreen = [&](float size, float away) {
+            return away > size ? size * pixelsPerUnit / away : static_cast<float>(screenSize.y);
+        };
+        const float radiusPixels = onScreen(radius, distance);
+        // A long shape's curve comes nearer the camera than its middle, by as much as its straight part.
+        const float curve = CurveRadius(mesh->Shape(), scale);
+        const float curvePixels = onScreen(curve, distance - (radius - curve));
+        const auto detailFor = [&](float pixels, float error) {
+            return first + (curve > 0.0f ? DetailLevel(pixels, error) : 0);
+        };
         const Material& material = mesh->GetMaterial();
         const bool lit = material.shading == Shading::Lit;
         const Program program = !lit ? Program::Unlit
                                 : material.rim <= 0.0f && material.specular <= 0.0f
                                     ? Program::Toon
                                     : Program::ToonRimHighlight;
-        const std::size_t detail = first + DetailLevel(mesh->Shape(), radiusPixels, DetailSegments);
+        const std::size_t detail = detailFor(curvePixels, SilhouetteError);
         const std::uint32_t mirrored = determinant < 0.0f ? 1 : 0;
         const auto kind = [&](Program of, std::size_t level) {
             return static_cast<std::uint32_t>((static_cast<std::size_t>(of) * MeshCount + level) * 2) +
@@ -323,9 +313,10 @@ void MeshPass::Prepare(const std::vector<const MeshRenderer*>& meshes, const Cam
                                   ? std::min(material.outline, OutlineShareOfRadius * radiusPixels /
                                                                    static_cast<float>(screenSize.y))
                                   : 0.0f;
-        const Batch batch{DistanceBand(distance),
+        const float order = material.blend == BlendMode::Opaque ? FarSide(distance, radius) : distance;
+        const Batch batch{DistanceBand(order),
                           kind(program, detail),
-                          distance,
+                          order,
                           material.blend,
                           {model, glm::transpose(glm::inverse(glm::mat3(model))),
                            glm::vec4(material.color, std::clamp(material.opacity, 0.0f, 1.0f)),
@@ -340,8 +331,7 @@ void MeshPass::Prepare(const std::vector<const MeshRenderer*>& meshes, const Cam
             const float inkPixels = outline * static_cast<float>(screenSize.y);
             _outlines.push_back(batch);
             _outlines.back().kind =
-                kind(Program::Outline, first + DetailLevel(mesh->Shape(), radiusPixels + inkPixels,
-                                                           DetailSegments, 0.25f * inkPixels));
+                kind(Program::Outline, detailFor(curvePixels + inkPixels, 0.25f * inkPixels));
         }
     }
     SortForDrawing(_opaque);

@@ -14,6 +14,7 @@
 #include "engine/EngineFwd.h"
 #include "engine/backend/BackendFwd.h"
 #include "engine/backend/render/GlObject.h"
+#include "engine/backend/render/MeshDetail.h"
 #include "engine/backend/render/ShaderProgram.h"
 #include "engine/render/BlendMode.h"
 #include "engine/render/PrimitiveMesh.h"
@@ -83,8 +84,6 @@ private:
     void DrawRuns(const std::vector<Batch>& batches, std::size_t firstInstance, bool outlines,
                   DrawCounts& counts);
 
-    // Round shapes are uploaded at each of these numbers of segments, the first the shapes' own.
-    static constexpr std::array<int, 5> DetailSegments{PrimitiveSegments, 24, 16, 12, 8};
     static constexpr std::size_t MeshCount = PrimitiveShapeCount * DetailSegments.size();
 
     std::array<std::unique_ptr<ShaderProgram>, ProgramCount> _programs;
