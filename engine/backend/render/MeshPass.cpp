@@ -332,6 +332,9 @@ void MeshPass::Prepare(const std::vector<const MeshRenderer*>& meshes, const Cam
             _outlines.push_back(batch);
             _outlines.back().kind =
                 kind(Program::Outline, detailFor(curvePixels + inkPixels, 0.25f * inkPixels));
+            // Drawn after every surface, hulls find nearly all they cover hidden already whatever
+            // their order, so each kind of them is one draw.
+            _outlines.back().band = 0;
         }
     }
     SortForDrawing(_opaque);
