@@ -114,6 +114,30 @@ TEST_F(ToonLookTest, TheSkyDeepensFromTheClearColourAtTheHorizonToTheZenithAndMe
     EXPECT_LT(top.g, sky.At(2, size.y * 3 / 4).g) << "and deepening all the way";
 }
 
+// The grid is 4 by 16 cells of two triangles; a cell all below the horizon is left to the clear colour.
+TEST_F(ToonLookTest, OnlyTheSkyAboveTheHorizonIsDrawnAndBelowItTheClearColourShows) {
+    Stage("Sky", [](Engine::Scene&) {});
+    camera->SetClearColor({0.6f, 0.8f, 1.0f, 1.0f});
+    camera->SetZenithColor({0.0f, 0.2f, 0.6f, 1.0f});
+    const glm::vec3 eye = camera->GetTransform().Position();
+    const auto skyTriangles = [&](const glm::vec3& towards) {
+        camera->GetTransform().LookAt(eye + towards);
+        const Image image = DrawScene();
+        return std::make_pair(renderer->LastFrameCounts().triangles, image);
+    };
+    const auto [level, levelImage] = skyTriangles({0, 0, 1});
+    EXPECT_GT(level, 0);
+    EXPECT_LT(level, 2 * 4 * 16);
+    EXPECT_EQ(skyTriangles({0, 1, 0.01f}).first, 2 * 4 * 16) << "looking up, the sky fills the screen";
+    const auto [down, downImage] = skyTriangles({0, -1, 0.01f});
+    EXPECT_EQ(down, 0);
+    const glm::ivec2 size = window->DrawableSize();
+    for (const glm::ivec2 pixel : {glm::ivec2(2, 2), size / 2, size - 3}) {
+        EXPECT_EQ(downImage.At(pixel.x, pixel.y), glm::u8vec3(153, 204, 255)) << pixel.x << ", " << pixel.y;
+        EXPECT_EQ(downImage.At(pixel.x, pixel.y), levelImage.At(2, 2)) << "below the horizon, as drawn";
+    }
+}
+
 TEST_F(ToonLookTest, AdditiveParticlesBrightenWhatIsBehindThemAndAlphaOnesCoverIt) {
     Engine::ParticleSystem* particles = nullptr;
     Stage("Sparks", [&](Engine::Scene& scene) {
