@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/type_ptr.hpp>
+#include <initializer_list>
 #include <string>
 
 namespace Engine::Backend {
@@ -27,98 +28,138 @@ layout(location = 10) in vec4 aColor;
 layout(location = 11) in vec3 aMaterial;
 uniform mat4 uViewProjection;
 uniform vec2 uFogRange;
-out float vFog;
 float FogAt(float depth) { return (depth - uFogRange.x) / (uFogRange.y - uFogRange.x); }
 )";
 
-// The haze is linear in the depth in front of the camera, which a triangle interpolates exactly however
-// large it is, so it is worked out per vertex and only eased per pixel.
-const char* const SurfaceVertexShader = R"(
-layout(location = 1) in vec3 aNormal;
-flat out vec4 vColor;
-#ifdef LIT
-uniform vec3 uCameraPosition;
-uniform vec3 uSky;
-uniform vec3 uGround;
-out vec3 vNormal;
-out vec3 vAmbient;
-#ifdef RIM_HIGHLIGHT
-out vec3 vToEye;
-flat out vec2 vMaterial;
-#endif
-#endif
-void main() {
-    vec4 world = aModel * vec4(aPosition, 1.0);
-    gl_Position = uViewProjection * world;
-    vFog = FogAt(gl_Position.w);
-    vColor = aColor;
-#ifdef LIT
-    vNormal = aNormalMatrix * aNormal;
-    vAmbient = mix(uGround, uSky, normalize(vNormal).y * 0.5 + 0.5);
-#ifdef RIM_HIGHLIGHT
-    vToEye = uCameraPosition - world.xyz;
-    vMaterial = aMaterial.xy;
-#endif
-#endif
+// What the surfaces' and outlines' shaders share, per vertex or per pixel.
+const char* const ShadingFunctions = R"(
+// Eased, so the haze thickens gently from where it starts.
+float Haze(float fog) {
+    float haze = clamp(fog, 0.0, 1.0);
+    return haze * haze * (3.0 - 2.0 * haze);
 }
-)";
-
-// In high precision: at half precision, drivers interpolate the normal across a large triangle that
-// reaches behind the camera (a floor underfoot) to nothing.
-const char* const SurfaceFragmentShader = R"(
-precision highp float;
-in float vFog;
-flat in vec4 vColor;
-uniform vec3 uFogColor;
-#ifdef LIT
-in vec3 vNormal;
-in vec3 vAmbient;
-uniform vec3 uToLight;
-uniform vec3 uLightColor;
-uniform vec3 uSky;
-#ifdef RIM_HIGHLIGHT
-in vec3 vToEye;
-flat in vec2 vMaterial;
-#endif
-#endif
-out vec4 fragColor;
-
 // Linear up to 0.8, then easing towards white, so bright lights do not flatten colours into blots.
 vec3 SoftClip(vec3 color) {
     vec3 over = max(color - 0.8, 0.0);
     return min(color, 0.8) + over / (1.0 + 5.0 * over);
 }
+)";
+
+// In high precision: at half precision, drivers interpolate the normal across a large triangle that
+// reaches behind the camera (a floor underfoot) to nothing.
+const char* const SurfacePrecision = "precision highp float;\n";
+
+// A surface is lit in one of three ways. PIXEL_LIGHT: the normal is interpolated and the sun's two
+// tones (and with RIM_HIGHLIGHT the rim and the highlight) worked out per pixel, from parts that are
+// linear across a triangle and so are summed per vertex. VERTEX_LIGHT: the whole light per vertex, for
+// surfaces whose normal turns little across a triangle. Neither: the colour as it is.
+//
+// The haze is linear in the depth in front of the camera, which a triangle interpolates exactly however
+// large it is, so it is worked out per vertex and only eased per pixel.
+const char* const SurfaceVertexShader = R"(
+layout(location = 1) in vec3 aNormal;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uSky;
+uniform vec3 uGround;
+out float vFog;
+flat out float vAlpha;
+#if defined(PIXEL_LIGHT)
+out vec3 vNormal;
+// The colour in the shade, and what the sun adds to it at full.
+out vec3 vShade;
+flat out vec3 vSunlit;
+#ifdef RIM_HIGHLIGHT
+uniform vec3 uCameraPosition;
+out vec3 vToEye;
+flat out vec3 vRim;
+flat out vec3 vHighlight;
+#endif
+#elif defined(VERTEX_LIGHT)
+out vec3 vColor;
+#else
+flat out vec3 vColor;
+#endif
+void main() {
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    gl_Position = uViewProjection * world;
+    vFog = FogAt(gl_Position.w);
+    vAlpha = aColor.a;
+#if defined(PIXEL_LIGHT) || defined(VERTEX_LIGHT)
+    vec3 normal = aNormalMatrix * aNormal;
+    vec3 ambient = mix(uGround, uSky, normalize(normal).y * 0.5 + 0.5);
+    vec3 shade = aColor.rgb * (ambient + 0.2 * uLightColor);
+    vec3 sunlit = aColor.rgb * 0.8 * uLightColor;
+#endif
+#if defined(PIXEL_LIGHT)
+    vNormal = normal;
+    vShade = shade;
+    vSunlit = sunlit;
+#ifdef RIM_HIGHLIGHT
+    vToEye = uCameraPosition - world.xyz;
+    vRim = (0.6 * uSky + 0.4 * uLightColor) * aMaterial.x;
+    vHighlight = uLightColor * aMaterial.y;
+#endif
+#elif defined(VERTEX_LIGHT)
+    vColor = SoftClip(shade + sunlit * smoothstep(0.0, 0.12, dot(normalize(normal), uToLight)));
+#else
+    vColor = aColor.rgb;
+#endif
+}
+)";
+
+const char* const SurfaceFragmentShader = R"(
+in float vFog;
+flat in float vAlpha;
+uniform vec3 uFogColor;
+#if defined(PIXEL_LIGHT)
+uniform vec3 uToLight;
+in vec3 vNormal;
+in vec3 vShade;
+flat in vec3 vSunlit;
+#ifdef RIM_HIGHLIGHT
+in vec3 vToEye;
+flat in vec3 vRim;
+flat in vec3 vHighlight;
+#endif
+#elif defined(VERTEX_LIGHT)
+in vec3 vColor;
+#else
+flat in vec3 vColor;
+#endif
+out vec4 fragColor;
 
 void main() {
-    float haze = clamp(vFog, 0.0, 1.0);
-    haze = haze * haze * (3.0 - 2.0 * haze);
-#ifdef LIT
+#if defined(PIXEL_LIGHT)
     vec3 normal = normalize(vNormal);
     // The toon ramp: shade and light in two tones, the step between them just wide enough not to
     // crawl as the shape turns.
     float sun = smoothstep(0.0, 0.12, dot(normal, uToLight));
-    vec3 color = vColor.rgb * (vAmbient + uLightColor * (0.2 + 0.8 * sun));
+    vec3 color = vShade + vSunlit * sun;
 #ifdef RIM_HIGHLIGHT
     vec3 toEye = normalize(vToEye);
     float facing = 1.0 - max(dot(normal, toEye), 0.0);
-    float rim = smoothstep(0.6, 0.7, facing) * vMaterial.x * (0.4 + 0.6 * sun);
-    float highlight = smoothstep(0.92, 0.95, dot(normal, normalize(uToLight + toEye))) * vMaterial.y * sun;
-    color += (0.6 * uSky + 0.4 * uLightColor) * rim + uLightColor * highlight;
+    float rim = smoothstep(0.6, 0.7, facing) * (0.4 + 0.6 * sun);
+    float highlight = smoothstep(0.92, 0.95, dot(normal, normalize(uToLight + toEye))) * sun;
+    color += vRim * rim + vHighlight * highlight;
 #endif
     color = SoftClip(color);
 #else
-    vec3 color = vColor.rgb;
+    vec3 color = vColor;
 #endif
-    fragColor = vec4(mix(color, uFogColor, haze), vColor.a);
+    fragColor = vec4(mix(color, uFogColor, Haze(vFog)), vAlpha);
 }
 )";
 
 // Each vertex moves across the screen, away from the shape's middle, by the outline's width in pixels:
 // the direction is the screen's image of its welded normal, so the hull stays closed at hard edges.
+// The ink, hazed, is worked out per vertex: the band is a few pixels wide, and its depth changes little
+// along a triangle of it.
 const char* const OutlineVertexShader = R"(
 layout(location = 2) in vec3 aOutlineNormal;
 uniform vec2 uScreenSize;
-flat out vec3 vInk;
+uniform vec3 uFogColor;
+out vec3 vInk;
 void main() {
     vec4 clip = uViewProjection * (aModel * vec4(aPosition, 1.0));
     vec4 along = uViewProjection * vec4(aNormalMatrix * aOutlineNormal, 0.0);
@@ -129,27 +170,22 @@ void main() {
         clip.xy += pixels * 2.0 / uScreenSize * clip.w;
     }
     gl_Position = clip;
-    vFog = FogAt(clip.w);
     // Ink of the surface's own hue, much darker.
-    vInk = aColor.rgb * 0.15;
+    vInk = mix(aColor.rgb * 0.15, uFogColor, Haze(FogAt(clip.w)));
 }
 )";
 
 const char* const OutlineFragmentShader = R"(
 precision mediump float;
-in float vFog;
-flat in vec3 vInk;
-uniform vec3 uFogColor;
+in vec3 vInk;
 out vec4 fragColor;
-void main() {
-    float haze = clamp(vFog, 0.0, 1.0);
-    haze = haze * haze * (3.0 - 2.0 * haze);
-    fragColor = vec4(mix(vInk, uFogColor, haze), 1.0);
-}
+void main() { fragColor = vec4(vInk, 1.0); }
 )";
 
-std::string Source(const char* defines, const char* body, const char* inputs = "") {
-    return std::string("#version 300 es\n") + defines + inputs + body;
+std::string Source(const char* defines, std::initializer_list<const char*> parts) {
+    std::string source = std::string("#version 300 es\n") + defines;
+    for (const char* part : parts) source += part;
+    return source;
 }
 
 struct Vertex {
@@ -172,6 +208,14 @@ std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& viewProjection) {
     return planes;
 }
 
+// Flat faces, and a cylinder's side, which turns by one segment across the toon ramp's step, so that
+// the light worked out at its corners and blended between them looks the same as the light worked out
+// at every pixel.
+bool TurnsLittleAcrossATriangle(PrimitiveShape shape) {
+    return shape == PrimitiveShape::Box || shape == PrimitiveShape::Plane ||
+           shape == PrimitiveShape::Cylinder;
+}
+
 bool OutsideFrustum(const std::array<glm::vec4, 6>& planes, const glm::vec3& centre, float radius) {
     return std::any_of(planes.begin(), planes.end(), [&](const glm::vec4& plane) {
         return glm::dot(glm::vec3(plane), centre) + plane.w < -radius;
@@ -185,11 +229,10 @@ constexpr float OutlineShareOfRadius = 0.25f;
 } // namespace
 
 MeshPass::MeshPass() {
-    const auto build = [&](Program program, const char* name, const char* defines, const char* vertex,
-                           const char* fragment) {
+    const auto build = [&](Program program, const char* name, const std::string& vertex,
+                           const std::string& fragment) {
         const auto index = static_cast<std::size_t>(program);
-        _programs[index] = std::make_unique<ShaderProgram>(
-            name, Source(defines, vertex, MeshVertexInputs).c_str(), Source(defines, fragment).c_str());
+        _programs[index] = std::make_unique<ShaderProgram>(name, vertex.c_str(), fragment.c_str());
         const ShaderProgram& shader = *_programs[index];
         _uniforms[index] = {shader.Uniform("uViewProjection"),
                             shader.Uniform("uCameraPosition"),
@@ -201,11 +244,16 @@ MeshPass::MeshPass() {
                             shader.Uniform("uGround"),
                             shader.Uniform("uScreenSize")};
     };
-    build(Program::Unlit, "unlit mesh", "", SurfaceVertexShader, SurfaceFragmentShader);
-    build(Program::Toon, "toon mesh", "#define LIT\n", SurfaceVertexShader, SurfaceFragmentShader);
-    build(Program::ToonRimHighlight, "toon mesh with rim", "#define LIT\n#define RIM_HIGHLIGHT\n",
-          SurfaceVertexShader, SurfaceFragmentShader);
-    build(Program::Outline, "outline", "", OutlineVertexShader, OutlineFragmentShader);
+    const auto surface = [&](Program program, const char* name, const char* defines) {
+        build(program, name, Source(defines, {MeshVertexInputs, ShadingFunctions, SurfaceVertexShader}),
+              Source(defines, {SurfacePrecision, ShadingFunctions, SurfaceFragmentShader}));
+    };
+    surface(Program::Unlit, "unlit mesh", "");
+    surface(Program::ToonPerVertex, "toon mesh lit per vertex", "#define VERTEX_LIGHT\n");
+    surface(Program::Toon, "toon mesh", "#define PIXEL_LIGHT\n");
+    surface(Program::ToonRimHighlight, "toon mesh with rim", "#define PIXEL_LIGHT\n#define RIM_HIGHLIGHT\n");
+    build(Program::Outline, "outline", Source("", {MeshVertexInputs, ShadingFunctions, OutlineVertexShader}),
+          Source("", {OutlineFragmentShader}));
 
     static_assert(sizeof(Instance) == 32 * sizeof(float), "instances are packed floats");
     for (std::size_t index = 0; index < _meshes.size(); ++index) {
@@ -299,10 +347,11 @@ void MeshPass::Prepare(const std::vector<const MeshRenderer*>& meshes, const Cam
         };
         const Material& material = mesh->GetMaterial();
         const bool lit = material.shading == Shading::Lit;
-        const Program program = !lit ? Program::Unlit
-                                : material.rim <= 0.0f && material.specular <= 0.0f
-                                    ? Program::Toon
-                                    : Program::ToonRimHighlight;
+        const bool matte = material.rim <= 0.0f && material.specular <= 0.0f;
+        const Program program = !lit                                        ? Program::Unlit
+                                : !matte                                    ? Program::ToonRimHighlight
+                                : TurnsLittleAcrossATriangle(mesh->Shape()) ? Program::ToonPerVertex
+                                                                            : Program::Toon;
         const std::size_t detail = detailFor(curvePixels, SilhouetteError);
         const std::uint32_t mirrored = determinant < 0.0f ? 1 : 0;
         const auto kind = [&](Program of, std::size_t level) {

@@ -1,7 +1,8 @@
 #pragma once
-// Draws the scene's meshes as toons, depth-tested. Per vertex: the ambient light from sky and ground and
-// the camera's distance haze; per pixel: the sun in two tones, a band of rim light and a crisp
-// highlight. Lit meshes then get an ink outline: the mesh's hull pushed out along its normals by a few
+// Draws the scene's meshes as toons, depth-tested. Per vertex: the ambient light from sky and ground,
+// the camera's distance haze, and all the light of a matte surface whose normal turns little across a
+// triangle (the ground); per pixel: the sun in two tones, a band of rim light and a crisp highlight, and
+// the haze eased. Lit meshes then get an ink outline: the mesh's hull pushed out along its normals by a few
 // pixels and drawn inside out, so that only the band of it beyond the silhouette shows, which costs
 // vertices rather than a pass over the whole screen. Unlit materials and those without rim or
 // highlight have shaders of their own, since a software rasteriser runs every branch for every pixel.
@@ -44,8 +45,8 @@ public:
 
 private:
     // The shaders of the meshes' surfaces, and the outline's.
-    enum class Program { Unlit, Toon, ToonRimHighlight, Outline };
-    static constexpr std::size_t ProgramCount = 4;
+    enum class Program { Unlit, ToonPerVertex, Toon, ToonRimHighlight, Outline };
+    static constexpr std::size_t ProgramCount = 5;
 
     // What the shaders read per mesh, packed as the instance buffer holds it.
     struct Instance {
