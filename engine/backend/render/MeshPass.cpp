@@ -50,7 +50,7 @@ vec3 SoftClip(vec3 color) {
 const char* const SurfacePrecision = "precision highp float;\n";
 
 // A surface is lit in one of three ways. PIXEL_LIGHT: the normal is interpolated and the sun's two
-// tones (and with RIM_HIGHLIGHT the rim and the highlight) worked out per pixel, from parts that are
+// tones (with RIM the rim, with HIGHLIGHT the highlight) worked out per pixel, from parts that are
 // linear across a triangle and so are summed per vertex. VERTEX_LIGHT: the whole light per vertex, for
 // surfaces whose normal turns little across a triangle. Neither: the colour as it is.
 //
@@ -69,10 +69,14 @@ out vec3 vNormal;
 // The colour in the shade, and what the sun adds to it at full.
 out vec3 vShade;
 flat out vec3 vSunlit;
-#ifdef RIM_HIGHLIGHT
+#if defined(RIM) || defined(HIGHLIGHT)
 uniform vec3 uCameraPosition;
 out vec3 vToEye;
+#endif
+#ifdef RIM
 flat out vec3 vRim;
+#endif
+#ifdef HIGHLIGHT
 flat out vec3 vHighlight;
 #endif
 #elif defined(VERTEX_LIGHT)
@@ -95,9 +99,13 @@ void main() {
     vNormal = normal;
     vShade = shade;
     vSunlit = sunlit;
-#ifdef RIM_HIGHLIGHT
+#if defined(RIM) || defined(HIGHLIGHT)
     vToEye = uCameraPosition - world.xyz;
+#endif
+#ifdef RIM
     vRim = (0.6 * uSky + 0.4 * uLightColor) * aMaterial.x;
+#endif
+#ifdef HIGHLIGHT
     vHighlight = uLightColor * aMaterial.y;
 #endif
 #elif defined(VERTEX_LIGHT)
@@ -117,9 +125,13 @@ uniform vec3 uToLight;
 in vec3 vNormal;
 in vec3 vShade;
 flat in vec3 vSunlit;
-#ifdef RIM_HIGHLIGHT
+#if defined(RIM) || defined(HIGHLIGHT)
 in vec3 vToEye;
+#endif
+#ifdef RIM
 flat in vec3 vRim;
+#endif
+#ifdef HIGHLIGHT
 flat in vec3 vHighlight;
 #endif
 #elif defined(VERTEX_LIGHT)
@@ -136,12 +148,15 @@ void main() {
     // crawl as the shape turns.
     float sun = smoothstep(0.0, 0.12, dot(normal, uToLight));
     vec3 color = vShade + vSunlit * sun;
-#ifdef RIM_HIGHLIGHT
+#if defined(RIM) || defined(HIGHLIGHT)
     vec3 toEye = normalize(vToEye);
+#endif
+#ifdef RIM
     float facing = 1.0 - max(dot(normal, toEye), 0.0);
-    float rim = smoothstep(0.6, 0.7, facing) * (0.4 + 0.6 * sun);
-    float highlight = smoothstep(0.92, 0.95, dot(normal, normalize(uToLight + toEye))) * sun;
-    color += vRim * rim + vHighlight * highlight;
+    color += vRim * (smoothstep(0.6, 0.7, facing) * (0.4 + 0.6 * sun));
+#endif
+#ifdef HIGHLIGHT
+    color += vHighlight * (smoothstep(0.92, 0.95, dot(normal, normalize(uToLight + toEye))) * sun);
 #endif
     color = SoftClip(color);
 #else
@@ -251,7 +266,10 @@ MeshPass::MeshPass() {
     surface(Program::Unlit, "unlit mesh", "");
     surface(Program::ToonPerVertex, "toon mesh lit per vertex", "#define VERTEX_LIGHT\n");
     surface(Program::Toon, "toon mesh", "#define PIXEL_LIGHT\n");
-    surface(Program::ToonRimHighlight, "toon mesh with rim", "#define PIXEL_LIGHT\n#define RIM_HIGHLIGHT\n");
+    surface(Program::ToonRim, "toon mesh with rim", "#define PIXEL_LIGHT\n#define RIM\n");
+    surface(Program::ToonHighlight, "toon mesh with highlight", "#define PIXEL_LIGHT\n#define HIGHLIGHT\n");
+    surface(Program::ToonRimHighlight, "toon mesh with rim and highlight",
+            "#define PIXEL_LIGHT\n#define RIM\n#define HIGHLIGHT\n");
     build(Program::Outline, "outline", Source("", {MeshVertexInputs, ShadingFunctions, OutlineVertexShader}),
           Source("", {OutlineFragmentShader}));
 
@@ -347,9 +365,12 @@ void MeshPass::Prepare(const std::vector<const MeshRenderer*>& meshes, const Cam
         };
         const Material& material = mesh->GetMaterial();
         const bool lit = material.shading == Shading::Lit;
-        const bool matte = material.rim <= 0.0f && material.specular <= 0.0f;
+        const bool rim = material.rim > 0.0f;
+        const bool highlight = material.specular > 0.0f;
         const Program program = !lit                                        ? Program::Unlit
-                                : !matte                                    ? Program::ToonRimHighlight
+                                : rim && highlight                          ? Program::ToonRimHighlight
+                                : rim                                       ? Program::ToonRim
+                                : highlight                                 ? Program::ToonHighlight
                                 : TurnsLittleAcrossATriangle(mesh->Shape()) ? Program::ToonPerVertex
                                                                             : Program::Toon;
         const std::size_t detail = detailFor(curvePixels, SilhouetteError);

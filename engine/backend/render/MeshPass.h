@@ -4,8 +4,9 @@
 // triangle (the ground); per pixel: the sun in two tones, a band of rim light and a crisp highlight, and
 // the haze eased. Lit meshes then get an ink outline: the mesh's hull pushed out along its normals by a few
 // pixels and drawn inside out, so that only the band of it beyond the silhouette shows, which costs
-// vertices rather than a pass over the whole screen. Unlit materials and those without rim or
-// highlight have shaders of their own, since a software rasteriser runs every branch for every pixel.
+// vertices rather than a pass over the whole screen. Unlit materials and those without a rim, a
+// highlight or both have shaders of their own, since a software rasteriser runs every branch for every
+// pixel.
 //
 // Opaque meshes go in the order of DrawOrder.h; each kind in a band is one instanced draw. Blended
 // meshes are drawn later, over everything opaque, the farthest first. Meshes wholly outside the view
@@ -45,8 +46,8 @@ public:
 
 private:
     // The shaders of the meshes' surfaces, and the outline's.
-    enum class Program { Unlit, ToonPerVertex, Toon, ToonRimHighlight, Outline };
-    static constexpr std::size_t ProgramCount = 5;
+    enum class Program { Unlit, ToonPerVertex, Toon, ToonRim, ToonHighlight, ToonRimHighlight, Outline };
+    static constexpr std::size_t ProgramCount = 7;
 
     // What the shaders read per mesh, packed as the instance buffer holds it.
     struct Instance {
