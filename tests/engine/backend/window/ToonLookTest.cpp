@@ -69,6 +69,37 @@ TEST_F(ToonLookTest, ASurfaceFacingTheSunIsLitAndOneTurnedAwayIsInTheShadeTone) 
     }
 }
 
+// A matte face is lit at its corners and one with a rim or a highlight at every pixel; on a flat face,
+// with neither showing, the two agree, in the sun and in the shade.
+TEST_F(ToonLookTest, AFlatFaceLooksTheSameLitAtItsCornersAsAtEveryPixel) {
+    Engine::MeshRenderer* board = nullptr;
+    Stage("Board", [&](Engine::Scene& scene) {
+        board = &scene.CreateGameObject("Board").AddComponent<Engine::MeshRenderer>(PrimitiveShape::Box);
+        board->GetTransform().SetLocalScale({3, 3, 0.1f});
+        board->GetMaterial().color = {0.8f, 0.5f, 0.3f};
+        board->GetMaterial().outline = 0.0f;
+    });
+    const glm::ivec2 centre = window->DrawableSize() / 2;
+    for (const glm::vec3 sunAt : {glm::vec3(0, 2, -5), glm::vec3(0, 2, 5)}) {
+        light->GetTransform().SetPosition(sunAt);
+        light->GetTransform().LookAt({0, 0, 0});
+        const auto drawn = [&](float rim, float specular) {
+            board->GetMaterial().rim = rim;
+            board->GetMaterial().specular = specular;
+            return DrawScene().At(centre.x, centre.y);
+        };
+        const glm::u8vec3 corners = drawn(0.0f, 0.0f);
+        for (const auto& [rim, specular] :
+             {std::pair(1e-6f, 0.0f), std::pair(0.0f, 1e-6f), std::pair(1e-6f, 1e-6f)}) {
+            const glm::u8vec3 pixels = drawn(rim, specular);
+            for (int channel = 0; channel < 3; ++channel) {
+                EXPECT_NEAR(pixels[channel], corners[channel], 1)
+                    << "rim " << rim << ", highlight " << specular;
+            }
+        }
+    }
+}
+
 // A lit ball ringed by ink, its hull a few pixels wider; with the outline off, or unlit, no ring.
 TEST_F(ToonLookTest, LitMeshesGetAnInkOutlineAsWideAsTheirMaterialAsks) {
     Engine::MeshRenderer* ball = nullptr;
