@@ -91,7 +91,9 @@ void main() {
         // An ellipse filling the rectangle, its distance measured in pixels of the shorter side.
         alpha = Coverage((length((vLocal - 0.5) * 2.0) - 1.0) * min(halfSize.x, halfSize.y));
     } else {
-        alpha = 1.0;
+        // Straight edges, smoothed by hand, as the frame has a sample a pixel here.
+        vec2 q = abs(point) - halfSize;
+        alpha = Coverage(max(q.x, q.y));
     }
     alpha *= FillCoverage(vShape.y, vShape.z);
 #endif

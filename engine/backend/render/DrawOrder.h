@@ -3,6 +3,8 @@
 // they hide, which a software rasteriser pays for in full; one instanced draw for every mesh of a kind
 // (shape, shader and handedness) spares the cost of each draw. Both are had by going nearest first in
 // bands of distance, each twice as deep as the one before, and drawing each kind once in a band.
+// A mesh counts as far as the far side of the sphere that holds it, so that what is large and reaches
+// far back (the ground, the hills) comes after what stands on it, though its middle be nearer.
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +21,8 @@ inline int DistanceBand(float distance) {
     std::frexp(distance / FirstBandDepth, &exponent);
     return std::max(exponent, 0);
 }
+
+inline float FarSide(float distance, float boundingRadius) { return distance + boundingRadius; }
 
 // Sorts items that carry a `band`, a `kind` and a `distance`: by band, nearest first; in a band, by
 // kind; in a kind, nearest first. Items of one band and kind then lie side by side, for one draw.

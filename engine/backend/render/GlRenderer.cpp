@@ -75,9 +75,10 @@ void GlRenderer::Render(const RenderView& view, const std::vector<CanvasDrawItem
         for (const DamageNumbers* numbers : view.numbers)
             numbers->AppendDrawItems(*camera, screenSize, _numbers);
     }
+    // The interface smooths its own edges, so it is drawn over the resolved frame, a sample a pixel.
+    _target->Resolve();
     _canvas->Draw(_numbers, screenSize, _counts);
     _canvas->Draw(interface, screenSize, _counts);
-    _target->Resolve();
 }
 
 } // namespace Engine::Backend

@@ -1,8 +1,8 @@
 #pragma once
-// Draws a frame with OpenGL ES 3.0 into the current context, with several samples per pixel where the
-// context can: the opaque meshes with the scene's light
-// and their outlines, the sky where nothing covers it, blob shadows and particles, the blended meshes,
-// damage numbers, then the interface on top.
+// Draws a frame with OpenGL ES 3.0 into the current context, the scene with several samples per pixel
+// where the context can: the opaque meshes with the scene's light and their outlines, the sky where
+// nothing covers it, blob shadows and particles and the blended meshes; then, over the scene resolved
+// to a sample a pixel, damage numbers and the interface, whose shapes smooth their own edges.
 
 #include "engine/EngineFwd.h"
 #include "engine/backend/BackendFwd.h"

@@ -3,6 +3,7 @@
 #include "engine/backend/render/BlendState.h"
 #include "engine/backend/render/DrawCounts.h"
 #include "engine/backend/render/DrawOrder.h"
+#include "engine/backend/render/MeshDetail.h"
 #include "engine/backend/render/SceneLighting.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -10,8 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <glm/gtc/constants.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <initializer_list>
 #include <string>
 
 namespace Engine::Backend {
@@ -27,98 +28,153 @@ layout(location = 10) in vec4 aColor;
 layout(location = 11) in vec3 aMaterial;
 uniform mat4 uViewProjection;
 uniform vec2 uFogRange;
-out float vFog;
 float FogAt(float depth) { return (depth - uFogRange.x) / (uFogRange.y - uFogRange.x); }
 )";
 
-// The haze is linear in the depth in front of the camera, which a triangle interpolates exactly however
-// large it is, so it is worked out per vertex and only eased per pixel.
-const char* const SurfaceVertexShader = R"(
-layout(location = 1) in vec3 aNormal;
-flat out vec4 vColor;
-#ifdef LIT
-uniform vec3 uCameraPosition;
-uniform vec3 uSky;
-uniform vec3 uGround;
-out vec3 vNormal;
-out vec3 vAmbient;
-#ifdef RIM_HIGHLIGHT
-out vec3 vToEye;
-flat out vec2 vMaterial;
-#endif
-#endif
-void main() {
-    vec4 world = aModel * vec4(aPosition, 1.0);
-    gl_Position = uViewProjection * world;
-    vFog = FogAt(gl_Position.w);
-    vColor = aColor;
-#ifdef LIT
-    vNormal = aNormalMatrix * aNormal;
-    vAmbient = mix(uGround, uSky, normalize(vNormal).y * 0.5 + 0.5);
-#ifdef RIM_HIGHLIGHT
-    vToEye = uCameraPosition - world.xyz;
-    vMaterial = aMaterial.xy;
-#endif
-#endif
+// What the surfaces' and outlines' shaders share, per vertex or per pixel.
+const char* const ShadingFunctions = R"(
+// Eased, so the haze thickens gently from where it starts.
+float Haze(float fog) {
+    float haze = clamp(fog, 0.0, 1.0);
+    return haze * haze * (3.0 - 2.0 * haze);
 }
-)";
-
-// In high precision: at half precision, drivers interpolate the normal across a large triangle that
-// reaches behind the camera (a floor underfoot) to nothing.
-const char* const SurfaceFragmentShader = R"(
-precision highp float;
-in float vFog;
-flat in vec4 vColor;
-uniform vec3 uFogColor;
-#ifdef LIT
-in vec3 vNormal;
-in vec3 vAmbient;
-uniform vec3 uToLight;
-uniform vec3 uLightColor;
-uniform vec3 uSky;
-#ifdef RIM_HIGHLIGHT
-in vec3 vToEye;
-flat in vec2 vMaterial;
-#endif
-#endif
-out vec4 fragColor;
-
 // Linear up to 0.8, then easing towards white, so bright lights do not flatten colours into blots.
 vec3 SoftClip(vec3 color) {
     vec3 over = max(color - 0.8, 0.0);
     return min(color, 0.8) + over / (1.0 + 5.0 * over);
 }
+)";
+
+// In high precision: at half precision, drivers interpolate the normal across a large triangle that
+// reaches behind the camera (a floor underfoot) to nothing.
+const char* const SurfacePrecision = "precision highp float;\n";
+
+// A surface is lit in one of three ways. PIXEL_LIGHT: the normal is interpolated and the sun's two
+// tones (with RIM the rim, with HIGHLIGHT the highlight) worked out per pixel, from parts that are
+// linear across a triangle and so are summed per vertex. VERTEX_LIGHT: the whole light per vertex, for
+// surfaces whose normal turns little across a triangle. Neither: the colour as it is.
+//
+// The haze is linear in the depth in front of the camera, which a triangle interpolates exactly however
+// large it is, so it is worked out per vertex and only eased per pixel.
+const char* const SurfaceVertexShader = R"(
+layout(location = 1) in vec3 aNormal;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uSky;
+uniform vec3 uGround;
+out float vFog;
+flat out float vAlpha;
+#if defined(PIXEL_LIGHT)
+out vec3 vNormal;
+// The colour in the shade, and what the sun adds to it at full.
+out vec3 vShade;
+flat out vec3 vSunlit;
+#if defined(RIM) || defined(HIGHLIGHT)
+uniform vec3 uCameraPosition;
+out vec3 vToEye;
+#endif
+#ifdef RIM
+flat out vec3 vRim;
+#endif
+#ifdef HIGHLIGHT
+flat out vec3 vHighlight;
+#endif
+#elif defined(VERTEX_LIGHT)
+out vec3 vColor;
+#else
+flat out vec3 vColor;
+#endif
+void main() {
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    gl_Position = uViewProjection * world;
+    vFog = FogAt(gl_Position.w);
+    vAlpha = aColor.a;
+#if defined(PIXEL_LIGHT) || defined(VERTEX_LIGHT)
+    vec3 normal = aNormalMatrix * aNormal;
+    vec3 ambient = mix(uGround, uSky, normalize(normal).y * 0.5 + 0.5);
+    vec3 shade = aColor.rgb * (ambient + 0.2 * uLightColor);
+    vec3 sunlit = aColor.rgb * 0.8 * uLightColor;
+#endif
+#if defined(PIXEL_LIGHT)
+    vNormal = normal;
+    vShade = shade;
+    vSunlit = sunlit;
+#if defined(RIM) || defined(HIGHLIGHT)
+    vToEye = uCameraPosition - world.xyz;
+#endif
+#ifdef RIM
+    vRim = (0.6 * uSky + 0.4 * uLightColor) * aMaterial.x;
+#endif
+#ifdef HIGHLIGHT
+    vHighlight = uLightColor * aMaterial.y;
+#endif
+#elif defined(VERTEX_LIGHT)
+    vColor = SoftClip(shade + sunlit * smoothstep(0.0, 0.12, dot(normalize(normal), uToLight)));
+#else
+    vColor = aColor.rgb;
+#endif
+}
+)";
+
+const char* const SurfaceFragmentShader = R"(
+in float vFog;
+flat in float vAlpha;
+uniform vec3 uFogColor;
+#if defined(PIXEL_LIGHT)
+uniform vec3 uToLight;
+in vec3 vNormal;
+in vec3 vShade;
+flat in vec3 vSunlit;
+#if defined(RIM) || defined(HIGHLIGHT)
+in vec3 vToEye;
+#endif
+#ifdef RIM
+flat in vec3 vRim;
+#endif
+#ifdef HIGHLIGHT
+flat in vec3 vHighlight;
+#endif
+#elif defined(VERTEX_LIGHT)
+in vec3 vColor;
+#else
+flat in vec3 vColor;
+#endif
+out vec4 fragColor;
 
 void main() {
-    float haze = clamp(vFog, 0.0, 1.0);
-    haze = haze * haze * (3.0 - 2.0 * haze);
-#ifdef LIT
+#if defined(PIXEL_LIGHT)
     vec3 normal = normalize(vNormal);
     // The toon ramp: shade and light in two tones, the step between them just wide enough not to
     // crawl as the shape turns.
     float sun = smoothstep(0.0, 0.12, dot(normal, uToLight));
-    vec3 color = vColor.rgb * (vAmbient + uLightColor * (0.2 + 0.8 * sun));
-#ifdef RIM_HIGHLIGHT
+    vec3 color = vShade + vSunlit * sun;
+#if defined(RIM) || defined(HIGHLIGHT)
     vec3 toEye = normalize(vToEye);
+#endif
+#ifdef RIM
     float facing = 1.0 - max(dot(normal, toEye), 0.0);
-    float rim = smoothstep(0.6, 0.7, facing) * vMaterial.x * (0.4 + 0.6 * sun);
-    float highlight = smoothstep(0.92, 0.95, dot(normal, normalize(uToLight + toEye))) * vMaterial.y * sun;
-    color += (0.6 * uSky + 0.4 * uLightColor) * rim + uLightColor * highlight;
+    color += vRim * (smoothstep(0.6, 0.7, facing) * (0.4 + 0.6 * sun));
+#endif
+#ifdef HIGHLIGHT
+    color += vHighlight * (smoothstep(0.92, 0.95, dot(normal, normalize(uToLight + toEye))) * sun);
 #endif
     color = SoftClip(color);
 #else
-    vec3 color = vColor.rgb;
+    vec3 color = vColor;
 #endif
-    fragColor = vec4(mix(color, uFogColor, haze), vColor.a);
+    fragColor = vec4(mix(color, uFogColor, Haze(vFog)), vAlpha);
 }
 )";
 
 // Each vertex moves across the screen, away from the shape's middle, by the outline's width in pixels:
 // the direction is the screen's image of its welded normal, so the hull stays closed at hard edges.
+// The ink, hazed, is worked out per vertex: the band is a few pixels wide, and its depth changes little
+// along a triangle of it.
 const char* const OutlineVertexShader = R"(
 layout(location = 2) in vec3 aOutlineNormal;
 uniform vec2 uScreenSize;
-flat out vec3 vInk;
+uniform vec3 uFogColor;
+out vec3 vInk;
 void main() {
     vec4 clip = uViewProjection * (aModel * vec4(aPosition, 1.0));
     vec4 along = uViewProjection * vec4(aNormalMatrix * aOutlineNormal, 0.0);
@@ -129,27 +185,22 @@ void main() {
         clip.xy += pixels * 2.0 / uScreenSize * clip.w;
     }
     gl_Position = clip;
-    vFog = FogAt(clip.w);
     // Ink of the surface's own hue, much darker.
-    vInk = aColor.rgb * 0.15;
+    vInk = mix(aColor.rgb * 0.15, uFogColor, Haze(FogAt(clip.w)));
 }
 )";
 
 const char* const OutlineFragmentShader = R"(
 precision mediump float;
-in float vFog;
-flat in vec3 vInk;
-uniform vec3 uFogColor;
+in vec3 vInk;
 out vec4 fragColor;
-void main() {
-    float haze = clamp(vFog, 0.0, 1.0);
-    haze = haze * haze * (3.0 - 2.0 * haze);
-    fragColor = vec4(mix(vInk, uFogColor, haze), 1.0);
-}
+void main() { fragColor = vec4(vInk, 1.0); }
 )";
 
-std::string Source(const char* defines, const char* body, const char* inputs = "") {
-    return std::string("#version 300 es\n") + defines + inputs + body;
+std::string Source(const char* defines, std::initializer_list<const char*> parts) {
+    std::string source = std::string("#version 300 es\n") + defines;
+    for (const char* part : parts) source += part;
+    return source;
 }
 
 struct Vertex {
@@ -172,21 +223,12 @@ std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& viewProjection) {
     return planes;
 }
 
-// A mesh small on the screen is drawn with the fewest segments whose outline strays less than this many
-// pixels from the full one: a circle of r pixels drawn with n segments strays r (1 - cos(pi / n))
-// inside it.
-constexpr float OutlineError = 0.4f;
-
-template <std::size_t Levels>
-std::size_t DetailLevel(PrimitiveShape shape, float radiusPixels, const std::array<int, Levels>& segments,
-                        float error = OutlineError) {
-    if (shape == PrimitiveShape::Box || shape == PrimitiveShape::Plane) return 0;
-    for (std::size_t level = segments.size() - 1; level > 0; --level) {
-        const float stray =
-            radiusPixels * (1.0f - std::cos(glm::pi<float>() / static_cast<float>(segments[level])));
-        if (stray < error) return level;
-    }
-    return 0;
+// Flat faces, and a cylinder's side, which turns by one segment across the toon ramp's step, so that
+// the light worked out at its corners and blended between them looks the same as the light worked out
+// at every pixel.
+bool TurnsLittleAcrossATriangle(PrimitiveShape shape) {
+    return shape == PrimitiveShape::Box || shape == PrimitiveShape::Plane ||
+           shape == PrimitiveShape::Cylinder;
 }
 
 bool OutsideFrustum(const std::array<glm::vec4, 6>& planes, const glm::vec3& centre, float radius) {
@@ -202,11 +244,10 @@ constexpr float OutlineShareOfRadius = 0.25f;
 } // namespace
 
 MeshPass::MeshPass() {
-    const auto build = [&](Program program, const char* name, const char* defines, const char* vertex,
-                           const char* fragment) {
+    const auto build = [&](Program program, const char* name, const std::string& vertex,
+                           const std::string& fragment) {
         const auto index = static_cast<std::size_t>(program);
-        _programs[index] = std::make_unique<ShaderProgram>(
-            name, Source(defines, vertex, MeshVertexInputs).c_str(), Source(defines, fragment).c_str());
+        _programs[index] = std::make_unique<ShaderProgram>(name, vertex.c_str(), fragment.c_str());
         const ShaderProgram& shader = *_programs[index];
         _uniforms[index] = {shader.Uniform("uViewProjection"),
                             shader.Uniform("uCameraPosition"),
@@ -218,11 +259,19 @@ MeshPass::MeshPass() {
                             shader.Uniform("uGround"),
                             shader.Uniform("uScreenSize")};
     };
-    build(Program::Unlit, "unlit mesh", "", SurfaceVertexShader, SurfaceFragmentShader);
-    build(Program::Toon, "toon mesh", "#define LIT\n", SurfaceVertexShader, SurfaceFragmentShader);
-    build(Program::ToonRimHighlight, "toon mesh with rim", "#define LIT\n#define RIM_HIGHLIGHT\n",
-          SurfaceVertexShader, SurfaceFragmentShader);
-    build(Program::Outline, "outline", "", OutlineVertexShader, OutlineFragmentShader);
+    const auto surface = [&](Program program, const char* name, const char* defines) {
+        build(program, name, Source(defines, {MeshVertexInputs, ShadingFunctions, SurfaceVertexShader}),
+              Source(defines, {SurfacePrecision, ShadingFunctions, SurfaceFragmentShader}));
+    };
+    surface(Program::Unlit, "unlit mesh", "");
+    surface(Program::ToonPerVertex, "toon mesh lit per vertex", "#define VERTEX_LIGHT\n");
+    surface(Program::Toon, "toon mesh", "#define PIXEL_LIGHT\n");
+    surface(Program::ToonRim, "toon mesh with rim", "#define PIXEL_LIGHT\n#define RIM\n");
+    surface(Program::ToonHighlight, "toon mesh with highlight", "#define PIXEL_LIGHT\n#define HIGHLIGHT\n");
+    surface(Program::ToonRimHighlight, "toon mesh with rim and highlight",
+            "#define PIXEL_LIGHT\n#define RIM\n#define HIGHLIGHT\n");
+    build(Program::Outline, "outline", Source("", {MeshVertexInputs, ShadingFunctions, OutlineVertexShader}),
+          Source("", {OutlineFragmentShader}));
 
     static_assert(sizeof(Instance) == 32 * sizeof(float), "instances are packed floats");
     for (std::size_t index = 0; index < _meshes.size(); ++index) {
@@ -298,22 +347,33 @@ void MeshPass::Prepare(const std::vector<const MeshRenderer*>& meshes, const Cam
         // Scaled to nothing, a mesh covers no pixel and its normals cannot be had.
         if (std::abs(determinant) < 1e-12f) continue;
         const glm::vec3 centre(model[3]);
-        const float largestScale =
-            std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
-                      glm::length(glm::vec3(model[2]))});
+        const glm::vec3 scale(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                              glm::length(glm::vec3(model[2])));
         const std::size_t first = static_cast<std::size_t>(mesh->Shape()) * DetailSegments.size();
-        const float radius = largestScale * _meshes[first].boundingRadius;
+        const float radius = std::max({scale.x, scale.y, scale.z}) * _meshes[first].boundingRadius;
         if (OutsideFrustum(frustum, centre, radius)) continue;
         const float distance = glm::distance(centre, cameraPosition);
-        const float radiusPixels =
-            distance > radius ? radius * pixelsPerUnit / distance : static_cast<float>(screenSize.y);
+        const auto onScreen = [&](float size, float away) {
+            return away > size ? size * pixelsPerUnit / away : static_cast<float>(screenSize.y);
+        };
+        const float radiusPixels = onScreen(radius, distance);
+        // A long shape's curve comes nearer the camera than its middle, by as much as its straight part.
+        const float curve = CurveRadius(mesh->Shape(), scale);
+        const float curvePixels = onScreen(curve, distance - (radius - curve));
+        const auto detailFor = [&](float pixels, float error) {
+            return first + (curve > 0.0f ? DetailLevel(pixels, error) : 0);
+        };
         const Material& material = mesh->GetMaterial();
         const bool lit = material.shading == Shading::Lit;
-        const Program program = !lit ? Program::Unlit
-                                : material.rim <= 0.0f && material.specular <= 0.0f
-                                    ? Program::Toon
-                                    : Program::ToonRimHighlight;
-        const std::size_t detail = first + DetailLevel(mesh->Shape(), radiusPixels, DetailSegments);
+        const bool rim = material.rim > 0.0f;
+        const bool highlight = material.specular > 0.0f;
+        const Program program = !lit                                        ? Program::Unlit
+                                : rim && highlight                          ? Program::ToonRimHighlight
+                                : rim                                       ? Program::ToonRim
+                                : highlight                                 ? Program::ToonHighlight
+                                : TurnsLittleAcrossATriangle(mesh->Shape()) ? Program::ToonPerVertex
+                                                                            : Program::Toon;
+        const std::size_t detail = detailFor(curvePixels, SilhouetteError);
         const std::uint32_t mirrored = determinant < 0.0f ? 1 : 0;
         const auto kind = [&](Program of, std::size_t level) {
             return static_cast<std::uint32_t>((static_cast<std::size_t>(of) * MeshCount + level) * 2) +
@@ -323,9 +383,10 @@ void MeshPass::Prepare(const std::vector<const MeshRenderer*>& meshes, const Cam
                                   ? std::min(material.outline, OutlineShareOfRadius * radiusPixels /
                                                                    static_cast<float>(screenSize.y))
                                   : 0.0f;
-        const Batch batch{DistanceBand(distance),
+        const float order = material.blend == BlendMode::Opaque ? FarSide(distance, radius) : distance;
+        const Batch batch{DistanceBand(order),
                           kind(program, detail),
-                          distance,
+                          order,
                           material.blend,
                           {model, glm::transpose(glm::inverse(glm::mat3(model))),
                            glm::vec4(material.color, std::clamp(material.opacity, 0.0f, 1.0f)),
@@ -340,8 +401,10 @@ void MeshPass::Prepare(const std::vector<const MeshRenderer*>& meshes, const Cam
             const float inkPixels = outline * static_cast<float>(screenSize.y);
             _outlines.push_back(batch);
             _outlines.back().kind =
-                kind(Program::Outline, first + DetailLevel(mesh->Shape(), radiusPixels + inkPixels,
-                                                           DetailSegments, 0.25f * inkPixels));
+                kind(Program::Outline, detailFor(curvePixels + inkPixels, 0.25f * inkPixels));
+            // Drawn after every surface, hulls find nearly all they cover hidden already whatever
+            // their order, so each kind of them is one draw.
+            _outlines.back().band = 0;
         }
     }
     SortForDrawing(_opaque);

@@ -1,10 +1,12 @@
 #pragma once
-// Draws the scene's meshes as toons, depth-tested. Per vertex: the ambient light from sky and ground and
-// the camera's distance haze; per pixel: the sun in two tones, a band of rim light and a crisp
-// highlight. Lit meshes then get an ink outline: the mesh's hull pushed out along its normals by a few
+// Draws the scene's meshes as toons, depth-tested. Per vertex: the ambient light from sky and ground,
+// the camera's distance haze, and all the light of a matte surface whose normal turns little across a
+// triangle (the ground); per pixel: the sun in two tones, a band of rim light and a crisp highlight, and
+// the haze eased. Lit meshes then get an ink outline: the mesh's hull pushed out along its normals by a few
 // pixels and drawn inside out, so that only the band of it beyond the silhouette shows, which costs
-// vertices rather than a pass over the whole screen. Unlit materials and those without rim or
-// highlight have shaders of their own, since a software rasteriser runs every branch for every pixel.
+// vertices rather than a pass over the whole screen. Unlit materials and those without a rim, a
+// highlight or both have shaders of their own, since a software rasteriser runs every branch for every
+// pixel.
 //
 // Opaque meshes go in the order of DrawOrder.h; each kind in a band is one instanced draw. Blended
 // meshes are drawn later, over everything opaque, the farthest first. Meshes wholly outside the view
@@ -14,6 +16,7 @@
 #include "engine/EngineFwd.h"
 #include "engine/backend/BackendFwd.h"
 #include "engine/backend/render/GlObject.h"
+#include "engine/backend/render/MeshDetail.h"
 #include "engine/backend/render/ShaderProgram.h"
 #include "engine/render/BlendMode.h"
 #include "engine/render/PrimitiveMesh.h"
@@ -43,8 +46,8 @@ public:
 
 private:
     // The shaders of the meshes' surfaces, and the outline's.
-    enum class Program { Unlit, Toon, ToonRimHighlight, Outline };
-    static constexpr std::size_t ProgramCount = 4;
+    enum class Program { Unlit, ToonPerVertex, Toon, ToonRim, ToonHighlight, ToonRimHighlight, Outline };
+    static constexpr std::size_t ProgramCount = 7;
 
     // What the shaders read per mesh, packed as the instance buffer holds it.
     struct Instance {
@@ -83,8 +86,6 @@ private:
     void DrawRuns(const std::vector<Batch>& batches, std::size_t firstInstance, bool outlines,
                   DrawCounts& counts);
 
-    // Round shapes are uploaded at each of these numbers of segments, the first the shapes' own.
-    static constexpr std::array<int, 5> DetailSegments{PrimitiveSegments, 24, 16, 12, 8};
     static constexpr std::size_t MeshCount = PrimitiveShapeCount * DetailSegments.size();
 
     std::array<std::unique_ptr<ShaderProgram>, ProgramCount> _programs;

@@ -62,6 +62,10 @@ void MultisampleTarget::Resolve() {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    // Nothing reads the samples again before the next frame clears them: a phone's tiled renderer then
+    // need not write them out to memory.
+    constexpr GLenum Attachments[] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
+    glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, 2, Attachments);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

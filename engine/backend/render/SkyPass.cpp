@@ -3,11 +3,8 @@
 #include "engine/backend/render/DrawCounts.h"
 #include "engine/render/Camera.h"
 
-#include <cstdint>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/mat4x4.hpp>
-#include <glm/vec2.hpp>
-#include <vector>
 
 namespace Engine::Backend {
 namespace {
@@ -45,31 +42,17 @@ constexpr int Rows = 16;
 SkyPass::SkyPass()
     : _shader("sky", VertexShader, FragmentShader), _clipToWorld(_shader.Uniform("uClipToWorld")),
       _horizon(_shader.Uniform("uHorizon")), _zenith(_shader.Uniform("uZenith")) {
-    std::vector<glm::vec2> grid;
     for (int row = 0; row <= Rows; ++row) {
         for (int column = 0; column <= Columns; ++column) {
-            grid.emplace_back(-1.0f + 2.0f * static_cast<float>(column) / Columns,
-                              -1.0f + 2.0f * static_cast<float>(row) / Rows);
+            _grid.emplace_back(-1.0f + 2.0f * static_cast<float>(column) / Columns,
+                               -1.0f + 2.0f * static_cast<float>(row) / Rows);
         }
     }
-    std::vector<std::uint16_t> indices;
-    for (int row = 0; row < Rows; ++row) {
-        for (int column = 0; column < Columns; ++column) {
-            const auto corner = static_cast<std::uint16_t>(row * (Columns + 1) + column);
-            const auto above = static_cast<std::uint16_t>(corner + Columns + 1);
-            indices.insert(indices.end(), {corner, static_cast<std::uint16_t>(corner + 1), above,
-                                           static_cast<std::uint16_t>(corner + 1),
-                                           static_cast<std::uint16_t>(above + 1), above});
-        }
-    }
-    _indexCount = static_cast<GLsizei>(indices.size());
     glBindVertexArray(_vertexArray.Name());
     glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(grid.size() * sizeof(glm::vec2)), grid.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_grid.size() * sizeof(glm::vec2)), _grid.data(),
                  GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.Name());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)),
-                 indices.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(glm::vec2), nullptr);
     glBindVertexArray(0);
@@ -77,8 +60,33 @@ SkyPass::SkyPass()
 
 void SkyPass::Draw(const Camera& camera, const glm::mat4& viewProjection, DrawCounts& counts) {
     if (!camera.ZenithColor()) return;
+    const glm::mat4 clipToWorld = glm::inverse(viewProjection);
+    // Whether a ray looks up is the sign of a linear function across the screen, so a cell whose
+    // corners all look level or down holds nothing but the horizon's colour, which the clear left there.
+    _aboveHorizon.clear();
+    for (const glm::vec2& corner : _grid) {
+        const glm::vec4 near = clipToWorld * glm::vec4(corner, -1.0f, 1.0f);
+        const glm::vec4 far = clipToWorld * glm::vec4(corner, 1.0f, 1.0f);
+        _aboveHorizon.push_back(far.y / far.w - near.y / near.w > 0.0f);
+    }
+    _cells.clear();
+    for (int row = 0; row < Rows; ++row) {
+        for (int column = 0; column < Columns; ++column) {
+            const auto corner = static_cast<std::uint16_t>(row * (Columns + 1) + column);
+            const auto right = static_cast<std::uint16_t>(corner + 1);
+            const auto above = static_cast<std::uint16_t>(corner + Columns + 1);
+            const auto aboveRight = static_cast<std::uint16_t>(above + 1);
+            if (!_aboveHorizon[corner] && !_aboveHorizon[right] && !_aboveHorizon[above] &&
+                !_aboveHorizon[aboveRight]) {
+                continue;
+            }
+            _cells.insert(_cells.end(), {corner, right, above, right, aboveRight, above});
+        }
+    }
+    if (_cells.empty()) return;
+
     _shader.Use();
-    glUniformMatrix4fv(_clipToWorld, 1, GL_FALSE, glm::value_ptr(glm::inverse(viewProjection)));
+    glUniformMatrix4fv(_clipToWorld, 1, GL_FALSE, glm::value_ptr(clipToWorld));
     glUniform3fv(_horizon, 1, glm::value_ptr(glm::vec3(camera.ClearColor())));
     glUniform3fv(_zenith, 1, glm::value_ptr(glm::vec3(*camera.ZenithColor())));
     glEnable(GL_DEPTH_TEST);
@@ -86,8 +94,11 @@ void SkyPass::Draw(const Camera& camera, const glm::mat4& viewProjection, DrawCo
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glBindVertexArray(_vertexArray.Name());
-    glDrawElements(GL_TRIANGLES, _indexCount, GL_UNSIGNED_SHORT, nullptr);
-    counts.Add(_indexCount);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_cells.size() * sizeof(std::uint16_t)),
+                 _cells.data(), GL_STREAM_DRAW);
+    const auto indexCount = static_cast<GLsizei>(_cells.size());
+    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr);
+    counts.Add(indexCount);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);

@@ -42,4 +42,22 @@ TEST(DrawOrder, NearBandsComeFirstAcrossKindsAndEachKindIsTogetherInItsBand) {
                                                "pillar cap", "hill"}));
 }
 
+TEST(DrawOrder, TheGroundComesAfterWhatStandsOnItThoughItsMiddleIsNearer) {
+    // The camera stands over the platform's middle; the fighters are further off than that middle.
+    const auto opaque = [](std::uint32_t kind, float distance, float radius, std::string name) {
+        return Make(kind, Engine::Backend::FarSide(distance, radius), std::move(name));
+    };
+    std::vector<Item> items{opaque(3, 1.9f, 6.7f, "ring painted on the platform"),
+                            opaque(3, 2.0f, 10.0f, "platform"),
+                            opaque(1, 2.6f, 0.6f, "enemy's body"),
+                            opaque(1, 0.9f, 0.1f, "glove"),
+                            opaque(5, 2.2f, 283.0f, "meadow"),
+                            opaque(1, 65.0f, 18.0f, "hill")};
+    Engine::Backend::SortForDrawing(items);
+    std::vector<std::string> order;
+    for (const Item& item : items) order.push_back(item.name);
+    EXPECT_EQ(order, (std::vector<std::string>{"glove", "enemy's body", "ring painted on the platform",
+                                               "platform", "hill", "meadow"}));
+}
+
 } // namespace

@@ -69,6 +69,37 @@ TEST_F(ToonLookTest, ASurfaceFacingTheSunIsLitAndOneTurnedAwayIsInTheShadeTone) 
     }
 }
 
+// A matte face is lit at its corners and one with a rim or a highlight at every pixel; on a flat face,
+// with neither showing, the two agree, in the sun and in the shade.
+TEST_F(ToonLookTest, AFlatFaceLooksTheSameLitAtItsCornersAsAtEveryPixel) {
+    Engine::MeshRenderer* board = nullptr;
+    Stage("Board", [&](Engine::Scene& scene) {
+        board = &scene.CreateGameObject("Board").AddComponent<Engine::MeshRenderer>(PrimitiveShape::Box);
+        board->GetTransform().SetLocalScale({3, 3, 0.1f});
+        board->GetMaterial().color = {0.8f, 0.5f, 0.3f};
+        board->GetMaterial().outline = 0.0f;
+    });
+    const glm::ivec2 centre = window->DrawableSize() / 2;
+    for (const glm::vec3 sunAt : {glm::vec3(0, 2, -5), glm::vec3(0, 2, 5)}) {
+        light->GetTransform().SetPosition(sunAt);
+        light->GetTransform().LookAt({0, 0, 0});
+        const auto drawn = [&](float rim, float specular) {
+            board->GetMaterial().rim = rim;
+            board->GetMaterial().specular = specular;
+            return DrawScene().At(centre.x, centre.y);
+        };
+        const glm::u8vec3 corners = drawn(0.0f, 0.0f);
+        for (const auto& [rim, specular] :
+             {std::pair(1e-6f, 0.0f), std::pair(0.0f, 1e-6f), std::pair(1e-6f, 1e-6f)}) {
+            const glm::u8vec3 pixels = drawn(rim, specular);
+            for (int channel = 0; channel < 3; ++channel) {
+                EXPECT_NEAR(pixels[channel], corners[channel], 1)
+                    << "rim " << rim << ", highlight " << specular;
+            }
+        }
+    }
+}
+
 // A lit ball ringed by ink, its hull a few pixels wider; with the outline off, or unlit, no ring.
 TEST_F(ToonLookTest, LitMeshesGetAnInkOutlineAsWideAsTheirMaterialAsks) {
     Engine::MeshRenderer* ball = nullptr;
@@ -112,6 +143,30 @@ TEST_F(ToonLookTest, TheSkyDeepensFromTheClearColourAtTheHorizonToTheZenithAndMe
     const glm::u8vec3 top = sky.At(2, size.y - 2);
     EXPECT_LT(top.r, 100) << "higher up, deeper";
     EXPECT_LT(top.g, sky.At(2, size.y * 3 / 4).g) << "and deepening all the way";
+}
+
+// The grid is 4 by 16 cells of two triangles; a cell all below the horizon is left to the clear colour.
+TEST_F(ToonLookTest, OnlyTheSkyAboveTheHorizonIsDrawnAndBelowItTheClearColourShows) {
+    Stage("Sky", [](Engine::Scene&) {});
+    camera->SetClearColor({0.6f, 0.8f, 1.0f, 1.0f});
+    camera->SetZenithColor({0.0f, 0.2f, 0.6f, 1.0f});
+    const glm::vec3 eye = camera->GetTransform().Position();
+    const auto skyTriangles = [&](const glm::vec3& towards) {
+        camera->GetTransform().LookAt(eye + towards);
+        const Image image = DrawScene();
+        return std::make_pair(renderer->LastFrameCounts().triangles, image);
+    };
+    const auto [level, levelImage] = skyTriangles({0, 0, 1});
+    EXPECT_GT(level, 0);
+    EXPECT_LT(level, 2 * 4 * 16);
+    EXPECT_EQ(skyTriangles({0, 1, 0.01f}).first, 2 * 4 * 16) << "looking up, the sky fills the screen";
+    const auto [down, downImage] = skyTriangles({0, -1, 0.01f});
+    EXPECT_EQ(down, 0);
+    const glm::ivec2 size = window->DrawableSize();
+    for (const glm::ivec2 pixel : {glm::ivec2(2, 2), size / 2, size - 3}) {
+        EXPECT_EQ(downImage.At(pixel.x, pixel.y), glm::u8vec3(153, 204, 255)) << pixel.x << ", " << pixel.y;
+        EXPECT_EQ(downImage.At(pixel.x, pixel.y), levelImage.At(2, 2)) << "below the horizon, as drawn";
+    }
 }
 
 TEST_F(ToonLookTest, AdditiveParticlesBrightenWhatIsBehindThemAndAlphaOnesCoverIt) {
