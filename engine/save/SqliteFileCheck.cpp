@@ -120,15 +120,14 @@ bool CheckRows(sqlite3* db, SaveTable table, const SaveRowReader& onRow, OpenPro
                              ? "SELECT key, type, value, checksum FROM save_values"
                              : "SELECT key, type, value, NULL FROM save_values";
     std::string message;
-    std::optional<std::string> mismatch;
+    RowChecksumCheck checksums;
     const int rc = Run(db, select, &message, [&](sqlite3_stmt* statement) {
         const SaveRow row = ReadRow(statement);
-        if (!mismatch && row.checksum && *row.checksum != RowChecksum(row.key, row.type, row.value))
-            mismatch = std::string(row.key);
+        if (row.checksum) checksums.Add(row.key, row.type, row.value, *row.checksum);
         if (onRow) onRow(row);
     });
     if (rc != SQLITE_OK) return Fail(problem, rc, message);
-    if (mismatch)
+    if (const std::optional<std::string> mismatch = checksums.Finish())
         return Fail(problem, SQLITE_CORRUPT,
                     "the value of \"" + *mismatch + "\" does not match its checksum");
     return true;
