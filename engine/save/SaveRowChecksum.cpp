@@ -3,6 +3,7 @@
 #include "engine/core/BitCast.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -46,7 +47,12 @@ struct ByteCopy {
 template <class Sink>
 void AddNumber(Sink& sink, std::uint64_t number) {
     char bytes[8];
-    for (int i = 0; i < 8; ++i) bytes[i] = static_cast<char>(static_cast<unsigned char>(number >> (8 * i)));
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(bytes, &number, sizeof bytes);
+    } else {
+        for (int i = 0; i < 8; ++i)
+            bytes[i] = static_cast<char>(static_cast<unsigned char>(number >> (8 * i)));
+    }
     sink.Add(std::string_view(bytes, sizeof bytes));
 }
 
@@ -92,19 +98,19 @@ StoredValue StoredReal(double value) {
     return stored;
 }
 
-StoredValue StoredColumn(sqlite3_stmt* row, int column) {
-    switch (sqlite3_column_type(row, column)) {
+StoredValue StoredColumn(sqlite3_value* column) {
+    switch (sqlite3_value_type(column)) {
     case SQLITE_INTEGER:
-        return StoredInteger(sqlite3_column_int64(row, column));
+        return StoredInteger(sqlite3_value_int64(column));
     case SQLITE_FLOAT:
-        return StoredReal(sqlite3_column_double(row, column));
+        return StoredReal(sqlite3_value_double(column));
     case SQLITE_NULL:
         return {};
     default: {
         StoredValue stored;
-        stored.storageClass = sqlite3_column_type(row, column);
-        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
-        const auto size = static_cast<std::size_t>(sqlite3_column_bytes(row, column));
+        stored.storageClass = sqlite3_value_type(column);
+        const auto* bytes = static_cast<const char*>(sqlite3_value_blob(column));
+        const auto size = static_cast<std::size_t>(sqlite3_value_bytes(column));
         if (bytes != nullptr) stored.bytes = std::string_view(bytes, size);
         return stored;
     }

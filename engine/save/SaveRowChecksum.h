@@ -24,8 +24,8 @@ struct StoredValue {
 // What SQLite stores for a bound integer, and for a bound double (a NaN becomes NULL).
 StoredValue StoredInteger(std::int64_t value);
 StoredValue StoredReal(double value);
-// The value of one column of the current row; its bytes live as long as the row.
-StoredValue StoredColumn(sqlite3_stmt* row, int column);
+// The value of one column of the current row (sqlite3_column_value); its bytes live as long as the row.
+StoredValue StoredColumn(sqlite3_value* column);
 
 std::int64_t RowChecksum(std::string_view key, std::string_view type, const StoredValue& value);
 
