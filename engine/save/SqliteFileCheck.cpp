@@ -75,14 +75,14 @@ bool CheckHeader(const MainFile& main, OpenProblem& problem) {
 bool CheckSize(sqlite3* db, const MainFile& main, bool walHasFrames, OpenProblem& problem) {
     if (walHasFrames) return true;
     std::string message;
-    long long pageSize = 0;
     long long pageCount = 0;
-    int rc = Run(db, "PRAGMA page_size", &message,
-                 [&](sqlite3_stmt* row) { pageSize = sqlite3_column_int64(row, 0); });
-    if (rc == SQLITE_OK)
-        rc = Run(db, "PRAGMA page_count", &message,
-                 [&](sqlite3_stmt* row) { pageCount = sqlite3_column_int64(row, 0); });
+    const int rc = Run(db, "PRAGMA page_count", &message,
+                       [&](sqlite3_stmt* row) { pageCount = sqlite3_column_int64(row, 0); });
     if (rc != SQLITE_OK) return Fail(problem, rc, message);
+    // The page size as the header gives it (1 standing for 65536), which is the one SQLite uses once it
+    // has read the file, as page_count just did; it refuses a header whose size is not a valid one.
+    const long long headerPageSize = static_cast<long long>(main.header[16]) << 8 | main.header[17];
+    const long long pageSize = !IsSqliteHeader(main) ? 0 : headerPageSize == 1 ? 65536 : headerPageSize;
 
     if (!main.size || pageSize <= 0) return true;
     const long long size = *main.size;

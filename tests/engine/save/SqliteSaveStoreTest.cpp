@@ -716,6 +716,36 @@ TEST_F(SqliteSaveStoreTest, AFileCutByABytesOrTwoIsDamaged) {
     }
 }
 
+// The size is judged in pages of the size the file's header names, the largest (written there as 1)
+// included: whole pages open, a byte short is damage.
+TEST_F(SqliteSaveStoreTest, TheSizeIsJudgedInThePagesTheHeaderNames) {
+    for (const int pageSize : {512, 4096, 65536}) {
+        SCOPED_TRACE("pages of " + std::to_string(pageSize));
+        fs::remove_all(folder.Path());
+        fs::create_directories(folder.Path());
+        {
+            RawDatabase raw(file);
+            ASSERT_EQ(raw.Exec("PRAGMA page_size = " + std::to_string(pageSize) + "; VACUUM"), "");
+        }
+        WriteRealSave(300);
+        ASSERT_EQ(fs::file_size(file) % static_cast<std::uintmax_t>(pageSize), 0u);
+        {
+            log.Clear();
+            auto store = Open();
+            EXPECT_EQ(store->GetInt("progress.level.299.best_time"), 299);
+            EXPECT_TRUE(log.Lines().empty());
+        }
+        ASSERT_EQ(RawDatabase(file).QueryInt("PRAGMA page_size"), pageSize);
+        fs::remove(SqliteSaveStore::BackupFileOf(file));
+        fs::resize_file(file, fs::file_size(file) - 1);
+        ExpectMovedAside(ReadBytes(file));
+        EXPECT_NE(
+            log.Lines()[0].text.find("is not a whole number of " + std::to_string(pageSize) + "-byte pages"),
+            std::string::npos)
+            << log.Lines()[0].text;
+    }
+}
+
 // SQLite answers these with a plain error, as it does a locked file, so they used to leave the game unable
 // to save for good.
 TEST_F(SqliteSaveStoreTest, AHeaderNamingAnUnknownFormatIsDamage) {
