@@ -144,19 +144,7 @@ void GameObject::RemoveComponent(Component& component) {
 bool GameObject::VisitComponentsInChildren(bool includeInactive,
                                            const std::function<bool(Component&)>& visitor) const {
     if (!includeInactive && !ActiveInHierarchy()) return false;
-    // Depth-first with an explicit stack; children pushed in reverse keep child order.
-    std::vector<const GameObject*> stack{this};
-    while (!stack.empty()) {
-        const GameObject* node = stack.back();
-        stack.pop_back();
-        for (const auto& component : node->_components) {
-            if (visitor(*component)) return true;
-        }
-        for (auto it = node->_children.rbegin(); it != node->_children.rend(); ++it) {
-            if (includeInactive || (*it)->_activeSelf) stack.push_back(it->get());
-        }
-    }
-    return false;
+    return VisitSubtree(includeInactive, visitor);
 }
 
 bool GameObject::VisitComponentsInParents(bool includeInactive,

@@ -93,6 +93,12 @@ private:
         std::function<void(const std::any&)> handler;
     };
 
+    // The components of this object, then of each child's subtree in child order, active children only
+    // unless includeInactive, until the visitor returns true. A template, not std::function, and
+    // without a stack to allocate: controllers ask for a component below whatever they touch.
+    template <class Visitor>
+    bool VisitSubtree(bool includeInactive, Visitor& visitor) const;
+
     Component& Attach(std::unique_ptr<Component> component, bool hasUpdate, bool hasLateUpdate);
     void RemoveComponent(Component& component);
     std::vector<std::unique_ptr<GameObject>>& SiblingList();
@@ -167,23 +173,39 @@ std::vector<T*> GameObject::GetComponents() const {
     return found;
 }
 
+template <class Visitor>
+bool GameObject::VisitSubtree(bool includeInactive, Visitor& visitor) const {
+    for (const auto& component : _components) {
+        if (visitor(*component)) return true;
+    }
+    for (const auto& child : _children) {
+        if ((includeInactive || child->_activeSelf) && child->VisitSubtree(includeInactive, visitor))
+            return true;
+    }
+    return false;
+}
+
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !ActiveInHierarchy()) return nullptr;
     T* found = nullptr;
-    VisitComponentsInChildren(includeInactive, [&](Component& component) {
+    auto visitor = [&](Component& component) {
         found = component.template As<T>();
         return found != nullptr;
-    });
+    };
+    VisitSubtree(includeInactive, visitor);
     return found;
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
-    VisitComponentsInChildren(includeInactive, [&](Component& component) {
+    if (!includeInactive && !ActiveInHierarchy()) return found;
+    auto visitor = [&](Component& component) {
         if (auto* match = component.template As<T>()) found.push_back(match);
         return false;
-    });
+    };
+    VisitSubtree(includeInactive, visitor);
     return found;
 }
 

@@ -12,9 +12,51 @@
 #include "engine/EngineFwd.h"
 
 #include <cstdint>
-#include <memory>
+#include <utility>
 
 namespace Engine {
+
+namespace detail {
+
+// Whether an object still lives, shared by the object and its weak handles and freed with the last of
+// them. Counted without atomics, unlike a shared_ptr: objects and their handles stay on the main
+// thread, and handles are made by the hundred a frame (every controller move and animator step).
+class LifeToken {
+public:
+    LifeToken() = default;
+    LifeToken(const LifeToken& other) : _state(other._state) {
+        if (_state) ++_state->holders;
+    }
+    LifeToken(LifeToken&& other) noexcept : _state(std::exchange(other._state, nullptr)) {}
+    LifeToken& operator=(LifeToken other) noexcept {
+        std::swap(_state, other._state);
+        return *this;
+    }
+    ~LifeToken() {
+        if (_state && --_state->holders == 0) delete _state;
+    }
+
+    static LifeToken Living() {
+        LifeToken token;
+        token._state = new State{1, true};
+        return token;
+    }
+
+    explicit operator bool() const { return _state != nullptr; }
+    bool Alive() const { return _state && _state->alive; }
+    void Expire() {
+        if (_state) _state->alive = false;
+    }
+
+private:
+    struct State {
+        std::uint32_t holders;
+        bool alive;
+    };
+    State* _state = nullptr;
+};
+
+} // namespace detail
 
 // An object has at most one hook at a time, and keeps one number for it, which only the hook reads
 // (where its records about the object start), so that finding them needs no lookup.
@@ -50,9 +92,7 @@ public:
 
 protected:
     void MarkDestroying() { _destroying = true; }
-    void Expire() {
-        if (_life) *_life = false;
-    }
+    void Expire() { _life.Expire(); }
 
 private:
     template <class T>
@@ -61,12 +101,12 @@ private:
     friend class DestroyHook;
 
     // Made on first use, so objects nobody holds weakly cost no allocation.
-    const std::shared_ptr<bool>& LifeToken() const {
-        if (!_life) _life = std::make_shared<bool>(true);
+    const detail::LifeToken& LifeToken() const {
+        if (!_life) _life = detail::LifeToken::Living();
         return _life;
     }
 
-    mutable std::shared_ptr<bool> _life;
+    mutable detail::LifeToken _life;
     DestroyHook* _destroyHook = nullptr;
     std::uint32_t _destroyHookMark = 0;
     bool _destroying = false;
@@ -88,17 +128,17 @@ public:
 
     void Reset(T* target = nullptr) {
         _target = target;
-        _life = target ? static_cast<const Object*>(target)->LifeToken() : nullptr;
+        _life = target ? static_cast<const Object*>(target)->LifeToken() : detail::LifeToken();
     }
 
-    T* Get() const { return _life && *_life ? _target : nullptr; }
+    T* Get() const { return _life.Alive() ? _target : nullptr; }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     friend bool operator==(const WeakRef& a, const WeakRef& b) { return a.Get() == b.Get(); }
 
 private:
-    std::shared_ptr<const bool> _life;
+    detail::LifeToken _life;
     T* _target = nullptr;
 };
 

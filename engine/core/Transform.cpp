@@ -6,6 +6,29 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace Engine {
+namespace {
+
+// a * b for matrices whose last row is (0, 0, 0, 1), as every transform's is: the terms that row
+// contributes are zeros, left out, and the sums keep the order of glm's full product.
+glm::mat4 AffineProduct(const glm::mat4& a, const glm::mat4& b) {
+    glm::mat4 product;
+    for (int column = 0; column < 3; ++column)
+        product[column] = a[0] * b[column][0] + a[1] * b[column][1] + a[2] * b[column][2];
+    product[3] = a[0] * b[3][0] + a[1] * b[3][1] + a[2] * b[3][2] + a[3];
+    return product;
+}
+
+} // namespace
+
+glm::mat4 Transform::LocalMatrix() const {
+    // translate * rotate * scale, written out: the rotation's columns scaled, the position beside them.
+    glm::mat4 local = glm::mat4_cast(_localRotation);
+    local[0] *= _localScale.x;
+    local[1] *= _localScale.y;
+    local[2] *= _localScale.z;
+    local[3] = glm::vec4(_localPosition, 1.0f);
+    return local;
+}
 
 void Transform::CopyLocalFrom(const Transform& other) {
     _localPosition = other._localPosition;
@@ -15,6 +38,7 @@ void Transform::CopyLocalFrom(const Transform& other) {
     // (UseTransform) has children whose matrices were made from the old one.
     _worldValid = false;
     _inverseValid = false;
+    _rotationValid = false;
     InvalidateWorldBelow();
     NotifyChanged();
 }
@@ -45,13 +69,14 @@ void Transform::NotifyChanged() {
 void Transform::InvalidateWorld() {
     _worldValid = false;
     _inverseValid = false;
+    _rotationValid = false;
     InvalidateWorldBelow();
 }
 
 void Transform::InvalidateWorldBelow() {
     for (std::size_t i = 0; i < _owner->ChildCount(); ++i) {
         Transform& child = _owner->GetChild(i).GetTransform();
-        if (child._worldValid) child.InvalidateWorld();
+        if (child._worldValid || child._rotationValid) child.InvalidateWorld();
     }
 }
 
@@ -66,17 +91,15 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
     SetLocalRotation(glm::quat(glm::radians(degrees)));
 }
 
-glm::mat4 Transform::LocalToWorldMatrix() const {
+const glm::mat4& Transform::LocalToWorldMatrix() const {
     if (_worldValid) return _localToWorld;
-    const glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
-                            glm::scale(glm::mat4(1.0f), _localScale);
     const Transform* parent = Parent();
-    _localToWorld = parent ? parent->LocalToWorldMatrix() * local : local;
+    _localToWorld = parent ? AffineProduct(parent->LocalToWorldMatrix(), LocalMatrix()) : LocalMatrix();
     _worldValid = true;
     return _localToWorld;
 }
 
-glm::mat4 Transform::WorldToLocalMatrix() const {
+const glm::mat4& Transform::WorldToLocalMatrix() const {
     if (!_inverseValid) {
         _worldToLocal = glm::inverse(LocalToWorldMatrix());
         _inverseValid = true;
@@ -95,8 +118,11 @@ void Transform::SetPosition(const glm::vec3& position) {
 }
 
 glm::quat Transform::Rotation() const {
+    if (_rotationValid) return _worldRotation;
     const Transform* parent = Parent();
-    return parent ? parent->Rotation() * _localRotation : _localRotation;
+    _worldRotation = parent ? parent->Rotation() * _localRotation : _localRotation;
+    _rotationValid = true;
+    return _worldRotation;
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {

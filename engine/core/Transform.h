@@ -53,8 +53,9 @@ public:
     // The product of the scales up the hierarchy (exact without rotated, non-uniformly scaled parents).
     glm::vec3 LossyScale() const;
 
-    glm::mat4 LocalToWorldMatrix() const;
-    glm::mat4 WorldToLocalMatrix() const;
+    // Kept until the transform or a parent changes; the reference lasts as long.
+    const glm::mat4& LocalToWorldMatrix() const;
+    const glm::mat4& WorldToLocalMatrix() const;
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
     glm::vec3 TransformDirection(const glm::vec3& local) const;
@@ -74,11 +75,13 @@ public:
 private:
     friend class GameObject;
 
+    glm::mat4 LocalMatrix() const;
+
     // Tells the observers of this transform and of every transform below it.
     void NotifyChanged();
 
-    // Drops the kept world matrix here and below. A transform without one has none below it either
-    // (a child's is made from its parent's), so the walk ends where the matrices are already gone.
+    // Drops the kept world matrix and rotation here and below. A transform without either has neither
+    // below it (a child's are made from its parent's), so the walk ends where they are already gone.
     void InvalidateWorld();
     void InvalidateWorldBelow();
 
@@ -91,7 +94,7 @@ private:
     void Assign(Value& field, const Value& value) {
         const bool changed = _watchers > 0 && value != field;
         field = value;
-        if (_worldValid) InvalidateWorld();
+        if (_worldValid || _rotationValid) InvalidateWorld();
         if (changed) NotifyChanged();
     }
 
@@ -104,11 +107,13 @@ private:
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
     // The local-to-world matrix as last made, while _worldValid, and its inverse, while _inverseValid
-    // (which only ever holds with _worldValid).
+    // (which only ever holds with _worldValid); the world rotation, while _rotationValid.
     mutable glm::mat4 _localToWorld{1.0f};
     mutable glm::mat4 _worldToLocal{1.0f};
+    mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool _worldValid = false;
     mutable bool _inverseValid = false;
+    mutable bool _rotationValid = false;
 };
 
 } // namespace Engine

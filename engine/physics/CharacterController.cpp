@@ -49,15 +49,19 @@ glm::vec3 PushOut(const CharacterController& mover, const CapsuleShape& capsule)
     glm::vec3 offset(0.0f);
     for (int round = 0; round < PushOutRounds; ++round) {
         bool pushed = false;
-        for (const Collider* collider : PhysicsWorld::Current().Near(Bounds(Moved(capsule, offset)))) {
+        // The capsule where the last push left it, and its bounds, made again only after a push.
+        CapsuleShape placed = Moved(capsule, offset);
+        SphereShape placedBounds = Bounds(placed);
+        for (const Collider* collider : PhysicsWorld::Current().Near(placedBounds)) {
             if (!Blocks(mover, *collider)) continue;
-            const CapsuleShape placed = Moved(capsule, offset);
             const ColliderShape& shape = collider->WorldShape();
-            if (!MayReach(shape, Bounds(placed))) continue;
+            if (!MayReach(shape, placedBounds)) continue;
             const Separation separation = Separate(placed, shape);
             if (separation.distance < 0.0f) {
                 offset -= separation.normal * separation.distance;
                 pushed = true;
+                placed = Moved(capsule, offset);
+                placedBounds = Bounds(placed);
             }
         }
         if (!pushed) break;

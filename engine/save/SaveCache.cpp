@@ -25,11 +25,39 @@ bool SameValue(const SaveValue& a, const SaveValue& b) {
     return a == b;
 }
 
+bool SameStored(const std::optional<SaveValue>& a, const std::optional<SaveValue>& b) {
+    return a.has_value() == b.has_value() && (!a || SameValue(*a, *b));
+}
+
+template <class Entries>
+auto LowerBoundIn(Entries& entries, std::string_view key) {
+    return std::lower_bound(entries.begin(), entries.end(), key,
+                            [](const auto& entry, std::string_view wanted) { return entry.key < wanted; });
+}
+
 } // namespace
 
+SaveCache::Entries::iterator SaveCache::LowerBound(std::string_view key) {
+    return LowerBoundIn(_values, key);
+}
+
+SaveCache::Entries::const_iterator SaveCache::LowerBound(std::string_view key) const {
+    return LowerBoundIn(_values, key);
+}
+
+SaveCache::Entries::iterator SaveCache::FindEntry(std::string_view key) {
+    const auto it = LowerBound(key);
+    return it != _values.end() && it->key == key ? it : _values.end();
+}
+
+SaveCache::Entries::const_iterator SaveCache::FindEntry(std::string_view key) const {
+    const auto it = LowerBound(key);
+    return it != _values.end() && it->key == key ? it : _values.end();
+}
+
 const SaveValue* SaveCache::Find(std::string_view key) const {
-    const auto it = _values.find(key);
-    return it != _values.end() && it->second.value ? &*it->second.value : nullptr;
+    const auto it = FindEntry(key);
+    return it != _values.end() && it->value ? &*it->value : nullptr;
 }
 
 int SaveCache::GetInt(std::string_view key, int defaultValue) const { return GetAs(Find(key), defaultValue); }
@@ -42,29 +70,29 @@ bool SaveCache::GetBool(std::string_view key, bool defaultValue) const {
 
 std::vector<std::string> SaveCache::KeysWithPrefix(std::string_view prefix) const {
     std::vector<std::string> keys;
-    for (auto it = _values.lower_bound(prefix); it != _values.end() && it->first.starts_with(prefix); ++it) {
-        if (it->second.value) keys.push_back(it->first);
+    for (auto it = LowerBound(prefix); it != _values.end() && it->key.starts_with(prefix); ++it) {
+        if (it->value) keys.push_back(it->key);
     }
     return keys;
 }
 
 void SaveCache::Set(std::string_view key, SaveValue value) {
-    auto it = _values.find(key);
-    if (it == _values.end()) {
-        it = _values.emplace(std::string(key), Entry{}).first;
-    } else if (it->second.value && SameValue(*it->second.value, value)) {
+    auto it = LowerBound(key);
+    if (it == _values.end() || it->key != key) {
+        it = _values.insert(it, Entry{std::string(key), std::nullopt, std::nullopt});
+    } else if (it->value && SameValue(*it->value, value)) {
         return;
     }
-    it->second.value = value;
-    if (!_pending.contains(key)) _pending.insert(it->first);
+    it->value = value;
+    if (!_pending.contains(key)) _pending.insert(it->key);
 }
 
 void SaveCache::Delete(std::string_view key) {
-    const auto it = _values.find(key);
-    if (it == _values.end() || !it->second.value) return;
-    if (it->second.stored) {
-        it->second.value.reset();
-        if (!_pending.contains(key)) _pending.insert(it->first);
+    const auto it = FindEntry(key);
+    if (it == _values.end() || !it->value) return;
+    if (it->stored) {
+        it->value.reset();
+        if (!_pending.contains(key)) _pending.insert(it->key);
     } else {
         // Never stored: forgetting it is enough.
         if (const auto pending = _pending.find(key); pending != _pending.end()) _pending.erase(pending);
@@ -73,40 +101,39 @@ void SaveCache::Delete(std::string_view key) {
 }
 
 void SaveCache::Load(std::string key, SaveValue value) {
-    // Storage hands its rows over in key order, so the end is where each one goes.
-    Entry& entry = _values.try_emplace(_values.end(), std::move(key))->second;
-    entry.value = value;
-    entry.stored = value;
+    if (_values.empty() || _values.back().key < key) {
+        _values.push_back(Entry{std::move(key), value, value});
+        return;
+    }
+    auto it = LowerBound(key);
+    if (it == _values.end() || it->key != key) it = _values.insert(it, Entry{std::move(key), {}, {}});
+    it->value = value;
+    it->stored = value;
 }
 
 void SaveCache::Rewrite(std::string_view key) {
-    const auto it = _values.find(key);
-    if (it != _values.end() && it->second.value && !_pending.contains(key)) _pending.insert(it->first);
+    const auto it = FindEntry(key);
+    if (it != _values.end() && it->value && !_pending.contains(key)) _pending.insert(it->key);
 }
 
 bool SaveCache::HasStored() const {
     return std::any_of(_values.begin(), _values.end(),
-                       [](const auto& entry) { return entry.second.stored.has_value(); });
+                       [](const Entry& entry) { return entry.stored.has_value(); });
 }
 
 void SaveCache::ForgetStored() {
     _pending.clear();
-    for (auto it = _values.begin(); it != _values.end();) {
-        if (!it->second.value) {
-            it = _values.erase(it);
-            continue;
-        }
-        it->second.stored.reset();
-        _pending.insert(it->first);
-        ++it;
+    std::erase_if(_values, [](const Entry& entry) { return !entry.value; });
+    for (Entry& entry : _values) {
+        entry.stored.reset();
+        _pending.insert(entry.key);
     }
 }
 
 SaveCommit SaveCache::Pending() const {
     SaveCommit commit;
     for (const std::string& key : _pending) {
-        const auto it = _values.find(key);
-        if (it != _values.end() && it->second.value) {
+        if (Find(key) != nullptr) {
             commit.writtenKeys.push_back(key);
         } else {
             commit.deletedKeys.push_back(key);
@@ -117,43 +144,42 @@ SaveCommit SaveCache::Pending() const {
 
 void SaveCache::MarkCommitted() {
     for (const std::string& key : _pending) {
-        const auto it = _values.find(key);
-        if (it == _values.end()) continue;
-        if (it->second.value) {
-            it->second.stored = it->second.value;
-        } else {
-            _values.erase(it);
-        }
+        const auto it = FindEntry(key);
+        if (it != _values.end() && it->value) it->stored = it->value;
     }
+    // Only a pending deletion leaves an entry without a value, and every one of them is now done.
+    std::erase_if(_values, [](const Entry& entry) { return !entry.value; });
     _pending.clear();
 }
 
 std::vector<std::string> SaveCache::Rebase(const SaveCache& storage) {
-    const auto same = [](const std::optional<SaveValue>& a, const std::optional<SaveValue>& b) {
-        return a.has_value() == b.has_value() && (!a || SameValue(*a, *b));
-    };
-    std::set<std::string, std::less<>> keys;
-    for (const auto& [key, entry] : _values) keys.insert(key);
-    for (const auto& [key, entry] : storage._values) keys.insert(key);
-
     std::vector<std::string> dropped;
-    for (const std::string& key : keys) {
-        const SaveValue* found = storage.Find(key);
-        const std::optional<SaveValue> now = found ? std::optional<SaveValue>(*found) : std::nullopt;
-        auto it = _values.find(key);
-        if (it != _values.end() && same(it->second.stored, now)) continue;
-        if (const auto pending = _pending.find(key); pending != _pending.end()) {
-            _pending.erase(pending);
-            dropped.push_back(key);
+    Entries merged;
+    merged.reserve(std::max(_values.size(), storage._values.size()));
+    // Both sides are in key order: one walk over the two sees every key of either once, in order.
+    auto mine = _values.begin();
+    auto theirs = storage._values.begin();
+    while (mine != _values.end() || theirs != storage._values.end()) {
+        const bool fromMine =
+            theirs == storage._values.end() || (mine != _values.end() && mine->key <= theirs->key);
+        const bool fromTheirs =
+            mine == _values.end() || (theirs != storage._values.end() && theirs->key <= mine->key);
+        const std::optional<SaveValue> now = fromTheirs ? theirs->value : std::nullopt;
+        Entry entry = fromMine ? std::move(*mine) : Entry{theirs->key, std::nullopt, std::nullopt};
+        if (fromMine) ++mine;
+        if (fromTheirs) ++theirs;
+        if (!fromMine || !SameStored(entry.stored, now)) {
+            if (const auto pending = _pending.find(entry.key); pending != _pending.end()) {
+                _pending.erase(pending);
+                dropped.push_back(entry.key);
+            }
+            if (!now) continue;
+            entry.value = now;
+            entry.stored = now;
         }
-        if (!now) {
-            _values.erase(it);
-            continue;
-        }
-        if (it == _values.end()) it = _values.emplace(key, Entry{}).first;
-        it->second.value = now;
-        it->second.stored = now;
+        merged.push_back(std::move(entry));
     }
+    _values = std::move(merged);
     return dropped;
 }
 

@@ -5,7 +5,6 @@
 
 #include "engine/save/ISaveStore.h"
 
-#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -31,7 +30,8 @@ public:
     void Set(std::string_view key, SaveValue value);
     void Delete(std::string_view key);
 
-    // Puts a value read from storage: present, already stored, not pending.
+    // Puts a value read from storage: present, already stored, not pending. Storage hands its rows over
+    // in key order, which puts each at the end in constant time.
     void Load(std::string key, SaveValue value);
 
     // Writes a stored key again at the next commit, as it is (storage holds it in an older form).
@@ -57,11 +57,21 @@ public:
 
 private:
     struct Entry {
+        std::string key;
         std::optional<SaveValue> value;  // empty: deleted, still in storage until the next commit
         std::optional<SaveValue> stored; // what storage holds for the key, empty when nothing
     };
+    using Entries = std::vector<Entry>;
 
-    std::map<std::string, Entry, std::less<>> _values;
+    // The first entry whose key is not less than `key`.
+    Entries::iterator LowerBound(std::string_view key);
+    Entries::const_iterator LowerBound(std::string_view key) const;
+    Entries::iterator FindEntry(std::string_view key);
+    Entries::const_iterator FindEntry(std::string_view key) const;
+
+    // Sorted by key: a store holds tens to thousands of keys, read far more often than added, and
+    // opening one appends every key in order, so one block beats a node for each.
+    Entries _values;
     std::set<std::string, std::less<>> _pending;
 };
 

@@ -75,14 +75,14 @@ bool CheckHeader(const MainFile& main, OpenProblem& problem) {
 bool CheckSize(sqlite3* db, const MainFile& main, bool walHasFrames, OpenProblem& problem) {
     if (walHasFrames) return true;
     std::string message;
-    long long pageSize = 0;
     long long pageCount = 0;
-    int rc = Run(db, "PRAGMA page_size", &message,
-                 [&](sqlite3_stmt* row) { pageSize = sqlite3_column_int64(row, 0); });
-    if (rc == SQLITE_OK)
-        rc = Run(db, "PRAGMA page_count", &message,
-                 [&](sqlite3_stmt* row) { pageCount = sqlite3_column_int64(row, 0); });
+    const int rc = Run(db, "PRAGMA page_count", &message,
+                       [&](sqlite3_stmt* row) { pageCount = sqlite3_column_int64(row, 0); });
     if (rc != SQLITE_OK) return Fail(problem, rc, message);
+    // The page size as the header gives it (1 standing for 65536), which is the one SQLite uses once it
+    // has read the file, as page_count just did; it refuses a header whose size is not a valid one.
+    const long long headerPageSize = static_cast<long long>(main.header[16]) << 8 | main.header[17];
+    const long long pageSize = !IsSqliteHeader(main) ? 0 : headerPageSize == 1 ? 65536 : headerPageSize;
 
     if (!main.size || pageSize <= 0) return true;
     const long long size = *main.size;
@@ -100,15 +100,27 @@ bool CheckSize(sqlite3* db, const MainFile& main, bool walHasFrames, OpenProblem
     return true;
 }
 
+std::string_view TextOf(sqlite3_value* value) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    return text != nullptr ? std::string_view(text, static_cast<std::size_t>(sqlite3_value_bytes(value)))
+                           : std::string_view();
+}
+
 // Each column is read once, its class before its value: asking SQLite for a value in another form may
-// convert it, after which its class is no longer the stored one.
+// convert it, after which its class is no longer the stored one. The columns are read as the values the
+// row holds: each sqlite3_column_* call checks the statement again, which costs more than the reading on
+// a row this small. Such values are unprotected, which only matters to a connection that several threads
+// share; a store's is used from one.
 SaveRow ReadRow(sqlite3_stmt* statement) {
     SaveRow row;
-    row.keyClass = sqlite3_column_type(statement, 0);
-    row.key = ColumnView(statement, 0);
-    row.type = ColumnView(statement, 1);
-    row.value = StoredColumn(statement, 2);
-    if (sqlite3_column_type(statement, 3) != SQLITE_NULL) row.checksum = sqlite3_column_int64(statement, 3);
+    sqlite3_value* key = sqlite3_column_value(statement, 0);
+    row.keyClass = sqlite3_value_type(key);
+    row.key = TextOf(key);
+    row.type = TextOf(sqlite3_column_value(statement, 1));
+    row.value = StoredColumn(sqlite3_column_value(statement, 2));
+    if (sqlite3_value* checksum = sqlite3_column_value(statement, 3);
+        sqlite3_value_type(checksum) != SQLITE_NULL)
+        row.checksum = sqlite3_value_int64(checksum);
     return row;
 }
 
@@ -119,16 +131,21 @@ bool CheckRows(sqlite3* db, SaveTable table, const SaveRowReader& onRow, OpenPro
     const char* select = table == SaveTable::WithChecksums
                              ? "SELECT key, type, value, checksum FROM save_values"
                              : "SELECT key, type, value, NULL FROM save_values";
-    std::string message;
-    std::optional<std::string> mismatch;
-    const int rc = Run(db, select, &message, [&](sqlite3_stmt* statement) {
-        const SaveRow row = ReadRow(statement);
-        if (!mismatch && row.checksum && *row.checksum != RowChecksum(row.key, row.type, row.value))
-            mismatch = std::string(row.key);
-        if (onRow) onRow(row);
-    });
-    if (rc != SQLITE_OK) return Fail(problem, rc, message);
-    if (mismatch)
+    // Stepped here rather than through Run, whose callback would cost a call through std::function a row.
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db, select, -1, &statement, nullptr);
+    RowChecksumCheck checksums;
+    if (rc == SQLITE_OK) {
+        while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+            const SaveRow row = ReadRow(statement);
+            if (row.checksum) checksums.Add(row.key, row.type, row.value, *row.checksum);
+            if (onRow) onRow(row);
+        }
+    }
+    const std::string message = rc == SQLITE_DONE ? std::string() : std::string(sqlite3_errmsg(db));
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_DONE) return Fail(problem, rc, message);
+    if (const std::optional<std::string> mismatch = checksums.Finish())
         return Fail(problem, SQLITE_CORRUPT,
                     "the value of \"" + *mismatch + "\" does not match its checksum");
     return true;

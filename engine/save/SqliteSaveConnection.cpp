@@ -147,21 +147,25 @@ std::unique_ptr<Connection> Connection::Open(const fs::path& file, Mode mode, bo
         }
     }
     values = std::move(read);
-    if (mode == Mode::ReadOnly) return connection;
+    return connection;
+}
 
+bool Connection::PrepareWrites(std::string& error) {
     const std::pair<sqlite3_stmt**, const char*> statements[] = {
-        {&connection->_begin, "BEGIN IMMEDIATE"},
-        {&connection->_commit, "COMMIT"},
-        {&connection->_rollback, "ROLLBACK"},
-        {&connection->_upsert,
-         "INSERT OR REPLACE INTO save_values (key, type, value, checksum) VALUES (?1, ?2, ?3, ?4)"},
-        {&connection->_remove, "DELETE FROM save_values WHERE key = ?1"},
+        {&_begin, "BEGIN IMMEDIATE"},
+        {&_commit, "COMMIT"},
+        {&_rollback, "ROLLBACK"},
+        {&_upsert, "INSERT OR REPLACE INTO save_values (key, type, value, checksum) VALUES (?1, ?2, ?3, ?4)"},
+        {&_remove, "DELETE FROM save_values WHERE key = ?1"},
     };
     for (const auto& [statement, sql] : statements) {
-        rc = sqlite3_prepare_v2(db, sql, -1, statement, nullptr);
-        if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(db));
+        if (*statement != nullptr) continue;
+        if (sqlite3_prepare_v2(_db, sql, -1, statement, nullptr) != SQLITE_OK) {
+            error = sqlite3_errmsg(_db);
+            return false;
+        }
     }
-    return connection;
+    return true;
 }
 
 bool Connection::Write(const SaveCommit& changes, const SaveCache& cache, std::string& error) {
@@ -182,6 +186,7 @@ bool Connection::Write(const SaveCommit& changes, const SaveCache& cache, std::s
         return false;
     };
 
+    if (!PrepareWrites(error)) return false;
     if (!step(_begin)) return fail();
     for (const std::string& key : changes.writtenKeys) {
         const SaveValue* value = cache.Find(key);

@@ -45,6 +45,9 @@ public:
     sqlite3* Handle() const { return _db; }
 
 private:
+    // The statements a commit uses, made at the first one: a session that only reads never needs them.
+    bool PrepareWrites(std::string& error);
+
     sqlite3* _db = nullptr;
     sqlite3_stmt* _begin = nullptr;
     sqlite3_stmt* _commit = nullptr;

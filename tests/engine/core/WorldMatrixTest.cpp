@@ -20,6 +20,14 @@ glm::mat4 WorldOf(const Engine::Transform& transform) {
     return world;
 }
 
+// The world rotation made afresh the same way.
+glm::quat RotationOf(const Engine::Transform& transform) {
+    glm::quat world(1.0f, 0.0f, 0.0f, 0.0f);
+    for (const Engine::Transform* node = &transform; node; node = node->Parent())
+        world = node->LocalRotation() * world;
+    return world;
+}
+
 ::testing::AssertionResult Near(const glm::vec3& actual, const glm::vec3& expected) {
     if (glm::all(glm::epsilonEqual(actual, expected, 1e-4f))) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
@@ -32,6 +40,8 @@ glm::mat4 WorldOf(const Engine::Transform& transform) {
     const glm::vec3 point(0.5f, -1.0f, 2.0f);
     const glm::vec3 expected = glm::vec3(WorldOf(transform) * glm::vec4(point, 1.0f));
     if (auto result = Near(transform.TransformPoint(point), expected); !result) return result;
+    if (auto result = Near(transform.Forward(), RotationOf(transform) * glm::vec3(0.0f, 0.0f, 1.0f)); !result)
+        return result << " facing";
     return Near(transform.InverseTransformPoint(expected), point);
 }
 
@@ -71,6 +81,30 @@ TEST_F(WorldMatrixTest, AKeptWorldPoseFollowsEveryChangeAboveIt) {
     EXPECT_TRUE(Fresh(leafTransform));
     leafTransform.SetPosition({7.0f, 8.0f, 9.0f});
     EXPECT_TRUE(Near(leafTransform.Position(), {7.0f, 8.0f, 9.0f}));
+}
+
+// A rotation is kept apart from the matrix: read alone, it must still be dropped by changes above it.
+TEST_F(WorldMatrixTest, AWorldRotationReadWithoutTheMatrixFollowsChangesAboveIt) {
+    const Engine::Transform& leafTransform = leaf->GetTransform();
+    const glm::vec3 ahead(0.0f, 0.0f, 1.0f);
+    const struct {
+        const char* what;
+        Engine::Transform* turned;
+        glm::vec3 degrees;
+    } turns[] = {
+        {"the root turned", &root->GetTransform(), {0.0f, 90.0f, 0.0f}},
+        {"the middle turned", &middle->GetTransform(), {45.0f, 0.0f, 0.0f}},
+        {"the root turned again", &root->GetTransform(), {0.0f, 0.0f, 60.0f}},
+        {"the leaf turned", &leaf->GetTransform(), {10.0f, 20.0f, 30.0f}},
+    };
+    for (const auto& turn : turns) {
+        ASSERT_TRUE(Near(leafTransform.Forward(), RotationOf(leafTransform) * ahead));
+        turn.turned->SetLocalEulerAngles(turn.degrees);
+        EXPECT_TRUE(Near(leafTransform.Forward(), RotationOf(leafTransform) * ahead)) << turn.what;
+    }
+    leaf->GetTransform().SetRotation(glm::quat(glm::radians(glm::vec3(0.0f, 30.0f, 0.0f))));
+    EXPECT_TRUE(Near(leafTransform.Forward(), glm::quat(glm::radians(glm::vec3(0.0f, 30.0f, 0.0f))) * ahead));
+    EXPECT_TRUE(Fresh(leafTransform));
 }
 
 TEST_F(WorldMatrixTest, AMovedBranchTakesItsNewParentsPose) {

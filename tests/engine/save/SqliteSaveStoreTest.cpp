@@ -434,6 +434,62 @@ TEST_F(SqliteSaveStoreTest, AValueChangedInsideValidPagesIsFoundByItsChecksum) {
     }
 }
 
+// Rows are checked several at a time: wherever a changed row falls among the others, and whatever the
+// lengths of the keys beside it, it is found, and the first changed one in key order is named.
+TEST_F(SqliteSaveStoreTest, AChangedRowIsFoundAndNamedWhereverItFallsAmongTheOthers) {
+    const std::vector<std::string> keys = {
+        "a",   "b.longer.key",   "c.k", "d.mid.key", "e", "f.a.rather.longer.key.than.most",
+        "g.x", "h.last.but.one", "i.z"};
+    const auto writeAll = [&] {
+        fs::remove_all(folder.Path());
+        fs::create_directories(folder.Path());
+        auto store = Open();
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (i % 3 == 0) store->SetInt(keys[i], static_cast<int>(i) * 1000);
+            if (i % 3 == 1) store->SetFloat(keys[i], static_cast<float>(i) * 0.25f);
+            if (i % 3 == 2) store->SetBool(keys[i], true);
+        }
+        ASSERT_TRUE(store->Save());
+        store.reset();
+        fs::remove(SqliteSaveStore::BackupFileOf(file));
+    };
+    writeAll();
+    {
+        log.Clear();
+        auto store = Open();
+        for (std::size_t i = 0; i < keys.size(); i += 3)
+            EXPECT_EQ(store->GetInt(keys[i]), static_cast<int>(i) * 1000);
+        EXPECT_TRUE(log.Lines().empty()) << "every row matches the checksum it was written with";
+    }
+
+    std::vector<std::pair<std::vector<std::size_t>, std::size_t>> cases; // rows changed, row named
+    for (std::size_t i = 0; i < keys.size(); ++i) cases.push_back({{i}, i});
+    cases.push_back({{6, 2}, 2});
+    cases.push_back({{3, 4, 8}, 3});
+    for (const auto& [changed, named] : cases) {
+        SCOPED_TRACE("first changed row " + keys[named]);
+        writeAll();
+        {
+            RawDatabase raw(file);
+            for (const std::size_t row : changed) {
+                ASSERT_EQ(raw.Exec("UPDATE save_values SET value = CASE type WHEN 'bool' THEN 1 - value ELSE "
+                                   "value + 1 END WHERE key = '" +
+                                   keys[row] + "'"),
+                          "");
+            }
+        }
+        log.Clear();
+        auto store = Open();
+        EXPECT_FALSE(store->HasKey(keys[named]));
+        EXPECT_EQ(FilesStartingWith(folder.Path(), "save.db.damaged-").size(), 1u);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_NE(
+            log.Lines()[0].text.find("the value of \"" + keys[named] + "\" does not match its checksum"),
+            std::string::npos)
+            << log.Lines()[0].text;
+    }
+}
+
 TEST_F(SqliteSaveStoreTest, RowsOfAnOlderVersionWithoutChecksumsAreReadAndGetOneAtTheNextSave) {
     {
         RawDatabase raw(file);
@@ -590,6 +646,45 @@ TEST_F(UnwritableSaveTest, ValuesChangedInTheFileMeanwhileAreNotWrittenOver) {
     EXPECT_EQ(reopened->GetInt("level"), 7);
 }
 
+// Every way a key can differ between the store and a file changed behind its back, at once: the file's
+// newer values, additions and deletions stay, and only changes made here alone are written.
+TEST_F(UnwritableSaveTest, EachKeyTakesTheFilesChangeOrKeepsTheStoresOwn) {
+    auto store = Open();
+    ASSERT_TRUE(store->IsReadOnly());
+    store->SetInt("wins", 31); // changed in the file too: the file's 40 stays
+    store->DeleteKey("coins"); // deleted here only: deleted
+    store->SetInt("aces", 2);  // new here only: written
+    store->SetInt("level", 9); // deleted in the file: stays deleted
+    fs::remove(wal);
+    {
+        RawDatabase other(file);
+        ASSERT_EQ(other.Exec("UPDATE save_values SET value = 40, checksum = NULL WHERE key = 'wins'; "
+                             "DELETE FROM save_values WHERE key = 'level'; "
+                             "INSERT INTO save_values (key, type, value) VALUES ('best', 'int', 5), "
+                             "('zone', 'int', 6)"),
+                  "");
+    }
+    log.Clear();
+    EXPECT_TRUE(store->Save());
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].text, "Save file " + file.string() +
+                                       " can be written again; the file changed meanwhile, so its newer "
+                                       "values stay for level, wins");
+    store.reset();
+    auto reopened = Open();
+    const std::vector<std::pair<std::string, std::optional<int>>> expected = {
+        {"aces", 2},  {"best", 5}, {"coins", std::nullopt}, {"level", std::nullopt},
+        {"wins", 40}, {"zone", 6}};
+    for (const auto& [key, value] : expected) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(reopened->HasKey(key), value.has_value());
+        if (value) {
+            EXPECT_EQ(reopened->GetInt(key), *value);
+        }
+    }
+    EXPECT_EQ(reopened->KeysWithPrefix(""), (std::vector<std::string>{"aces", "best", "wins", "zone"}));
+}
+
 TEST_F(SqliteSaveStoreTest, ASaveWaitsForAnotherHolderOfTheFile) {
     if (!Fendra::Testing::ThreadsRun()) GTEST_SKIP() << "this system runs one thread (WebAssembly)";
     auto store = Open();
@@ -617,6 +712,36 @@ TEST_F(SqliteSaveStoreTest, AFileCutByABytesOrTwoIsDamaged) {
         fs::resize_file(file, fs::file_size(file) - static_cast<std::uintmax_t>(cut));
         ExpectMovedAside(ReadBytes(file));
         EXPECT_NE(log.Lines()[0].text.find("is not a whole number of"), std::string::npos)
+            << log.Lines()[0].text;
+    }
+}
+
+// The size is judged in pages of the size the file's header names, the largest (written there as 1)
+// included: whole pages open, a byte short is damage.
+TEST_F(SqliteSaveStoreTest, TheSizeIsJudgedInThePagesTheHeaderNames) {
+    for (const int pageSize : {512, 4096, 65536}) {
+        SCOPED_TRACE("pages of " + std::to_string(pageSize));
+        fs::remove_all(folder.Path());
+        fs::create_directories(folder.Path());
+        {
+            RawDatabase raw(file);
+            ASSERT_EQ(raw.Exec("PRAGMA page_size = " + std::to_string(pageSize) + "; VACUUM"), "");
+        }
+        WriteRealSave(300);
+        ASSERT_EQ(fs::file_size(file) % static_cast<std::uintmax_t>(pageSize), 0u);
+        {
+            log.Clear();
+            auto store = Open();
+            EXPECT_EQ(store->GetInt("progress.level.299.best_time"), 299);
+            EXPECT_TRUE(log.Lines().empty());
+        }
+        ASSERT_EQ(RawDatabase(file).QueryInt("PRAGMA page_size"), pageSize);
+        fs::remove(SqliteSaveStore::BackupFileOf(file));
+        fs::resize_file(file, fs::file_size(file) - 1);
+        ExpectMovedAside(ReadBytes(file));
+        EXPECT_NE(
+            log.Lines()[0].text.find("is not a whole number of " + std::to_string(pageSize) + "-byte pages"),
+            std::string::npos)
             << log.Lines()[0].text;
     }
 }
