@@ -36,6 +36,11 @@ Engine::Text& Label(Engine::GameObject& object, float fontSize, glm::vec2 alignm
     return text;
 }
 
+Engine::Text& InDisplayFace(Engine::Text& text) {
+    text.SetFace(Engine::FontFace::Display);
+    return text;
+}
+
 Engine::Text& Caption(Engine::GameObject& parent, std::string name, glm::vec2 anchor, glm::vec2 position,
                       glm::vec2 size, float fontSize, const std::string& text) {
     Engine::Text& label =

@@ -56,6 +56,9 @@ Engine::GameObject& Stretched(Engine::GameObject& parent, std::string name);
 // A label in the ink colour on `object`.
 Engine::Text& Label(Engine::GameObject& object, float fontSize, glm::vec2 alignment);
 
+// Sets `text` in the display face, as titles, banners and big numbers are; labels are in the text face.
+Engine::Text& InDisplayFace(Engine::Text& text);
+
 // A centred label on a new element.
 Engine::Text& Caption(Engine::GameObject& parent, std::string name, glm::vec2 anchor, glm::vec2 position,
                       glm::vec2 size, float fontSize, const std::string& text);
