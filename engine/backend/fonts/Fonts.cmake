@@ -1,21 +1,23 @@
 # The interface's two faces, taken from Debian's font packages and cut down at build time to the
 # characters the game's texts use (subset-fonts.py), into the build folder's fonts/ with the licence
 # of each: League Spartan for titles, banners and big numbers, Quicksand for everything else. Both
-# are under the SIL Open Font License, which lets them be bundled with the game.
+# are under the SIL Open Font License, which lets them be bundled with the game. They are the host's
+# files, also in a cross build, which would otherwise look for them in its own root.
 #
 # The target fendra_fonts makes them; its properties FONT_DIR, FONT_FILES and LICENCE_FILES name the
 # folder and what it holds, for a package to carry, and DISPLAY_FONT_NAME and TEXT_FONT_NAME the files
 # of each face.
 find_file(FENDRA_DISPLAY_FONT_SOURCE LeagueSpartan-Bold.otf PATHS /usr/share/fonts/opentype/league-spartan
-  NO_DEFAULT_PATH REQUIRED)
+  NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 find_file(FENDRA_TEXT_FONT_SOURCE Quicksand-Bold.ttf PATHS /usr/share/fonts/truetype/quicksand
-  NO_DEFAULT_PATH REQUIRED)
-find_file(FENDRA_DISPLAY_FONT_LICENCE copyright PATHS /usr/share/doc/fonts-league-spartan NO_DEFAULT_PATH
-  REQUIRED)
-find_file(FENDRA_TEXT_FONT_LICENCE copyright PATHS /usr/share/doc/fonts-quicksand NO_DEFAULT_PATH REQUIRED)
+  NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+find_file(FENDRA_DISPLAY_FONT_LICENCE copyright PATHS /usr/share/doc/fonts-league-spartan
+  NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+find_file(FENDRA_TEXT_FONT_LICENCE copyright PATHS /usr/share/doc/fonts-quicksand
+  NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 
 # Debian's fonttools belongs to Debian's Python, whichever python3 comes first on the PATH.
-find_program(FENDRA_FONT_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+find_program(FENDRA_FONT_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 execute_process(COMMAND ${FENDRA_FONT_PYTHON} -c "import fontTools.subset" RESULT_VARIABLE fonttools_missing
   OUTPUT_QUIET ERROR_QUIET)
 if(fonttools_missing)
