@@ -53,10 +53,11 @@ Engine::GameObject& Element(Engine::GameObject& parent, std::string name, glm::v
 // An element covering its parent.
 Engine::GameObject& Stretched(Engine::GameObject& parent, std::string name);
 
-// A label in the ink colour on `object`.
+// A label in the ink colour on `object`, in the display face at heading size and above (titles,
+// banners, big numbers) and in the text face below.
 Engine::Text& Label(Engine::GameObject& object, float fontSize, glm::vec2 alignment);
 
-// Sets `text` in the display face, as titles, banners and big numbers are; labels are in the text face.
+// Sets `text` in the display face, for a title or a figure smaller than a heading.
 Engine::Text& InDisplayFace(Engine::Text& text);
 
 // A centred label on a new element.

@@ -19,8 +19,7 @@ void BuildLoseScreen(Engine::GameObject& menus) {
 
     Engine::GameObject& panel = Element(page, "Panel", {0.5f, 0.5f}, {0.0f, 200.0f}, {760.0f, 560.0f});
     Picture(panel, "Rounded", Palette::Sheet);
-    InDisplayFace(Caption(panel, "Title", {0.5f, 1.0f}, {0.0f, -70.0f}, {680.0f, 140.0f}, FontSize::Heading,
-                          "YOU LOST"));
+    Caption(panel, "Title", {0.5f, 1.0f}, {0.0f, -70.0f}, {680.0f, 140.0f}, FontSize::Heading, "YOU LOST");
     Engine::Text& hint = Caption(panel, "Hint", {0.5f, 1.0f}, {0.0f, -210.0f}, {680.0f, 70.0f},
                                  FontSize::Small, "upgrades make you stronger");
     auto& retry = TextButton<ActionButton>(panel, "Retry", {0.5f, 0.0f}, {0.0f, 60.0f}, {580.0f, 150.0f},

@@ -17,8 +17,8 @@ void BuildPauseScreen(Engine::GameObject& menus) {
 
     Engine::GameObject& panel = Element(page, "Panel", {0.5f, 0.5f}, {0.0f, 0.0f}, {760.0f, 860.0f});
     Picture(panel, "Rounded", Palette::Sheet);
-    Engine::Text& title = InDisplayFace(
-        Caption(panel, "Title", {0.5f, 1.0f}, {0.0f, -50.0f}, {680.0f, 130.0f}, FontSize::Heading, "PAUSED"));
+    Engine::Text& title =
+        Caption(panel, "Title", {0.5f, 1.0f}, {0.0f, -50.0f}, {680.0f, 130.0f}, FontSize::Heading, "PAUSED");
 
     constexpr glm::vec2 ButtonSize{580.0f, 140.0f};
     auto& resume = TextButton<ActionButton>(panel, "Resume", {0.5f, 1.0f}, {0.0f, -240.0f}, ButtonSize,

@@ -53,8 +53,8 @@ void BuildSettingsScreen(Engine::GameObject& menus) {
 
     Engine::GameObject& panel = Element(page, "Panel", {0.5f, 0.5f}, {0.0f, 0.0f}, PanelSize);
     Picture(panel, "Rounded", Palette::Sheet);
-    Engine::Text& title = InDisplayFace(Caption(panel, "Title", {0.5f, 1.0f}, {0.0f, -50.0f},
-                                                {760.0f, 130.0f}, FontSize::Heading, "SETTINGS"));
+    Engine::Text& title = Caption(panel, "Title", {0.5f, 1.0f}, {0.0f, -50.0f}, {760.0f, 130.0f},
+                                  FontSize::Heading, "SETTINGS");
     Engine::GameObject& music = BuildSwitchRow(panel, "MUSIC", "Music Switch", "AmbientSettings", -220.0f);
     Engine::GameObject& effects =
         BuildSwitchRow(panel, "EFFECTS", "Effects Switch", "SfxSettings", -220.0f - RowHeight);

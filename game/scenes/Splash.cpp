@@ -21,8 +21,7 @@ void BuildSplash(Engine::Scene& scene) {
 
     // Taps pass through: while it fades away the game beneath already plays.
     Picture(Stretched(object, "Backdrop"), "", Palette::Ink);
-    InDisplayFace(
-        Caption(object, "Title", {0.5f, 0.5f}, {0.0f, 160.0f}, {1000.0f, 200.0f}, FontSize::Title, "FENDRA"))
+    Caption(object, "Title", {0.5f, 0.5f}, {0.0f, 160.0f}, {1000.0f, 200.0f}, FontSize::Title, "FENDRA")
         .SetColor(Palette::Gold);
 
     Engine::GameObject& bar = Element(object, "Progress", {0.5f, 0.0f}, {0.0f, 360.0f}, {720.0f, 44.0f});

@@ -31,12 +31,10 @@ Vantor::UI::MenuSystem::Menu& BuildStartScreen(Engine::GameObject& menus) {
     Engine::GameObject& banner =
         Element(page, "Banner", {0.5f, 0.0f}, {0.0f, BannerBottom}, {760.0f, 300.0f});
     Picture(banner, "Rounded", Palette::Shade);
-    InDisplayFace(
-        Caption(banner, "Title", {0.5f, 1.0f}, {0.0f, -20.0f}, {700.0f, 170.0f}, FontSize::Title, "FENDRA"))
+    Caption(banner, "Title", {0.5f, 1.0f}, {0.0f, -20.0f}, {700.0f, 170.0f}, FontSize::Title, "FENDRA")
         .SetColor(Palette::Gold);
-    Engine::Text& level =
-        InDisplayFace(Label(Element(banner, "Level", {0.5f, 0.0f}, {0.0f, 20.0f}, {700.0f, 100.0f}),
-                            FontSize::Heading, {0.5f, 0.5f}));
+    Engine::Text& level = Label(Element(banner, "Level", {0.5f, 0.0f}, {0.0f, 20.0f}, {700.0f, 100.0f}),
+                                FontSize::Heading, {0.5f, 0.5f});
     level.SetColor(Palette::White);
     auto& display = level.GetGameObject().AddComponent<Vantor::Modules::LevelsSystem::CurrentLevelDisplay>();
     display.type =

@@ -28,7 +28,7 @@ Engine::GameObject& BuildCollectedMoney(Engine::GameObject& page) {
     Engine::GameObject& coin = Element(pill, "Coin", {0.0f, 0.5f}, {20.0f, 0.0f}, {86.0f, 86.0f});
     Picture(coin, "Icon_Coin", Palette::White);
     Engine::GameObject& amount = Element(pill, "Amount", {1.0f, 0.5f}, {-30.0f, 0.0f}, {270.0f, 100.0f});
-    InDisplayFace(Label(amount, FontSize::Heading, {0.5f, 0.5f})).SetText("+0");
+    Label(amount, FontSize::Heading, {0.5f, 0.5f}).SetText("+0");
     return pill;
 }
 
@@ -68,8 +68,8 @@ void BuildWinScreen(Engine::GameObject& menus) {
     Dim(page, Palette::Veil);
     Engine::GameObject& money = BuildMoney(page);
 
-    InDisplayFace(Caption(page, "Win Label", {0.5f, 1.0f}, {0.0f, -250.0f}, {1000.0f, 150.0f},
-                          FontSize::Heading, "LEVEL COMPLETE!"))
+    Caption(page, "Win Label", {0.5f, 1.0f}, {0.0f, -250.0f}, {1000.0f, 150.0f}, FontSize::Heading,
+            "LEVEL COMPLETE!")
         .SetColor(Palette::Gold);
     Engine::GameObject& collected = BuildCollectedMoney(page);
     Engine::GameObject& card = BuildSkinCard(page, {0.5f, 1.0f}, {0.0f, -590.0f});
