@@ -9,6 +9,7 @@
 #include "engine/backend/audio/OpenAlAudioDevice.h"
 #include "engine/backend/haptics/SdlHapticsDevice.h"
 #include "engine/backend/loop/WindowLoop.h"
+#include "engine/backend/render/BundledFonts.h"
 #include "engine/backend/render/GlRenderer.h"
 #include "engine/backend/web/BrowserPage.h"
 #include "engine/backend/web/IdbfsFolder.h"
@@ -214,7 +215,7 @@ int RunInBrowser(const RunOptions& options) {
     if (!opened.window) return StartFailed(1, *opened.error);
     run->window = std::move(opened.window);
     try {
-        run->renderer = std::make_unique<Engine::Backend::GlRenderer>(FENDRA_DEFAULT_FONT);
+        run->renderer = std::make_unique<Engine::Backend::GlRenderer>(Engine::Backend::BundledFonts());
     } catch (const std::runtime_error& error) {
         return StartFailed(1, std::string("the browser cannot draw the game: ") + error.what());
     }

@@ -9,6 +9,7 @@
 #include "engine/backend/audio/OpenAlAudioDevice.h"
 #include "engine/backend/haptics/SdlHapticsDevice.h"
 #include "engine/backend/loop/WindowLoop.h"
+#include "engine/backend/render/BundledFonts.h"
 #include "engine/backend/render/GlRenderer.h"
 #include "engine/backend/window/SdlWindow.h"
 #include "engine/haptics/IHapticsDevice.h"
@@ -92,7 +93,7 @@ int RunWindowed(const RunOptions& options, std::chrono::steady_clock::time_point
 
     std::unique_ptr<Engine::Backend::GlRenderer> renderer;
     try {
-        renderer = std::make_unique<Engine::Backend::GlRenderer>(FENDRA_DEFAULT_FONT);
+        renderer = std::make_unique<Engine::Backend::GlRenderer>(Engine::Backend::BundledFonts());
     } catch (const std::runtime_error& error) {
         std::fprintf(stderr, "fendra: the graphics driver cannot run the game: %s\n", error.what());
         return 1;

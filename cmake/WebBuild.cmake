@@ -9,10 +9,26 @@ if(NOT FENDRA_WEB_DEPS)
 endif()
 # Ahead of the sysroot, whose SDL2 package stands for the port emscripten would download.
 list(PREPEND CMAKE_FIND_ROOT_PATH ${FENDRA_WEB_DEPS})
+# A new recipe of the libraries is a new set of folders: what was found in the old ones is looked for
+# again.
+if(NOT FENDRA_WEB_DEPS STREQUAL FENDRA_WEB_DEPS_FOUND)
+  foreach(found SDL2_DIR SQLite3_INCLUDE_DIR SQLite3_LIBRARY FENDRA_WEB_BULLET_INCLUDE_DIR
+                FENDRA_WEB_BulletDynamics_LIBRARY FENDRA_WEB_BulletCollision_LIBRARY FENDRA_WEB_LinearMath_LIBRARY)
+    unset(${found} CACHE)
+  endforeach()
+  set(FENDRA_WEB_DEPS_FOUND "${FENDRA_WEB_DEPS}" CACHE INTERNAL "The FENDRA_WEB_DEPS the libraries were found in")
+endif()
 
 # Exceptions are off by default in emscripten; the code base reports faults with them.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+
+# -O2 with link-time optimisation rather than -O3: as fast a frame in the browser and a smaller wasm,
+# the link dropping what nothing calls. -Oz would be smaller still, but takes half as long again a
+# frame. The libraries that hardly run in a frame are built for size (scripts/setup-web.sh).
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+add_compile_options($<$<CONFIG:Release>:-flto>)
+add_link_options($<$<CONFIG:Release>:-flto>)
 
 # An optimised link runs the JavaScript minifier, which needs Debian's acorn; this node does not look
 # where Debian keeps it.

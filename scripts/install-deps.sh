@@ -8,7 +8,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
   nlohmann-json3-dev libglm-dev libsqlite3-dev libbullet-dev
-  libsdl2-dev libgles-dev libegl-dev libopenal-dev libstb-dev fonts-dejavu-core
+  libsdl2-dev libgles-dev libegl-dev libopenal-dev libstb-dev
+  fonts-league-spartan fonts-quicksand fonttools
   xvfb xauth
 )
 packages+=("$@")

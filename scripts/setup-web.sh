@@ -24,8 +24,17 @@ emscripten_version=$(version_of emscripten)
 sdl_version=$(version_of libsdl2-dev)
 sqlite_version=$(version_of libsqlite3-dev)
 bullet_version=$(version_of libbullet-dev)
-sdl_prefix="$cache/sdl2-$sdl_version-emscripten-$emscripten_version"
-sqlite_prefix="$cache/sqlite-$sqlite_version-emscripten-$emscripten_version"
+# What the libraries are built with, for the download's size: SDL2 without its 2D renderer, which the
+# game does not use (its window's framebuffer fallback pulls in every surface blitter), and both for
+# size, since neither runs much of a frame. A change to a recipe is a new folder of the cache.
+sdl_options=(-DCMAKE_BUILD_TYPE=MinSizeRel -DSDL_RENDER=OFF)
+# SQLite's recommended options for a lean build that still reads every store the game has written.
+sqlite_options=(-Oz -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DQS=0 -DSQLITE_DEFAULT_MEMSTATUS=0
+  -DSQLITE_LIKE_DOESNT_MATCH_BLOBS -DSQLITE_MAX_EXPR_DEPTH=0 -DSQLITE_OMIT_DECLTYPE -DSQLITE_OMIT_DEPRECATED
+  -DSQLITE_OMIT_PROGRESS_CALLBACK -DSQLITE_OMIT_SHARED_CACHE -DSQLITE_OMIT_JSON)
+recipe_of() { echo "$*" | sha256sum | cut -c1-8; }
+sdl_prefix="$cache/sdl2-$sdl_version-emscripten-$emscripten_version-$(recipe_of "${sdl_options[@]}")"
+sqlite_prefix="$cache/sqlite-$sqlite_version-emscripten-$emscripten_version-$(recipe_of "${sqlite_options[@]}")"
 bullet_prefix="$cache/bullet-$bullet_version-emscripten-$emscripten_version"
 node_modules_key=$(sha256sum tests/web/package-lock.json | cut -c1-16)
 node_modules="$cache/npm-$node_modules_key/node_modules"
@@ -73,7 +82,7 @@ build_sdl2() {
   apt_source "libsdl2=$sdl_version" >/dev/null
   local source
   source=$(find . -maxdepth 1 -type d -name 'libsdl2-*' | head -n 1)
-  emcmake cmake -S "$source" -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$sdl_prefix" \
+  emcmake cmake -S "$source" -B build -G Ninja "${sdl_options[@]}" -DCMAKE_INSTALL_PREFIX="$sdl_prefix" \
     -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF >/dev/null
   cmake --build build -j "$(nproc)" >/dev/null
   cmake --install build >/dev/null
@@ -81,7 +90,7 @@ build_sdl2() {
 }
 
 # Debian ships no amalgamation; its source package makes one (with tclsh), which emcc then compiles.
-# The game's store runs in one thread and loads no extensions.
+# The game's store runs in one thread and loads no extensions (sqlite_options).
 build_sqlite() {
   echo "== SQLite $sqlite_version for WebAssembly (once per version)"
   rm -rf "$work/sqlite" && mkdir -p "$work/sqlite" && cd "$work/sqlite"
@@ -89,7 +98,7 @@ build_sqlite() {
   local source
   source=$(find . -maxdepth 1 -type d -name 'sqlite3-*' | head -n 1)
   (cd "$source" && ./configure >/dev/null && make -j "$(nproc)" sqlite3.c >/dev/null)
-  emcc -O2 -c "$source/sqlite3.c" -o sqlite3.o -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION
+  emcc -c "$source/sqlite3.c" -o sqlite3.o "${sqlite_options[@]}"
   mkdir -p "$sqlite_prefix/include" "$sqlite_prefix/lib"
   emar rcs "$sqlite_prefix/lib/libsqlite3.a" sqlite3.o
   cp "$source/sqlite3.h" "$sqlite_prefix/include/"

@@ -58,6 +58,7 @@ void DamageNumbers::AppendDrawItems(const Camera& camera, glm::ivec2 screenSize,
         if (screen.z <= camera.NearClip()) continue;
         CanvasDrawItem item;
         item.kind = CanvasDrawItem::Kind::Text;
+        item.face = FontFace::Display;
         item.text = number.text;
         item.fontSize = baseSize * number.Scale();
         const glm::vec2 shadowOffset = glm::vec2(1.0f, -1.0f) * std::max(1.0f, item.fontSize * 0.06f);

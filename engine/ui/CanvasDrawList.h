@@ -16,6 +16,10 @@
 namespace Engine {
 
 enum class ImageFillMethod { None, Horizontal, Vertical, Radial360 };
+// The interface's two faces: the display face for titles, banners and big numbers, the text face for
+// the rest. The values index a renderer's faces.
+enum class FontFace { Text, Display };
+inline constexpr int FontFaceCount = 2;
 
 struct CanvasDrawItem {
     enum class Kind { Image, Text };
@@ -32,9 +36,10 @@ struct CanvasDrawItem {
     std::string_view sprite;
     ImageFillMethod fillMethod = ImageFillMethod::None;
     float fillAmount = 1.0f;
-    // Texts: the string, its height in pixels, and where it sits in the rectangle (0 left or bottom,
-    // 0.5 centred, 1 right or top).
+    // Texts: the string, its face, its height in pixels, and where it sits in the rectangle (0 left or
+    // bottom, 0.5 centred, 1 right or top).
     std::string_view text;
+    FontFace face = FontFace::Text;
     float fontSize = 0.0f;
     glm::vec2 alignment{0.5f};
 };

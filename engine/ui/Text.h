@@ -13,6 +13,9 @@ class Text final : public Graphic {
 public:
     const std::string& GetText() const { return _text; }
     void SetText(std::string text) { _text = std::move(text); }
+    // The text face unless set: titles, banners and big numbers take the display face.
+    FontFace Face() const { return _face; }
+    void SetFace(FontFace face) { _face = face; }
     // The height of a line, in canvas units.
     float FontSize() const { return _fontSize; }
     void SetFontSize(float size) { _fontSize = size; }
@@ -24,6 +27,7 @@ public:
 
 private:
     std::string _text;
+    FontFace _face = FontFace::Text;
     float _fontSize = 36.0f;
     glm::vec2 _alignment{0.5f};
 };

@@ -37,9 +37,15 @@ Engine::GameObject& Stretched(Engine::GameObject& parent, std::string name) {
 Engine::Text& Label(Engine::GameObject& object, float fontSize, glm::vec2 alignment) {
     auto& text = object.AddComponent<Engine::Text>();
     text.SetFontSize(fontSize);
+    if (fontSize >= FontSize::Heading) text.SetFace(Engine::FontFace::Display);
     text.SetAlignment(alignment);
     text.SetColor(Palette::Ink);
     text.SetRaycastTarget(false);
+    return text;
+}
+
+Engine::Text& InDisplayFace(Engine::Text& text) {
+    text.SetFace(Engine::FontFace::Display);
     return text;
 }
 

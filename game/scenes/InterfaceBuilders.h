@@ -58,8 +58,12 @@ void InLandscape(Engine::GameObject& object, const UI::Placement& landscape);
 // An element covering its parent.
 Engine::GameObject& Stretched(Engine::GameObject& parent, std::string name);
 
-// A label in the ink colour on `object`.
+// A label in the ink colour on `object`, in the display face at heading size and above (titles,
+// banners, big numbers) and in the text face below.
 Engine::Text& Label(Engine::GameObject& object, float fontSize, glm::vec2 alignment);
+
+// Sets `text` in the display face, for a title or a figure smaller than a heading.
+Engine::Text& InDisplayFace(Engine::Text& text);
 
 // A centred label on a new element.
 Engine::Text& Caption(Engine::GameObject& parent, std::string name, glm::vec2 anchor, glm::vec2 position,

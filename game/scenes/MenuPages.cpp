@@ -27,7 +27,7 @@ Engine::GameObject& BuildMoney(Engine::GameObject& page) {
     Picture(icon, "Icon_Coin", Palette::White);
 
     Engine::GameObject& amount = Element(pill, "Amount", {1.0f, 0.5f}, {-24.0f, 0.0f}, {190.0f, 80.0f});
-    Label(amount, FontSize::Body, {1.0f, 0.5f});
+    InDisplayFace(Label(amount, FontSize::Body, {1.0f, 0.5f}));
     auto& display = amount.AddComponent<Vantor::Modules::WalletSystem::WalletDisplay>();
     if (auto* wallets = Vantor::Modules::WalletSystem::WalletsManager::Instance())
         display.wallet = wallets->Money();

@@ -57,7 +57,7 @@ void BuildUnlock(Engine::GameObject& object, Player::PlayerHandSkinCard& card) {
     card.unlockImage = &Picture(glove, "Icon_Glove", Palette::White);
     Engine::GameObject& title =
         Element(unlock, "New Gloves", {0.0f, 1.0f}, {TextLeft + 20.0f, -60.0f}, {TextWidth - 20.0f, 110.0f});
-    Label(title, FontSize::Button, {0.0f, 0.5f}).SetText("New gloves!");
+    InDisplayFace(Label(title, FontSize::Button, {0.0f, 0.5f})).SetText("New gloves!");
     Label(Element(unlock, "Worn Next", {0.0f, 0.0f}, {TextLeft + 20.0f, 60.0f}, {TextWidth - 20.0f, 110.0f}),
           FontSize::Small, {0.0f, 0.5f})
         .SetText("Worn from the next level");

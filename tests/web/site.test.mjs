@@ -1,6 +1,6 @@
 // The built site and the server that publishes it: compressed copies sent to browsers that take them,
 // hashed files cached for good and the rest revalidated, nothing outside the folder, and a site that
-// names no folder of the machine it was built on.
+// names no folder of the machine it was built on, the game's wasm included.
 // FENDRA_WEB_BUILD names the web build's folder.
 import assert from "node:assert/strict";
 import { readdir, readFile } from "node:fs/promises";
@@ -71,11 +71,12 @@ test("hashed files are kept for good, the page and its scripts are revalidated, 
   assert.equal((await get("..%2f..%2fCMakeCache.txt")).status, 403);
 });
 
-test("the site names no folder of the checkout it was built in, and its manifest's icons are there", async () => {
+test("the site names no folder of the checkout or the build it was made in, and its manifest's icons are there", async () => {
   const checkout = resolve(import.meta.dirname ?? new URL(".", import.meta.url).pathname, "../..");
+  const build = resolve(process.env.FENDRA_WEB_BUILD ?? "build/web");
   for (const name of await builtFiles()) {
-    if (name.endsWith(".wasm")) continue;
-    assert.ok(!(await readFile(join(site, name))).includes(checkout), `${name} holds ${checkout}`);
+    const bytes = await readFile(join(site, name));
+    for (const folder of [checkout, build]) assert.ok(!bytes.includes(folder), `${name} holds ${folder}`);
   }
   const manifest = JSON.parse(await readFile(join(site, "manifest.webmanifest"), "utf8"));
   assert.equal(manifest.display, "standalone");

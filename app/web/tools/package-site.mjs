@@ -1,21 +1,22 @@
 // Makes the folder a web server publishes from the linked game:
 //
-//     node package-site.mjs BUILD PAGE GLOVE BROTLI GZIP SITE
+//     node package-site.mjs BUILD PAGE GLOVE BROTLI GZIP SITE [LICENCE...]
 //
 // BUILD holds fendra.js, fendra.wasm and fendra.data; PAGE is the folder of the page's sources; GLOVE
-// the sprite tool's glove, drawn into the icons; BROTLI and GZIP the compressors. The game's files get
+// the sprite tool's glove, drawn into the icons; BROTLI and GZIP the compressors; each LICENCE is the
+// licence of something the data package carries (the fonts), published beside it. The game's files get
 // the hash of their content in their names, so a server may let browsers keep them for good, and
 // every file gets a brotli and a gzip copy beside it, made once here rather than on each request. The
 // same inputs give the same bytes, whichever folder they were built in.
 import { createHash } from "node:crypto";
 import { execFileSync } from "node:child_process";
 import { copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
-import { join } from "node:path";
+import { basename, join } from "node:path";
 import { drawIcon } from "./icon.mjs";
 
-const [build, page, glovePng, brotli, gzip, site] = process.argv.slice(2);
+const [build, page, glovePng, brotli, gzip, site, ...licences] = process.argv.slice(2);
 if (!site) {
-  console.error("usage: node package-site.mjs BUILD PAGE GLOVE BROTLI GZIP SITE");
+  console.error("usage: node package-site.mjs BUILD PAGE GLOVE BROTLI GZIP SITE [LICENCE...]");
   process.exit(2);
 }
 
@@ -40,6 +41,7 @@ for (const [name, size] of [["icon-192.png", 192], ["icon-512.png", 512], ["appl
   writeFileSync(join(site, name), drawIcon(glove, size));
 
 for (const name of ["page.mjs", "launch-options.mjs", "manifest.webmanifest"]) copyFileSync(join(page, name), join(site, name));
+for (const licence of licences) copyFileSync(licence, join(site, basename(licence)));
 const html = readFileSync(join(page, "index.html"), "utf8").replace("{{build}}", JSON.stringify({ files }));
 writeFileSync(join(site, "index.html"), html);
 

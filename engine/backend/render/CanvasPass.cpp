@@ -138,8 +138,9 @@ float FillMethodCode(ImageFillMethod method) {
 
 } // namespace
 
-CanvasPass::CanvasPass(const TextAtlas* atlas, const SpriteTextures* sprites)
-    : _atlas(atlas),
+CanvasPass::CanvasPass(const std::array<const TextAtlas*, FontFaceCount>& atlases,
+                       const SpriteTextures* sprites)
+    : _atlases(atlases),
       _sprites(sprites), _shaders{CanvasShader("SHAPES"), CanvasShader("TEXT"), CanvasShader("PICTURES")} {
     glBindVertexArray(_vertexArray.Name());
     glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
@@ -162,11 +163,14 @@ CanvasPass::CanvasPass(const TextAtlas* atlas, const SpriteTextures* sprites)
         glUniform1i(shader->Uniform("uAtlas"), AtlasUnit);
         glUniform1i(shader->Uniform("uSprite"), SpriteUnit);
     }
-    glBindTexture(GL_TEXTURE_2D, _atlasTexture.Name());
     // Text is mostly drawn smaller than baked; the smaller copies keep it from shimmering.
     constexpr int SmallestAtlasSide = 32;
-    if (_atlas)
-        UploadWithSmallerLevels(SingleChannel, _atlas->Bitmap(), _atlas->BitmapSize(), SmallestAtlasSide);
+    for (std::size_t face = 0; face < _atlases.size(); ++face) {
+        if (!_atlases[face]) continue;
+        glBindTexture(GL_TEXTURE_2D, _atlasTextures[face].Name());
+        UploadWithSmallerLevels(SingleChannel, _atlases[face]->Bitmap(), _atlases[face]->BitmapSize(),
+                                SmallestAtlasSide);
+    }
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
@@ -216,23 +220,24 @@ void CanvasPass::AddImage(const CanvasDrawItem& item) {
             {shape, FillMethodCode(item.fillMethod), std::clamp(item.fillAmount, 0.0f, 1.0f), edge});
 }
 
-void CanvasPass::UseBatch(Kind kind, GLuint spriteTexture) {
+void CanvasPass::UseBatch(Kind kind, GLuint texture) {
     Batch& last = _batches.back();
-    if (last.kind == kind && last.spriteTexture == spriteTexture) return;
+    if (last.kind == kind && last.texture == texture) return;
     // A batch that has drawn nothing yet can be turned into the one needed.
     if (last.firstIndex == _indexData.size()) {
         last.kind = kind;
-        last.spriteTexture = spriteTexture;
+        last.texture = texture;
         return;
     }
-    _batches.push_back({_indexData.size(), kind, spriteTexture});
+    _batches.push_back({_indexData.size(), kind, texture});
 }
 
 void CanvasPass::AddText(const CanvasDrawItem& item) {
-    if (!_atlas) return;
+    const auto face = static_cast<std::size_t>(item.face);
+    if (face >= _atlases.size() || !_atlases[face]) return;
     _glyphs.clear();
-    _atlas->Layout(item.text, item.fontSize, item.min, item.max, item.alignment, _glyphs);
-    if (!_glyphs.empty()) UseBatch(Kind::Text, 0);
+    _atlases[face]->Layout(item.text, item.fontSize, item.min, item.max, item.alignment, _glyphs);
+    if (!_glyphs.empty()) UseBatch(Kind::Text, _atlasTextures[face].Name());
     for (const GlyphQuad& glyph : _glyphs) {
         AddQuad(item, glyph.min, glyph.max, glyph.uvTopLeft, glyph.uvBottomRight, {Glyph, 0, 1, 0});
     }
@@ -256,8 +261,6 @@ void CanvasPass::Draw(const std::vector<CanvasDrawItem>& items, glm::ivec2 scree
         glUniform2f(shader->Uniform("uScreenSize"), static_cast<float>(screenSize.x),
                     static_cast<float>(screenSize.y));
     }
-    glActiveTexture(GL_TEXTURE0 + AtlasUnit);
-    glBindTexture(GL_TEXTURE_2D, _atlasTexture.Name());
     glBindVertexArray(_vertexArray.Name());
     glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertexData.size() * sizeof(Vertex)),
@@ -267,21 +270,22 @@ void CanvasPass::Draw(const std::vector<CanvasDrawItem>& items, glm::ivec2 scree
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     UseBlendMode(BlendMode::Alpha);
-    glActiveTexture(GL_TEXTURE0 + SpriteUnit);
     for (std::size_t i = 0; i < _batches.size(); ++i) {
         const std::size_t first = _batches[i].firstIndex;
         const std::size_t end = i + 1 < _batches.size() ? _batches[i + 1].firstIndex : _indexData.size();
         if (end == first) continue;
         _shaders[static_cast<std::size_t>(_batches[i].kind)]->Use();
-        glBindTexture(GL_TEXTURE_2D, _batches[i].spriteTexture);
+        glActiveTexture(GL_TEXTURE0 + (_batches[i].kind == Kind::Text ? AtlasUnit : SpriteUnit));
+        glBindTexture(GL_TEXTURE_2D, _batches[i].texture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
         counts.Add(static_cast<std::int64_t>(end - first));
     }
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glActiveTexture(GL_TEXTURE0 + AtlasUnit);
+    for (const GLint unit : {SpriteUnit, AtlasUnit}) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
     glBindVertexArray(0);
-    glBindTexture(GL_TEXTURE_2D, 0);
     UseBlendMode(BlendMode::Opaque);
 }
 

@@ -4,7 +4,8 @@
 // tinted by its colour, filled in part horizontally, vertically or around, rotated about its pivot,
 // blended by its alpha; and text from the font atlas. Each kind of element (shapes, text, pictures) has
 // a fragment shader of its own, since a software rasteriser runs every branch of a shader for every
-// pixel; the draw list goes in one batch but for a new batch at each change of kind or of picture.
+// pixel; the draw list goes in one batch but for a new batch at each change of kind, of picture or
+// of face.
 
 #include "engine/backend/BackendFwd.h"
 #include "engine/backend/render/GlObject.h"
@@ -25,9 +26,10 @@ namespace Engine::Backend {
 
 class CanvasPass {
 public:
-    // Without an atlas, text is not drawn; without pictures, every sprite but the built-in shapes is
-    // drawn as a plain rectangle. Both must outlive the pass.
-    CanvasPass(const TextAtlas* atlas, const SpriteTextures* sprites);
+    // One atlas for each face, in FontFace's order; the same atlas may serve both. A face without an
+    // atlas draws no text; without pictures, every sprite but the built-in shapes is drawn as a plain
+    // rectangle. All must outlive the pass.
+    CanvasPass(const std::array<const TextAtlas*, FontFaceCount>& atlases, const SpriteTextures* sprites);
 
     void Draw(const std::vector<CanvasDrawItem>& items, glm::ivec2 screenSize, DrawCounts& counts);
 
@@ -43,16 +45,16 @@ private:
 
     // The shaders' order in _shaders.
     enum class Kind { Shapes, Text, Pictures };
-    // The indices from firstIndex up to the next batch's, drawn with one shader and, for pictures, one
-    // picture's texture (0 for the other kinds).
+    // The indices from firstIndex up to the next batch's, drawn with one shader and one texture: a
+    // picture's, or for text its face's atlas (0 for shapes).
     struct Batch {
         std::size_t firstIndex;
         Kind kind;
-        GLuint spriteTexture;
+        GLuint texture;
     };
 
     void AddImage(const CanvasDrawItem& item);
-    void UseBatch(Kind kind, GLuint spriteTexture);
+    void UseBatch(Kind kind, GLuint texture);
     void AddText(const CanvasDrawItem& item);
     void AddQuad(const CanvasDrawItem& item, glm::vec2 min, glm::vec2 max, glm::vec2 uvTopLeft,
                  glm::vec2 uvBottomRight, const glm::vec4& shape);
@@ -60,13 +62,13 @@ private:
     // is neither is reported once.
     float ShapeOf(std::string_view sprite, GLuint& texture);
 
-    const TextAtlas* _atlas;
+    std::array<const TextAtlas*, FontFaceCount> _atlases;
     const SpriteTextures* _sprites;
     std::array<std::unique_ptr<ShaderProgram>, 3> _shaders;
     GlVertexArray _vertexArray;
     GlBuffer _vertices;
     GlBuffer _indices;
-    GlTexture _atlasTexture;
+    std::array<GlTexture, FontFaceCount> _atlasTextures;
     std::vector<Vertex> _vertexData;
     std::vector<std::uint32_t> _indexData;
     std::vector<Batch> _batches;

@@ -14,6 +14,8 @@
 #include "engine/render/RenderView.h"
 
 #include <GLES3/gl3.h>
+#include <algorithm>
+#include <string>
 
 namespace Engine::Backend {
 namespace {
@@ -22,8 +24,8 @@ constexpr glm::vec4 NoCameraBackground{0.08f, 0.09f, 0.12f, 1.0f};
 
 } // namespace
 
-GlRenderer::GlRenderer(const std::filesystem::path& fontFile, int multisamples)
-    : _fontFile(fontFile), _multisamples(multisamples) {
+GlRenderer::GlRenderer(const FontFiles& fonts, int multisamples)
+    : _fonts(fonts), _multisamples(multisamples) {
     Build();
 }
 
@@ -31,27 +33,44 @@ GlRenderer::~GlRenderer() = default;
 
 int GlRenderer::Multisamples() const { return _target->Samples(); }
 
+bool GlRenderer::HasText() const {
+    return std::any_of(_atlases.begin(), _atlases.end(), [](const auto& atlas) { return atlas != nullptr; });
+}
+
 void GlRenderer::Rebuild() {
     _canvas.reset();
     _sprites.reset();
     _discs.reset();
     _sky.reset();
     _meshes.reset();
-    _atlas.reset();
+    for (auto& atlas : _atlases) atlas.reset();
     _target.reset();
     Build();
 }
 
 void GlRenderer::Build() {
     _target = std::make_unique<MultisampleTarget>(_multisamples);
-    TextAtlasLoad loaded = TextAtlas::Load(_fontFile);
-    if (loaded.error) Debug::LogError("No text will be drawn: " + *loaded.error);
-    _atlas = std::move(loaded.atlas);
+    std::array<std::string, FontFaceCount> errors;
+    for (std::size_t face = 0; face < _atlases.size(); ++face) {
+        TextAtlasLoad loaded = TextAtlas::Load(_fonts[face]);
+        errors[face] = loaded.error.value_or("");
+        _atlases[face] = std::move(loaded.atlas);
+    }
+    const TextAtlas* anyFace = nullptr;
+    for (const auto& atlas : _atlases)
+        if (!anyFace) anyFace = atlas.get();
+    std::array<const TextAtlas*, FontFaceCount> faces{};
+    for (std::size_t face = 0; face < faces.size(); ++face) {
+        faces[face] = _atlases[face] ? _atlases[face].get() : anyFace;
+        if (errors[face].empty()) continue;
+        Debug::LogError(anyFace ? errors[face] + "; its texts are set in the other face"
+                                : "No text will be drawn: " + errors[face]);
+    }
     _meshes = std::make_unique<MeshPass>();
     _sky = std::make_unique<SkyPass>();
     _discs = std::make_unique<DiscPass>();
     _sprites = std::make_unique<SpriteTextures>();
-    _canvas = std::make_unique<CanvasPass>(_atlas.get(), _sprites.get());
+    _canvas = std::make_unique<CanvasPass>(faces, _sprites.get());
 }
 
 void GlRenderer::Render(const RenderView& view, const std::vector<CanvasDrawItem>& interface,

@@ -6,10 +6,11 @@
 
 #include "engine/EngineFwd.h"
 #include "engine/backend/BackendFwd.h"
+#include "engine/backend/render/BundledFonts.h"
 #include "engine/backend/render/DrawCounts.h"
 #include "engine/ui/CanvasDrawList.h"
 
-#include <filesystem>
+#include <array>
 #include <glm/vec2.hpp>
 #include <memory>
 #include <vector>
@@ -18,13 +19,14 @@ namespace Engine::Backend {
 
 class GlRenderer {
 public:
-    // Compiles the shaders, bakes the font and uploads the pictures of the current asset root's sprites
-    // folder. A font or picture that cannot be used is reported on the log, naming the file, and is
-    // then left out; a shader the driver refuses throws.
+    // Compiles the shaders, bakes the fonts and uploads the pictures of the current asset root's
+    // sprites folder. A font or picture that cannot be used is reported on the log, naming the file,
+    // and is then left out: the other face sets the texts of a face that is missing, and without
+    // either no text is drawn. A shader the driver refuses throws.
     // `multisamples` is the samples per pixel asked for; the renderer takes as many as the context can
     // make.
     static constexpr int DefaultMultisamples = 4;
-    explicit GlRenderer(const std::filesystem::path& fontFile, int multisamples = DefaultMultisamples);
+    explicit GlRenderer(const FontFiles& fonts, int multisamples = DefaultMultisamples);
     ~GlRenderer();
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
@@ -33,7 +35,8 @@ public:
     // browser's WebGL context given back after a loss).
     void Rebuild();
 
-    bool HasText() const { return _atlas != nullptr; }
+    // Whether any face could be read.
+    bool HasText() const;
     // Samples per pixel the frames are drawn with: 0 without multisampling.
     int Multisamples() const;
     const SpriteTextures& Sprites() const { return *_sprites; }
@@ -46,10 +49,10 @@ public:
 private:
     void Build();
 
-    std::filesystem::path _fontFile;
+    FontFiles _fonts;
     int _multisamples;
     std::unique_ptr<MultisampleTarget> _target;
-    std::unique_ptr<TextAtlas> _atlas;
+    std::array<std::unique_ptr<TextAtlas>, FontFaceCount> _atlases;
     std::unique_ptr<SpriteTextures> _sprites;
     std::unique_ptr<MeshPass> _meshes;
     std::unique_ptr<SkyPass> _sky;

@@ -1,8 +1,11 @@
 #include "engine/backend/render/TextAtlas.h"
 
+#include "engine/log/Debug.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <stb_truetype.h>
@@ -33,6 +36,7 @@ TextAtlasLoad TextAtlas::Load(const std::filesystem::path& fontFile) {
     std::ifstream in(fontFile, std::ios::binary);
     if (!in) return {nullptr, "the font " + name + " could not be opened"};
     std::unique_ptr<TextAtlas> atlas(new TextAtlas());
+    atlas->_fontName = name;
     atlas->_font->data.assign(std::istreambuf_iterator<char>(in), {});
     const unsigned char* data = atlas->_font->data.data();
     const int offset = atlas->_font->data.empty() ? -1 : stbtt_GetFontOffsetForIndex(data, 0);
@@ -42,10 +46,19 @@ TextAtlasLoad TextAtlas::Load(const std::filesystem::path& fontFile) {
 
     atlas->_bitmapSize = FirstBitmapSize;
     atlas->_bitmap.assign(static_cast<std::size_t>(FirstBitmapSize.x * FirstBitmapSize.y), 0);
+    std::vector<int> candidates;
+    for (int c = 0x20; c <= 0x7E; ++c) candidates.push_back(c);
+    for (int c = 0xA0; c <= 0xFF; ++c) candidates.push_back(c);
+    candidates.insert(candidates.end(), Punctuation.begin(), Punctuation.end());
+    // A font cut down to the game's characters has no glyph for the rest; baking them would bake the
+    // font's empty "missing" glyph in their place.
     std::vector<int> codepoints;
-    for (int c = 0x20; c <= 0x7E; ++c) codepoints.push_back(c);
-    for (int c = 0xA0; c <= 0xFF; ++c) codepoints.push_back(c);
-    codepoints.insert(codepoints.end(), Punctuation.begin(), Punctuation.end());
+    for (const int c : candidates) {
+        if (c == ' ' || stbtt_FindGlyphIndex(&atlas->_font->info, c) != 0) codepoints.push_back(c);
+    }
+    if (stbtt_FindGlyphIndex(&atlas->_font->info, static_cast<int>(Fallback)) == 0) {
+        return {nullptr, "the font " + name + " has no '?' to show unknown characters with"};
+    }
     std::vector<stbtt_packedchar> packed(codepoints.size());
     stbtt_pack_range range{};
     range.font_size = BakedSize;
@@ -81,9 +94,15 @@ TextAtlasLoad TextAtlas::Load(const std::filesystem::path& fontFile) {
     return {std::move(atlas), std::nullopt};
 }
 
-const TextAtlas::Glyph& TextAtlas::Find(char32_t codepoint) const {
+const TextAtlas::Glyph& TextAtlas::Find(char32_t codepoint, bool report) const {
     const auto found = _glyphs.find(codepoint);
-    return found != _glyphs.end() ? found->second : _glyphs.at(Fallback);
+    if (found != _glyphs.end()) return found->second;
+    if (report && _reportedMissing.insert(codepoint).second) {
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(codepoint));
+        Debug::LogWarning("Text: the font " + _fontName + " has no " + code + "; it shows as '?'");
+    }
+    return _glyphs.at(Fallback);
 }
 
 float TextAtlas::Kerning(char32_t left, char32_t right) const {
@@ -129,7 +148,7 @@ void TextAtlas::Layout(std::string_view text, float fontSize, glm::vec2 rectMin,
         const std::u32string codepoints = DecodeUtf8(line);
         float pen = rectMin.x + (rectMax.x - rectMin.x - LineWidth(line, fontSize)) * alignment.x;
         for (std::size_t i = 0; i < codepoints.size(); ++i) {
-            const Glyph& glyph = Find(codepoints[i]);
+            const Glyph& glyph = Find(codepoints[i], true);
             if (glyph.offsetMax.x > glyph.offsetMin.x) {
                 quads.push_back({{pen + glyph.offsetMin.x * scale, baseline - glyph.offsetMax.y * scale},
                                  {pen + glyph.offsetMax.x * scale, baseline - glyph.offsetMin.y * scale},

@@ -1,7 +1,8 @@
 #pragma once
 // A font baked once into a coverage bitmap (one byte a pixel), with the layout of text in it: lines,
-// kerning, alignment in a rectangle, any size scaled from the baked one. Latin-1 and a few
-// punctuation marks are baked; any other character shows as '?'.
+// kerning, alignment in a rectangle, any size scaled from the baked one. The characters of Latin-1 and
+// a few punctuation marks that the font has are baked; any other character shows as '?', and the
+// first time each one is laid out the log names it and the font.
 
 #include "engine/backend/BackendFwd.h"
 
@@ -9,6 +10,7 @@
 #include <glm/vec2.hpp>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -64,10 +66,13 @@ private:
     struct Font;
 
     TextAtlas();
-    const Glyph& Find(char32_t codepoint) const;
+    // The glyph of a character the atlas has not baked is the fallback's; `report` names the
+    // character on the log, once.
+    const Glyph& Find(char32_t codepoint, bool report = false) const;
     float Kerning(char32_t left, char32_t right) const;
 
     std::unique_ptr<Font> _font;
+    std::string _fontName;
     glm::ivec2 _bitmapSize{0};
     std::vector<unsigned char> _bitmap;
     std::unordered_map<char32_t, Glyph> _glyphs;
@@ -75,6 +80,7 @@ private:
     float _scale = 0.0f;
     float _ascent = 0.0f;
     float _lineGap = 0.0f;
+    mutable std::set<char32_t> _reportedMissing;
 };
 
 // Decodes UTF-8, one code point per character; a malformed sequence becomes U+FFFD.

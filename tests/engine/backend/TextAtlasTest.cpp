@@ -1,5 +1,7 @@
 #include "engine/backend/render/TextAtlas.h"
 
+#include "engine/backend/render/BundledFonts.h"
+#include "engine/log/Debug.h"
 #include "tests/support/TempFolder.h"
 
 #include <algorithm>
@@ -7,6 +9,8 @@
 
 namespace {
 
+using Engine::FontFace;
+using Engine::Backend::BundledFonts;
 using Engine::Backend::DecodeUtf8;
 using Engine::Backend::GlyphQuad;
 using Engine::Backend::TextAtlas;
@@ -15,7 +19,8 @@ using ::testing::HasSubstr;
 class TextAtlasTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        loaded = std::make_unique<Engine::Backend::TextAtlasLoad>(TextAtlas::Load(FENDRA_DEFAULT_FONT));
+        loaded = std::make_unique<Engine::Backend::TextAtlasLoad>(
+            TextAtlas::Load(BundledFonts()[static_cast<std::size_t>(FontFace::Text)]));
     }
     static void TearDownTestSuite() { loaded.reset(); }
     void SetUp() override { ASSERT_TRUE(loaded->atlas) << loaded->error.value_or(""); }
@@ -35,7 +40,7 @@ TEST_F(TextAtlasTest, TheBakedBitmapHoldsGlyphsAndEveryQuadPointsInsideIt) {
     const auto& bitmap = Atlas().Bitmap();
     ASSERT_EQ(bitmap.size(), static_cast<std::size_t>(Atlas().BitmapSize().x * Atlas().BitmapSize().y));
     EXPECT_GT(std::count_if(bitmap.begin(), bitmap.end(), [](unsigned char c) { return c > 128; }), 10000);
-    for (const GlyphQuad& quad : Lay("Fendra é 123 “ok” €", 40, {0, 0}, {400, 50}, {0, 0})) {
+    for (const GlyphQuad& quad : Lay("Fendra 123 \"ok\" \u00ab\u00bb", 40, {0, 0}, {400, 50}, {0, 0})) {
         EXPECT_LT(quad.min.x, quad.max.x);
         EXPECT_LT(quad.min.y, quad.max.y);
         for (const glm::vec2 uv : {quad.uvTopLeft, quad.uvBottomRight}) {
@@ -102,6 +107,41 @@ TEST_F(TextAtlasTest, LinesStackDownwardsAndUnknownCharactersShowAsQuestionMarks
     EXPECT_EQ(unknown[0].uvTopLeft, question[0].uvTopLeft);
     EXPECT_TRUE(Lay(" ", 30, {0, 0}, {0, 0}, {0, 0}).empty()) << "spaces only move the pen";
     EXPECT_TRUE(Lay("A", 0, {0, 0}, {0, 0}, {0, 0}).empty());
+}
+
+TEST_F(TextAtlasTest, ACharacterTheFontLacksShowsAsAQuestionMarkAndIsLoggedOnce) {
+    // The bundled faces hold only the characters the game's texts use.
+    const auto question = Lay("?", 30, {0, 0}, {0, 0}, {0, 0});
+    Engine::CaptureLogSink log;
+    const auto first = Lay("caf\u00e9", 30, {0, 0}, {0, 0}, {0, 0});
+    const auto again = Lay("\u00e9t\u00e9", 30, {0, 0}, {0, 0}, {0, 0});
+    ASSERT_EQ(first.size(), 4u);
+    EXPECT_EQ(first[3].uvTopLeft, question[0].uvTopLeft);
+    EXPECT_EQ(again[2].uvTopLeft, question[0].uvTopLeft);
+    ASSERT_EQ(log.Count(Engine::LogLevel::Warning), 1u);
+    EXPECT_THAT(log.Lines()[0].text, HasSubstr("U+00E9"));
+    EXPECT_THAT(log.Lines()[0].text,
+                HasSubstr(BundledFonts()[static_cast<std::size_t>(FontFace::Text)].string()));
+}
+
+// The display face's outlines are CFF, the text face's TrueType; both must bake with their kerning,
+// which cutting the fonts down keeps.
+TEST(BundledFaces, EachFaceBakesInkedGlyphsAndKernsItsPairs) {
+    for (const auto& file : BundledFonts()) {
+        const auto loaded = TextAtlas::Load(file);
+        ASSERT_TRUE(loaded.atlas) << loaded.error.value_or("");
+        const TextAtlas& atlas = *loaded.atlas;
+        const auto& bitmap = atlas.Bitmap();
+        EXPECT_GT(std::count_if(bitmap.begin(), bitmap.end(), [](unsigned char c) { return c > 128; }), 10000)
+            << file;
+        EXPECT_LT(atlas.LineWidth("AV", 100), atlas.LineWidth("A", 100) + atlas.LineWidth("V", 100)) << file;
+        std::vector<GlyphQuad> quads;
+        atlas.Layout("\u00ab Dodge! \u00bb", 40, {0, 0}, {0, 0}, {0, 0}, quads);
+        std::vector<GlyphQuad> question;
+        atlas.Layout("?", 40, {0, 0}, {0, 0}, {0, 0}, question);
+        ASSERT_EQ(quads.size(), 8u) << file;
+        EXPECT_NE(quads.front().uvTopLeft, question[0].uvTopLeft) << file << " has the game's guillemets";
+    }
 }
 
 TEST(TextAtlasDecoding, Utf8DecodesAndMalformedBytesBecomeReplacementCharacters) {

@@ -3,6 +3,7 @@
 // bars, cards) keep apart and on the screen. With FENDRA_SCREENSHOT_DIR set, each page is saved there as
 // "<page>-<width>x<height>.png" for a person to look at.
 
+#include "engine/backend/render/BundledFonts.h"
 #include "engine/backend/render/GlRenderer.h"
 #include "engine/backend/render/Screenshot.h"
 #include "engine/backend/render/TextAtlas.h"
@@ -22,6 +23,7 @@
 #include "tests/support/RuntimeFixture.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
@@ -62,7 +64,9 @@ struct Box {
 class ScreensWindowTest : public Fendra::Testing::RuntimeFixture {
 protected:
     static void SetUpTestSuite() {
-        atlas = std::move(Engine::Backend::TextAtlas::Load(FENDRA_DEFAULT_FONT).atlas);
+        const Engine::Backend::FontFiles fonts = Engine::Backend::BundledFonts();
+        for (std::size_t face = 0; face < fonts.size(); ++face)
+            atlases[face] = std::move(Engine::Backend::TextAtlas::Load(fonts[face]).atlas);
     }
 
     // A window of each size in turn: the offscreen driver keeps a window's first framebuffer size.
@@ -80,17 +84,17 @@ protected:
         }
         window = std::move(opened.window);
         openedSize = size;
-        renderer = std::make_unique<Engine::Backend::GlRenderer>(FENDRA_DEFAULT_FONT);
+        renderer = std::make_unique<Engine::Backend::GlRenderer>(Engine::Backend::BundledFonts());
         return true;
     }
     static void TearDownTestSuite() {
         renderer.reset();
         window.reset();
-        atlas.reset();
+        for (auto& atlas : atlases) atlas.reset();
     }
 
     void SetUp() override {
-        ASSERT_TRUE(atlas);
+        for (const auto& atlas : atlases) ASSERT_TRUE(atlas);
         // The first-time hints over the fight have tests of their own; seen, they stay off the pages.
         for (const char* hint : {"HintTapToPunchSeen", "HintDodgeSeen", "HintTimingZoneSeen"})
             store.SetBool(std::string("SaveItemKeyBool") + hint, true);
@@ -119,7 +123,8 @@ protected:
 
     // Where the glyphs of a text item fall, as the renderer places them.
     static Box TextBox(const CanvasDrawItem& item) {
-        const glm::vec2 size{atlas->LineWidth(item.text, item.fontSize), atlas->LineHeight(item.fontSize)};
+        const Engine::Backend::TextAtlas& atlas = *atlases[static_cast<std::size_t>(item.face)];
+        const glm::vec2 size{atlas.LineWidth(item.text, item.fontSize), atlas.LineHeight(item.fontSize)};
         const glm::vec2 room = item.max - item.min - size;
         const glm::vec2 min = item.min + room * item.alignment;
         return {min, min + size};
@@ -212,7 +217,7 @@ protected:
     Engine::MemorySaveStore store;
     static inline std::unique_ptr<Engine::Backend::SdlWindow> window;
     static inline std::unique_ptr<Engine::Backend::GlRenderer> renderer;
-    static inline std::unique_ptr<Engine::Backend::TextAtlas> atlas;
+    static inline std::array<std::unique_ptr<Engine::Backend::TextAtlas>, Engine::FontFaceCount> atlases;
     static inline std::string openError;
     static inline glm::ivec2 openedSize{0};
 };

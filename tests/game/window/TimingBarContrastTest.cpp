@@ -91,7 +91,7 @@ protected:
         Engine::Backend::WindowOpenResult opened = Engine::Backend::SdlWindow::Open(settings);
         ASSERT_TRUE(opened.window) << "no offscreen window: " << opened.error.value_or("");
         window = std::move(opened.window);
-        renderer = std::make_unique<Engine::Backend::GlRenderer>(FENDRA_DEFAULT_FONT);
+        renderer = std::make_unique<Engine::Backend::GlRenderer>(Engine::Backend::BundledFonts());
         Fendra::Scenes::AddGameScenes(runtime.Scenes());
         runtime.Scenes().LoadScene(0);
         // The splash loads the game scene and fades away.

@@ -351,12 +351,37 @@ TEST_F(GlRendererTest, ScreenshotsAreSavedAsPngFilesTopRowFirst) {
     EXPECT_THAT(*error, ::testing::HasSubstr((folder / "no" / "such" / "shot.png").string()));
 }
 
+TEST_F(GlRendererTest, EachFaceSetsItsOwnTextAndAFaceThatCannotBeReadTakesTheOthers) {
+    const glm::u8vec3 background = Background();
+    CanvasDrawItem words = Words("FENDRA", {0, 100}, {240, 140}, {0.5f, 0.5f});
+    const Image text = Draw({}, {words});
+    words.face = Engine::FontFace::Display;
+    const Image display = Draw({}, {words});
+    int differing = 0;
+    for (int x = 0; x < 240; ++x)
+        for (int y = 100; y < 140; ++y) differing += text.At(x, y) != display.At(x, y);
+    EXPECT_GT(differing, 100) << "the display face is not the text face";
+
+    Engine::CaptureLogSink log;
+    Engine::Backend::FontFiles fonts = Engine::Backend::BundledFonts();
+    fonts[static_cast<std::size_t>(Engine::FontFace::Display)] = "/no/such/display.otf";
+    Engine::Backend::GlRenderer oneFace(fonts, 0);
+    ASSERT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+    EXPECT_THAT(log.Lines()[0].text, ::testing::HasSubstr("/no/such/display.otf"));
+    const glm::ivec2 size = window->DrawableSize();
+    oneFace.Render({}, {words}, size);
+    const Image fallback = Engine::Backend::CaptureFrame(size);
+    window->SwapBuffers();
+    EXPECT_EQ(Ink(fallback, background), Ink(text, background)) << "set in the text face";
+}
+
 TEST_F(GlRendererTest, AFontThatCannotBeReadIsNamedOnTheLogAndOnlyTextIsLeftOut) {
     Engine::CaptureLogSink log;
-    Engine::Backend::GlRenderer textless("/no/such/font.ttf");
+    Engine::Backend::GlRenderer textless({"/no/such/text.ttf", "/no/such/display.otf"});
     EXPECT_FALSE(textless.HasText());
-    ASSERT_EQ(log.Count(Engine::LogLevel::Error), 1u);
-    EXPECT_THAT(log.Lines()[0].text, ::testing::HasSubstr("/no/such/font.ttf"));
+    ASSERT_EQ(log.Count(Engine::LogLevel::Error), 2u);
+    EXPECT_THAT(log.Lines()[0].text, ::testing::HasSubstr("/no/such/text.ttf"));
+    EXPECT_THAT(log.Lines()[1].text, ::testing::HasSubstr("/no/such/display.otf"));
 
     const glm::ivec2 size = window->DrawableSize();
     textless.Render(

@@ -20,7 +20,7 @@ protected:
         Engine::Backend::WindowOpenResult opened = Engine::Backend::SdlWindow::Open(settings);
         if (!opened.window) return;
         window = std::move(opened.window);
-        renderer = std::make_unique<Engine::Backend::GlRenderer>(FENDRA_DEFAULT_FONT);
+        renderer = std::make_unique<Engine::Backend::GlRenderer>(Engine::Backend::BundledFonts());
     }
     static void TearDownTestSuite() {
         renderer.reset();

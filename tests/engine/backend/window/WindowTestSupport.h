@@ -29,7 +29,7 @@ protected:
         }
         window = std::move(opened.window);
         // Pixels exactly as the shaders make them, with no edge blended by coverage.
-        renderer = std::make_unique<Engine::Backend::GlRenderer>(FENDRA_DEFAULT_FONT, 0);
+        renderer = std::make_unique<Engine::Backend::GlRenderer>(Engine::Backend::BundledFonts(), 0);
     }
     static void TearDownTestSuite() {
         renderer.reset();
