@@ -2,6 +2,7 @@
 // the enemy than it does at rest. That floor is the arena's light paint only; nothing dark lies on it to
 // read as a smudge at the bottom of the screen.
 
+#include "engine/backend/render/BundledFonts.h"
 #include "engine/backend/render/GlRenderer.h"
 #include "engine/backend/render/Screenshot.h"
 #include "engine/backend/window/SdlWindow.h"
@@ -52,7 +53,7 @@ protected:
         Engine::Backend::WindowOpenResult opened = Engine::Backend::SdlWindow::Open(settings);
         ASSERT_TRUE(opened.window) << "no offscreen window: " << opened.error.value_or("");
         window = std::move(opened.window);
-        renderer = std::make_unique<Engine::Backend::GlRenderer>(FENDRA_DEFAULT_FONT);
+        renderer = std::make_unique<Engine::Backend::GlRenderer>(Engine::Backend::BundledFonts());
         Fendra::Scenes::AddGameScenes(runtime.Scenes());
         runtime.Scenes().LoadScene(0);
         // The splash loads the game scene and fades away.

@@ -3,6 +3,7 @@
 // at every pixel of the text's box, on each page at the usual screen shapes. Texts under a page's
 // backdrop (the dim over the fight) are not read and are not checked.
 
+#include "engine/backend/render/BundledFonts.h"
 #include "engine/backend/render/GlRenderer.h"
 #include "engine/backend/render/Screenshot.h"
 #include "engine/backend/render/TextAtlas.h"
@@ -18,6 +19,7 @@
 #include "tests/support/RuntimeFixture.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -72,12 +74,14 @@ struct Moment {
 class TextContrastTest : public Fendra::Testing::RuntimeFixture {
 protected:
     static void SetUpTestSuite() {
-        atlas = std::move(Engine::Backend::TextAtlas::Load(FENDRA_DEFAULT_FONT).atlas);
+        const Engine::Backend::FontFiles fonts = Engine::Backend::BundledFonts();
+        for (std::size_t face = 0; face < fonts.size(); ++face)
+            atlases[face] = std::move(Engine::Backend::TextAtlas::Load(fonts[face]).atlas);
     }
     static void TearDownTestSuite() {
         renderer.reset();
         window.reset();
-        atlas.reset();
+        for (auto& atlas : atlases) atlas.reset();
     }
 
     // A window of each size in turn: the offscreen driver keeps a window's first framebuffer size.
@@ -95,12 +99,12 @@ protected:
         }
         window = std::move(opened.window);
         openedSize = size;
-        renderer = std::make_unique<Engine::Backend::GlRenderer>(FENDRA_DEFAULT_FONT);
+        renderer = std::make_unique<Engine::Backend::GlRenderer>(Engine::Backend::BundledFonts());
         return true;
     }
 
     void SetUp() override {
-        ASSERT_TRUE(atlas);
+        for (const auto& atlas : atlases) ASSERT_TRUE(atlas);
         for (const char* hint : {"HintTapToPunchSeen", "HintDodgeSeen", "HintTimingZoneSeen"})
             store.SetBool(std::string("SaveItemKeyBool") + hint, true);
         runtime.SetSaveStore(&store);
@@ -128,7 +132,8 @@ protected:
 
     // Where the glyphs of a text item fall, as the renderer places them, in pixels from the bottom left.
     static void TextBox(const CanvasDrawItem& item, glm::ivec2 size, glm::ivec2& min, glm::ivec2& max) {
-        const glm::vec2 text{atlas->LineWidth(item.text, item.fontSize), atlas->LineHeight(item.fontSize)};
+        const Engine::Backend::TextAtlas& atlas = *atlases[static_cast<std::size_t>(item.face)];
+        const glm::vec2 text{atlas.LineWidth(item.text, item.fontSize), atlas.LineHeight(item.fontSize)};
         const glm::vec2 low = item.min + (item.max - item.min - text) * item.alignment;
         min = glm::ivec2(glm::ceil(low));
         max = glm::ivec2(glm::floor(low + text));
@@ -199,7 +204,7 @@ protected:
     Engine::MemorySaveStore store;
     static inline std::unique_ptr<Engine::Backend::SdlWindow> window;
     static inline std::unique_ptr<Engine::Backend::GlRenderer> renderer;
-    static inline std::unique_ptr<Engine::Backend::TextAtlas> atlas;
+    static inline std::array<std::unique_ptr<Engine::Backend::TextAtlas>, Engine::FontFaceCount> atlases;
     static inline std::string openError;
     static inline glm::ivec2 openedSize{0};
 };
