@@ -40,10 +40,21 @@ AudioClip::~AudioClip() { Destroying().Invoke(*this); }
 
 std::span<const std::int16_t> AudioClip::Samples() const {
     if (_pending) {
-        _pcm = Synthesize(*_pending);
+        _pcm = _job ? _job->Finish() : Synthesize(*_pending);
+        _job.reset();
         _pending.reset();
     }
     return _pcm.samples;
+}
+
+bool AudioClip::MakeSamples(std::chrono::steady_clock::time_point deadline) const {
+    if (!_pending) return true;
+    if (!_job) _job = std::make_unique<SynthJob>(*_pending);
+    while (_job->Step() && std::chrono::steady_clock::now() < deadline) {
+    }
+    if (!_job->Done()) return false;
+    Samples();
+    return true;
 }
 
 void AudioClip::AwaitSynthesis(SynthSound sound) {

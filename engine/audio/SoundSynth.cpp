@@ -19,10 +19,16 @@ float Bounded(float value, float low, float high) {
     return std::isnan(value) ? low : std::clamp(value, low, high);
 }
 
-// xorshift32: cheap, and the same sequence on every platform.
+// Samples of the mix turned into 16-bit ones per step of a job: a few milliseconds' work at most.
+constexpr std::size_t ConvertedPerStep = 1 << 16;
+
+std::uint32_t NoiseStart(std::uint32_t seed) { return seed != 0 ? seed : 0x9e3779b9u; }
+
+// xorshift32: cheap, and the same sequence on every platform. It works on a state kept elsewhere, so
+// that a job made in pieces goes on with the sequence where its last layer left it.
 class NoiseSource {
 public:
-    explicit NoiseSource(std::uint32_t seed) : _state(seed != 0 ? seed : 0x9e3779b9u) {}
+    explicit NoiseSource(std::uint32_t& state) : _state(state) {}
     float Next() {
         _state ^= _state << 13;
         _state ^= _state >> 17;
@@ -31,7 +37,7 @@ public:
     }
 
 private:
-    std::uint32_t _state;
+    std::uint32_t& _state;
 };
 
 // A value that glides evenly in pitch (exponentially) from `from` to `to` over `duration` seconds.
@@ -71,8 +77,9 @@ SynthLayer Sanitised(SynthLayer layer, int sampleRate) {
     } else {
         layer.endLowPass.reset();
     }
-    layer.delay = Bounded(layer.delay, 0.0f, LongestSynthSeconds);
-    layer.duration = Bounded(layer.duration, 0.0f, LongestSynthSeconds - layer.delay);
+    layer.delay = Bounded(layer.delay, 0.0f, LongestMusicSeconds);
+    layer.duration =
+        Bounded(layer.duration, 0.0f, std::min(LongestSynthSeconds, LongestMusicSeconds - layer.delay));
     layer.volume = Bounded(layer.volume, 0.0f, 1.0f);
     Envelope& envelope = layer.envelope;
     envelope.attack = Bounded(envelope.attack, 0.0f, LongestSynthSeconds);
@@ -270,7 +277,7 @@ std::vector<SynthLayer> SanitisedLayers(const SynthSound& sound, int sampleRate)
 std::size_t FrameCount(const SynthSound& sound, const std::vector<SynthLayer>& layers, int sampleRate) {
     float seconds = 0.0f;
     if (sound.loopSeconds) {
-        seconds = Bounded(*sound.loopSeconds, 0.0f, LongestSynthSeconds);
+        seconds = Bounded(*sound.loopSeconds, 0.0f, LongestMusicSeconds);
     } else {
         for (const SynthLayer& layer : layers) seconds = std::max(seconds, layer.delay + layer.duration);
     }
@@ -288,18 +295,35 @@ std::size_t SynthFrameCount(const SynthSound& sound) {
     return FrameCount(sound, SanitisedLayers(sound, sampleRate), sampleRate);
 }
 
-PcmAudio Synthesize(const SynthSound& sound) {
-    PcmAudio pcm;
-    pcm.sampleRate = SynthSampleRate(sound);
-    const std::vector<SynthLayer> layers = SanitisedLayers(sound, pcm.sampleRate);
-    std::vector<float> mix(FrameCount(sound, layers, pcm.sampleRate), 0.0f);
-    NoiseSource noise(sound.seed);
-    for (const SynthLayer& layer : layers) {
-        MixLayer(layer, pcm.sampleRate, sound.loopSeconds.has_value(), noise, mix);
+PcmAudio Synthesize(const SynthSound& sound) { return SynthJob(sound).Finish(); }
+
+SynthJob::SynthJob(const SynthSound& sound)
+    : _sampleRate(SynthSampleRate(sound)), _wrap(sound.loopSeconds.has_value()),
+      _noiseState(NoiseStart(sound.seed)), _layers(SanitisedLayers(sound, _sampleRate)),
+      _frames(FrameCount(sound, _layers, _sampleRate)) {}
+
+bool SynthJob::Step() {
+    if (Done()) return false;
+    if (_mix.size() != _frames) _mix.assign(_frames, 0.0f);
+    if (_nextLayer < _layers.size()) {
+        NoiseSource noise(_noiseState);
+        MixLayer(_layers[_nextLayer++], _sampleRate, _wrap, noise, _mix);
+        return true;
     }
-    pcm.samples.resize(mix.size());
-    std::transform(mix.begin(), mix.end(), pcm.samples.begin(), ToPcm16);
-    return pcm;
+    _samples.resize(_mix.size());
+    const std::size_t end = std::min(_mix.size(), _converted + ConvertedPerStep);
+    std::transform(_mix.begin() + static_cast<std::ptrdiff_t>(_converted),
+                   _mix.begin() + static_cast<std::ptrdiff_t>(end),
+                   _samples.begin() + static_cast<std::ptrdiff_t>(_converted), ToPcm16);
+    _converted = end;
+    return true;
+}
+
+PcmAudio SynthJob::Finish() {
+    while (Step()) {
+    }
+    _mix = {};
+    return PcmAudio{.sampleRate = _sampleRate, .channels = 1, .samples = std::move(_samples)};
 }
 
 } // namespace Engine

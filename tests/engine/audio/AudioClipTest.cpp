@@ -188,6 +188,28 @@ TEST(AudioClipTest, ClipsMadeInCodeAreCheckedForShape) {
     EXPECT_NEAR(CrossingRate(tone->Samples(), tone->SampleRate()), 600.0, 8.0);
 }
 
+TEST(AudioClipTest, ALongClipIsMadeInPiecesUntilEachDeadline) {
+    SynthSound sound;
+    sound.sampleRate = 8000;
+    for (int i = 0; i < 20; ++i) {
+        sound.layers.push_back({.frequency = 200.0f + 10.0f * i, .duration = 1.0f, .delay = 0.5f * i});
+    }
+    const auto clip = MakeSynthClip("Long", sound);
+    const auto past = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+    int pieces = 1;
+    while (!clip->MakeSamples(past)) ++pieces;
+    EXPECT_GT(pieces, 20) << "a piece at a time once the deadline has passed";
+    EXPECT_TRUE(clip->HasSamples());
+    EXPECT_EQ(std::vector<std::int16_t>(clip->Samples().begin(), clip->Samples().end()),
+              Synthesize(sound).samples);
+
+    const auto whole = MakeSynthClip("Whole", sound);
+    EXPECT_TRUE(whole->MakeSamples(std::chrono::steady_clock::now() + std::chrono::seconds(10)));
+    const auto half = MakeSynthClip("Half", sound);
+    half->MakeSamples(past);
+    EXPECT_EQ(half->Samples().size(), whole->Samples().size()) << "asking for the samples finishes them";
+}
+
 TEST(AudioClipTest, DestroyingIsRaisedWhileTheClipCanStillBeRead) {
     std::vector<std::string> destroyed;
     const Subscription subscription = AudioClip::Destroying().SubscribeScoped([&](const AudioClip& clip) {
