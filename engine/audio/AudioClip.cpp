@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/audio/MusicReader.h"
 #include "engine/audio/SynthReader.h"
 #include "engine/audio/WavDecoder.h"
 
@@ -71,10 +72,19 @@ Event<const AudioClip&>& AudioClip::Destroying() {
 void AudioClip::Read(const AssetReader& reader) {
     const bool hasFile = reader.Has("file");
     const bool hasSynth = reader.Has("synth");
-    if (!hasFile && !hasSynth) reader.Fail("file", "missing; a clip needs a \"file\" or a \"synth\"");
-    if (hasFile && hasSynth) reader.Fail("synth", "a clip takes a \"file\" or a \"synth\", not both");
+    const bool hasMusic = reader.Has("music");
+    if (!hasFile && !hasSynth && !hasMusic) {
+        reader.Fail("file", "missing; a clip needs a \"file\", a \"synth\" or a \"music\"");
+    }
+    if (hasFile + hasSynth + hasMusic > 1) {
+        reader.Fail(hasMusic ? "music" : "synth", "a clip takes one of \"file\", \"synth\" and \"music\"");
+    }
     if (hasSynth) {
         AwaitSynthesis(ReadSynthSound(reader.Object("synth")));
+        return;
+    }
+    if (hasMusic) {
+        AwaitSynthesis(ReadMusic(reader.Object("music")));
         return;
     }
     const std::string file = reader.String("file", {});

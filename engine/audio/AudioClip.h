@@ -1,8 +1,9 @@
 #pragma once
 // A sound to play: 16-bit samples (mono or stereo) with their sample rate.
 //
-// As a data asset ("type": "AudioClip") a clip comes either from a WAV file beside its JSON file or
-// from the synthesiser (see SynthReader.h for the "synth" object):
+// As a data asset ("type": "AudioClip") a clip comes from a WAV file beside its JSON file, from the
+// synthesiser (see SynthReader.h for the "synth" object) or from a score the synthesiser plays (see
+// MusicReader.h for the "music" object):
 //
 //     {"type": "AudioClip", "file": "click.wav"}
 //     {"type": "AudioClip", "synth": {"wave": "square", "frequency": 880, "endFrequency": 440,

@@ -94,9 +94,10 @@ TEST_F(AudioClipAssetTest, FaultyClipsAreRefusedWithTheFileAndTheFieldNamed) {
         const char* json;
         const char* message;
     } cases[] = {
-        {R"({"type": "AudioClip"})", R"(field "file": missing; a clip needs a "file" or a "synth")"},
+        {R"({"type": "AudioClip"})",
+         R"(field "file": missing; a clip needs a "file", a "synth" or a "music")"},
         {R"({"type": "AudioClip", "file": "a.wav", "synth": {}})",
-         R"(field "synth": a clip takes a "file" or a "synth", not both)"},
+         R"(field "synth": a clip takes one of "file", "synth" and "music")"},
         {R"({"type": "AudioClip", "file": ""})", R"(field "file": is empty)"},
         {R"({"type": "AudioClip", "file": 3})", R"(field "file": expected a string, got a number)"},
         {R"({"type": "AudioClip", "file": "missing.wav"})", "missing.wav: cannot open the file"},
