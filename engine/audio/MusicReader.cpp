@@ -15,14 +15,14 @@ namespace {
 struct InstrumentLayer {
     SynthLayer layer;
     float ratio = 1.0f;
+    // The glide of every note, end frequency over start.
+    float glide = 1.0f;
+    // Seconds each note lasts, whatever is written; none lasts the written length and the release.
+    std::optional<float> duration;
 };
 
 struct Instrument {
     std::vector<InstrumentLayer> layers;
-    // Seconds each note lasts, whatever is written; none lasts the written length and the release.
-    std::optional<float> duration;
-    // The glide of every note, end frequency over start.
-    float glide = 1.0f;
 };
 
 struct Pattern {
@@ -53,23 +53,29 @@ int ReadWhole(const AssetReader& reader, std::string_view field, int fallback, i
     return value;
 }
 
+// A layer's fields over `shared`'s: a glide or a duration of its own, or the shared one.
+InstrumentLayer ReadInstrumentLayer(const AssetReader& reader, const InstrumentLayer& shared,
+                                    int sampleRate) {
+    InstrumentLayer read = shared;
+    read.layer = ReadSynthLayer(reader, shared.layer, sampleRate);
+    read.ratio = static_cast<float>(ReadNumber(reader, "ratio", shared.ratio, 0.125, 16.0));
+    if (reader.Has("endFrequency")) read.glide = *read.layer.endFrequency / read.layer.frequency;
+    if (reader.Has("duration")) read.duration = read.layer.duration;
+    return read;
+}
+
 Instrument ReadInstrument(const AssetReader& reader, int sampleRate) {
     Instrument instrument;
-    const SynthLayer shared = ReadSynthLayer(reader, SynthLayer{}, sampleRate);
-    if (shared.endFrequency) instrument.glide = *shared.endFrequency / shared.frequency;
-    if (reader.Has("duration")) instrument.duration = shared.duration;
-    const float sharedRatio = static_cast<float>(ReadNumber(reader, "ratio", 1.0, 0.125, 16.0));
+    const InstrumentLayer shared = ReadInstrumentLayer(reader, InstrumentLayer{}, sampleRate);
     const std::vector<AssetReader> layers = reader.Objects("layers");
     if (layers.size() > static_cast<std::size_t>(MostInstrumentLayers)) {
         reader.Fail("layers", "has " + std::to_string(layers.size()) + " layers, more than the " +
                                   std::to_string(MostInstrumentLayers) + " an instrument may have");
     }
     if (reader.Has("layers") && layers.empty()) reader.Fail("layers", "is empty");
-    if (layers.empty()) instrument.layers.push_back({shared, sharedRatio});
+    if (layers.empty()) instrument.layers.push_back(shared);
     for (const AssetReader& layer : layers) {
-        instrument.layers.push_back(
-            {ReadSynthLayer(layer, shared, sampleRate),
-             static_cast<float>(ReadNumber(layer, "ratio", sharedRatio, 0.125, 16.0))});
+        instrument.layers.push_back(ReadInstrumentLayer(layer, shared, sampleRate));
     }
     return instrument;
 }
@@ -146,9 +152,9 @@ public:
                                               " Hz, above the " + Text(highest) +
                                               " Hz this sample rate can hold");
                 }
-                layer.endFrequency = std::min(highest, layer.frequency * instrument.glide);
-                layer.duration = instrument.duration.value_or(static_cast<float>(note.beats * beatSeconds) +
-                                                              layer.envelope.release);
+                layer.endFrequency = std::min(highest, layer.frequency * played.glide);
+                layer.duration = played.duration.value_or(static_cast<float>(note.beats * beatSeconds) +
+                                                          layer.envelope.release);
                 layer.duration = std::min(layer.duration, LongestSynthSeconds);
                 layer.delay += static_cast<float>(start);
                 layer.volume *= volume * note.volume;
@@ -178,23 +184,29 @@ struct Section {
     int bars = 0;
 };
 
+// One pattern as a section plays it, from `start` seconds and no further than `endBeat`.
+void PlayPattern(const AssetReader& play, const Pattern& pattern, double start, double beatSeconds,
+                 double endBeat, Score& score) {
+    const double at = ReadNumber(play, "at", 0.0, 0.0, endBeat);
+    const int times = ReadWhole(play, "times", 0, 0, 10000);
+    const int transpose = ReadWhole(play, "transpose", 0, -36, 36);
+    const auto volume = static_cast<float>(ReadNumber(play, "volume", 1.0, 0.0, 1.0));
+    double beat = at;
+    for (int round = 0; times == 0 || round < times; ++round) {
+        for (const WrittenNote& note : pattern.notes) {
+            if (beat >= endBeat - 1e-9) return;
+            score.Add(play, pattern, note, start + beat * beatSeconds, beatSeconds, transpose, volume);
+            beat += note.beats;
+        }
+    }
+}
+
 void PlaySection(const Section& section, const std::map<std::string, Pattern>& patterns, double start,
                  double beatSeconds, int beatsPerBar, Score& score) {
     const double sectionBeats = static_cast<double>(section.bars) * beatsPerBar;
     for (const AssetReader& play : section.reader.Objects("play")) {
-        const Pattern& pattern = Named(play, "pattern", patterns, "pattern");
-        const double at = ReadNumber(play, "at", 0.0, 0.0, sectionBeats);
-        const int times = ReadWhole(play, "times", 0, 0, 10000);
-        const int transpose = ReadWhole(play, "transpose", 0, -36, 36);
-        const auto volume = static_cast<float>(ReadNumber(play, "volume", 1.0, 0.0, 1.0));
-        double beat = at;
-        for (int round = 0; times == 0 || round < times; ++round) {
-            for (const WrittenNote& note : pattern.notes) {
-                if (beat >= sectionBeats - 1e-9) return;
-                score.Add(play, pattern, note, start + beat * beatSeconds, beatSeconds, transpose, volume);
-                beat += note.beats;
-            }
-        }
+        PlayPattern(play, Named(play, "pattern", patterns, "pattern"), start, beatSeconds, sectionBeats,
+                    score);
     }
 }
 

@@ -26,7 +26,8 @@
 // and an endFrequency makes every note glide by the same ratio (a drum's fall). Without a "duration",
 // a note lasts its written length and then its release; with one, it lasts that long whatever is
 // written (drums, plucks). "layers" stack sounds played together for each note, each at "ratio" times
-// the note's pitch, taking the instrument's fields beside it as defaults.
+// the note's pitch, taking the instrument's fields beside it (its ratio, glide and duration too) as
+// defaults.
 //
 // A pattern played in a section starts "at" that many beats in (0 without) and repeats to the
 // section's end, or "times" times; notes that would start past the section's end are left out.

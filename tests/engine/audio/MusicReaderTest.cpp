@@ -27,10 +27,11 @@ std::string Piece(const std::string& sections, const std::string& form,
 }
 
 TEST(MusicReaderTest, NotesArePlacedByBeatAndPitchAndThePieceLoopsOverItsForm) {
-    const SynthSound sound = Read(Piece(R"("a": {"bars": 1, "play": [{"pattern": "tune"}]},
+    const SynthSound sound =
+        Read(Piece(R"("a": {"bars": 1, "play": [{"pattern": "tune"}, {"pattern": "beat", "at": 2}]},
         "b": {"bars": 2, "play": [{"pattern": "tune", "transpose": 12, "volume": 0.5, "times": 1},
                                   {"pattern": "beat", "at": 4}]})",
-                                        R"(["a", "b"])"));
+                   R"(["a", "b"])"));
     ASSERT_TRUE(sound.loopSeconds);
     EXPECT_FLOAT_EQ(*sound.loopSeconds, 6.0f) << "three bars of two seconds";
     EXPECT_EQ(sound.sampleRate, 8000);
@@ -39,13 +40,15 @@ TEST(MusicReaderTest, NotesArePlacedByBeatAndPitchAndThePieceLoopsOverItsForm) {
     };
     const Expected expected[] = {
         {440.0f, 440.0f, 0.0f, 1.25f, 0.5f},     {523.25f, 523.25f, 1.5f, 0.75f, 0.25f},
-        {659.26f, 659.26f, 1.5f, 0.75f, 0.25f},  {880.0f, 880.0f, 2.0f, 1.25f, 0.25f},
+        {659.26f, 659.26f, 1.5f, 0.75f, 0.25f},  {100.0f, 50.0f, 1.0f, 0.2f, 0.5f},
+        {200.0f, 100.0f, 1.0f, 0.2f, 0.1f},      {880.0f, 880.0f, 2.0f, 1.25f, 0.25f},
         {1046.5f, 1046.5f, 3.5f, 0.75f, 0.125f}, {1318.5f, 1318.5f, 3.5f, 0.75f, 0.125f},
         {100.0f, 50.0f, 4.0f, 0.2f, 0.5f},       {200.0f, 100.0f, 4.0f, 0.2f, 0.1f},
         {100.0f, 50.0f, 5.0f, 0.2f, 0.5f},       {200.0f, 100.0f, 5.0f, 0.2f, 0.1f},
     };
     ASSERT_EQ(sound.layers.size(), std::size(expected))
-        << "the first section's tune repeats only as far as its bar, the second's once, the beat from beat 4";
+        << "the first section's tune repeats only as far as its bar, with the beat from beat 2 over it; the "
+           "second's once, the beat from beat 4";
     for (std::size_t i = 0; i < sound.layers.size(); ++i) {
         SCOPED_TRACE(i);
         const SynthLayer& layer = sound.layers[i];
@@ -55,7 +58,7 @@ TEST(MusicReaderTest, NotesArePlacedByBeatAndPitchAndThePieceLoopsOverItsForm) {
         EXPECT_FLOAT_EQ(layer.duration, expected[i].duration);
         EXPECT_FLOAT_EQ(layer.volume, expected[i].volume);
     }
-    EXPECT_EQ(sound.layers[7].wave, Waveform::Noise) << "a layer of an instrument takes its own fields";
+    EXPECT_EQ(sound.layers[9].wave, Waveform::Noise) << "a layer of an instrument takes its own fields";
 }
 
 TEST(MusicReaderTest, FaultyScoresAreRefusedWithTheFieldNamed) {
