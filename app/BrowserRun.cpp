@@ -126,6 +126,12 @@ struct BrowserRun final : Vantor::Core::IActionEventListener {
             levelEnded = true;
     }
 
+    void OpenAudio() {
+        audio = Engine::Backend::OpenAlAudioDevice::Open();
+        if (!audio) Engine::Debug::LogWarning(Engine::Backend::NoAudioDeviceMessage);
+        if (runtime) runtime->SetAudioDevice(audio.get());
+    }
+
     void SaveEverything() {
         if (Vantor::Core::VantorManager* vantor = Vantor::Core::VantorManager::Instance())
             vantor->SaveAllData();
@@ -215,8 +221,9 @@ int RunInBrowser(const RunOptions& options) {
     } catch (const std::runtime_error& error) {
         return StartFailed(1, std::string("the browser cannot draw the game: ") + error.what());
     }
-    run->audio = Engine::Backend::OpenAlAudioDevice::Open();
-    if (!run->audio) Engine::Debug::LogWarning(Engine::Backend::NoAudioDeviceMessage);
+    // A sound device opened before the player's first gesture would be a browser warning: the game
+    // plays silently until then, and its music goes on on the device from the gesture on.
+    run->page.onFirstGesture = [run = run.get()] { run->OpenAudio(); };
     run->haptics = Engine::Backend::OpenSdlHapticsDevice();
     run->saveFolder = std::make_unique<Engine::Backend::IdbfsFolder>(
         options.saveFolder.value_or(Engine::DefaultSaveFolder()));
