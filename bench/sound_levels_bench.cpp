@@ -1,13 +1,14 @@
 // How loud the fight's cues come out over the music, measured from the real audio output: OpenAL Soft's
 // wave output writes what the device plays to a file, in real time, and the engine's own decoder reads
-// it back. The music plays one loop alone, then each cue alone, at the volumes the game scene gives them;
-// each is measured by its loudest 50 ms (RMS, in dB of full scale). Interface clicks must be at least
-// 6 dB above the music's loudest 50 ms, the warning and the super punch's charge at least 10 dB.
+// it back. Each music theme plays one loop alone, then each cue alone, at the volumes the game scene gives
+// them; each is measured by its loudest 50 ms (RMS, in dB of full scale). Interface clicks must be at
+// least 6 dB above the louder theme's loudest 50 ms, the warning and the super punch's charge at least
+// 10 dB.
 //
 //   build/dev/bench/sound_levels_bench [WAV_FILE]
 //
 // Exits 1 when a cue is too quiet, and 0, saying why, when there is no OpenAL Soft wave output. It takes
-// about 15 seconds, as the wave output plays in real time.
+// about three minutes, as the wave output plays in real time.
 
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
@@ -20,6 +21,7 @@
 #include "engine/save/MemorySaveStore.h"
 #include "framework/modules/sound/SoundData.h"
 #include "framework/modules/sound/SoundManager.h"
+#include "game/core/GameMusic.h"
 #include "game/scenes/GameScenes.h"
 
 #include <algorithm>
@@ -116,7 +118,9 @@ int main(int argc, char** argv) {
     }
     const SoundData* click = Engine::Resources::Load<SoundData>("Click");
     const SoundData* warning = Engine::Resources::Load<SoundData>("Enemy Warning");
-    if (!sound || !sound->ambientAudioSource || !sound->sfxAudioSource || !charge || !click || !warning) {
+    const auto* music = Engine::FindObjectOfType<Fendra::Core::GameMusic>();
+    if (!sound || !music || !music->menuSource || !music->fightSource || !sound->sfxAudioSource || !charge ||
+        !click || !warning) {
         std::fprintf(stderr, "the game scene has no music, no effects source, no charge sound or no cue\n");
         return 1;
     }
@@ -136,15 +140,18 @@ int main(int argc, char** argv) {
         }
         const Clock::time_point opened = Clock::now();
         const auto since = [&] { return std::chrono::duration<double>(Clock::now() - opened).count(); };
-        const Engine::AudioClip& music = *sound->ambientAudioSource->Clip();
-        const Engine::AudioChannelId musicChannel = device->CreateChannel();
-        device->SetVolume(musicChannel, sound->ambientAudioSource->Volume());
-        device->SetLoop(musicChannel, true);
-        Wait(Gap);
-        spans.push_back({since(), music.Length()});
-        device->Play(musicChannel, music);
-        Wait(music.Length());
-        device->Stop(musicChannel);
+        for (const Engine::AudioSource* theme : {music->menuSource, music->fightSource}) {
+            const Engine::AudioClip& clip = *theme->Clip();
+            clip.Samples();
+            const Engine::AudioChannelId channel = device->CreateChannel();
+            device->SetVolume(channel, music->volume);
+            device->SetLoop(channel, true);
+            Wait(Gap);
+            spans.push_back({since(), clip.Length()});
+            device->Play(channel, clip);
+            Wait(clip.Length());
+            device->Stop(channel);
+        }
         for (const Cue& cue : cues) {
             Wait(Gap);
             const Engine::AudioChannelId channel = device->CreateChannel();
@@ -161,11 +168,14 @@ int main(int argc, char** argv) {
     const auto measure = [&](Span span) {
         return LoudestWindowDb(audio, {span.start, span.seconds + Gap / 2});
     };
-    const double musicDb = measure(spans[0]);
-    std::printf("music    %6.1f dB (loudest 50 ms of one loop)\n", musicDb);
+    const double menuDb = measure(spans[0]);
+    const double fightDb = measure(spans[1]);
+    const double musicDb = std::max(menuDb, fightDb);
+    std::printf("menu     %6.1f dB (loudest 50 ms of one loop)\n", menuDb);
+    std::printf("fight    %6.1f dB (loudest 50 ms of one loop)\n", fightDb);
     bool loudEnough = true;
     for (std::size_t i = 0; i < cues.size(); ++i) {
-        const double db = measure(spans[i + 1]);
+        const double db = measure(spans[i + 2]);
         const bool ok = db - musicDb >= cues[i].margin;
         loudEnough = loudEnough && ok;
         std::printf("%-8s %6.1f dB, %+5.1f dB over the music (at least %+.0f)%s\n", cues[i].name, db,
