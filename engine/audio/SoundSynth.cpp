@@ -237,16 +237,12 @@ void ApplyEnvelope(const SynthLayer& layer, int sampleRate, std::size_t first, s
     for (std::size_t i = 0; i < count; ++i) samples[i] *= from + slope * static_cast<float>(i);
 }
 
-// Adds the layer into `mix`. With `wrap`, samples past the end go on from the start.
-void MixLayer(const SynthLayer& layer, int sampleRate, bool wrap, NoiseSource& noise,
-              std::vector<float>& mix) {
-    if (mix.empty()) return;
-    const auto first = static_cast<std::size_t>(std::lround(layer.delay * sampleRate));
-    std::size_t count = static_cast<std::size_t>(std::lround(layer.duration * sampleRate));
-    if (!wrap) count = first < mix.size() ? std::min(count, mix.size() - first) : 0;
+// The layer's own samples, `count` of them from its start, into `out`.
+void RenderLayer(const SynthLayer& layer, int sampleRate, std::size_t count, NoiseSource& noise,
+                 std::vector<float>& out) {
+    out.resize(count);
     Oscillator oscillator(layer, sampleRate);
     LowPass lowPass(layer, sampleRate);
-    std::size_t at = first % mix.size();
     Block block{};
     for (std::size_t done = 0; done < count; done += BlockFrames) {
         const std::size_t length = std::min(BlockFrames, count - done);
@@ -257,14 +253,28 @@ void MixLayer(const SynthLayer& layer, int sampleRate, bool wrap, NoiseSource& n
         }
         if (layer.lowPass) lowPass.Apply((done + length / 2.0) / sampleRate, length, block);
         ApplyEnvelope(layer, sampleRate, done, length, block);
-        for (std::size_t i = 0; i < length;) {
-            const std::size_t run = std::min(length - i, mix.size() - at);
-            for (std::size_t j = 0; j < run; ++j) mix[at + j] += block[i + j];
-            i += run;
-            at += run;
-            if (at == mix.size()) at = 0;
-        }
+        std::copy_n(block.begin(), length, out.begin() + static_cast<std::ptrdiff_t>(done));
     }
+}
+
+// Adds a layer's samples into `mix` from `first` on; with `wrap`, those past the end go on from the
+// start, and without, they are left out.
+void AddLayer(const std::vector<float>& samples, std::size_t first, bool wrap, std::vector<float>& mix) {
+    if (mix.empty()) return;
+    std::size_t count = samples.size();
+    if (!wrap) count = first < mix.size() ? std::min(count, mix.size() - first) : 0;
+    std::size_t at = first % mix.size();
+    for (std::size_t i = 0; i < count;) {
+        const std::size_t run = std::min(count - i, mix.size() - at);
+        for (std::size_t j = 0; j < run; ++j) mix[at + j] += samples[i + j];
+        i += run;
+        at += run;
+        if (at == mix.size()) at = 0;
+    }
+}
+
+std::size_t LayerSamples(const SynthLayer& layer, int sampleRate) {
+    return static_cast<std::size_t>(std::lround(layer.duration * sampleRate));
 }
 
 std::vector<SynthLayer> SanitisedLayers(const SynthSound& sound, int sampleRate) {
@@ -306,8 +316,9 @@ bool SynthJob::Step() {
     if (Done()) return false;
     if (_mix.size() != _frames) _mix.assign(_frames, 0.0f);
     if (_nextLayer < _layers.size()) {
-        NoiseSource noise(_noiseState);
-        MixLayer(_layers[_nextLayer++], _sampleRate, _wrap, noise, _mix);
+        const SynthLayer& layer = _layers[_nextLayer++];
+        const auto first = static_cast<std::size_t>(std::lround(layer.delay * _sampleRate));
+        AddLayer(Rendered(layer), first, _wrap, _mix);
         return true;
     }
     _samples.resize(_mix.size());
@@ -319,10 +330,37 @@ bool SynthJob::Step() {
     return true;
 }
 
+const std::vector<float>& SynthJob::Rendered(const SynthLayer& layer) {
+    const std::size_t count = LayerSamples(layer, _sampleRate);
+    NoiseSource noise(_noiseState);
+    if (layer.wave == Waveform::Noise) {
+        RenderLayer(layer, _sampleRate, count, noise, _scratch);
+        return _scratch;
+    }
+    const LayerKey key{static_cast<float>(layer.wave),
+                       layer.frequency,
+                       *layer.endFrequency,
+                       layer.duration,
+                       layer.volume,
+                       layer.envelope.attack,
+                       layer.envelope.decay,
+                       layer.envelope.sustain,
+                       layer.envelope.release,
+                       layer.lowPass.value_or(-1.0f),
+                       layer.endLowPass.value_or(-1.0f)};
+    if (const auto found = _rendered.find(key); found != _rendered.end()) return found->second;
+    RenderLayer(layer, _sampleRate, count, noise, _scratch);
+    if (_renderedSamples + count > MostRememberedSamples) return _scratch;
+    _renderedSamples += count;
+    return _rendered.emplace(key, _scratch).first->second;
+}
+
 PcmAudio SynthJob::Finish() {
     while (Step()) {
     }
     _mix = {};
+    _rendered = {};
+    _scratch = {};
     return PcmAudio{.sampleRate = _sampleRate, .channels = 1, .samples = std::move(_samples)};
 }
 

@@ -13,7 +13,9 @@
 
 #include "engine/audio/PcmAudio.h"
 
+#include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -78,9 +80,13 @@ PcmAudio Synthesize(const SynthSound& sound);
 
 // The same synthesis in pieces, so that a long sound (a piece of music) can be made between frames a
 // little at a time: each Step mixes one more layer in, then turns a stretch of the mix into samples.
-// The result is the same, sample for sample, as Synthesize's.
+// The result is the same, sample for sample, as Synthesize's. A pitched layer sounds the same wherever
+// it starts, so one made before (a note played again) is mixed in again rather than made again, up to
+// MostRememberedSamples of them.
 class SynthJob {
 public:
+    static constexpr std::size_t MostRememberedSamples = 3'000'000;
+
     explicit SynthJob(const SynthSound& sound);
 
     // Does the next piece; false once there is nothing left to do.
@@ -100,6 +106,13 @@ private:
     std::size_t _frames;
     std::vector<std::int16_t> _samples;
     std::size_t _converted = 0;
+
+    // Every field of a pitched layer but its delay.
+    using LayerKey = std::array<float, 11>;
+    const std::vector<float>& Rendered(const SynthLayer& layer);
+    std::map<LayerKey, std::vector<float>> _rendered;
+    std::size_t _renderedSamples = 0;
+    std::vector<float> _scratch;
 };
 // The sample rate and number of frames Synthesize makes, worked out without making them.
 int SynthSampleRate(const SynthSound& sound);

@@ -38,7 +38,7 @@ class OpenAlAudioDevice final : public IAudioDevice {
 public:
     static constexpr int DefaultVoiceLimit = 32;
     // Synthesis a Play or an Update may spend before the frame goes on.
-    static constexpr std::chrono::microseconds SynthesisSlice{3000};
+    static constexpr std::chrono::microseconds SynthesisSlice{2000};
 
     // The system's default output; null when there is none.
     static std::unique_ptr<OpenAlAudioDevice> Open(int voiceLimit = DefaultVoiceLimit);

@@ -281,8 +281,10 @@ TEST_F(OpenAlAudioDeviceTest, TwoDevicesKeepTheirSoundsApart) {
 TEST_F(OpenAlAudioDeviceTest, ALongClipWaitsForItsSamplesMadeAPieceAFrameAndThenPlays) {
     SynthSound sound;
     sound.sampleRate = Rate;
+    // Each layer a little shorter than the one before, so that none is the same as one made already.
     for (int i = 0; i < MostSynthLayers; ++i) {
-        sound.layers.push_back({.frequency = 440.0f, .duration = 25.0f, .volume = 0.5f / MostSynthLayers});
+        sound.layers.push_back(
+            {.frequency = 440.0f, .duration = 25.0f - 0.01f * i, .volume = 0.5f / MostSynthLayers});
     }
     const auto piece = MakeSynthClip("Piece", sound);
     const AudioChannelId music = device->CreateChannel();
