@@ -4,6 +4,7 @@
 #include "app/ScriptAndTrace.h"
 #include "engine/analytics/IAnalyticsSink.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/StandbyAudioDevice.h"
 #include "engine/backend/app/SdlUrlOpener.h"
 #include "engine/backend/audio/OpenAlAudioDevice.h"
 #include "engine/backend/haptics/SdlHapticsDevice.h"
@@ -48,6 +49,8 @@ struct BrowserRun final : Vantor::Core::IActionEventListener {
     std::unique_ptr<Engine::Backend::SdlWindow> window;
     std::unique_ptr<Engine::Backend::GlRenderer> renderer;
     std::unique_ptr<Engine::IAudioDevice> audio;
+    // Until the player's first gesture: the music's samples are made meanwhile.
+    Engine::StandbyAudioDevice standby;
     std::unique_ptr<Engine::IHapticsDevice> haptics;
     Engine::Backend::SdlUrlOpener urlOpener;
     std::unique_ptr<Engine::Backend::IdbfsFolder> saveFolder;
@@ -89,7 +92,7 @@ struct BrowserRun final : Vantor::Core::IActionEventListener {
         analytics = OpenAnalyticsOutbox(options);
         runtime->SetAnalyticsSink(analytics.get());
         runtime->SetUrlOpener(&urlOpener);
-        runtime->SetAudioDevice(audio.get());
+        runtime->SetAudioDevice(audio ? audio.get() : &standby);
         runtime->SetHapticsDevice(haptics.get());
 
         const RunLength length = ResolveRunLength(options, std::nullopt);
@@ -222,7 +225,8 @@ int RunInBrowser(const RunOptions& options) {
         return StartFailed(1, std::string("the browser cannot draw the game: ") + error.what());
     }
     // A sound device opened before the player's first gesture would be a browser warning: the game
-    // plays silently until then, and its music goes on on the device from the gesture on.
+    // plays silently until then, making its music ready, and the music goes on on the device from the
+    // gesture on.
     run->page.onFirstGesture = [run = run.get()] { run->OpenAudio(); };
     run->haptics = Engine::Backend::OpenSdlHapticsDevice();
     run->saveFolder = std::make_unique<Engine::Backend::IdbfsFolder>(
