@@ -61,6 +61,7 @@ bool AudioClip::MakeSamples(std::chrono::steady_clock::time_point deadline) cons
 void AudioClip::AwaitSynthesis(SynthSound sound) {
     _pcm = PcmAudio{.sampleRate = SynthSampleRate(sound), .channels = 1};
     _frames = SynthFrameCount(sound);
+    _work = SynthWork(sound);
     _pending = std::move(sound);
 }
 

@@ -55,6 +55,11 @@ public:
     // Makes a synthesised clip's samples a piece at a time until `deadline` passes (at least one piece
     // whatever the deadline); true once they are all made, at once for a clip that has them.
     bool MakeSamples(std::chrono::steady_clock::time_point deadline) const;
+    // Layers' samples to make above which a clip is worth making in pieces: a few milliseconds' work
+    // in an optimised build.
+    static constexpr double PiecewiseWork = 1'000'000;
+    // True while the clip's samples are still to be made and are more work than PiecewiseWork.
+    bool LongToMake() const { return _pending && _work > PiecewiseWork; }
     std::size_t FrameCount() const { return _frames; }
     // Seconds, at pitch 1.
     double Length() const { return static_cast<double>(_frames) / _pcm.sampleRate; }
@@ -74,6 +79,7 @@ private:
     mutable std::optional<SynthSound> _pending;
     mutable std::unique_ptr<SynthJob> _job;
     std::size_t _frames = 0;
+    double _work = 0.0;
 };
 
 std::unique_ptr<AudioClip> MakeSynthClip(std::string name, const SynthSound& sound);

@@ -300,6 +300,15 @@ int SynthSampleRate(const SynthSound& sound) {
     return std::clamp(sound.sampleRate, LowestSynthSampleRate, HighestSynthSampleRate);
 }
 
+double SynthWork(const SynthSound& sound) {
+    const int sampleRate = SynthSampleRate(sound);
+    double samples = 0.0;
+    for (const SynthLayer& layer : SanitisedLayers(sound, sampleRate)) {
+        samples += static_cast<double>(layer.duration) * sampleRate;
+    }
+    return samples;
+}
+
 std::size_t SynthFrameCount(const SynthSound& sound) {
     const int sampleRate = SynthSampleRate(sound);
     return FrameCount(sound, SanitisedLayers(sound, sampleRate), sampleRate);

@@ -117,5 +117,7 @@ private:
 // The sample rate and number of frames Synthesize makes, worked out without making them.
 int SynthSampleRate(const SynthSound& sound);
 std::size_t SynthFrameCount(const SynthSound& sound);
+// The work of making the sound: its layers' samples, summed.
+double SynthWork(const SynthSound& sound);
 
 } // namespace Engine

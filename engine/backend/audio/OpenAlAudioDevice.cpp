@@ -81,7 +81,8 @@ void OpenAlAudioDevice::PlayOneShot(AudioChannelId channel, const AudioClip& cli
 
 void OpenAlAudioDevice::Start(AudioChannelId id, const Channel& channel, const AudioClip& clip, bool oneShot,
                               float volumeScale) {
-    const bool ready = oneShot || clip.MakeSamples(std::chrono::steady_clock::now() + SynthesisSlice);
+    const bool ready =
+        oneShot || !clip.LongToMake() || clip.MakeSamples(std::chrono::steady_clock::now() + SynthesisSlice);
     if (ready && BufferFor(clip) == 0) return;
     Voice* voice = AcquireVoice();
     if (!voice) return;

@@ -8,10 +8,10 @@
 // time it plays; the buffer goes when the clip does, or with the device. Sounds are not positioned:
 // every voice plays as if at the listener.
 //
-// A main clip whose samples are not yet made, and cannot be made within SynthesisSlice, waits on its
-// voice while Update makes them a slice a frame; it then starts from its beginning, paused or held if
-// its channel or the device is meanwhile, and counts as playing all along. One-shots are short and
-// are made at once.
+// A main clip long to make (AudioClip::LongToMake) that cannot be made within SynthesisSlice waits on
+// its voice while Update makes it a slice a frame; it then starts from its beginning, paused or held
+// if its channel or the device is meanwhile, and counts as playing all along. Other clips, one-shots
+// among them, are made at once.
 //
 // Suspended, the listener is silenced and every playing main clip paused, to go on from where it was
 // when the suspension is lifted; one-shots play out unheard.

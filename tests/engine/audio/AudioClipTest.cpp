@@ -209,6 +209,12 @@ TEST(AudioClipTest, ALongClipIsMadeInPiecesUntilEachDeadline) {
     const auto half = MakeSynthClip("Half", sound);
     half->MakeSamples(past);
     EXPECT_EQ(half->Samples().size(), whole->Samples().size()) << "asking for the samples finishes them";
+
+    EXPECT_FALSE(whole->LongToMake()) << "a clip with its samples has nothing to make";
+    EXPECT_FALSE(MakeToneClip("Tone", 440.0f, 2.0f)->LongToMake()) << "an effect is made at once";
+    const auto piece =
+        MakeSynthClip("Piece", SynthSound{.layers = {{.duration = 20.0f}, {.duration = 20.0f}}});
+    EXPECT_TRUE(piece->LongToMake());
 }
 
 TEST(AudioClipTest, DestroyingIsRaisedWhileTheClipCanStillBeRead) {
