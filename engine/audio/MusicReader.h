@@ -41,7 +41,8 @@
 namespace Engine {
 
 inline constexpr int MostMusicNotes = 20000;
-// Layers summed over their lengths: about 20 seconds of synthesis, spread over frames.
+// Layers summed over their lengths: about a quarter of a second of synthesis in an optimised build,
+// spread over frames.
 inline constexpr double MostMusicLayerSamples = 80'000'000;
 inline constexpr int MostInstrumentLayers = 8;
 
