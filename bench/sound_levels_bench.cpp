@@ -1,9 +1,9 @@
 // How loud the fight's cues come out over the music, measured from the real audio output: OpenAL Soft's
 // wave output writes what the device plays to a file, in real time, and the engine's own decoder reads
-// it back. Each music theme plays one loop alone, then each cue alone, at the volumes the game scene gives
-// them; each is measured by its loudest 50 ms (RMS, in dB of full scale). Interface clicks must be at
-// least 6 dB above the louder theme's loudest 50 ms, the warning and the super punch's charge at least
-// 10 dB.
+// it back. Each cue plays alone, then each music theme's loop alone (the cues first, while the file's
+// clock and the bench's have not drifted apart), at the volumes the game scene gives them; each is measured
+// by its loudest 50 ms (RMS, in dB of full scale). Interface clicks must be at least 6 dB above the louder
+// theme's loudest 50 ms, the warning and the super punch's charge at least 10 dB.
 //
 //   build/dev/bench/sound_levels_bench [WAV_FILE]
 //
@@ -140,6 +140,13 @@ int main(int argc, char** argv) {
         }
         const Clock::time_point opened = Clock::now();
         const auto since = [&] { return std::chrono::duration<double>(Clock::now() - opened).count(); };
+        for (const Cue& cue : cues) {
+            Wait(Gap);
+            const Engine::AudioChannelId channel = device->CreateChannel();
+            spans.push_back({since(), cue.clip->Length()});
+            device->PlayOneShot(channel, *cue.clip, cue.volume);
+            Wait(cue.clip->Length());
+        }
         for (const Engine::AudioSource* theme : {music->menuSource, music->fightSource}) {
             const Engine::AudioClip& clip = *theme->Clip();
             clip.Samples();
@@ -152,13 +159,6 @@ int main(int argc, char** argv) {
             Wait(clip.Length());
             device->Stop(channel);
         }
-        for (const Cue& cue : cues) {
-            Wait(Gap);
-            const Engine::AudioChannelId channel = device->CreateChannel();
-            spans.push_back({since(), cue.clip->Length()});
-            device->PlayOneShot(channel, *cue.clip, cue.volume);
-            Wait(cue.clip->Length());
-        }
         Wait(Gap);
     }
 
@@ -168,14 +168,14 @@ int main(int argc, char** argv) {
     const auto measure = [&](Span span) {
         return LoudestWindowDb(audio, {span.start, span.seconds + Gap / 2});
     };
-    const double menuDb = measure(spans[0]);
-    const double fightDb = measure(spans[1]);
+    const double menuDb = measure(spans[cues.size()]);
+    const double fightDb = measure(spans[cues.size() + 1]);
     const double musicDb = std::max(menuDb, fightDb);
     std::printf("menu     %6.1f dB (loudest 50 ms of one loop)\n", menuDb);
     std::printf("fight    %6.1f dB (loudest 50 ms of one loop)\n", fightDb);
     bool loudEnough = true;
     for (std::size_t i = 0; i < cues.size(); ++i) {
-        const double db = measure(spans[i + 2]);
+        const double db = measure(spans[i]);
         const bool ok = db - musicDb >= cues[i].margin;
         loudEnough = loudEnough && ok;
         std::printf("%-8s %6.1f dB, %+5.1f dB over the music (at least %+.0f)%s\n", cues[i].name, db,
