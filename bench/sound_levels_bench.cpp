@@ -163,10 +163,10 @@ int main(int argc, char** argv) {
     }
 
     const Engine::PcmAudio audio = Engine::ReadWavFile(wav);
-    // Each measure reaches a little past its sound's span, as the output starts a moment after the
-    // device opens.
+    // Each measure reaches half a gap to either side of its sound's span, as the file's clock and the
+    // bench's are apart by the moment the output took to start, and a little more as they run.
     const auto measure = [&](Span span) {
-        return LoudestWindowDb(audio, {span.start, span.seconds + Gap / 2});
+        return LoudestWindowDb(audio, {span.start - Gap / 2, span.seconds + Gap});
     };
     const double menuDb = measure(spans[cues.size()]);
     const double fightDb = measure(spans[cues.size() + 1]);
