@@ -5,6 +5,7 @@
 #include "app/StudioPreview.h"
 #include "engine/analytics/IAnalyticsSink.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/StandbyAudioDevice.h"
 #include "engine/backend/app/SdlUrlOpener.h"
 #include "engine/backend/audio/OpenAlAudioDevice.h"
 #include "engine/backend/haptics/SdlHapticsDevice.h"
@@ -50,6 +51,8 @@ struct BrowserRun final : Vantor::Core::IActionEventListener {
     std::unique_ptr<Engine::Backend::SdlWindow> window;
     std::unique_ptr<Engine::Backend::GlRenderer> renderer;
     std::unique_ptr<Engine::IAudioDevice> audio;
+    // Until the player's first gesture: the music's samples are made meanwhile.
+    Engine::StandbyAudioDevice standby;
     std::unique_ptr<Engine::IHapticsDevice> haptics;
     Engine::Backend::SdlUrlOpener urlOpener;
     std::unique_ptr<Engine::Backend::IdbfsFolder> saveFolder;
@@ -92,7 +95,7 @@ struct BrowserRun final : Vantor::Core::IActionEventListener {
         analytics = OpenAnalyticsOutbox(options);
         runtime->SetAnalyticsSink(analytics.get());
         runtime->SetUrlOpener(&urlOpener);
-        runtime->SetAudioDevice(audio.get());
+        runtime->SetAudioDevice(audio ? audio.get() : &standby);
         runtime->SetHapticsDevice(haptics.get());
 
         const RunLength length = ResolveRunLength(options, std::nullopt);
@@ -127,6 +130,12 @@ struct BrowserRun final : Vantor::Core::IActionEventListener {
     void OnActionTriggered(Vantor::Core::ActionType action) override {
         if (action == Vantor::Core::ActionType::WinGame || action == Vantor::Core::ActionType::LoseGame)
             levelEnded = true;
+    }
+
+    void OpenAudio() {
+        audio = Engine::Backend::OpenAlAudioDevice::Open();
+        if (!audio) Engine::Debug::LogWarning(Engine::Backend::NoAudioDeviceMessage);
+        if (runtime) runtime->SetAudioDevice(audio.get());
     }
 
     void SaveEverything() {
@@ -219,8 +228,10 @@ int RunInBrowser(const RunOptions& options) {
     } catch (const std::runtime_error& error) {
         return StartFailed(1, std::string("the browser cannot draw the game: ") + error.what());
     }
-    run->audio = Engine::Backend::OpenAlAudioDevice::Open();
-    if (!run->audio) Engine::Debug::LogWarning(Engine::Backend::NoAudioDeviceMessage);
+    // A sound device opened before the player's first gesture would be a browser warning: the game
+    // plays silently until then, making its music ready, and the music goes on on the device from the
+    // gesture on.
+    run->page.onFirstGesture = [run = run.get()] { run->OpenAudio(); };
     run->haptics = Engine::Backend::OpenSdlHapticsDevice();
     run->saveFolder = std::make_unique<Engine::Backend::IdbfsFolder>(
         options.saveFolder.value_or(Engine::DefaultSaveFolder()));

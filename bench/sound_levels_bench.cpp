@@ -1,13 +1,14 @@
 // How loud the fight's cues come out over the music, measured from the real audio output: OpenAL Soft's
 // wave output writes what the device plays to a file, in real time, and the engine's own decoder reads
-// it back. The music plays one loop alone, then each cue alone, at the volumes the game scene gives them;
-// each is measured by its loudest 50 ms (RMS, in dB of full scale). Interface clicks must be at least
-// 6 dB above the music's loudest 50 ms, the warning and the super punch's charge at least 10 dB.
+// it back. Each cue plays alone, then each music theme's loop alone (the cues first, while the file's
+// clock and the bench's have not drifted apart), at the volumes the game scene gives them; each is measured
+// by its loudest 50 ms (RMS, in dB of full scale). Interface clicks must be at least 6 dB above the louder
+// theme's loudest 50 ms, the warning and the super punch's charge at least 10 dB.
 //
 //   build/dev/bench/sound_levels_bench [WAV_FILE]
 //
 // Exits 1 when a cue is too quiet, and 0, saying why, when there is no OpenAL Soft wave output. It takes
-// about 15 seconds, as the wave output plays in real time.
+// about three minutes, as the wave output plays in real time.
 
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
@@ -20,6 +21,7 @@
 #include "engine/save/MemorySaveStore.h"
 #include "framework/modules/sound/SoundData.h"
 #include "framework/modules/sound/SoundManager.h"
+#include "game/core/GameMusic.h"
 #include "game/scenes/GameScenes.h"
 
 #include <algorithm>
@@ -116,7 +118,9 @@ int main(int argc, char** argv) {
     }
     const SoundData* click = Engine::Resources::Load<SoundData>("Click");
     const SoundData* warning = Engine::Resources::Load<SoundData>("Enemy Warning");
-    if (!sound || !sound->ambientAudioSource || !sound->sfxAudioSource || !charge || !click || !warning) {
+    const auto* music = Engine::FindObjectOfType<Fendra::Core::GameMusic>();
+    if (!sound || !music || !music->menuSource || !music->fightSource || !sound->sfxAudioSource || !charge ||
+        !click || !warning) {
         std::fprintf(stderr, "the game scene has no music, no effects source, no charge sound or no cue\n");
         return 1;
     }
@@ -136,15 +140,6 @@ int main(int argc, char** argv) {
         }
         const Clock::time_point opened = Clock::now();
         const auto since = [&] { return std::chrono::duration<double>(Clock::now() - opened).count(); };
-        const Engine::AudioClip& music = *sound->ambientAudioSource->Clip();
-        const Engine::AudioChannelId musicChannel = device->CreateChannel();
-        device->SetVolume(musicChannel, sound->ambientAudioSource->Volume());
-        device->SetLoop(musicChannel, true);
-        Wait(Gap);
-        spans.push_back({since(), music.Length()});
-        device->Play(musicChannel, music);
-        Wait(music.Length());
-        device->Stop(musicChannel);
         for (const Cue& cue : cues) {
             Wait(Gap);
             const Engine::AudioChannelId channel = device->CreateChannel();
@@ -152,20 +147,35 @@ int main(int argc, char** argv) {
             device->PlayOneShot(channel, *cue.clip, cue.volume);
             Wait(cue.clip->Length());
         }
+        for (const Engine::AudioSource* theme : {music->menuSource, music->fightSource}) {
+            const Engine::AudioClip& clip = *theme->Clip();
+            clip.Samples();
+            const Engine::AudioChannelId channel = device->CreateChannel();
+            device->SetVolume(channel, music->volume);
+            device->SetLoop(channel, true);
+            Wait(Gap);
+            spans.push_back({since(), clip.Length()});
+            device->Play(channel, clip);
+            Wait(clip.Length());
+            device->Stop(channel);
+        }
         Wait(Gap);
     }
 
     const Engine::PcmAudio audio = Engine::ReadWavFile(wav);
-    // Each measure reaches a little past its sound's span, as the output starts a moment after the
-    // device opens.
+    // Each measure reaches half a gap to either side of its sound's span, as the file's clock and the
+    // bench's are apart by the moment the output took to start, and a little more as they run.
     const auto measure = [&](Span span) {
-        return LoudestWindowDb(audio, {span.start, span.seconds + Gap / 2});
+        return LoudestWindowDb(audio, {span.start - Gap / 2, span.seconds + Gap});
     };
-    const double musicDb = measure(spans[0]);
-    std::printf("music    %6.1f dB (loudest 50 ms of one loop)\n", musicDb);
+    const double menuDb = measure(spans[cues.size()]);
+    const double fightDb = measure(spans[cues.size() + 1]);
+    const double musicDb = std::max(menuDb, fightDb);
+    std::printf("menu     %6.1f dB (loudest 50 ms of one loop)\n", menuDb);
+    std::printf("fight    %6.1f dB (loudest 50 ms of one loop)\n", fightDb);
     bool loudEnough = true;
     for (std::size_t i = 0; i < cues.size(); ++i) {
-        const double db = measure(spans[i + 1]);
+        const double db = measure(spans[i]);
         const bool ok = db - musicDb >= cues[i].margin;
         loudEnough = loudEnough && ok;
         std::printf("%-8s %6.1f dB, %+5.1f dB over the music (at least %+.0f)%s\n", cues[i].name, db,

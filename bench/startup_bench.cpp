@@ -3,7 +3,7 @@
 // assets are let go between runs, as a new process would start without them), every sound of the game
 // registered with the sound service, the game scene loaded and its first frame run. A headless run has
 // no sound card and synthesises nothing; the second case also makes the samples of every sound the
-// service holds, the music and each effect, as if a device had played them all at once.
+// service holds, both music themes and each effect, as if a device had played them all at once.
 
 #include "app/HeadlessRunner.h"
 #include "engine/assets/Resources.h"
@@ -14,6 +14,7 @@
 #include "engine/runtime/Runtime.h"
 #include "framework/modules/sound/SoundData.h"
 #include "framework/modules/sound/SoundManager.h"
+#include "game/core/GameMusic.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -39,6 +40,9 @@ std::size_t SynthesiseEverySound() {
     const SoundManager* sound = SoundManager::Instance();
     if (!sound) return 0;
     std::vector<const Engine::AudioClip*> clips{sound->ambientAudioSource->Clip()};
+    if (const auto* music = Engine::FindObjectOfType<Fendra::Core::GameMusic>()) {
+        clips.push_back(music->fightSource->Clip());
+    }
     if (sound->click) clips.push_back(sound->click->clip);
     for (const auto* effect : sound->allSounds) clips.push_back(effect->clip);
     std::size_t samples = 0;

@@ -1,11 +1,15 @@
-// Synthesis of sounds: the game's every clip (what a windowed start pays as each is first played), the
-// ambient loop alone, and one plain 8-second tone per waveform, from the recipe to 16-bit samples.
+// Synthesis of sounds: the game's every clip (what a windowed start would pay if each were made at its
+// first play), each music theme alone, the longest single piece of a theme made in pieces (what one
+// frame pays at most while a theme is made between frames), and one plain 8-second tone per waveform,
+// from the recipe to 16-bit samples.
 
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/SoundSynth.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -40,7 +44,34 @@ void SynthesiseClips(benchmark::State& state, const std::vector<std::string>& na
 }
 
 void EveryGameClip(benchmark::State& state) { SynthesiseClips(state, GameClipNames()); }
-void AmbientLoop(benchmark::State& state) { SynthesiseClips(state, {"AmbientLoopClip"}); }
+void MenuTheme(benchmark::State& state) { SynthesiseClips(state, {"MenuThemeClip"}); }
+void FightTheme(benchmark::State& state) { SynthesiseClips(state, {"FightThemeClip"}); }
+
+// Each iteration makes a theme piece by piece; the counters are the longest piece and the pieces made.
+void ThemeInPieces(benchmark::State& state, const std::string& name) {
+    Engine::Resources::SetRoot(Engine::Resources::DefaultRoot());
+    double longest = 0.0;
+    std::size_t pieces = 0;
+    for (auto _ : state) {
+        const Engine::AudioClip* clip = Engine::Resources::Load<Engine::AudioClip>(name);
+        if (!clip) {
+            state.SkipWithError("the theme does not load");
+            return;
+        }
+        const auto past = std::chrono::steady_clock::time_point{};
+        pieces = 0;
+        for (bool done = false; !done; ++pieces) {
+            const auto start = std::chrono::steady_clock::now();
+            done = clip->MakeSamples(past);
+            longest = std::max(
+                longest,
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        Engine::Resources::UnloadAll();
+    }
+    state.counters["longest_piece_ms"] = longest;
+    state.counters["pieces"] = static_cast<double>(pieces);
+}
 
 void EightSecondTone(benchmark::State& state) {
     Engine::SynthSound sound;
@@ -51,7 +82,10 @@ void EightSecondTone(benchmark::State& state) {
 }
 
 BENCHMARK(EveryGameClip)->Unit(benchmark::kMillisecond);
-BENCHMARK(AmbientLoop)->Unit(benchmark::kMillisecond);
+BENCHMARK(MenuTheme)->Unit(benchmark::kMillisecond);
+BENCHMARK(FightTheme)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ThemeInPieces, menu, std::string("MenuThemeClip"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ThemeInPieces, fight, std::string("FightThemeClip"))->Unit(benchmark::kMillisecond);
 // Sine, square, triangle, saw, noise.
 BENCHMARK(EightSecondTone)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/audio/MusicReader.h"
 #include "engine/audio/SynthReader.h"
 #include "engine/audio/WavDecoder.h"
 
@@ -40,15 +41,27 @@ AudioClip::~AudioClip() { Destroying().Invoke(*this); }
 
 std::span<const std::int16_t> AudioClip::Samples() const {
     if (_pending) {
-        _pcm = Synthesize(*_pending);
+        _pcm = _job ? _job->Finish() : Synthesize(*_pending);
+        _job.reset();
         _pending.reset();
     }
     return _pcm.samples;
 }
 
+bool AudioClip::MakeSamples(std::chrono::steady_clock::time_point deadline) const {
+    if (!_pending) return true;
+    if (!_job) _job = std::make_unique<SynthJob>(*_pending);
+    while (_job->Step() && std::chrono::steady_clock::now() < deadline) {
+    }
+    if (!_job->Done()) return false;
+    Samples();
+    return true;
+}
+
 void AudioClip::AwaitSynthesis(SynthSound sound) {
     _pcm = PcmAudio{.sampleRate = SynthSampleRate(sound), .channels = 1};
     _frames = SynthFrameCount(sound);
+    _work = SynthWork(sound);
     _pending = std::move(sound);
 }
 
@@ -60,10 +73,19 @@ Event<const AudioClip&>& AudioClip::Destroying() {
 void AudioClip::Read(const AssetReader& reader) {
     const bool hasFile = reader.Has("file");
     const bool hasSynth = reader.Has("synth");
-    if (!hasFile && !hasSynth) reader.Fail("file", "missing; a clip needs a \"file\" or a \"synth\"");
-    if (hasFile && hasSynth) reader.Fail("synth", "a clip takes a \"file\" or a \"synth\", not both");
+    const bool hasMusic = reader.Has("music");
+    if (!hasFile && !hasSynth && !hasMusic) {
+        reader.Fail("file", "missing; a clip needs a \"file\", a \"synth\" or a \"music\"");
+    }
+    if (hasFile + hasSynth + hasMusic > 1) {
+        reader.Fail(hasMusic ? "music" : "synth", "a clip takes one of \"file\", \"synth\" and \"music\"");
+    }
     if (hasSynth) {
         AwaitSynthesis(ReadSynthSound(reader.Object("synth")));
+        return;
+    }
+    if (hasMusic) {
+        AwaitSynthesis(ReadMusic(reader.Object("music")));
         return;
     }
     const std::string file = reader.String("file", {});

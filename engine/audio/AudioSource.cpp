@@ -36,6 +36,7 @@ void AudioSource::SetPitch(float pitch) {
 
 void AudioSource::SetLoop(bool loop) {
     _loop = loop;
+    if (!loop) _looping = nullptr;
     if (IAudioDevice* device = ChannelDevice()) device->SetLoop(_channel, _loop);
 }
 
@@ -47,18 +48,25 @@ void AudioSource::SetMute(bool mute) {
 void AudioSource::Play() {
     if (!_clip || !CanPlay()) return;
     OpenChannel().Play(_channel, *_clip);
+    _looping = _loop ? _clip : nullptr;
+    _paused = false;
     TracePlay(*_clip, 1.0f, false);
 }
 
 void AudioSource::Stop() {
+    _looping = nullptr;
+    _paused = false;
+    _recentOneShots.clear();
     if (IAudioDevice* device = ChannelDevice()) device->Stop(_channel);
 }
 
 void AudioSource::Pause() {
+    _paused = _looping != nullptr;
     if (IAudioDevice* device = ChannelDevice()) device->SetPaused(_channel, true);
 }
 
 void AudioSource::UnPause() {
+    _paused = false;
     if (IAudioDevice* device = ChannelDevice()) device->SetPaused(_channel, false);
 }
 
@@ -66,13 +74,35 @@ void AudioSource::PlayOneShot(const AudioClip* clip, float volumeScale) {
     if (!clip || !CanPlay()) return;
     const float scale = Clamped(volumeScale, 1.0f, 0.0f, 1.0f);
     OpenChannel().PlayOneShot(_channel, *clip, scale);
+    const double now = Now();
+    std::erase_if(_recentOneShots,
+                  [now](const RecentOneShot& shot) { return now - shot.time > OneShotKeptSeconds; });
+    _recentOneShots.push_back({clip, scale, now});
     TracePlay(*clip, scale, true);
+}
+
+void AudioSource::OnAudioDeviceChanged(IAudioDevice& previous) {
+    if (_channel != 0 && _device == &previous) previous.DestroyChannel(_channel);
+    if (_device == &previous) _channel = 0;
+    if (ChannelDevice() || (!_looping && _recentOneShots.empty())) return;
+    IAudioDevice& device = OpenChannel();
+    if (_looping) {
+        device.Play(_channel, *_looping);
+        if (_paused) device.SetPaused(_channel, true);
+    }
+    const double now = Now();
+    for (const RecentOneShot& shot : _recentOneShots) {
+        if (now - shot.time <= OneShotKeptSeconds) device.PlayOneShot(_channel, *shot.clip, shot.volumeScale);
+    }
+    _recentOneShots.clear();
 }
 
 bool AudioSource::IsPlaying() const {
     const IAudioDevice* device = ChannelDevice();
     return device && device->IsPlaying(_channel);
 }
+
+double AudioSource::Now() { return Lifecycle::Current().RoutineTime().unscaledTime; }
 
 void AudioSource::OnEnable() {
     if (_playOnAwake && _clip) Play();

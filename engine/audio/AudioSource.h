@@ -8,6 +8,11 @@
 // deactivating its object) stops its sounds; destroying it gives the channel back. With playOnAwake
 // set (the default), the clip starts each time the source becomes enabled.
 //
+// When the runtime's audio device changes (one that opens late, as a browser's does at the first touch,
+// or one that is lost and comes back), a looping main clip goes on on the new device from its
+// beginning, paused if it was, and the one-shots asked for within the last OneShotKeptSeconds play
+// there; older ones are dropped, not all played at once. The clips must live that long.
+//
 // Every play writes a "sound" line to the trace (Trace.h), with the clip, the object, the volume
 // (the source's times the one-shot's scale), the pitch, and whether it was muted, a one-shot or looping,
 // so a headless run shows what would have been heard.
@@ -16,12 +21,15 @@
 #include "engine/audio/IAudioDevice.h"
 #include "engine/core/Component.h"
 
+#include <vector>
+
 namespace Engine {
 
 class AudioSource final : public Component {
 public:
     static constexpr float LowestPitch = 0.1f;
     static constexpr float HighestPitch = 3.0f;
+    static constexpr double OneShotKeptSeconds = 0.25;
 
     ~AudioSource() override;
 
@@ -58,8 +66,18 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    // Called by the runtime after its device has changed from `previous`, which still exists: the
+    // source's channel there is given back.
+    void OnAudioDeviceChanged(IAudioDevice& previous);
 
 private:
+    struct RecentOneShot {
+        const AudioClip* clip;
+        float volumeScale;
+        // Unscaled seconds since start.
+        double time;
+    };
+
     // The running runtime's device, silent when none is set; the runtime, above this folder, defines it.
     static IAudioDevice& CurrentDevice();
     // The device holding this source's channel, or null when there is none there yet. A channel on a
@@ -67,6 +85,7 @@ private:
     IAudioDevice* ChannelDevice() const;
     IAudioDevice& OpenChannel();
     bool CanPlay() const;
+    static double Now();
     void TracePlay(const AudioClip& clip, float volumeScale, bool oneShot) const;
 
     const AudioClip* _clip = nullptr;
@@ -77,6 +96,10 @@ private:
     bool _playOnAwake = true;
     IAudioDevice* _device = nullptr;
     AudioChannelId _channel = 0;
+    // The looping main clip last started and not stopped since, to go on with on a new device.
+    const AudioClip* _looping = nullptr;
+    bool _paused = false;
+    std::vector<RecentOneShot> _recentOneShots;
 };
 
 } // namespace Engine

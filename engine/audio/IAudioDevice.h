@@ -57,6 +57,10 @@ public:
     // whatever starts meanwhile is not heard. Channels' own pauses and settings are left as they are, and
     // a held main clip still counts as playing.
     virtual void SetSuspended(bool suspended) = 0;
+
+    // Called by the runtime once a frame, for work a device spreads over frames (making the samples of
+    // a long clip waiting to play).
+    virtual void Update() = 0;
 };
 
 class NullAudioDevice final : public IAudioDevice {
@@ -73,6 +77,7 @@ public:
     void SetMute(AudioChannelId, bool) override {}
     bool IsPlaying(AudioChannelId) const override { return false; }
     void SetSuspended(bool) override {}
+    void Update() override {}
 
 private:
     AudioChannelId _lastChannel = 0;

@@ -61,6 +61,7 @@ public:
     bool IsPlaying(AudioChannelId channel) const override;
     void SetSuspended(bool suspended) override { _suspended = suspended; }
     bool Suspended() const { return _suspended; }
+    void Update() override {}
 
     // Every play on a channel that exists, oldest first.
     const std::vector<PlayedSound>& Played() const { return _played; }

@@ -19,10 +19,16 @@ float Bounded(float value, float low, float high) {
     return std::isnan(value) ? low : std::clamp(value, low, high);
 }
 
-// xorshift32: cheap, and the same sequence on every platform.
+// Samples of the mix turned into 16-bit ones per step of a job: a few milliseconds' work at most.
+constexpr std::size_t ConvertedPerStep = 1 << 16;
+
+std::uint32_t NoiseStart(std::uint32_t seed) { return seed != 0 ? seed : 0x9e3779b9u; }
+
+// xorshift32: cheap, and the same sequence on every platform. It works on a state kept elsewhere, so
+// that a job made in pieces goes on with the sequence where its last layer left it.
 class NoiseSource {
 public:
-    explicit NoiseSource(std::uint32_t seed) : _state(seed != 0 ? seed : 0x9e3779b9u) {}
+    explicit NoiseSource(std::uint32_t& state) : _state(state) {}
     float Next() {
         _state ^= _state << 13;
         _state ^= _state >> 17;
@@ -31,7 +37,7 @@ public:
     }
 
 private:
-    std::uint32_t _state;
+    std::uint32_t& _state;
 };
 
 // A value that glides evenly in pitch (exponentially) from `from` to `to` over `duration` seconds.
@@ -71,8 +77,9 @@ SynthLayer Sanitised(SynthLayer layer, int sampleRate) {
     } else {
         layer.endLowPass.reset();
     }
-    layer.delay = Bounded(layer.delay, 0.0f, LongestSynthSeconds);
-    layer.duration = Bounded(layer.duration, 0.0f, LongestSynthSeconds - layer.delay);
+    layer.delay = Bounded(layer.delay, 0.0f, LongestMusicSeconds);
+    layer.duration =
+        Bounded(layer.duration, 0.0f, std::min(LongestSynthSeconds, LongestMusicSeconds - layer.delay));
     layer.volume = Bounded(layer.volume, 0.0f, 1.0f);
     Envelope& envelope = layer.envelope;
     envelope.attack = Bounded(envelope.attack, 0.0f, LongestSynthSeconds);
@@ -230,16 +237,12 @@ void ApplyEnvelope(const SynthLayer& layer, int sampleRate, std::size_t first, s
     for (std::size_t i = 0; i < count; ++i) samples[i] *= from + slope * static_cast<float>(i);
 }
 
-// Adds the layer into `mix`. With `wrap`, samples past the end go on from the start.
-void MixLayer(const SynthLayer& layer, int sampleRate, bool wrap, NoiseSource& noise,
-              std::vector<float>& mix) {
-    if (mix.empty()) return;
-    const auto first = static_cast<std::size_t>(std::lround(layer.delay * sampleRate));
-    std::size_t count = static_cast<std::size_t>(std::lround(layer.duration * sampleRate));
-    if (!wrap) count = first < mix.size() ? std::min(count, mix.size() - first) : 0;
+// The layer's own samples, `count` of them from its start, into `out`.
+void RenderLayer(const SynthLayer& layer, int sampleRate, std::size_t count, NoiseSource& noise,
+                 std::vector<float>& out) {
+    out.resize(count);
     Oscillator oscillator(layer, sampleRate);
     LowPass lowPass(layer, sampleRate);
-    std::size_t at = first % mix.size();
     Block block{};
     for (std::size_t done = 0; done < count; done += BlockFrames) {
         const std::size_t length = std::min(BlockFrames, count - done);
@@ -250,14 +253,28 @@ void MixLayer(const SynthLayer& layer, int sampleRate, bool wrap, NoiseSource& n
         }
         if (layer.lowPass) lowPass.Apply((done + length / 2.0) / sampleRate, length, block);
         ApplyEnvelope(layer, sampleRate, done, length, block);
-        for (std::size_t i = 0; i < length;) {
-            const std::size_t run = std::min(length - i, mix.size() - at);
-            for (std::size_t j = 0; j < run; ++j) mix[at + j] += block[i + j];
-            i += run;
-            at += run;
-            if (at == mix.size()) at = 0;
-        }
+        std::copy_n(block.begin(), length, out.begin() + static_cast<std::ptrdiff_t>(done));
     }
+}
+
+// Adds a layer's samples into `mix` from `first` on; with `wrap`, those past the end go on from the
+// start, and without, they are left out.
+void AddLayer(const std::vector<float>& samples, std::size_t first, bool wrap, std::vector<float>& mix) {
+    if (mix.empty()) return;
+    std::size_t count = samples.size();
+    if (!wrap) count = first < mix.size() ? std::min(count, mix.size() - first) : 0;
+    std::size_t at = first % mix.size();
+    for (std::size_t i = 0; i < count;) {
+        const std::size_t run = std::min(count - i, mix.size() - at);
+        for (std::size_t j = 0; j < run; ++j) mix[at + j] += samples[i + j];
+        i += run;
+        at += run;
+        if (at == mix.size()) at = 0;
+    }
+}
+
+std::size_t LayerSamples(const SynthLayer& layer, int sampleRate) {
+    return static_cast<std::size_t>(std::lround(layer.duration * sampleRate));
 }
 
 std::vector<SynthLayer> SanitisedLayers(const SynthSound& sound, int sampleRate) {
@@ -270,7 +287,7 @@ std::vector<SynthLayer> SanitisedLayers(const SynthSound& sound, int sampleRate)
 std::size_t FrameCount(const SynthSound& sound, const std::vector<SynthLayer>& layers, int sampleRate) {
     float seconds = 0.0f;
     if (sound.loopSeconds) {
-        seconds = Bounded(*sound.loopSeconds, 0.0f, LongestSynthSeconds);
+        seconds = Bounded(*sound.loopSeconds, 0.0f, LongestMusicSeconds);
     } else {
         for (const SynthLayer& layer : layers) seconds = std::max(seconds, layer.delay + layer.duration);
     }
@@ -283,23 +300,77 @@ int SynthSampleRate(const SynthSound& sound) {
     return std::clamp(sound.sampleRate, LowestSynthSampleRate, HighestSynthSampleRate);
 }
 
+double SynthWork(const SynthSound& sound) {
+    const int sampleRate = SynthSampleRate(sound);
+    double samples = 0.0;
+    for (const SynthLayer& layer : SanitisedLayers(sound, sampleRate)) {
+        samples += static_cast<double>(layer.duration) * sampleRate;
+    }
+    return samples;
+}
+
 std::size_t SynthFrameCount(const SynthSound& sound) {
     const int sampleRate = SynthSampleRate(sound);
     return FrameCount(sound, SanitisedLayers(sound, sampleRate), sampleRate);
 }
 
-PcmAudio Synthesize(const SynthSound& sound) {
-    PcmAudio pcm;
-    pcm.sampleRate = SynthSampleRate(sound);
-    const std::vector<SynthLayer> layers = SanitisedLayers(sound, pcm.sampleRate);
-    std::vector<float> mix(FrameCount(sound, layers, pcm.sampleRate), 0.0f);
-    NoiseSource noise(sound.seed);
-    for (const SynthLayer& layer : layers) {
-        MixLayer(layer, pcm.sampleRate, sound.loopSeconds.has_value(), noise, mix);
+PcmAudio Synthesize(const SynthSound& sound) { return SynthJob(sound).Finish(); }
+
+SynthJob::SynthJob(const SynthSound& sound)
+    : _sampleRate(SynthSampleRate(sound)), _wrap(sound.loopSeconds.has_value()),
+      _noiseState(NoiseStart(sound.seed)), _layers(SanitisedLayers(sound, _sampleRate)),
+      _frames(FrameCount(sound, _layers, _sampleRate)) {}
+
+bool SynthJob::Step() {
+    if (Done()) return false;
+    if (_mix.size() != _frames) _mix.assign(_frames, 0.0f);
+    if (_nextLayer < _layers.size()) {
+        const SynthLayer& layer = _layers[_nextLayer++];
+        const auto first = static_cast<std::size_t>(std::lround(layer.delay * _sampleRate));
+        AddLayer(Rendered(layer), first, _wrap, _mix);
+        return true;
     }
-    pcm.samples.resize(mix.size());
-    std::transform(mix.begin(), mix.end(), pcm.samples.begin(), ToPcm16);
-    return pcm;
+    _samples.resize(_mix.size());
+    const std::size_t end = std::min(_mix.size(), _converted + ConvertedPerStep);
+    std::transform(_mix.begin() + static_cast<std::ptrdiff_t>(_converted),
+                   _mix.begin() + static_cast<std::ptrdiff_t>(end),
+                   _samples.begin() + static_cast<std::ptrdiff_t>(_converted), ToPcm16);
+    _converted = end;
+    return true;
+}
+
+const std::vector<float>& SynthJob::Rendered(const SynthLayer& layer) {
+    const std::size_t count = LayerSamples(layer, _sampleRate);
+    NoiseSource noise(_noiseState);
+    if (layer.wave == Waveform::Noise) {
+        RenderLayer(layer, _sampleRate, count, noise, _scratch);
+        return _scratch;
+    }
+    const LayerKey key{static_cast<float>(layer.wave),
+                       layer.frequency,
+                       *layer.endFrequency,
+                       layer.duration,
+                       layer.volume,
+                       layer.envelope.attack,
+                       layer.envelope.decay,
+                       layer.envelope.sustain,
+                       layer.envelope.release,
+                       layer.lowPass.value_or(-1.0f),
+                       layer.endLowPass.value_or(-1.0f)};
+    if (const auto found = _rendered.find(key); found != _rendered.end()) return found->second;
+    RenderLayer(layer, _sampleRate, count, noise, _scratch);
+    if (_renderedSamples + count > MostRememberedSamples) return _scratch;
+    _renderedSamples += count;
+    return _rendered.emplace(key, _scratch).first->second;
+}
+
+PcmAudio SynthJob::Finish() {
+    while (Step()) {
+    }
+    _mix = {};
+    _rendered = {};
+    _scratch = {};
+    return PcmAudio{.sampleRate = _sampleRate, .channels = 1, .samples = std::move(_samples)};
 }
 
 } // namespace Engine

@@ -13,7 +13,9 @@
 
 #include "engine/audio/PcmAudio.h"
 
+#include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -24,8 +26,10 @@ enum class Waveform { Sine, Square, Triangle, Saw, Noise };
 inline constexpr int LowestSynthSampleRate = 8000;
 inline constexpr int HighestSynthSampleRate = 96000;
 inline constexpr float HighestSynthFrequency = 20000.0f;
-// Keeps a typo in a data file from asking for gigabytes of samples.
+// Keeps a typo in a data file from asking for gigabytes of samples: the longest a layer lasts, and the
+// latest it starts (and so the longest loop), which a piece of music needs to be much later.
 inline constexpr float LongestSynthSeconds = 30.0f;
+inline constexpr float LongestMusicSeconds = 300.0f;
 // Every layer costs its samples, so these bound the work of one sound, and so start-up, whatever a data
 // file asks: at most this many layers, and this many samples summed over them (three minutes of 44.1 Hz).
 inline constexpr int MostSynthLayers = 32;
@@ -73,8 +77,47 @@ struct SynthSound {
 
 // Mono samples lasting until the last layer ends, or for loopSeconds.
 PcmAudio Synthesize(const SynthSound& sound);
+
+// The same synthesis in pieces, so that a long sound (a piece of music) can be made between frames a
+// little at a time: each Step mixes one more layer in, then turns a stretch of the mix into samples.
+// The result is the same, sample for sample, as Synthesize's. A pitched layer sounds the same wherever
+// it starts, so one made before (a note played again) is mixed in again rather than made again, up to
+// MostRememberedSamples of them.
+class SynthJob {
+public:
+    static constexpr std::size_t MostRememberedSamples = 3'000'000;
+
+    explicit SynthJob(const SynthSound& sound);
+
+    // Does the next piece; false once there is nothing left to do.
+    bool Step();
+    bool Done() const { return _nextLayer == _layers.size() && _converted == _frames; }
+    // Does what is left and hands the samples over; the job is spent afterwards.
+    PcmAudio Finish();
+
+private:
+    int _sampleRate;
+    bool _wrap;
+    std::uint32_t _noiseState;
+    std::vector<SynthLayer> _layers;
+    std::size_t _nextLayer = 0;
+    // Made at the first step, so that a job waiting to start holds no memory.
+    std::vector<float> _mix;
+    std::size_t _frames;
+    std::vector<std::int16_t> _samples;
+    std::size_t _converted = 0;
+
+    // Every field of a pitched layer but its delay.
+    using LayerKey = std::array<float, 11>;
+    const std::vector<float>& Rendered(const SynthLayer& layer);
+    std::map<LayerKey, std::vector<float>> _rendered;
+    std::size_t _renderedSamples = 0;
+    std::vector<float> _scratch;
+};
 // The sample rate and number of frames Synthesize makes, worked out without making them.
 int SynthSampleRate(const SynthSound& sound);
 std::size_t SynthFrameCount(const SynthSound& sound);
+// The work of making the sound: its layers' samples, summed.
+double SynthWork(const SynthSound& sound);
 
 } // namespace Engine

@@ -62,7 +62,9 @@ Envelope ReadEnvelope(const AssetReader& reader, Envelope envelope) {
     return envelope;
 }
 
-SynthLayer ReadLayer(const AssetReader& reader, SynthLayer layer, int sampleRate) {
+} // namespace
+
+SynthLayer ReadSynthLayer(const AssetReader& reader, SynthLayer layer, int sampleRate) {
     const float highestFrequency = std::min(HighestSynthFrequency, sampleRate / 2.0f);
     layer.wave = ReadWave(reader, layer.wave);
     layer.frequency = ReadPositive(reader, "frequency", layer.frequency, highestFrequency);
@@ -88,8 +90,6 @@ SynthLayer ReadLayer(const AssetReader& reader, SynthLayer layer, int sampleRate
     return layer;
 }
 
-} // namespace
-
 SynthSound ReadSynthSound(const AssetReader& synth) {
     SynthSound sound;
     sound.sampleRate = synth.Int("sampleRate", sound.sampleRate);
@@ -104,7 +104,7 @@ SynthSound ReadSynthSound(const AssetReader& synth) {
         sound.loopSeconds = ReadPositive(synth, "loopSeconds", 1.0f, LongestSynthSeconds);
     }
 
-    const SynthLayer shared = ReadLayer(synth, SynthLayer{}, sound.sampleRate);
+    const SynthLayer shared = ReadSynthLayer(synth, SynthLayer{}, sound.sampleRate);
     if (!synth.Has("layers")) {
         sound.layers.push_back(shared);
         return sound;
@@ -119,7 +119,7 @@ SynthSound ReadSynthSound(const AssetReader& synth) {
     }
     double samples = 0.0;
     for (const AssetReader& layer : layers) {
-        sound.layers.push_back(ReadLayer(layer, shared, sound.sampleRate));
+        sound.layers.push_back(ReadSynthLayer(layer, shared, sound.sampleRate));
         samples += static_cast<double>(sound.layers.back().duration) * sound.sampleRate;
     }
     if (samples > MostSynthLayerSamples) {

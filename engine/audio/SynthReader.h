@@ -20,5 +20,7 @@
 namespace Engine {
 
 SynthSound ReadSynthSound(const AssetReader& synth);
+// One layer's fields, each absent one kept from `layer`; frequencies are held to the rate's.
+SynthLayer ReadSynthLayer(const AssetReader& reader, SynthLayer layer, int sampleRate);
 
 } // namespace Engine

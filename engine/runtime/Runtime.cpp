@@ -1,6 +1,7 @@
 #include "engine/runtime/Runtime.h"
 
 #include "engine/analytics/IAnalyticsSink.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/IAudioDevice.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -42,8 +43,13 @@ bool Runtime::HasCurrent() { return g_current != nullptr; }
 void Runtime::SetSaveStore(ISaveStore* store) { _saveStore = store; }
 
 void Runtime::SetAudioDevice(IAudioDevice* device) {
+    if (device == _audioDevice) return;
+    IAudioDevice& previous = AudioDevice();
     _audioDevice = device;
     if (device && !_focused) device->SetSuspended(true);
+    ForEachLiveComponent([&previous](Component& component) {
+        if (auto* source = dynamic_cast<AudioSource*>(&component)) source->OnAudioDeviceChanged(previous);
+    });
 }
 
 ISaveStore& Runtime::SaveStore() {
@@ -86,6 +92,7 @@ void Runtime::Tick(double realDeltaTime) {
     // Objects that a newly activated scene destroyed at once (a duplicate singleton) go in this frame.
     ProcessDestroys();
     if (_savedKeys.HasUnchecked()) _savedKeys.Check(SaveStore());
+    if (_audioDevice) _audioDevice->Update();
 }
 
 void Runtime::ProcessInput() {

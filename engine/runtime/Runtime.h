@@ -14,6 +14,7 @@
 //   6. physics        ragdolls step at the fixed step, as many steps as the scaled time makes up
 //   7. end of frame   deferred destroys, scene loads and activation, then the destroys asked for
 //                     during activation; then the saved keys that assets claimed this frame are checked
+//   8. audio          the audio device does its share of work spread over frames
 // Components order themselves within a step: the touch service updates first, animators last in
 // Update; fighters move their character controllers in LateUpdate. The backend renders after Tick.
 //
@@ -57,6 +58,8 @@ public:
     void SetInputSource(IInputSource* source) { _inputSource = source; }
     void SetUrlOpener(IUrlOpener* opener) { _urlOpener = opener; }
     // Without a device, sound plays nowhere. The device is suspended while the application has no focus.
+    // A device may be set, or replaced, at any time between frames: every audio source then goes on
+    // with its looping sound there (AudioSource.h).
     void SetAudioDevice(IAudioDevice* device);
     // Without a device, haptic presets play nowhere.
     void SetHapticsDevice(IHapticsDevice* device) { _hapticsDevice = device; }

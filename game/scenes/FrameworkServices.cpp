@@ -24,6 +24,7 @@
 #include "framework/modules/wallet/Wallet.h"
 #include "framework/modules/wallet/WalletsManager.h"
 #include "game/core/AnalyticsManager.h"
+#include "game/core/GameMusic.h"
 #include "game/core/GameSounds.h"
 #include "game/scenes/NotificationBanner.h"
 #include "game/scenes/QuestionPopup.h"
@@ -37,7 +38,10 @@
 namespace Fendra::Scenes {
 namespace {
 
-constexpr float AmbientVolume = 0.3f;
+// Each theme's volume alone. The themes' loudest moments stay low enough at it that the fight's cues
+// stand out from them: clicks at least 6 dB above, the warning and the super punch's charge at least
+// 10 dB (bench/sound_levels_bench).
+constexpr float MusicVolume = 0.3f;
 
 using Vantor::Modules::SaveValueSystem::SaveValueBool;
 using Vantor::Modules::SoundSystem::SoundData;
@@ -67,12 +71,10 @@ void BuildSound(Engine::GameObject& services, SaveValueBool* ambient, SaveValueB
     auto& sound = object.AddComponent<Vantor::Modules::SoundSystem::SoundManager>();
     sound.sfxAudioSource = &object.CreateChild("Effects").AddComponent<Engine::AudioSource>();
     sound.sfxAudioSource->SetPlayOnAwake(false);
-    sound.ambientAudioSource = &object.CreateChild("Ambient").AddComponent<Engine::AudioSource>();
+    sound.ambientAudioSource = &object.CreateChild("Menu Theme").AddComponent<Engine::AudioSource>();
     sound.ambientAudioSource->SetClip(
-        LoadRequired<Engine::AudioClip>("AmbientLoopClip", "the game has no music"));
-    // Low enough that the fight's cues stand out from it: clicks at least 6 dB above its peaks, the
-    // warning and the super punch's charge at least 10 dB.
-    sound.ambientAudioSource->SetVolume(AmbientVolume);
+        LoadRequired<Engine::AudioClip>("MenuThemeClip", "the menus have no music"));
+    sound.ambientAudioSource->SetVolume(MusicVolume);
     // The service starts the track in its set-up; a copy of this scene loaded later must stay quiet.
     sound.ambientAudioSource->SetPlayOnAwake(false);
     sound.ambientSettings = ambient;
@@ -84,6 +86,14 @@ void BuildSound(Engine::GameObject& services, SaveValueBool* ambient, SaveValueB
             sound.allSounds.push_back(named);
         }
     }
+
+    auto& music = object.AddComponent<Core::GameMusic>();
+    music.menuSource = sound.ambientAudioSource;
+    music.fightSource = &object.CreateChild("Fight Theme").AddComponent<Engine::AudioSource>();
+    music.fightSource->SetPlayOnAwake(false);
+    music.fightSource->SetClip(LoadRequired<Engine::AudioClip>("FightThemeClip", "the fights have no music"));
+    music.musicSettings = ambient;
+    music.volume = MusicVolume;
 }
 
 void BuildEconomy(Engine::GameObject& services) {

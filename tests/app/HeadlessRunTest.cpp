@@ -205,12 +205,12 @@ TEST_F(HeadlessRunTest, AScriptedReloadDuringAPauseBringsAGameWhosePunchesLand) 
     EXPECT_EQ(landed, (std::vector<bool>{true, true})) << "the second game's punch never reached its impact";
 }
 
-TEST_F(HeadlessRunTest, TheAmbientTrackStartsOnceAndSurvivesReloads) {
+TEST_F(HeadlessRunTest, TheMenuThemeStartsOnceAndSurvivesReloads) {
     const auto script = folder.Write("reload.script", "0.2 reload\n2 quit\n");
     const RunResult run = RunFendra(Common() + " --script " + script.string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const auto trace = Fendra::Testing::ReadTraceFile(folder / "trace.jsonl");
-    EXPECT_EQ(OfType(trace, "sound", "clip"), std::vector<std::string>{"AmbientLoopClip"});
+    EXPECT_EQ(OfType(trace, "sound", "clip"), std::vector<std::string>{"MenuThemeClip"});
     EXPECT_THAT(OfType(trace, "log", "level"), ::testing::Not(::testing::Contains("error")));
 }
 

@@ -129,9 +129,13 @@ async function coloursIn(page, png) {
   }, png.toString("base64"));
 }
 
-// The state of the game's Web Audio context: "suspended" until a gesture lets it play.
+// The state of the game's Web Audio context: "none" until a gesture lets the game make it.
 function soundState(page) {
-  return page.evaluate(() => AL.currentCtx.audioCtx.state);
+  return page.evaluate(() => (typeof AL == "undefined" || !AL.currentCtx ? "none" : AL.currentCtx.audioCtx.state));
+}
+
+function soundRunning(page) {
+  return page.waitForFunction(() => typeof AL != "undefined" && AL.currentCtx && AL.currentCtx.audioCtx.state === "running");
 }
 
 // Makes the page hidden, as switching tabs or apps would, or visible again.
@@ -156,7 +160,7 @@ test("the page shows the game, hears touches and keys, starts sound on a touch, 
   await page.touchscreen.tap(270, 480);
   await waitForTrace(run, (line) => line.type === "input" && line.event === "pointer_down" && line.pointer >= 1);
   await waitForTrace(run, (line) => line.type === "input" && line.event === "pointer_up");
-  await page.waitForFunction(() => AL.currentCtx.audioCtx.state === "running");
+  await soundRunning(page);
 
   await page.keyboard.down("Shift");
   await page.waitForTimeout(100);
@@ -180,6 +184,8 @@ test("the page shows the game, hears touches and keys, starts sound on a touch, 
 test("a hidden page is focus lost: the game saves, flushes, falls silent and reports its frames", async () => {
   const context = await browser.newContext({ viewport, hasTouch: true });
   const run = await openGame(context);
+  await run.page.touchscreen.tap(20, 480);
+  await soundRunning(run.page);
   await run.page.waitForTimeout(3000);
   const flushesBefore = run.trace.filter((line) => line.type === "save_flush").length;
   await setHidden(run.page, true);
@@ -188,6 +194,35 @@ test("a hidden page is focus lost: the game saves, flushes, falls silent and rep
   console.log(`# ${stats}`);
   await run.page.waitForFunction(() => AL.currentCtx.audioCtx.state === "suspended");
   await setHidden(run.page, false);
+  assert.deepEqual(run.errors, []);
+  await context.close();
+});
+
+test("a normal visit warns of no audio context before or after the first tap, and the music plays after it", async () => {
+  const context = await browser.newContext({ viewport, hasTouch: true });
+  const page = await context.newPage();
+  // The browser's own warnings come through its log, not the page's console.
+  const browserLog = await context.newCDPSession(page);
+  const warnings = [];
+  browserLog.on("Log.entryAdded", ({ entry }) => warnings.push(`${entry.level}: ${entry.text}`));
+  await browserLog.send("Log.enable");
+  const run = { page, lines: [], trace: [], errors: [] };
+  page.on("console", (message) => {
+    run.lines.push(message.text());
+    if (message.type() === "error") run.errors.push(message.text());
+  });
+  await page.goto(address);
+  await waitFor(run, (line) => line.startsWith("First frame "));
+  await page.waitForTimeout(1000);
+  const audioWarnings = () => [...warnings, ...run.lines].filter((line) => /AudioContext/i.test(line));
+  assert.deepEqual(audioWarnings(), [], "before the first tap");
+  assert.equal(await soundState(page), "none", "no sound is made before a gesture");
+
+  await page.touchscreen.tap(20, 480);
+  await soundRunning(page);
+  await page.waitForFunction(() => Object.values(AL.currentCtx.sources).some((source) => source.state === 0x1012 /* AL_PLAYING */ && source.looping), null, { timeout: 20000 });
+  await page.waitForTimeout(500);
+  assert.deepEqual(audioWarnings(), [], "after the first tap");
   assert.deepEqual(run.errors, []);
   await context.close();
 });

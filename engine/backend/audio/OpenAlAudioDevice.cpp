@@ -81,8 +81,9 @@ void OpenAlAudioDevice::PlayOneShot(AudioChannelId channel, const AudioClip& cli
 
 void OpenAlAudioDevice::Start(AudioChannelId id, const Channel& channel, const AudioClip& clip, bool oneShot,
                               float volumeScale) {
-    const ALuint buffer = BufferFor(clip);
-    if (buffer == 0) return;
+    const bool ready =
+        oneShot || !clip.LongToMake() || clip.MakeSamples(std::chrono::steady_clock::now() + SynthesisSlice);
+    if (ready && BufferFor(clip) == 0) return;
     Voice* voice = AcquireVoice();
     if (!voice) return;
     voice->channel = id;
@@ -90,11 +91,37 @@ void OpenAlAudioDevice::Start(AudioChannelId id, const Channel& channel, const A
     voice->volumeScale = volumeScale;
     voice->clip = &clip;
     voice->started = ++_lastStarted;
-    alSourcei(voice->source, AL_BUFFER, static_cast<ALint>(buffer));
-    alSourcei(voice->source, AL_LOOPING, !oneShot && channel.loop ? AL_TRUE : AL_FALSE);
-    alSourcef(voice->source, AL_PITCH, channel.pitch);
-    ApplyGain(channel, *voice);
-    alSourcePlay(voice->source);
+    voice->awaitingSamples = !ready;
+    if (ready) Sound(*voice, channel);
+}
+
+bool OpenAlAudioDevice::Sound(Voice& voice, const Channel& channel) {
+    const ALuint buffer = BufferFor(*voice.clip);
+    if (buffer == 0) return false;
+    alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(buffer));
+    alSourcei(voice.source, AL_LOOPING, !voice.oneShot && channel.loop ? AL_TRUE : AL_FALSE);
+    alSourcef(voice.source, AL_PITCH, channel.pitch);
+    ApplyGain(channel, voice);
+    alSourcePlay(voice.source);
+    return true;
+}
+
+void OpenAlAudioDevice::Update() {
+    const auto deadline = std::chrono::steady_clock::now() + SynthesisSlice;
+    for (Voice& voice : _voices) {
+        if (!voice.awaitingSamples) continue;
+        if (!voice.clip->MakeSamples(deadline)) return;
+        _output->MakeCurrent();
+        voice.awaitingSamples = false;
+        const auto channel = _channels.find(voice.channel);
+        if (channel == _channels.end() || !Sound(voice, channel->second)) {
+            FreeVoice(voice);
+            continue;
+        }
+        if (voice.pausedWhileAwaiting || _suspended) alSourcePause(voice.source);
+        voice.heldWhileSuspended = _suspended && !voice.pausedWhileAwaiting;
+        voice.pausedWhileAwaiting = false;
+    }
 }
 
 void OpenAlAudioDevice::Stop(AudioChannelId channel) {
@@ -108,6 +135,10 @@ void OpenAlAudioDevice::SetPaused(AudioChannelId channel, bool paused) {
     _output->MakeCurrent();
     Voice* main = MainVoice(channel);
     if (!main) return;
+    if (main->awaitingSamples) {
+        main->pausedWhileAwaiting = paused;
+        return;
+    }
     const ALint state = StateOf(*main);
     if (paused) main->heldWhileSuspended = false;
     if (paused && state == AL_PLAYING) alSourcePause(main->source);
@@ -157,6 +188,7 @@ void OpenAlAudioDevice::SetMute(AudioChannelId channel, bool mute) {
 bool OpenAlAudioDevice::IsPlaying(AudioChannelId channel) const {
     _output->MakeCurrent();
     const Voice* main = MainVoice(channel);
+    if (main && main->awaitingSamples) return !main->pausedWhileAwaiting;
     return main && (main->heldWhileSuspended || StateOf(*main) == AL_PLAYING);
 }
 
@@ -166,7 +198,7 @@ void OpenAlAudioDevice::SetSuspended(bool suspended) {
     _output->MakeCurrent();
     alListenerf(AL_GAIN, suspended ? 0.0f : 1.0f);
     for (Voice& voice : _voices) {
-        if (voice.channel == 0 || voice.oneShot) continue;
+        if (voice.channel == 0 || voice.oneShot || voice.awaitingSamples) continue;
         const ALint state = StateOf(voice);
         if (suspended && state == AL_PLAYING) {
             alSourcePause(voice.source);
@@ -184,14 +216,16 @@ int OpenAlAudioDevice::ActiveVoiceCount() const {
     _output->MakeCurrent();
     return static_cast<int>(std::count_if(_voices.begin(), _voices.end(), [this](const Voice& voice) {
         const ALint state = StateOf(voice);
-        return voice.channel != 0 && (state == AL_PLAYING || state == AL_PAUSED);
+        return voice.channel != 0 && (voice.awaitingSamples || state == AL_PLAYING || state == AL_PAUSED);
     }));
 }
 
 OpenAlAudioDevice::Voice* OpenAlAudioDevice::AcquireVoice() {
     for (Voice& voice : _voices) {
         const ALint state = StateOf(voice);
-        if (voice.channel != 0 && state != AL_PLAYING && state != AL_PAUSED) FreeVoice(voice);
+        if (voice.channel != 0 && !voice.awaitingSamples && state != AL_PLAYING && state != AL_PAUSED) {
+            FreeVoice(voice);
+        }
     }
     const auto free =
         std::find_if(_voices.begin(), _voices.end(), [](const Voice& voice) { return voice.channel == 0; });
@@ -211,6 +245,8 @@ void OpenAlAudioDevice::FreeVoice(Voice& voice) {
     voice.channel = 0;
     voice.oneShot = false;
     voice.heldWhileSuspended = false;
+    voice.awaitingSamples = false;
+    voice.pausedWhileAwaiting = false;
     voice.clip = nullptr;
 }
 

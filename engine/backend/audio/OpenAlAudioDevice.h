@@ -8,6 +8,11 @@
 // time it plays; the buffer goes when the clip does, or with the device. Sounds are not positioned:
 // every voice plays as if at the listener.
 //
+// A main clip long to make (AudioClip::LongToMake) that cannot be made within SynthesisSlice waits on
+// its voice while Update makes it a slice a frame; it then starts from its beginning, paused or held
+// if its channel or the device is meanwhile, and counts as playing all along. Other clips, one-shots
+// among them, are made at once.
+//
 // Suspended, the listener is silenced and every playing main clip paused, to go on from where it was
 // when the suspension is lifted; one-shots play out unheard.
 //
@@ -18,6 +23,7 @@
 #include "engine/backend/BackendFwd.h"
 #include "engine/events/Event.h"
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -31,6 +37,8 @@ inline constexpr std::string_view NoAudioDeviceMessage = "No audio device found;
 class OpenAlAudioDevice final : public IAudioDevice {
 public:
     static constexpr int DefaultVoiceLimit = 32;
+    // Synthesis a Play or an Update may spend before the frame goes on.
+    static constexpr std::chrono::microseconds SynthesisSlice{2000};
 
     // The system's default output; null when there is none.
     static std::unique_ptr<OpenAlAudioDevice> Open(int voiceLimit = DefaultVoiceLimit);
@@ -54,6 +62,7 @@ public:
     void SetMute(AudioChannelId channel, bool mute) override;
     bool IsPlaying(AudioChannelId channel) const override;
     void SetSuspended(bool suspended) override;
+    void Update() override;
 
     // Loopback devices only (std::logic_error otherwise): mixes the next `frames` frames of everything
     // playing, as mono float samples, moving playback on by as much.
@@ -73,6 +82,9 @@ private:
         bool oneShot = false;
         // A main clip paused by the suspension, not by its channel: it resumes with the device.
         bool heldWhileSuspended = false;
+        // A main clip whose samples are still being made, and whether its channel paused it meanwhile.
+        bool awaitingSamples = false;
+        bool pausedWhileAwaiting = false;
         float volumeScale = 1.0f;
         const AudioClip* clip = nullptr;
         // Order of starting, so that the oldest one-shot is the one to give way.
@@ -90,6 +102,8 @@ private:
 
     void Start(AudioChannelId id, const Channel& channel, const AudioClip& clip, bool oneShot,
                float volumeScale);
+    // Gives the voice its clip's buffer and sets it sounding; false when the clip cannot be uploaded.
+    bool Sound(Voice& voice, const Channel& channel);
     Voice* AcquireVoice();
     void FreeVoice(Voice& voice);
     Voice* MainVoice(AudioChannelId channel);

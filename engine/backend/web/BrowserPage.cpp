@@ -5,17 +5,22 @@
 namespace {
 
 // clang-format off (the scripts are JavaScript, which it would take apart as C++)
-// The sound of the page is emscripten's OpenAL, one Web Audio context per OpenAL context. Chromium
-// counts a pointer release, a touch's end, a click or a key as the gesture that may start sound (not a
-// touch's start).
+// The sound of the page is emscripten's OpenAL, one Web Audio context per OpenAL context, made by the
+// game inside the first gesture. Chromium counts a pointer release, a touch's end, a click or a key as
+// the gesture that may start sound (not a touch's start).
 EM_JS(void, fendra_page_listen, (void* page), {
     const contexts = function() {
         return typeof AL == "undefined"
                    ? []
                    : Object.values(AL.contexts).map(function(context) { return context.audioCtx; });
     };
+    let gestured = false;
     const unlock = function() {
         if (document.hidden) return;
+        if (!gestured) {
+            gestured = true;
+            _fendra_page_first_gesture(page);
+        }
         contexts().forEach(function(audio) {
             if (audio.state != "running") audio.resume();
         });
@@ -79,6 +84,10 @@ EMSCRIPTEN_KEEPALIVE void fendra_page_leaving(void* page) {
 EMSCRIPTEN_KEEPALIVE void fendra_page_context_restored(void* page) {
     static_cast<Engine::Backend::BrowserPage*>(page)->OnContextRestored();
 }
+
+EMSCRIPTEN_KEEPALIVE void fendra_page_first_gesture(void* page) {
+    static_cast<Engine::Backend::BrowserPage*>(page)->OnFirstGesture();
+}
 }
 
 namespace Engine::Backend {
@@ -103,6 +112,10 @@ void BrowserPage::OnLeaving() {
 
 void BrowserPage::OnContextRestored() {
     if (onContextRestored) onContextRestored();
+}
+
+void BrowserPage::OnFirstGesture() {
+    if (onFirstGesture) onFirstGesture();
 }
 
 } // namespace Engine::Backend

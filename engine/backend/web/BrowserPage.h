@@ -2,8 +2,10 @@
 // The page the game runs in. It tells when the page is hidden or shown again (another tab, the phone's
 // home screen, the screen turned off), when it is being left and when a lost WebGL context is given
 // back; while hidden, the page's sound is held. Browsers keep sound locked until the player first
-// touches, clicks or presses a key: the first such gesture starts it. It also shows the player what
-// the page around the game is told to: a notice, or an error that stops the game.
+// touches, clicks or presses a key, and warn of every audio context made before: the first such
+// gesture is told, for the sound to be opened then, and later ones start any sound the browser has
+// stopped. It also shows the player what the page around the game is told to: a notice, or an error
+// that stops the game.
 
 #include <functional>
 #include <string>
@@ -19,6 +21,8 @@ public:
     // Called when the canvas has a WebGL context again after losing it; everything made in the lost
     // one is gone.
     std::function<void()> onContextRestored;
+    // Called once, inside the player's first gesture, the moment sound may start.
+    std::function<void()> onFirstGesture;
 
     BrowserPage();
     ~BrowserPage();
@@ -36,6 +40,7 @@ public:
     void OnVisibilityChanged(bool visible);
     void OnLeaving();
     void OnContextRestored();
+    void OnFirstGesture();
 };
 
 } // namespace Engine::Backend

@@ -94,9 +94,10 @@ TEST_F(AudioClipAssetTest, FaultyClipsAreRefusedWithTheFileAndTheFieldNamed) {
         const char* json;
         const char* message;
     } cases[] = {
-        {R"({"type": "AudioClip"})", R"(field "file": missing; a clip needs a "file" or a "synth")"},
+        {R"({"type": "AudioClip"})",
+         R"(field "file": missing; a clip needs a "file", a "synth" or a "music")"},
         {R"({"type": "AudioClip", "file": "a.wav", "synth": {}})",
-         R"(field "synth": a clip takes a "file" or a "synth", not both)"},
+         R"(field "synth": a clip takes one of "file", "synth" and "music")"},
         {R"({"type": "AudioClip", "file": ""})", R"(field "file": is empty)"},
         {R"({"type": "AudioClip", "file": 3})", R"(field "file": expected a string, got a number)"},
         {R"({"type": "AudioClip", "file": "missing.wav"})", "missing.wav: cannot open the file"},
@@ -186,6 +187,34 @@ TEST(AudioClipTest, ClipsMadeInCodeAreCheckedForShape) {
     EXPECT_EQ(tone->Name(), "Tone");
     EXPECT_DOUBLE_EQ(tone->Length(), 0.25);
     EXPECT_NEAR(CrossingRate(tone->Samples(), tone->SampleRate()), 600.0, 8.0);
+}
+
+TEST(AudioClipTest, ALongClipIsMadeInPiecesUntilEachDeadline) {
+    SynthSound sound;
+    sound.sampleRate = 8000;
+    for (int i = 0; i < 20; ++i) {
+        sound.layers.push_back({.frequency = 200.0f + 10.0f * i, .duration = 1.0f, .delay = 0.5f * i});
+    }
+    const auto clip = MakeSynthClip("Long", sound);
+    const auto past = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+    int pieces = 1;
+    while (!clip->MakeSamples(past)) ++pieces;
+    EXPECT_GT(pieces, 20) << "a piece at a time once the deadline has passed";
+    EXPECT_TRUE(clip->HasSamples());
+    EXPECT_EQ(std::vector<std::int16_t>(clip->Samples().begin(), clip->Samples().end()),
+              Synthesize(sound).samples);
+
+    const auto whole = MakeSynthClip("Whole", sound);
+    EXPECT_TRUE(whole->MakeSamples(std::chrono::steady_clock::now() + std::chrono::seconds(10)));
+    const auto half = MakeSynthClip("Half", sound);
+    half->MakeSamples(past);
+    EXPECT_EQ(half->Samples().size(), whole->Samples().size()) << "asking for the samples finishes them";
+
+    EXPECT_FALSE(whole->LongToMake()) << "a clip with its samples has nothing to make";
+    EXPECT_FALSE(MakeToneClip("Tone", 440.0f, 2.0f)->LongToMake()) << "an effect is made at once";
+    const auto piece =
+        MakeSynthClip("Piece", SynthSound{.layers = {{.duration = 20.0f}, {.duration = 20.0f}}});
+    EXPECT_TRUE(piece->LongToMake());
 }
 
 TEST(AudioClipTest, DestroyingIsRaisedWhileTheClipCanStillBeRead) {

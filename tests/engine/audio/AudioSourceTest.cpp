@@ -188,12 +188,54 @@ TEST_F(AudioSourceTest, LosingFocusSilencesTheDeviceUntilFocusReturnsWhereTheMus
     runtime.SetAudioDevice(&replacement);
     EXPECT_TRUE(replacement.Suspended()) << "a device set while in the background starts silent";
     runtime.SetAudioDevice(&device);
+    EXPECT_EQ(device.ChannelCount(), 1u) << "the music's old channel went when the device was replaced";
 
     runtime.NotifyFocus(false);
     runtime.NotifyFocus(true);
     EXPECT_FALSE(device.Suspended());
     device.Advance(0.25);
-    EXPECT_DOUBLE_EQ(LastPlayedChannel().position, 0.5);
+    EXPECT_DOUBLE_EQ(LastPlayedChannel().position, 0.25) << "the loop went on from its start on the device";
+}
+
+TEST_F(AudioSourceTest, ADeviceThatOpensLatePlaysTheLoopsAndOnlyTheLatestOneShots) {
+    runtime.SetAudioDevice(nullptr);
+    AudioSource& music = AddSource([](AudioSource& s) {
+        s.SetLoop(true);
+        s.SetVolume(0.3f);
+    });
+    AudioSource& held = AddSource([](AudioSource& s) { s.SetLoop(true); });
+    AudioSource& effects = AddSource();
+    AudioSource& once = AddSource();
+    music.Play();
+    held.Play();
+    held.Pause();
+    once.Play();
+    effects.PlayOneShot(hit.get(), 0.5f);
+    RunFrames(30);
+    effects.PlayOneShot(hit.get(), 0.8f);
+    RunFrames(6);
+    device.ClearPlayed();
+
+    runtime.SetAudioDevice(&device);
+
+    EXPECT_THAT(device.Played(),
+                ::testing::UnorderedElementsAre(PlayedSound{1, "Music", 0.3f, 1.0f, 1.0f, false, false, true},
+                                                PlayedSound{2, "Music", 1.0f, 1.0f, 1.0f, false, false, true},
+                                                PlayedSound{3, "Hit", 1.0f, 0.8f, 1.0f, false, true, false}))
+        << "the loops go on, the one-shot of a tenth of a second ago plays, the one of half a second ago "
+           "and the main clip that was not looping do not";
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_FALSE(held.IsPlaying()) << "a paused loop stays paused";
+    held.UnPause();
+    EXPECT_TRUE(held.IsPlaying());
+
+    music.Stop();
+    RecordingAudioDevice replacement;
+    runtime.SetAudioDevice(&replacement);
+    EXPECT_THAT(replacement.Played(), ::testing::ElementsAre(::testing::Field(&PlayedSound::clip, "Music")))
+        << "a stopped loop stays stopped, and one-shots are not played twice";
+    EXPECT_EQ(device.ChannelCount(), 0u) << "the channels on the device replaced are given back";
+    runtime.SetAudioDevice(&device);
 }
 
 TEST_F(AudioSourceTest, StopDisableAndDeactivationEndEveryVoice) {
@@ -280,8 +322,8 @@ TEST_F(AudioSourceTest, AReplacedDeviceGetsAChannelOfItsOwn) {
     ASSERT_THAT(replacement.Played(), SizeIs(1));
     EXPECT_EQ(replacement.Played().front().pitch, 1.25f);
     EXPECT_EQ(replacement.Played().front().volume, 0.5f);
-    EXPECT_EQ(device.Channel(1)->volume, 1.0f) << "the old device is no longer told anything";
-    EXPECT_THAT(device.Played(), SizeIs(1));
+    EXPECT_EQ(device.Channel(1), nullptr) << "the old device had the channel back when it was replaced";
+    EXPECT_THAT(device.Played(), SizeIs(1)) << "and is told nothing more";
     runtime.SetAudioDevice(&device);
 }
 

@@ -161,6 +161,41 @@ TEST(AudioSynthTest, NoiseIsTheSameForTheSameSeedAndDiffersForAnother) {
     EXPECT_NE(Synthesize(noise).samples, first.samples);
 }
 
+TEST(AudioSynthTest, AJobMadeInPiecesGivesTheSamplesSynthesizeDoes) {
+    SynthSound sound;
+    sound.sampleRate = 8000;
+    sound.loopSeconds = 2.0f;
+    sound.layers = {{.wave = Waveform::Noise, .duration = 0.5f, .delay = 1.8f, .lowPass = 900.0f},
+                    {.wave = Waveform::Saw, .frequency = 200.0f, .duration = 1.0f, .delay = 0.4f},
+                    {.wave = Waveform::Noise, .duration = 0.3f, .volume = 0.2f},
+                    {.wave = Waveform::Saw, .frequency = 200.0f, .duration = 1.0f, .delay = 1.7f}};
+    SynthJob job(sound);
+    int steps = 0;
+    while (job.Step()) ++steps;
+    EXPECT_TRUE(job.Done());
+    EXPECT_GT(steps, 3) << "a layer a step, then the conversion";
+    EXPECT_FALSE(job.Step());
+    const PcmAudio made = job.Finish();
+    EXPECT_EQ(made.samples, Synthesize(sound).samples) << "noise goes on where the last layer left it";
+
+    // The last layer is the second again, later: mixed in again, it sounds as it would made alone,
+    // its end wrapped round to the start.
+    SynthSound again = sound;
+    again.layers = {sound.layers.back()};
+    const PcmAudio alone = Synthesize(again);
+    sound.layers.pop_back();
+    const PcmAudio without = Synthesize(sound);
+    int furthest = 0;
+    for (std::size_t i = 0; i < made.samples.size(); ++i) {
+        furthest = std::max(furthest, std::abs(made.samples[i] - without.samples[i] - alone.samples[i]));
+    }
+    EXPECT_LE(furthest, 2) << "no more than the rounding of three sums";
+    EXPECT_GT(RmsBetween(alone, 0.0, 0.7), 0.1);
+
+    SynthJob music(SynthSound{.layers = {{.duration = 0.5f, .delay = 200.0f}}});
+    EXPECT_DOUBLE_EQ(music.Finish().Seconds(), 200.5) << "a layer may start far into a piece of music";
+}
+
 TEST(AudioSynthTest, ValuesOutOfRangeAreClampedNotObeyed) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     SynthSound wild;

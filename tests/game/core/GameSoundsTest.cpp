@@ -60,17 +60,28 @@ TEST_F(GameSoundsTest, EveryNamedSoundAndTheClickLoadAndSoundCleanly) {
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
 }
 
-TEST_F(GameSoundsTest, TheMusicLoopsWithoutASeamAndSitsUnderTheEffects) {
-    const Engine::AudioClip* music = Engine::Resources::Load<Engine::AudioClip>("AmbientLoopClip");
-    ASSERT_NE(music, nullptr);
-    EXPECT_NEAR(music->Length(), 8.0, 1e-9);
-    const auto samples = music->Samples();
-    double steps = 0.0;
-    for (std::size_t i = 1; i < samples.size(); ++i) steps += std::abs(samples[i] - samples[i - 1]);
-    const double meanStep = steps / static_cast<double>(samples.size() - 1);
-    EXPECT_LT(std::abs(samples.front() - samples.back()), 2.0 * meanStep)
-        << "the end runs on into the start like any other two samples";
-    EXPECT_LT(Peak(samples), 32767 / 2);
+TEST_F(GameSoundsTest, EachThemeLastsAMinuteWithoutRepeatingLoopsWithoutASeamAndSitsUnderTheEffects) {
+    for (const char* name : {"MenuThemeClip", "FightThemeClip"}) {
+        SCOPED_TRACE(name);
+        const Engine::AudioClip* music = Engine::Resources::Load<Engine::AudioClip>(name);
+        ASSERT_NE(music, nullptr) << (log.Lines().empty() ? "" : log.Lines().back().text);
+        EXPECT_GE(music->Length(), 60.0);
+        const auto samples = music->Samples();
+        double steps = 0.0;
+        for (std::size_t i = 1; i < samples.size(); ++i) steps += std::abs(samples[i] - samples[i - 1]);
+        const double meanStep = steps / static_cast<double>(samples.size() - 1);
+        EXPECT_LT(std::abs(samples.front() - samples.back()), 2.0 * meanStep)
+            << "the end runs on into the start like any other two samples";
+        EXPECT_LT(Peak(samples), 32767 / 2);
+
+        const auto stretch = static_cast<std::size_t>(8 * music->SampleRate());
+        const auto first = samples.subspan(0, stretch);
+        for (std::size_t start = stretch; start + stretch <= samples.size(); start += stretch) {
+            EXPECT_FALSE(std::equal(first.begin(), first.end(), samples.begin() + static_cast<long>(start)))
+                << "eight seconds at " << start / music->SampleRate() << " s repeat the first";
+        }
+    }
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 0u) << "every field of the scores is read";
 }
 
 } // namespace

@@ -278,6 +278,41 @@ TEST_F(OpenAlAudioDeviceTest, TwoDevicesKeepTheirSoundsApart) {
     EXPECT_TRUE(device->IsPlaying(here));
 }
 
+TEST_F(OpenAlAudioDeviceTest, ALongClipWaitsForItsSamplesMadeAPieceAFrameAndThenPlays) {
+    SynthSound sound;
+    sound.sampleRate = Rate;
+    // Each layer a little shorter than the one before, so that none is the same as one made already.
+    for (int i = 0; i < MostSynthLayers; ++i) {
+        sound.layers.push_back(
+            {.frequency = 440.0f, .duration = 25.0f - 0.01f * i, .volume = 0.5f / MostSynthLayers});
+    }
+    const auto piece = MakeSynthClip("Piece", sound);
+    const AudioChannelId music = device->CreateChannel();
+    const AudioChannelId held = device->CreateChannel();
+    device->SetLoop(music, true);
+    device->Play(music, *piece);
+    device->Play(held, *piece);
+    device->SetPaused(held, true);
+    ASSERT_FALSE(piece->HasSamples()) << "more than a slice of synthesis, so this test tells nothing";
+    EXPECT_TRUE(device->IsPlaying(music)) << "playing as far as the game can tell";
+    EXPECT_FALSE(device->IsPlaying(held));
+    EXPECT_LT(RenderRms(*device, 0.05), Silence);
+
+    int frames = 0;
+    while (!piece->HasSamples() && frames < 10000) {
+        device->Update();
+        ++frames;
+    }
+    EXPECT_GT(frames, 1);
+    device->Update();
+    Settle(*device);
+    EXPECT_NEAR(RenderRms(*device, 0.2), 0.354, 0.02) << "the loop sounds, the paused one does not";
+    EXPECT_TRUE(device->IsPlaying(music));
+    EXPECT_FALSE(device->IsPlaying(held));
+    device->SetPaused(held, false);
+    EXPECT_TRUE(device->IsPlaying(held));
+}
+
 TEST(OpenAlAudioDeviceOpenTest, TheDefaultDeviceIsUsableOrAbsent) {
     // With no sound card, as on build machines, Open gives null (and the app runs silent) rather than
     // failing; where there is one, the device it gives has voices.
