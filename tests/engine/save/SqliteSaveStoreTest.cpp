@@ -17,6 +17,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <thread>
 #include <vector>
@@ -748,8 +749,9 @@ TEST_F(SqliteSaveStoreTest, TheSizeIsJudgedInThePagesTheHeaderNames) {
     }
 }
 
-// A rollback journal beside file as a transaction leaves it once it has written the database but before it
-// has deleted the journal, the moment a kill makes it hot: no page held, and the size the file had before.
+// A rollback journal beside file as a transaction leaves it once it has written the database but not yet
+// deleted the journal, which a kill then leaves hot: SQLite's journal header alone (no page, as a new file's
+// first transaction journals none), naming the pages the file had before.
 void WriteHotJournal(const fs::path& file, std::uint32_t pagesBefore) {
     std::string header(512, '\0');
     const auto put = [&](std::size_t offset, std::uint32_t value) {
@@ -767,24 +769,28 @@ void WriteHotJournal(const fs::path& file, std::uint32_t pagesBefore) {
 
 // SQLite plays back a hot journal as it first reads the file, cutting off the pages the transaction that
 // left it had added. A new file killed in its first transaction (switching to the log) is a whole page long,
-// of which nothing ever committed: a new save, not a damaged one. What the journal makes up is judged as
-// before: a committed file cut short is damage, though the playback fills its end with zeros.
+// of which nothing ever committed: a new save, not a damaged one, unless a last good copy stands beside it,
+// as for any empty file. What the playback makes up is judged as before: a committed file cut short is
+// damage, though the playback fills its end with zeros.
 TEST_F(SqliteSaveStoreTest, WhatAHotJournalRollsBackIsNotDamageButWhatItMakesUpIs) {
     const auto pagesOf = [](const fs::path& saved) {
         return static_cast<std::uint32_t>(fs::file_size(saved) / 4096);
+    };
+    // The page a new file's first transaction writes, as it stands when the journal is still hot.
+    const auto makeHalfMadeFile = [](const fs::path& saved) {
+        fs::remove(saved);
+        EXPECT_EQ(RawDatabase(saved).Exec("PRAGMA journal_mode = WAL"), "");
+        EXPECT_EQ(fs::file_size(saved), 4096u);
+        WriteHotJournal(saved, 0);
     };
     const struct {
         const char* state;
         std::function<void(const fs::path&)> make;
         int keptValues;
         const char* damage;
+        std::string_view notice;
     } cases[] = {
-        {"a new file killed in its first transaction",
-         [](const fs::path& saved) {
-             RawDatabase(saved).Exec("PRAGMA journal_mode = WAL");
-             WriteHotJournal(saved, 0);
-         },
-         0, nullptr},
+        {"a new file killed in its first transaction", makeHalfMadeFile, 0, nullptr, {}},
         {"a save killed in a transaction that had grown it",
          [&](const fs::path& saved) {
              WriteRealSave(300);
@@ -792,7 +798,9 @@ TEST_F(SqliteSaveStoreTest, WhatAHotJournalRollsBackIsNotDamageButWhatItMakesUpI
              fs::resize_file(saved, fs::file_size(saved) + 2 * 4096);
              WriteHotJournal(saved, pages);
          },
-         300, nullptr},
+         300,
+         nullptr,
+         {}},
         {"a save cut short beside a hot journal",
          [&](const fs::path& saved) {
              WriteRealSave(3000);
@@ -800,7 +808,13 @@ TEST_F(SqliteSaveStoreTest, WhatAHotJournalRollsBackIsNotDamageButWhatItMakesUpI
              fs::resize_file(saved, (pages / 2) * 4096);
              WriteHotJournal(saved, pages);
          },
-         0, "does not match its"},
+         0, "does not match its", LostNotice},
+        {"a new file killed in its first transaction beside a last good copy",
+         [&](const fs::path& saved) {
+             WriteRealSave(10, true);
+             makeHalfMadeFile(saved);
+         },
+         10, "(it is empty)", RestoredNotice},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.state);
@@ -827,7 +841,7 @@ TEST_F(SqliteSaveStoreTest, WhatAHotJournalRollsBackIsNotDamageButWhatItMakesUpI
             EXPECT_EQ(moved.size(), 1u);
             ASSERT_EQ(log.Lines().size(), 1u);
             EXPECT_NE(log.Lines()[0].text.find(test.damage), std::string::npos) << log.Lines()[0].text;
-            EXPECT_EQ(store->TakePlayerNotices(), std::vector<std::string>{std::string(LostNotice)});
+            EXPECT_EQ(store->TakePlayerNotices(), std::vector<std::string>{std::string(test.notice)});
         }
 
         store->SetInt("fresh", 1);
