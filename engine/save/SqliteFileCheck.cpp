@@ -2,6 +2,7 @@
 
 #include "engine/save/SaveRowChecksum.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -72,20 +73,29 @@ bool CheckHeader(const MainFile& main, OpenProblem& problem) {
 // pages themselves; the size tells. Not while the log holds frames: a checkpoint cut short leaves the file
 // any size, and the log still holds every page it was writing, which SQLite's recovery reads in their
 // place; the integrity check then judges the whole.
-bool CheckSize(sqlite3* db, const MainFile& main, bool walHasFrames, OpenProblem& problem) {
+//
+// Reading the page count first plays back a rollback journal that a transaction killed before its commit
+// left hot: the first one of a new file, which switches it to the log, or a refresh of the last good copy.
+// The playback cuts off the pages that transaction had added, none of which ever committed; a new file's
+// first transaction leaves a whole page of them, and SQLite then reads the file as empty. So the size that
+// counts is the one after the playback, and `main` becomes the file as it is then. The size found before
+// still counts where it was smaller: the playback makes up the missing end of a file cut short with zeros.
+bool CheckSize(sqlite3* db, MainFile& main, bool walHasFrames, OpenProblem& problem) {
     if (walHasFrames) return true;
     std::string message;
     long long pageCount = 0;
     const int rc = Run(db, "PRAGMA page_count", &message,
                        [&](sqlite3_stmt* row) { pageCount = sqlite3_column_int64(row, 0); });
     if (rc != SQLITE_OK) return Fail(problem, rc, message);
+    const std::optional<long long> foundSize = main.size;
+    main = ReadMainFile(db);
     // The page size as the header gives it (1 standing for 65536), which is the one SQLite uses once it
     // has read the file, as page_count just did; it refuses a header whose size is not a valid one.
     const long long headerPageSize = static_cast<long long>(main.header[16]) << 8 | main.header[17];
     const long long pageSize = !IsSqliteHeader(main) ? 0 : headerPageSize == 1 ? 65536 : headerPageSize;
 
-    if (!main.size || pageSize <= 0) return true;
-    const long long size = *main.size;
+    if (!main.size || !foundSize || pageSize <= 0) return true;
+    const long long size = std::min(*main.size, *foundSize);
     const std::string sizeText = std::to_string(size) + " bytes";
     if (size % pageSize != 0) {
         return Fail(problem, SQLITE_CORRUPT,
@@ -186,7 +196,7 @@ std::string_view ColumnView(sqlite3_stmt* statement, int column) {
 bool CheckSaveFile(sqlite3* db, bool walHasFrames, OpenProblem& problem, CheckedFile& checked,
                    const SaveRowReader& onRow) {
     checked = CheckedFile();
-    const MainFile main = ReadMainFile(db);
+    MainFile main = ReadMainFile(db);
     if (!CheckHeader(main, problem) || !CheckSize(db, main, walHasFrames, problem)) return false;
 
     std::string message;

@@ -56,7 +56,8 @@ struct SaveRow {
 using SaveRowReader = std::function<void(const SaveRow&)>;
 
 // True when the file behind db can be used: its header names a file format SQLite 3 reads, its size is
-// exactly the pages it declares (unless a write-ahead log holds frames to add to it), it passes PRAGMA
+// exactly the pages it declares once SQLite has played back a rollback journal left beside it, and was no
+// smaller before (unless a write-ahead log holds frames to add to it), it passes PRAGMA
 // integrity_check, it holds the save table or nothing at all, and every row with a checksum matches it.
 // `walHasFrames` says whether a non-empty -wal lay beside it before it was opened. With `onRow`, the pass
 // that checks the rows hands each of them over as well, so that a caller reading the values needs no

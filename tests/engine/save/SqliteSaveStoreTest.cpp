@@ -7,14 +7,17 @@
 #include "tests/support/SystemAbilities.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <thread>
 #include <vector>
@@ -743,6 +746,109 @@ TEST_F(SqliteSaveStoreTest, TheSizeIsJudgedInThePagesTheHeaderNames) {
             log.Lines()[0].text.find("is not a whole number of " + std::to_string(pageSize) + "-byte pages"),
             std::string::npos)
             << log.Lines()[0].text;
+    }
+}
+
+// A rollback journal beside file as a transaction leaves it once it has written the database but not yet
+// deleted the journal, which a kill then leaves hot: SQLite's journal header alone (no page, as a new file's
+// first transaction journals none), naming the pages the file had before.
+void WriteHotJournal(const fs::path& file, std::uint32_t pagesBefore) {
+    std::string header(512, '\0');
+    const auto put = [&](std::size_t offset, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+            header[offset + static_cast<std::size_t>(i)] = static_cast<char>(value >> (24 - 8 * i));
+    };
+    put(0, 0xd9d505f9);
+    put(4, 0x20a163d7);
+    put(12, 0x58f5a4a7); // the nonce of the page checksums; no page follows to need it
+    put(16, pagesBefore);
+    put(20, 512);
+    put(24, 4096);
+    WriteBytes(file.string() + "-journal", header);
+}
+
+// SQLite plays back a hot journal as it first reads the file, cutting off the pages the transaction that
+// left it had added. A new file killed in its first transaction (switching to the log) is a whole page long,
+// of which nothing ever committed: a new save, not a damaged one, unless a last good copy stands beside it,
+// as for any empty file. What the playback makes up is judged as before: a committed file cut short is
+// damage, though the playback fills its end with zeros.
+TEST_F(SqliteSaveStoreTest, WhatAHotJournalRollsBackIsNotDamageButWhatItMakesUpIs) {
+    const auto pagesOf = [](const fs::path& saved) {
+        return static_cast<std::uint32_t>(fs::file_size(saved) / 4096);
+    };
+    // The page a new file's first transaction writes, as it stands when the journal is still hot.
+    const auto makeHalfMadeFile = [](const fs::path& saved) {
+        fs::remove(saved);
+        EXPECT_EQ(RawDatabase(saved).Exec("PRAGMA journal_mode = WAL"), "");
+        EXPECT_EQ(fs::file_size(saved), 4096u);
+        WriteHotJournal(saved, 0);
+    };
+    const struct {
+        const char* state;
+        std::function<void(const fs::path&)> make;
+        int keptValues;
+        const char* damage;
+        std::string_view notice;
+    } cases[] = {
+        {"a new file killed in its first transaction", makeHalfMadeFile, 0, nullptr, {}},
+        {"a save killed in a transaction that had grown it",
+         [&](const fs::path& saved) {
+             WriteRealSave(300);
+             const std::uint32_t pages = pagesOf(saved);
+             fs::resize_file(saved, fs::file_size(saved) + 2 * 4096);
+             WriteHotJournal(saved, pages);
+         },
+         300,
+         nullptr,
+         {}},
+        {"a save cut short beside a hot journal",
+         [&](const fs::path& saved) {
+             WriteRealSave(3000);
+             const std::uint32_t pages = pagesOf(saved);
+             fs::resize_file(saved, (pages / 2) * 4096);
+             WriteHotJournal(saved, pages);
+         },
+         0, "does not match its", LostNotice},
+        {"a new file killed in its first transaction beside a last good copy",
+         [&](const fs::path& saved) {
+             WriteRealSave(10, true);
+             makeHalfMadeFile(saved);
+         },
+         10, "(it is empty)", RestoredNotice},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.state);
+        fs::remove_all(folder.Path());
+        fs::create_directories(folder.Path());
+        test.make(file);
+        ASSERT_TRUE(fs::exists(file.string() + "-journal"));
+        ASSERT_EQ(fs::file_size(file) % 4096, 0u);
+        log.Clear();
+
+        auto store = Open();
+        EXPECT_TRUE(store->IsPersistent());
+        EXPECT_EQ(store->HasKey("progress.level.0.best_time"), test.keptValues > 0);
+        if (test.keptValues > 0) {
+            EXPECT_EQ(store->GetInt("progress.level." + std::to_string(test.keptValues - 1) + ".best_time"),
+                      test.keptValues - 1);
+        }
+        const std::vector<fs::path> moved = FilesStartingWith(folder.Path(), "save.db.damaged-");
+        if (test.damage == nullptr) {
+            EXPECT_TRUE(moved.empty());
+            EXPECT_TRUE(log.Lines().empty()) << log.Lines()[0].text;
+            EXPECT_TRUE(store->TakePlayerNotices().empty());
+        } else {
+            EXPECT_EQ(moved.size(), 1u);
+            ASSERT_EQ(log.Lines().size(), 1u);
+            EXPECT_NE(log.Lines()[0].text.find(test.damage), std::string::npos) << log.Lines()[0].text;
+            EXPECT_EQ(store->TakePlayerNotices(), std::vector<std::string>{std::string(test.notice)});
+        }
+
+        store->SetInt("fresh", 1);
+        ASSERT_TRUE(store->Save());
+        store.reset();
+        EXPECT_EQ(RawDatabase(file).QueryText("PRAGMA journal_mode"), "wal") << "the file asks for the log";
+        EXPECT_EQ(Open()->GetInt("fresh"), 1);
     }
 }
 
