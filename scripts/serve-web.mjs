@@ -89,7 +89,15 @@ export async function sendSiteFile(root, path, request, response) {
 export function serve(folder, port = 0) {
   const root = resolve(folder);
   const server = createServer(async (request, response) => {
-    const path = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname);
+    let path;
+    try {
+      path = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname);
+    } catch {
+      // A malformed escape would otherwise reject this handler's promise and stop the server.
+      response.writeHead(400, { "Content-Type": "text/plain; charset=utf-8" });
+      response.end("The request's path is not valid URL encoding.\n");
+      return;
+    }
     await sendSiteFile(root, path, request, response);
   });
   return new Promise((done) => server.listen(port, "127.0.0.1", () => done(server)));

@@ -56,7 +56,7 @@ test("every file is sent compressed as the browser allows, and decodes to the fi
   }
 });
 
-test("hashed files are kept for good, the page and its scripts are revalidated, and nothing outside is served", async () => {
+test("hashed files are kept for good, the page and its scripts are revalidated, and nothing outside or malformed is served", async () => {
   const names = await builtFiles();
   const hashed = names.filter((name) => /^fendra\.[0-9a-f]{16}\.(js|wasm|data)$/.test(name));
   assert.equal(hashed.length, 3, `the game's three files carry their hash: ${names.join(" ")}`);
@@ -69,6 +69,8 @@ test("hashed files are kept for good, the page and its scripts are revalidated, 
   }
   assert.equal((await get("missing.js")).status, 404);
   assert.equal((await get("..%2f..%2fCMakeCache.txt")).status, 403);
+  assert.equal((await get("%E0%A4%A")).status, 400, "a malformed escape is refused");
+  assert.equal((await get("index.html")).status, 200, "and the server goes on");
 });
 
 test("the site names no folder of the checkout or the build it was made in, and its manifest's icons are there", async () => {
