@@ -75,7 +75,17 @@ TextAtlasLoad TextAtlas::Load(const std::filesystem::path& fontFile) {
     stbtt_PackEnd(&context);
     if (!fitted) return {nullptr, "the glyphs of " + name + " do not fit the text bitmap"};
 
-    const glm::vec2 size(FirstBitmapSize);
+    // The packer fills the bitmap from the top; the rows below the lowest glyph are cut off, so that a
+    // font cut down to a few characters costs memory for those alone, here and in the texture.
+    // A whole number of 32-row bands halves exactly down to the texture's smallest copy.
+    int usedRows = 0;
+    for (const stbtt_packedchar& glyph : packed) usedRows = std::max(usedRows, static_cast<int>(glyph.y1));
+    constexpr int Band = 32;
+    atlas->_bitmapSize.y = std::min(FirstBitmapSize.y, (usedRows + Padding + Band - 1) / Band * Band);
+    atlas->_bitmap.resize(static_cast<std::size_t>(atlas->_bitmapSize.x * atlas->_bitmapSize.y));
+    atlas->_bitmap.shrink_to_fit();
+
+    const glm::vec2 size(atlas->_bitmapSize);
     for (std::size_t i = 0; i < codepoints.size(); ++i) {
         const stbtt_packedchar& glyph = packed[i];
         atlas->_glyphs[static_cast<char32_t>(codepoints[i])] = {

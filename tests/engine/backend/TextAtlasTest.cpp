@@ -135,6 +135,9 @@ TEST(BundledFaces, EachFaceBakesInkedGlyphsAndKernsItsPairs) {
         EXPECT_GT(std::count_if(bitmap.begin(), bitmap.end(), [](unsigned char c) { return c > 128; }), 10000)
             << file;
         EXPECT_LT(atlas.LineWidth("AV", 100), atlas.LineWidth("A", 100) + atlas.LineWidth("V", 100)) << file;
+        EXPECT_LE(atlas.BitmapSize().y, atlas.BitmapSize().x / 2)
+            << file << ": rows below the glyphs are cut";
+        EXPECT_EQ(atlas.BitmapSize().y % 32, 0) << file << ": its smaller copies halve exactly";
         std::vector<GlyphQuad> quads;
         atlas.Layout("\u00ab Dodge! \u00bb", 40, {0, 0}, {0, 0}, {0, 0}, quads);
         std::vector<GlyphQuad> question;
