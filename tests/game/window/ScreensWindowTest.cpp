@@ -3,24 +3,15 @@
 // bars, cards) keep apart and on the screen. With FENDRA_SCREENSHOT_DIR set, each page is saved there as
 // "<page>-<width>x<height>.png" for a person to look at.
 
-#include "engine/backend/render/BundledFonts.h"
-#include "engine/backend/render/GlRenderer.h"
-#include "engine/backend/render/Screenshot.h"
-#include "engine/backend/render/TextAtlas.h"
-#include "engine/backend/window/SdlWindow.h"
-#include "engine/render/RenderView.h"
-#include "engine/save/MemorySaveStore.h"
 #include "engine/time/Time.h"
-#include "engine/ui/CanvasDrawList.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/modules/ask/AskManager.h"
 #include "framework/ui/animation/AnimateItemIdle.h"
 #include "framework/ui/menu/Menu.h"
 #include "framework/ui/menu/MenuManager.h"
-#include "game/scenes/GameScenes.h"
 #include "game/ui/FirstTimeHints.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/game/window/GameWindowFixture.h"
 
 #include <algorithm>
 #include <array>
@@ -61,48 +52,11 @@ struct Box {
     }
 };
 
-class ScreensWindowTest : public Fendra::Testing::RuntimeFixture {
+class ScreensWindowTest : public Fendra::Testing::GameWindowFixture {
 protected:
-    static void SetUpTestSuite() {
-        const Engine::Backend::FontFiles fonts = Engine::Backend::BundledFonts();
-        for (std::size_t face = 0; face < fonts.size(); ++face)
-            atlases[face] = std::move(Engine::Backend::TextAtlas::Load(fonts[face]).atlas);
-    }
-
-    // A window of each size in turn: the offscreen driver keeps a window's first framebuffer size.
-    static bool OpenWindow(glm::ivec2 size) {
-        if (window && openedSize == size) return true;
-        renderer.reset();
-        window.reset();
-        Engine::Backend::WindowSettings settings;
-        settings.size = size;
-        settings.vsync = false;
-        Engine::Backend::WindowOpenResult opened = Engine::Backend::SdlWindow::Open(settings);
-        if (!opened.window) {
-            openError = opened.error.value_or("");
-            return false;
-        }
-        window = std::move(opened.window);
-        openedSize = size;
-        renderer = std::make_unique<Engine::Backend::GlRenderer>(Engine::Backend::BundledFonts());
-        return true;
-    }
-    static void TearDownTestSuite() {
-        renderer.reset();
-        window.reset();
-        for (auto& atlas : atlases) atlas.reset();
-    }
-
     void SetUp() override {
-        for (const auto& atlas : atlases) ASSERT_TRUE(atlas);
         // The first-time hints over the fight have tests of their own; seen, they stay off the pages.
-        for (const char* hint : {"HintTapToPunchSeen", "HintDodgeSeen", "HintTimingZoneSeen"})
-            store.SetBool(std::string("SaveItemKeyBool") + hint, true);
-        runtime.SetSaveStore(&store);
-        Fendra::Scenes::AddGameScenes(runtime.Scenes());
-        runtime.Scenes().LoadScene(0);
-        // The splash loads the game scene and fades away.
-        RunFrames(90);
+        LoadGame();
         ASSERT_NE(MenuManager::Instance(), nullptr);
     }
 
@@ -121,13 +75,9 @@ protected:
         return items;
     }
 
-    // Where the glyphs of a text item fall, as the renderer places them.
     static Box TextBox(const CanvasDrawItem& item) {
-        const Engine::Backend::TextAtlas& atlas = *atlases[static_cast<std::size_t>(item.face)];
-        const glm::vec2 size{atlas.LineWidth(item.text, item.fontSize), atlas.LineHeight(item.fontSize)};
-        const glm::vec2 room = item.max - item.min - size;
-        const glm::vec2 min = item.min + room * item.alignment;
-        return {min, min + size};
+        const auto [min, max] = GlyphsBox(item);
+        return {min, max};
     }
 
     void ExpectLabelsFitAndKeepApart(const std::vector<CanvasDrawItem>& items) const {
@@ -201,25 +151,12 @@ protected:
         runtime.SetScreenSize(drawable);
         // The pages shown anew pop their items in again.
         RunFrames(EntranceFrames);
-        std::vector<CanvasDrawItem> items;
-        Engine::BuildCanvasDrawList(runtime.Scenes(), drawable, items);
-        Engine::RenderView view;
-        Engine::GatherRenderView(runtime.Scenes(), view);
-        renderer->Render(view, items, drawable);
-        const Engine::Backend::Image image = Engine::Backend::CaptureFrame(drawable);
-        window->SwapBuffers();
+        const Engine::Backend::Image image = RenderWithInterface();
         const auto error =
             Engine::Backend::SavePng(image, std::string(folder) + "/" + name + "-" + std::to_string(size.x) +
                                                 "x" + std::to_string(size.y) + ".png");
         EXPECT_FALSE(error) << *error;
     }
-
-    Engine::MemorySaveStore store;
-    static inline std::unique_ptr<Engine::Backend::SdlWindow> window;
-    static inline std::unique_ptr<Engine::Backend::GlRenderer> renderer;
-    static inline std::array<std::unique_ptr<Engine::Backend::TextAtlas>, Engine::FontFaceCount> atlases;
-    static inline std::string openError;
-    static inline glm::ivec2 openedSize{0};
 };
 
 TEST_F(ScreensWindowTest, EveryPageHoldsItsLabelsInTheirBoxesApartAtEachScreenSize) {

@@ -3,29 +3,16 @@
 // at every pixel of the text's box, on each page at the usual screen shapes. Texts under a page's
 // backdrop (the dim over the fight) are not read and are not checked.
 
-#include "engine/backend/render/BundledFonts.h"
-#include "engine/backend/render/GlRenderer.h"
-#include "engine/backend/render/Screenshot.h"
-#include "engine/backend/render/TextAtlas.h"
-#include "engine/backend/window/SdlWindow.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/RenderView.h"
-#include "engine/save/MemorySaveStore.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasDrawList.h"
 #include "framework/ui/menu/Menu.h"
 #include "framework/ui/menu/MenuManager.h"
-#include "game/scenes/GameScenes.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/game/window/GameWindowFixture.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
-#include <iomanip>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,28 +28,6 @@ constexpr glm::ivec2 Sizes[] = {{540, 960}, {390, 844}, {768, 1024}, {1024, 768}
 // Long enough for every item of a page to pop in and a notification to slide down.
 constexpr int EntranceFrames = 60;
 
-double Channel(double value) {
-    const double c = value / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double Luminance(glm::dvec3 rgb) {
-    return 0.2126 * Channel(rgb.r) + 0.7152 * Channel(rgb.g) + 0.0722 * Channel(rgb.b);
-}
-
-double Contrast(glm::dvec3 a, glm::dvec3 b) {
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-std::string Hex(glm::dvec3 rgb) {
-    std::ostringstream text;
-    text << std::hex << std::setfill('0') << '#';
-    for (int i = 0; i < 3; ++i) text << std::setw(2) << static_cast<int>(std::lround(rgb[i]));
-    return text.str();
-}
-
 struct Moment {
     const char* name;
     // The pages shown together, back to front.
@@ -71,47 +36,10 @@ struct Moment {
     std::function<void()> then;
 };
 
-class TextContrastTest : public Fendra::Testing::RuntimeFixture {
+class TextContrastTest : public Fendra::Testing::GameWindowFixture {
 protected:
-    static void SetUpTestSuite() {
-        const Engine::Backend::FontFiles fonts = Engine::Backend::BundledFonts();
-        for (std::size_t face = 0; face < fonts.size(); ++face)
-            atlases[face] = std::move(Engine::Backend::TextAtlas::Load(fonts[face]).atlas);
-    }
-    static void TearDownTestSuite() {
-        renderer.reset();
-        window.reset();
-        for (auto& atlas : atlases) atlas.reset();
-    }
-
-    // A window of each size in turn: the offscreen driver keeps a window's first framebuffer size.
-    static bool OpenWindow(glm::ivec2 size) {
-        if (window && openedSize == size) return true;
-        renderer.reset();
-        window.reset();
-        Engine::Backend::WindowSettings settings;
-        settings.size = size;
-        settings.vsync = false;
-        Engine::Backend::WindowOpenResult opened = Engine::Backend::SdlWindow::Open(settings);
-        if (!opened.window) {
-            openError = opened.error.value_or("");
-            return false;
-        }
-        window = std::move(opened.window);
-        openedSize = size;
-        renderer = std::make_unique<Engine::Backend::GlRenderer>(Engine::Backend::BundledFonts());
-        return true;
-    }
-
     void SetUp() override {
-        for (const auto& atlas : atlases) ASSERT_TRUE(atlas);
-        for (const char* hint : {"HintTapToPunchSeen", "HintDodgeSeen", "HintTimingZoneSeen"})
-            store.SetBool(std::string("SaveItemKeyBool") + hint, true);
-        runtime.SetSaveStore(&store);
-        Fendra::Scenes::AddGameScenes(runtime.Scenes());
-        runtime.Scenes().LoadScene(0);
-        // The splash loads the game scene and fades away.
-        RunFrames(90);
+        LoadGame();
         ASSERT_NE(MenuManager::Instance(), nullptr);
     }
 
@@ -121,24 +49,11 @@ protected:
         for (const std::string& name : names) registry.TryOpen(name, false, 0.0f, {});
     }
 
-    Engine::Backend::Image Render(const std::vector<CanvasDrawItem>& items, glm::ivec2 size) {
-        Engine::RenderView view;
-        Engine::GatherRenderView(runtime.Scenes(), view);
-        renderer->Render(view, items, size);
-        Engine::Backend::Image image = Engine::Backend::CaptureFrame(size);
-        window->SwapBuffers();
-        return image;
-    }
-
-    // Where the glyphs of a text item fall, as the renderer places them, in pixels from the bottom left.
+    // The pixels the glyphs of a text item cover, from the bottom left.
     static void TextBox(const CanvasDrawItem& item, glm::ivec2 size, glm::ivec2& min, glm::ivec2& max) {
-        const Engine::Backend::TextAtlas& atlas = *atlases[static_cast<std::size_t>(item.face)];
-        const glm::vec2 text{atlas.LineWidth(item.text, item.fontSize), atlas.LineHeight(item.fontSize)};
-        const glm::vec2 low = item.min + (item.max - item.min - text) * item.alignment;
-        min = glm::ivec2(glm::ceil(low));
-        max = glm::ivec2(glm::floor(low + text));
-        min = glm::clamp(min, glm::ivec2(0), size - 1);
-        max = glm::clamp(max, glm::ivec2(0), size - 1);
+        const auto [low, high] = GlyphsBox(item);
+        min = glm::clamp(glm::ivec2(glm::ceil(low)), glm::ivec2(0), size - 1);
+        max = glm::clamp(glm::ivec2(glm::floor(high)), glm::ivec2(0), size - 1);
     }
 
     // The worst contrast of each text drawn after the last backdrop that covers the whole screen.
@@ -157,7 +72,7 @@ protected:
         std::vector<CanvasDrawItem> behind;
         for (const CanvasDrawItem& item : items)
             if (item.kind != CanvasDrawItem::Kind::Text) behind.push_back(item);
-        const Engine::Backend::Image background = Render(behind, size);
+        const Engine::Backend::Image background = Render(behind);
         for (std::size_t i = front; i < items.size(); ++i) {
             const CanvasDrawItem& item = items[i];
             if (item.kind != CanvasDrawItem::Kind::Text || item.text.empty() || item.color.a <= 0.0f)
@@ -188,7 +103,7 @@ protected:
                     const glm::dvec3 under(background.At(x, y));
                     const double alpha = std::clamp(static_cast<double>(item.color.a), 0.0, 1.0);
                     const glm::dvec3 text = alpha * 255.0 * glm::dvec3(item.color) + (1.0 - alpha) * under;
-                    const double ratio = Contrast(text, under);
+                    const double ratio = Fendra::Testing::ContrastRatio(text, under);
                     if (ratio < worst) {
                         worst = ratio;
                         worstText = text;
@@ -197,16 +112,10 @@ protected:
                 }
             }
             EXPECT_GE(worst, MinimumContrast)
-                << "'" << item.text << "' in " << Hex(worstText) << " over " << Hex(worstBehind);
+                << "'" << item.text << "' in " << Fendra::Testing::HexColour(worstText) << " over "
+                << Fendra::Testing::HexColour(worstBehind);
         }
     }
-
-    Engine::MemorySaveStore store;
-    static inline std::unique_ptr<Engine::Backend::SdlWindow> window;
-    static inline std::unique_ptr<Engine::Backend::GlRenderer> renderer;
-    static inline std::array<std::unique_ptr<Engine::Backend::TextAtlas>, Engine::FontFaceCount> atlases;
-    static inline std::string openError;
-    static inline glm::ivec2 openedSize{0};
 };
 
 // The shop's first card bought with an empty purse: refused, with a notification.

@@ -2,26 +2,16 @@
 // 3:1 (relative luminance, as for non-text contrast) from the pixels just outside them, at every moment
 // of the bar's shrink and grow.
 
-#include "engine/backend/render/GlRenderer.h"
-#include "engine/backend/render/Screenshot.h"
-#include "engine/backend/window/SdlWindow.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/RenderView.h"
-#include "engine/save/MemorySaveStore.h"
-#include "engine/ui/CanvasDrawList.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/gameloop/GameManager.h"
-#include "game/scenes/GameScenes.h"
 #include "game/ui/PerfectClick.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/game/window/GameWindowFixture.h"
 
-#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
-#include <iomanip>
-#include <memory>
 #include <numbers>
 #include <sstream>
 #include <string>
@@ -40,28 +30,6 @@ constexpr float Reach = 2.5f;
 // Frames between looks at the bar over one shrink and grow.
 constexpr int FramesBetweenLooks = 6;
 
-double Channel(std::uint8_t value) {
-    const double c = value / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double Luminance(glm::u8vec3 rgb) {
-    return 0.2126 * Channel(rgb.r) + 0.7152 * Channel(rgb.g) + 0.0722 * Channel(rgb.b);
-}
-
-double Contrast(glm::u8vec3 a, glm::u8vec3 b) {
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-std::string Hex(glm::u8vec3 rgb) {
-    std::ostringstream text;
-    text << std::hex << std::setfill('0') << '#' << std::setw(2) << int{rgb.r} << std::setw(2) << int{rgb.g}
-         << std::setw(2) << int{rgb.b};
-    return text.str();
-}
-
 struct Worst {
     double ratio = 1e9;
     std::string where;
@@ -78,43 +46,12 @@ struct Edge {
     float outside;
 };
 
-class TimingBarContrastTest : public Fendra::Testing::RuntimeFixture {
+class TimingBarContrastTest : public Fendra::Testing::GameWindowFixture {
 protected:
     void SetUp() override {
-        // Seen, the first-time hints stay off the fight.
-        for (const char* hint : {"HintTapToPunchSeen", "HintDodgeSeen", "HintTimingZoneSeen"})
-            store.SetBool(std::string("SaveItemKeyBool") + hint, true);
-        runtime.SetSaveStore(&store);
-        Engine::Backend::WindowSettings settings;
-        settings.size = ScreenSize;
-        settings.vsync = false;
-        Engine::Backend::WindowOpenResult opened = Engine::Backend::SdlWindow::Open(settings);
-        ASSERT_TRUE(opened.window) << "no offscreen window: " << opened.error.value_or("");
-        window = std::move(opened.window);
-        renderer = std::make_unique<Engine::Backend::GlRenderer>(Engine::Backend::BundledFonts());
-        Fendra::Scenes::AddGameScenes(runtime.Scenes());
-        runtime.Scenes().LoadScene(0);
-        // The splash loads the game scene and fades away.
-        RunFrames(90);
+        ASSERT_TRUE(OpenWindow(ScreenSize)) << "no offscreen window: " << openError;
+        LoadGame();
         runtime.SetScreenSize(window->DrawableSize());
-    }
-
-    void TearDown() override {
-        renderer.reset();
-        window.reset();
-        RuntimeFixture::TearDown();
-    }
-
-    Engine::Backend::Image Frame() {
-        const glm::ivec2 drawable = window->DrawableSize();
-        std::vector<Engine::CanvasDrawItem> items;
-        Engine::BuildCanvasDrawList(runtime.Scenes(), drawable, items);
-        Engine::RenderView view;
-        Engine::GatherRenderView(runtime.Scenes(), view);
-        renderer->Render(view, items, drawable);
-        Engine::Backend::Image image = Engine::Backend::CaptureFrame(drawable);
-        window->SwapBuffers();
-        return image;
     }
 
     static float Radius(const Engine::GameObject& object) {
@@ -138,7 +75,8 @@ protected:
             std::pair<glm::ivec2, glm::u8vec3> seen;
             for (float radius = edge.from; radius <= edge.to; radius += 0.5f) {
                 const auto candidate = pixel(direction, radius);
-                const double candidateRatio = Contrast(candidate.second, behind);
+                const double candidateRatio =
+                    Fendra::Testing::ContrastRatio(glm::dvec3(candidate.second), glm::dvec3(behind));
                 if (candidateRatio > ratio) {
                     ratio = candidateRatio;
                     seen = candidate;
@@ -147,15 +85,11 @@ protected:
             if (ratio >= worst.ratio) continue;
             std::ostringstream where;
             where << edge.name << " at frame " << frame << ", pixel (" << seen.first.x << ", " << seen.first.y
-                  << ") of " << Hex(seen.second) << " against (" << out.x << ", " << out.y << ") of "
-                  << Hex(behind);
+                  << ") of " << Fendra::Testing::HexColour(glm::dvec3(seen.second)) << " against (" << out.x
+                  << ", " << out.y << ") of " << Fendra::Testing::HexColour(glm::dvec3(behind));
             worst = {ratio, where.str()};
         }
     }
-
-    Engine::MemorySaveStore store;
-    std::unique_ptr<Engine::Backend::SdlWindow> window;
-    std::unique_ptr<Engine::Backend::GlRenderer> renderer;
 };
 
 TEST_F(TimingBarContrastTest, TheBarAndItsZoneStandOutFromWhatIsAroundThemThroughASuperPunch) {
@@ -181,7 +115,7 @@ TEST_F(TimingBarContrastTest, TheBarAndItsZoneStandOutFromWhatIsAroundThemThroug
         // Fully faded in: half seen, the bar is not what a player reads.
         if (bar->canvasGroup->Alpha() >= 1.0f) {
             ++looks;
-            const Engine::Backend::Image image = Frame();
+            const Engine::Backend::Image image = RenderWithInterface();
             const Engine::ElementRect on = bar->area->ScreenRect();
             const glm::vec2 centre = 0.5f * (on.min + on.max);
             // The bar's edge: its dark outer ring and the light one inside it.
