@@ -7,6 +7,8 @@
 //
 //     empty_window [SECONDS] [MULTISAMPLES]    (3 s without multisampling when not given)
 
+#include "bench/support/FourTriangles.h"
+
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <chrono>
@@ -22,25 +24,6 @@ constexpr int Width = 540;
 constexpr int Height = 960;
 constexpr double FramePeriod = 1.0 / 60.0;
 
-const char* const VertexShader = R"(#version 300 es
-layout(location = 0) in vec2 aPosition;
-void main() { gl_Position = vec4(aPosition, 0.0, 1.0); }
-)";
-
-const char* const FragmentShader = R"(#version 300 es
-precision mediump float;
-out vec4 fragColor;
-void main() { fragColor = vec4(0.95, 0.6, 0.2, 1.0); }
-)";
-
-// Four small triangles, one in each quarter of the screen.
-constexpr float Triangles[] = {
-    -0.7f, 0.3f,  -0.3f, 0.3f,  -0.5f, 0.7f,  // top left
-    0.3f,  0.3f,  0.7f,  0.3f,  0.5f,  0.7f,  // top right
-    -0.7f, -0.7f, -0.3f, -0.7f, -0.5f, -0.3f, // bottom left
-    0.3f,  -0.7f, 0.7f,  -0.7f, 0.5f,  -0.3f, // bottom right
-};
-
 double SecondsBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double>(to - from).count();
 }
@@ -54,8 +37,8 @@ GLuint Compile(GLenum kind, const char* source) {
 
 GLuint TriangleProgram() {
     const GLuint program = glCreateProgram();
-    glAttachShader(program, Compile(GL_VERTEX_SHADER, VertexShader));
-    glAttachShader(program, Compile(GL_FRAGMENT_SHADER, FragmentShader));
+    glAttachShader(program, Compile(GL_VERTEX_SHADER, FendraBench::FourTrianglesVertexShader));
+    glAttachShader(program, Compile(GL_FRAGMENT_SHADER, FendraBench::FourTrianglesFragmentShader));
     glLinkProgram(program);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -97,7 +80,8 @@ int main(int argc, char** argv) {
     glGenBuffers(1, &vertices);
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
-    glBufferData(GL_ARRAY_BUFFER, sizeof Triangles, Triangles, GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, sizeof FendraBench::FourTriangles, FendraBench::FourTriangles,
+                 GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
 

@@ -5,6 +5,8 @@
 // for each of the browser's animation frames as the game's loop runs. On its first frame it tells the
 // page it is up, as the game does, so that the page marks the first frame the same way for both.
 
+#include "bench/support/FourTriangles.h"
+
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <cstdio>
@@ -14,25 +16,6 @@ namespace {
 
 // The game's renderer's samples per pixel.
 constexpr int Multisamples = 4;
-
-const char* const VertexShader = R"(#version 300 es
-layout(location = 0) in vec2 aPosition;
-void main() { gl_Position = vec4(aPosition, 0.0, 1.0); }
-)";
-
-const char* const FragmentShader = R"(#version 300 es
-precision mediump float;
-out vec4 fragColor;
-void main() { fragColor = vec4(0.95, 0.6, 0.2, 1.0); }
-)";
-
-// Four small triangles, one in each quarter of the screen.
-constexpr float Triangles[] = {
-    -0.7f, 0.3f,  -0.3f, 0.3f,  -0.5f, 0.7f,  // top left
-    0.3f,  0.3f,  0.7f,  0.3f,  0.5f,  0.7f,  // top right
-    -0.7f, -0.7f, -0.3f, -0.7f, -0.5f, -0.3f, // bottom left
-    0.3f,  -0.7f, 0.7f,  -0.7f, 0.5f,  -0.3f, // bottom right
-};
 
 // clang-format off (the script is JavaScript, which it would take apart as C++)
 // The page around it may be a bare one, without the game's page hooks.
@@ -50,8 +33,8 @@ GLuint Compile(GLenum kind, const char* source) {
 
 GLuint TriangleProgram() {
     const GLuint program = glCreateProgram();
-    glAttachShader(program, Compile(GL_VERTEX_SHADER, VertexShader));
-    glAttachShader(program, Compile(GL_FRAGMENT_SHADER, FragmentShader));
+    glAttachShader(program, Compile(GL_VERTEX_SHADER, FendraBench::FourTrianglesVertexShader));
+    glAttachShader(program, Compile(GL_FRAGMENT_SHADER, FendraBench::FourTrianglesFragmentShader));
     glLinkProgram(program);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -140,7 +123,8 @@ int main() {
     glGenBuffers(1, &vertices);
     glBindVertexArray(page->vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
-    glBufferData(GL_ARRAY_BUFFER, sizeof Triangles, Triangles, GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, sizeof FendraBench::FourTriangles, FendraBench::FourTriangles,
+                 GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
     emscripten_set_main_loop_arg(StepFrame, page, 0, false);

@@ -12,6 +12,8 @@
 #include "engine/render/RenderView.h"
 #include "engine/save/MemorySaveStore.h"
 #include "engine/ui/CanvasDrawList.h"
+#include "framework/ui/menu/Menu.h"
+#include "framework/ui/menu/MenuManager.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/support/RuntimeFixture.h"
 
@@ -90,6 +92,13 @@ protected:
         runtime.Scenes().LoadScene(0);
         // The splash loads the game scene and fades away.
         RunFrames(90);
+    }
+
+    // Only the pages named, opened at once, back to front.
+    static void ShowPages(const std::vector<std::string>& names) {
+        auto& registry = *Vantor::UI::MenuSystem::MenuManager::Instance();
+        for (Vantor::UI::MenuSystem::Menu* menu : registry.Menus()) menu->SetActive(false, false, {});
+        for (const std::string& name : names) registry.TryOpen(name, false, 0.0f, {});
     }
 
     // The scene with `items` over it, drawn in the window and read back.

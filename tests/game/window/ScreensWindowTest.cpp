@@ -60,12 +60,6 @@ protected:
         ASSERT_NE(MenuManager::Instance(), nullptr);
     }
 
-    static void Show(const std::vector<std::string>& names) {
-        MenuManager& registry = *MenuManager::Instance();
-        for (Menu* menu : registry.Menus()) menu->SetActive(false, false, {});
-        for (const std::string& name : names) registry.TryOpen(name, false, 0.0f, {});
-    }
-
     // Once the page's items have entered.
     std::vector<CanvasDrawItem> DrawList(glm::ivec2 size) {
         runtime.SetScreenSize(size);
@@ -164,9 +158,9 @@ TEST_F(ScreensWindowTest, EveryPageHoldsItsLabelsInTheirBoxesApartAtEachScreenSi
         for (const Page& page : Pages) {
             SCOPED_TRACE(std::string(page.name) + " at " + std::to_string(size.x) + "x" +
                          std::to_string(size.y));
-            Show({page.menus.back()});
+            ShowPages({page.menus.back()});
             ExpectLabelsFitAndKeepApart(DrawList(size));
-            Show(page.menus);
+            ShowPages(page.menus);
             Save(page.name, size);
         }
     }
@@ -177,7 +171,7 @@ TEST_F(ScreensWindowTest, EveryPagesPiecesAndTheFightsDisplayKeepApartAndOnTheSc
         for (const Page& page : Pages) {
             SCOPED_TRACE(std::string(page.name) + " at " + std::to_string(size.x) + "x" +
                          std::to_string(size.y));
-            Show({page.menus.back()});
+            ShowPages({page.menus.back()});
             DrawList(size);
             ExpectBlocksApartAndOnScreen(page.menus.back(), size);
         }
@@ -218,7 +212,7 @@ TEST_F(ScreensWindowTest, EveryTouchAreaIsAtLeastAFingertipAcrossAtEachShape) {
         for (const Page& page : Pages) {
             SCOPED_TRACE(std::string(page.name) + " at " + std::to_string(size.x) + "x" +
                          std::to_string(size.y));
-            Show({page.menus.back()});
+            ShowPages({page.menus.back()});
             DrawList(size);
             const auto areas = TouchAreas(page.menus.back(), size);
             EXPECT_FALSE(areas.empty());
@@ -237,7 +231,7 @@ TEST_F(ScreensWindowTest, OnAScreenTurnedSidewaysTextsAndTouchAreasAreNoSmallerT
         for (const Page& page : Pages) {
             SCOPED_TRACE(std::string(page.name) + " at " + std::to_string(wide.x) + "x" +
                          std::to_string(wide.y));
-            Show({page.menus.back()});
+            ShowPages({page.menus.back()});
             const auto uprightTexts = TextSizes(DrawList(upright));
             const auto uprightAreas = TouchAreas(page.menus.back(), upright);
             const auto wideTexts = TextSizes(DrawList(wide));
@@ -264,7 +258,7 @@ TEST_F(ScreensWindowTest, EachPagesItemsPopInTurnWhenItOpensAlsoDuringAPause) {
     Engine::Time::SetTimeScale(0.0f);
     for (const char* name : {"Start", "Pause", "Win", "Lose", "Settings"}) {
         SCOPED_TRACE(name);
-        Show({name});
+        ShowPages({name});
         RunFrames(1);
         Menu* page = nullptr;
         ASSERT_TRUE(MenuManager::Instance()->TryGetMenu(name, page));
@@ -298,7 +292,7 @@ TEST_F(ScreensWindowTest, TheFirstTimeHintsFitAndKeepClearOfTheLabelsOfThePagesU
         for (const auto& moment : moments) {
             SCOPED_TRACE(std::string(moment.name) + " at " + std::to_string(size.x) + "x" +
                          std::to_string(size.y));
-            Show({moment.page});
+            ShowPages({moment.page});
             for (const auto* hint : moment.shown) ShowHint(*hint, true);
             ExpectLabelsFitAndKeepApart(DrawList(size));
             Save(moment.name, size);
@@ -309,7 +303,7 @@ TEST_F(ScreensWindowTest, TheFirstTimeHintsFitAndKeepClearOfTheLabelsOfThePagesU
 
 TEST_F(ScreensWindowTest, TheQuestionPopupFitsItsQuestionAndAnswers) {
     using namespace Vantor::Modules::AskSystem;
-    Show({"Game"});
+    ShowPages({"Game"});
     AskManager::Instance()->Ask(
         Question("Would you like to watch an Ad for 250 Diamonds?",
                  {QuestionAnswer("YES!", {0, 0, 1, 1}, {}), QuestionAnswer("NO!", {1, 0, 0, 1}, {})}),

@@ -43,12 +43,6 @@ protected:
         ASSERT_NE(MenuManager::Instance(), nullptr);
     }
 
-    static void Show(const std::vector<std::string>& names) {
-        MenuManager& registry = *MenuManager::Instance();
-        for (Menu* menu : registry.Menus()) menu->SetActive(false, false, {});
-        for (const std::string& name : names) registry.TryOpen(name, false, 0.0f, {});
-    }
-
     // The pixels the glyphs of a text item cover, from the bottom left.
     static void TextBox(const CanvasDrawItem& item, glm::ivec2 size, glm::ivec2& min, glm::ivec2& max) {
         const auto [low, high] = GlyphsBox(item);
@@ -146,7 +140,7 @@ TEST_F(TextContrastTest, EveryTextOfEveryPageStandsOutFromWhatIsBehindItAtEachSh
         for (const Moment& moment : moments) {
             SCOPED_TRACE(std::string(moment.name) + " at " + std::to_string(size.x) + "x" +
                          std::to_string(size.y));
-            Show(moment.menus);
+            ShowPages(moment.menus);
             if (moment.then) moment.then();
             ExpectTextsReadable(drawable);
         }
