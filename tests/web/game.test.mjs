@@ -198,7 +198,8 @@ test("the canvas fills the page at the screen's pixel density", async () => {
   const size = () => run.page.evaluate(() => { const c = document.getElementById("canvas"); return [c.width, c.height, c.clientWidth, c.clientHeight]; });
   assert.deepEqual(await size(), [800, 1600, 400, 800]);
   await run.page.setViewportSize({ width: 360, height: 720 });
-  await run.page.waitForTimeout(300);
+  // SDL sizes the canvas on the resize, the game refits it on its next frame.
+  await run.page.waitForFunction(() => document.getElementById("canvas").width === 720);
   assert.deepEqual(await size(), [720, 1440, 360, 720]);
   assert.deepEqual(run.errors, []);
   await context.close();
