@@ -225,7 +225,16 @@ test("on a screen of pixel ratio 3 the canvas draws 2 pixels to a CSS pixel, and
   };
   await pressed((x, y) => page.touchscreen.tap(x, y), { x: 487, y: 55 }, "Settings Button");
   await waitForTrace(run, (line) => line.type === "widget_state" && line.widget === "Settings" && line.state === "Active");
-  await pressed((x, y) => page.mouse.click(x, y), { x: 270, y: 680 }, "Close");
+  // A player's click spans frames: the pointer comes over the button, goes down, comes up.
+  const click = async (x, y) => {
+    for (const [act, event] of [[() => page.mouse.move(x, y), "pointer_move"], [() => page.mouse.down(), "pointer_down"]]) {
+      const from = run.trace.length;
+      await act();
+      await waitForTrace(run, (line, index) => index >= from && line.type === "input" && line.event === event);
+    }
+    await page.mouse.up();
+  };
+  await pressed(click, { x: 270, y: 680 }, "Close");
 
   await page.setViewportSize({ width: 360, height: 720 });
   await page.waitForFunction(() => document.getElementById("canvas").width === 720);
