@@ -2,8 +2,9 @@
 // bench/empty_window.cpp in the browser. An SDL2 window on the page's canvas with an OpenGL ES 3.0
 // (WebGL 2) context asked for as the game asks for its own, drawing four triangles a frame into a
 // framebuffer of as many samples as the game's renderer takes, resolved into the canvas, sized as the
-// game sizes it, one frame for each of the browser's animation frames as the game's loop runs. On its first frame it tells the
-// page it is up, as the game does, so that the page marks the first frame the same way for both.
+// game sizes it, one frame for each of the browser's animation frames as the game's loop runs. On its
+// first frame it tells the page it is up, as the game does, so that the page marks the first frame the
+// same way for both.
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
