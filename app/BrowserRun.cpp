@@ -12,6 +12,7 @@
 #include "engine/backend/loop/WindowLoop.h"
 #include "engine/backend/render/BundledFonts.h"
 #include "engine/backend/render/GlRenderer.h"
+#include "engine/backend/web/BrowserCanvas.h"
 #include "engine/backend/web/BrowserPage.h"
 #include "engine/backend/web/IdbfsFolder.h"
 #include "engine/backend/window/SdlWindow.h"
@@ -168,6 +169,8 @@ struct BrowserRun final : Vantor::Core::IActionEventListener {
     }
 
     void Frame() {
+        // Before anything reads the window's size: the page may have been resized since the last frame.
+        Engine::Backend::BrowserCanvas::Fit();
         if (!loop) {
             if (!saveFolder->Loaded()) return;
             if (!Start()) {

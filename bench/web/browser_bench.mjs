@@ -25,8 +25,8 @@ const runs = Number(runsText);
 const seconds = Number(secondsText);
 const LoadingCpuRate = 4;
 const FightCpuRates = [1, 4, 6];
-// What capping the render resolution would buy: the game alone on screens of the phone's size and
-// lower pixel ratios, the CPU slowed 4x.
+// The game alone on screens of the phone's size and lower pixel ratios, the CPU slowed 4x: at 2 it
+// draws as many pixels as on the phone, whose 3 it caps at 2; 1 shows what a lower cap would buy.
 const LowerPixelRatios = [2, 1];
 
 const median = (values) => {

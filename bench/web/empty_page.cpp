@@ -1,9 +1,10 @@
 // The least a page of the game's kind can cost, for bench/browser_bench.sh: the empty window of
 // bench/empty_window.cpp in the browser. An SDL2 window on the page's canvas with an OpenGL ES 3.0
 // (WebGL 2) context asked for as the game asks for its own, drawing four triangles a frame into a
-// framebuffer of as many samples as the game's renderer takes, resolved into the canvas, one frame
-// for each of the browser's animation frames as the game's loop runs. On its first frame it tells the
-// page it is up, as the game does, so that the page marks the first frame the same way for both.
+// framebuffer of as many samples as the game's renderer takes, resolved into the canvas, sized as the
+// game sizes it, one frame for each of the browser's animation frames as the game's loop runs. On its
+// first frame it tells the page it is up, as the game does, so that the page marks the first frame the
+// same way for both.
 
 #include "bench/support/FourTriangles.h"
 
@@ -11,6 +12,7 @@
 #include <SDL.h>
 #include <cstdio>
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 namespace {
 
@@ -21,6 +23,17 @@ constexpr int Multisamples = 4;
 // The page around it may be a bare one, without the game's page hooks.
 EM_JS(void, empty_page_show, (), {
     if (Module.fendraPage) Module.fendraPage.started();
+});
+// The canvas at the resolution the game draws at: its CSS size at the screen's pixel density, at most 2
+// device pixels to a CSS pixel (engine/backend/web/BrowserCanvas).
+EM_JS(void, empty_page_fit_canvas, (), {
+    const canvas = Module.canvas;
+    const box = canvas.getBoundingClientRect();
+    const ratio = Math.min(window.devicePixelRatio || 1, 2);
+    const width = Math.round(box.width * ratio);
+    const height = Math.round(box.height * ratio);
+    if (canvas.width != width) canvas.width = width;
+    if (canvas.height != height) canvas.height = height;
 });
 // clang-format on
 
@@ -72,9 +85,10 @@ struct EmptyPage {
     void Frame() {
         for (SDL_Event event; SDL_PollEvent(&event);) {
         }
+        empty_page_fit_canvas();
         int width = 0;
         int height = 0;
-        SDL_GL_GetDrawableSize(window, &width, &height);
+        emscripten_get_canvas_element_size("#canvas", &width, &height);
         FitSamples(width, height);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glViewport(0, 0, width, height);
@@ -111,7 +125,7 @@ int main() {
     // The page lives on after main() returns, and the frames with it.
     auto* page = new EmptyPage();
     page->window = SDL_CreateWindow("Empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
-                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
     SDL_GLContext context = page->window ? SDL_GL_CreateContext(page->window) : nullptr;
     page->program = context ? TriangleProgram() : 0;
     if (!page->program) {

@@ -1,9 +1,9 @@
 // The web build in headless Chromium: the page served on 127.0.0.1 reaches its first frame without an
-// error, draws the game, hears touches and keys, keeps a won level and its coins across a reload, and
-// is won by taps alone; links carrying any parameters open it, a published page honours no developer
-// switch, errors that stop it stay on the page, writes refused by a full quota or a cleared site come
-// through later, a lost WebGL context comes back drawn, and a second visit plays offline; its wasm
-// stays small enough for a phone's download.
+// error, draws the game at no more than 2 pixels to a CSS pixel, hears touches and keys, keeps a won
+// level and its coins across a reload, and is won by taps alone; links carrying any parameters open
+// it, a published page honours no developer switch, errors that stop it stay on the page, writes
+// refused by a full quota or a cleared site come through later, a lost WebGL context comes back drawn,
+// and a second visit plays offline; its wasm stays small enough for a phone's download.
 // Run by scripts/test.sh; FENDRA_WEB_BUILD names the folder of the built page.
 import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
@@ -233,7 +233,46 @@ test("the canvas fills the page at the screen's pixel density", async () => {
   const size = () => run.page.evaluate(() => { const c = document.getElementById("canvas"); return [c.width, c.height, c.clientWidth, c.clientHeight]; });
   assert.deepEqual(await size(), [800, 1600, 400, 800]);
   await run.page.setViewportSize({ width: 360, height: 720 });
-  await run.page.waitForTimeout(300);
+  // SDL sizes the canvas on the resize, the game refits it on its next frame.
+  await run.page.waitForFunction(() => document.getElementById("canvas").width === 720);
+  assert.deepEqual(await size(), [720, 1440, 360, 720]);
+  assert.deepEqual(run.errors, []);
+  await context.close();
+});
+
+test("on a screen of pixel ratio 3 the canvas draws 2 pixels to a CSS pixel, and a tap or a click presses the button under it", async () => {
+  const context = await browser.newContext({ viewport, deviceScaleFactor: 3, hasTouch: true });
+  const run = await openGame(context);
+  const { page } = run;
+  const size = () => page.evaluate(() => { const c = document.getElementById("canvas"); return [c.width, c.height, c.clientWidth, c.clientHeight]; });
+  assert.deepEqual(await size(), [1080, 1920, 540, 960]);
+  await waitForTrace(run, (line) => line.type === "splash" && line.phase === "done");
+
+  // The game counts pointers in the buffer's pixels, y up from the bottom.
+  const pressed = async (press, at, object) => {
+    const from = run.trace.length;
+    await press(at.x, at.y);
+    const button = await waitForTrace(run, (line, index) => index >= from && line.type === "button");
+    assert.equal(run.trace[button].object, object);
+    const down = run.trace.slice(from).find((line) => line.type === "input" && line.event === "pointer_down");
+    assert.ok(Math.abs(down.x - 2 * at.x) <= 2 && Math.abs(down.y - 2 * (viewport.height - at.y)) <= 2,
+      `pressed at ${down.x}, ${down.y} for ${at.x}, ${at.y}`);
+  };
+  await pressed((x, y) => page.touchscreen.tap(x, y), { x: 487, y: 55 }, "Settings Button");
+  await waitForTrace(run, (line) => line.type === "widget_state" && line.widget === "Settings" && line.state === "Active");
+  // A player's click spans frames: the pointer comes over the button, goes down, comes up.
+  const click = async (x, y) => {
+    for (const [act, event] of [[() => page.mouse.move(x, y), "pointer_move"], [() => page.mouse.down(), "pointer_down"]]) {
+      const from = run.trace.length;
+      await act();
+      await waitForTrace(run, (line, index) => index >= from && line.type === "input" && line.event === event);
+    }
+    await page.mouse.up();
+  };
+  await pressed(click, { x: 270, y: 680 }, "Close");
+
+  await page.setViewportSize({ width: 360, height: 720 });
+  await page.waitForFunction(() => document.getElementById("canvas").width === 720);
   assert.deepEqual(await size(), [720, 1440, 360, 720]);
   assert.deepEqual(run.errors, []);
   await context.close();

@@ -1,5 +1,9 @@
 #include "engine/backend/window/SdlWindow.h"
 
+#ifdef __EMSCRIPTEN__
+#include "engine/backend/web/BrowserCanvas.h"
+#endif
+
 #include <SDL.h>
 #include <algorithm>
 #include <cstdlib>
@@ -58,6 +62,13 @@ glm::ivec2 FitToDisplay(glm::ivec2 size) {
     return {std::max(1, static_cast<int>(size.x * room)), std::max(1, static_cast<int>(size.y * room))};
 }
 
+#ifdef __EMSCRIPTEN__
+// SDL would size the canvas at the screen's full pixel density; BrowserCanvas sizes it instead.
+constexpr Uint32 HighDensity = 0;
+#else
+constexpr Uint32 HighDensity = SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
+
 } // namespace
 
 WindowOpenResult SdlWindow::Open(const WindowSettings& settings) {
@@ -69,7 +80,7 @@ WindowOpenResult SdlWindow::Open(const WindowSettings& settings) {
         RequestContext(multisamples);
         SDL_Window* window =
             SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                             size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                             size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | HighDensity);
         if (!window) {
             failure = std::string("the window could not be created: ") + SDL_GetError();
             continue;
@@ -96,9 +107,14 @@ SdlWindow::~SdlWindow() {
 }
 
 glm::ivec2 SdlWindow::DrawableSize() const {
+#ifdef __EMSCRIPTEN__
+    // SDL counts the canvas in CSS pixels, whatever its drawing buffer holds.
+    return BrowserCanvas::BufferSize();
+#else
     glm::ivec2 size(0);
     SDL_GL_GetDrawableSize(_window, &size.x, &size.y);
     return size;
+#endif
 }
 
 glm::ivec2 SdlWindow::Size() const {

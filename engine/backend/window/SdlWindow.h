@@ -1,6 +1,7 @@
 #pragma once
 // The game's window: an SDL window with an OpenGL ES 3.0 context made current on this thread. It
-// opens in the shape of a phone held upright and can be resized and made fullscreen.
+// opens in the shape of a phone held upright and can be resized and made fullscreen. In a browser it is
+// the page's canvas, whose drawing buffer BrowserCanvas sizes.
 
 #include "engine/backend/BackendFwd.h"
 
