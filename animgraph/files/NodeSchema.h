@@ -2,7 +2,7 @@
 // The node kinds as an editor needs to know them: for each kind its title and its persisted fields in
 // the order graph files hold them, each with the type of input that edits it, and a node of the kind
 // with default values; beside them the names a field may take (eases, callback actions, haptic
-// presets). Kinetra Studio builds its inspector and its "add node" menu from it, so a field
+// presets). Kinetra Studio builds its field editor and its "add node" menu from it, so a field
 // added to a kind's VisitFields shows up there without a change to the studio.
 //
 //     {"kinds": [{"kind": "DelayNode", "title": "Delay", "fields": [

@@ -83,12 +83,12 @@ test("a changed duration replays in the preview, saves to disk and plays in a fr
   assert.ok(first.enterSeconds < 1, `MenuFade enters in under a second: ${first.text}`);
 
   await node(page, 2).locator(".box").click();
-  const targets = await page.locator('#inspector [data-field="target"] datalist option').evaluateAll((options) => options.map((option) => option.value));
+  const targets = await page.locator('#field-editor [data-field="target"] datalist option').evaluateAll((options) => options.map((option) => option.value));
   assert.ok(targets.includes("Panel/Resume") && targets.includes(""), `Grow's target is offered the Pause page's objects: ${targets}`);
 
   await node(page, 1).locator(".box").click();
-  assert.equal(await page.locator("#inspector h2").textContent(), "Fade In");
-  await page.fill('#inspector [data-field="duration"] input', "1.5");
+  assert.equal(await page.locator("#field-editor h2").textContent(), "Fade In");
+  await page.fill('#field-editor [data-field="duration"] input', "1.5");
   assert.match(await node(page, 1).textContent(), /1\.5 s · OutQuad/);
   const replayed = await replayAfter(page, first.run);
   assert.ok(replayed.enterSeconds >= 1.5, `the longer fade in plays: ${replayed.text}`);
@@ -157,13 +157,13 @@ test("a node added from the menu is edited with typed inputs, saved, and deleted
   await page.selectOption("#add-kind", "GraphicColorTween");
   const added = node(page, 5);
   assert.match(await added.textContent(), /Graphic Color/);
-  assert.equal(await page.locator("#inspector .kind-line").textContent(), "Graphic Color · GraphicColorTween");
-  await page.fill('#inspector [data-field="nodeName"] input', "Flash");
-  await page.selectOption('#inspector [data-field="ease"] select', "OutBounce");
-  await page.fill('#inspector [data-field="to"] input[type="color"]', "#ff8000");
-  await page.fill('#inspector [data-field="to"] input.alpha', "0.5");
-  await page.fill('#inspector [data-field="loopCount"] input', "2");
-  assert.deepEqual(await page.locator('#inspector [data-field="ease"] option').allTextContents().then((eases) => eases.slice(0, 3)),
+  assert.equal(await page.locator("#field-editor .kind-line").textContent(), "Graphic Color · GraphicColorTween");
+  await page.fill('#field-editor [data-field="nodeName"] input', "Flash");
+  await page.selectOption('#field-editor [data-field="ease"] select', "OutBounce");
+  await page.fill('#field-editor [data-field="to"] input[type="color"]', "#ff8000");
+  await page.fill('#field-editor [data-field="to"] input.alpha', "0.5");
+  await page.fill('#field-editor [data-field="loopCount"] input', "2");
+  assert.deepEqual(await page.locator('#field-editor [data-field="ease"] option').allTextContents().then((eases) => eases.slice(0, 3)),
     ["Linear", "InSine", "OutSine"], "the engine's eases");
 
   const port = node(page, 0).locator('circle.port[data-field="enterPort"]');

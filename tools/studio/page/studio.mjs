@@ -4,7 +4,7 @@
 import { loadChecker } from "./checker.mjs";
 import { GraphCanvas } from "./graph-canvas.mjs";
 import { GraphModel } from "./graph-model.mjs";
-import { Inspector } from "./inspector.mjs";
+import { FieldEditor } from "./field-editor.mjs";
 import { Preview } from "./preview.mjs";
 
 // Typing in a field replays the preview once the typing pauses.
@@ -55,25 +55,25 @@ const canvas = new GraphCanvas($("#canvas"), {
   selectNode(index) {
     state.selected = index;
     state.selectedLink = null;
-    redraw({ inspector: true });
+    redraw({ fields: true });
   },
   selectLink(link) {
     state.selected = null;
     state.selectedLink = link;
-    redraw({ inspector: true });
+    redraw({ fields: true });
   },
   moved() {
-    edited({ preview: false, inspector: true });
+    edited({ preview: false, fields: true });
   },
   linked(from, field, to) {
-    if (state.model.addLink(from, field, state.model.nodes[to].id)) edited({ inspector: true });
+    if (state.model.addLink(from, field, state.model.nodes[to].id)) edited({ fields: true });
   },
 });
 
-const inspector = new Inspector($("#inspector"), schema, (rebuild) => edited({ inspector: rebuild }),
+const fieldEditor = new FieldEditor($("#field-editor"), schema, (rebuild) => edited({ fields: rebuild }),
   (from, field, id) => {
     state.model.removeLink(from, field, id);
-    edited({ inspector: true });
+    edited({ fields: true });
   },
   () => ({
     names,
@@ -103,9 +103,9 @@ function dirty() {
   return (state.checked.text || state.model.text()) !== state.savedText;
 }
 
-function redraw({ inspector: rebuild = false } = {}) {
+function redraw({ fields: rebuild = false } = {}) {
   canvas.draw(state.model, { selected: state.selected, selectedLink: state.selectedLink, problems: problemsByNode() });
-  if (rebuild) inspector.show(state.model, state.selected);
+  if (rebuild) fieldEditor.show(state.model, state.selected);
   $("#delete-node").disabled = state.selected === null;
   $("#delete-link").disabled = state.selectedLink === null;
   $("#add-kind").disabled = state.unreadable !== null;
@@ -134,10 +134,10 @@ function redraw({ inspector: rebuild = false } = {}) {
 }
 
 let previewTimer;
-function edited({ preview: replay = true, inspector: rebuild = false } = {}) {
+function edited({ preview: replay = true, fields: rebuild = false } = {}) {
   state.checked = checker.check(state.file, state.unreadable ?? state.model.text(), project.callbackNames);
   if ($("#save-status").classList.contains("saved")) setStatus($("#save-status"), "");
-  redraw({ inspector: rebuild });
+  redraw({ fields: rebuild });
   if (!replay || errors().length > 0) return;
   clearTimeout(previewTimer);
   previewTimer = setTimeout(playPreview, PreviewDelay);
@@ -179,7 +179,7 @@ function showPreviewStatus(status) {
 async function loadGame() {
   await preview.load(state.page ?? pages[0]);
   state.targets = await preview.targets(state.page ?? pages[0]);
-  redraw({ inspector: true });
+  redraw({ fields: true });
   playPreview();
 }
 
@@ -204,10 +204,10 @@ async function openGraph(file) {
   history.replaceState(null, "", `#${state.name}`);
   canvas.frame(state.model);
   setStatus($("#save-status"), "");
-  edited({ preview: false, inspector: true });
+  edited({ preview: false, fields: true });
   if (state.page) {
     state.targets = await preview.targets(state.page);
-    inspector.show(state.model, state.selected);
+    fieldEditor.show(state.model, state.selected);
   }
   playPreview();
 }
@@ -245,7 +245,7 @@ function deleteSelection() {
   } else {
     return;
   }
-  edited({ inspector: true });
+  edited({ fields: true });
 }
 
 for (const graph of project.graphs) {
@@ -283,12 +283,12 @@ $("#add-kind").addEventListener("change", () => {
   if (!kind) return;
   state.selected = state.model.addNode(kind, canvas.freePlace());
   state.selectedLink = null;
-  edited({ inspector: true });
+  edited({ fields: true });
 });
 $("#page").addEventListener("change", async () => {
   state.page = $("#page").value || null;
   state.targets = state.page ? await preview.targets(state.page) : [];
-  inspector.show(state.model, state.selected);
+  fieldEditor.show(state.model, state.selected);
   playPreview();
 });
 $("#save").addEventListener("click", save);

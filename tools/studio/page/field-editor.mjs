@@ -35,7 +35,7 @@ function hexColor(text, alpha) {
 
 const Units = { duration: "s", delay: "s", elasticity: "0–1" };
 
-export class Inspector {
+export class FieldEditor {
   // `context()` gives {names: GraphCallbackNames, targets: [{path, components}], labelOf(id)}.
   constructor(root, schema, changed, removeLink, context) {
     this.root = root;
