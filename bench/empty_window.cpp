@@ -28,23 +28,6 @@ double SecondsBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double>(to - from).count();
 }
 
-GLuint Compile(GLenum kind, const char* source) {
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    return shader;
-}
-
-GLuint TriangleProgram() {
-    const GLuint program = glCreateProgram();
-    glAttachShader(program, Compile(GL_VERTEX_SHADER, FendraBench::FourTrianglesVertexShader));
-    glAttachShader(program, Compile(GL_FRAGMENT_SHADER, FendraBench::FourTrianglesFragmentShader));
-    glLinkProgram(program);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    return linked == GL_TRUE ? program : 0;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -67,23 +50,14 @@ int main(int argc, char** argv) {
         SDL_CreateWindow("Empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Width, Height,
                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
-    const GLuint program = context ? TriangleProgram() : 0;
+    const GLuint program = context ? FendraBench::FourTrianglesProgram() : 0;
     if (!program) {
         std::fprintf(stderr, "empty_window: no OpenGL ES 3.0 window: %s\n", SDL_GetError());
         return 1;
     }
     const bool vsync = SDL_GL_SetSwapInterval(1) == 0;
 
-    GLuint vertexArray = 0;
-    GLuint vertices = 0;
-    glGenVertexArrays(1, &vertexArray);
-    glGenBuffers(1, &vertices);
-    glBindVertexArray(vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, vertices);
-    glBufferData(GL_ARRAY_BUFFER, sizeof FendraBench::FourTriangles, FendraBench::FourTriangles,
-                 GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    const GLuint vertexArray = FendraBench::FourTrianglesVertexArray();
 
     GLint alpha = 0;
     glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE,
@@ -130,7 +104,7 @@ int main(int argc, char** argv) {
         glClearColor(0.08f, 0.09f, 0.12f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glUseProgram(program);
-        glDrawArrays(GL_TRIANGLES, 0, 12);
+        glDrawArrays(GL_TRIANGLES, 0, FendraBench::FourTrianglesCorners);
         if (framebuffer != 0) {
             glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -157,7 +131,6 @@ int main(int argc, char** argv) {
         glDeleteRenderbuffers(2, renderbuffers);
         glDeleteFramebuffers(1, &framebuffer);
     }
-    glDeleteBuffers(1, &vertices);
     glDeleteVertexArrays(1, &vertexArray);
     glDeleteProgram(program);
     SDL_GL_DeleteContext(context);

@@ -1,6 +1,9 @@
 #pragma once
 // What the empty windows the game is measured against draw: four small flat triangles, one in each
-// quarter of the screen, with the simplest shaders OpenGL ES 3 and WebGL 2 take.
+// quarter of the screen, with the simplest shaders OpenGL ES 3 and WebGL 2 take. Both calls need the
+// window's context current.
+
+#include <GLES3/gl3.h>
 
 namespace FendraBench {
 
@@ -22,5 +25,37 @@ inline constexpr float FourTriangles[] = {
     -0.7f, -0.7f, -0.3f, -0.7f, -0.5f, -0.3f, // bottom left
     0.3f,  -0.7f, 0.7f,  -0.7f, 0.5f,  -0.3f, // bottom right
 };
+inline constexpr GLsizei FourTrianglesCorners = 12;
+
+// The linked program, or 0 when it does not link.
+inline GLuint FourTrianglesProgram() {
+    const auto compile = [](GLenum kind, const char* source) {
+        const GLuint shader = glCreateShader(kind);
+        glShaderSource(shader, 1, &source, nullptr);
+        glCompileShader(shader);
+        return shader;
+    };
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, compile(GL_VERTEX_SHADER, FourTrianglesVertexShader));
+    glAttachShader(program, compile(GL_FRAGMENT_SHADER, FourTrianglesFragmentShader));
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    return linked == GL_TRUE ? program : 0;
+}
+
+// A vertex array over the triangles' corners in a buffer of their own, left bound.
+inline GLuint FourTrianglesVertexArray() {
+    GLuint vertexArray = 0;
+    GLuint vertices = 0;
+    glGenVertexArrays(1, &vertexArray);
+    glGenBuffers(1, &vertices);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    glBufferData(GL_ARRAY_BUFFER, sizeof FourTriangles, FourTriangles, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    return vertexArray;
+}
 
 } // namespace FendraBench

@@ -37,23 +37,6 @@ EM_JS(void, empty_page_fit_canvas, (), {
 });
 // clang-format on
 
-GLuint Compile(GLenum kind, const char* source) {
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    return shader;
-}
-
-GLuint TriangleProgram() {
-    const GLuint program = glCreateProgram();
-    glAttachShader(program, Compile(GL_VERTEX_SHADER, FendraBench::FourTrianglesVertexShader));
-    glAttachShader(program, Compile(GL_FRAGMENT_SHADER, FendraBench::FourTrianglesFragmentShader));
-    glLinkProgram(program);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    return linked == GL_TRUE ? program : 0;
-}
-
 struct EmptyPage {
     SDL_Window* window = nullptr;
     GLuint program = 0;
@@ -96,7 +79,7 @@ struct EmptyPage {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glUseProgram(program);
         glBindVertexArray(vertexArray);
-        glDrawArrays(GL_TRIANGLES, 0, 12);
+        glDrawArrays(GL_TRIANGLES, 0, FendraBench::FourTrianglesCorners);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -127,20 +110,12 @@ int main() {
     page->window = SDL_CreateWindow("Empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
                                     SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
     SDL_GLContext context = page->window ? SDL_GL_CreateContext(page->window) : nullptr;
-    page->program = context ? TriangleProgram() : 0;
+    page->program = context ? FendraBench::FourTrianglesProgram() : 0;
     if (!page->program) {
         std::fprintf(stderr, "empty_page: no OpenGL ES 3.0 context: %s\n", SDL_GetError());
         return 1;
     }
-    GLuint vertices = 0;
-    glGenVertexArrays(1, &page->vertexArray);
-    glGenBuffers(1, &vertices);
-    glBindVertexArray(page->vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, vertices);
-    glBufferData(GL_ARRAY_BUFFER, sizeof FendraBench::FourTriangles, FendraBench::FourTriangles,
-                 GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    page->vertexArray = FendraBench::FourTrianglesVertexArray();
     emscripten_set_main_loop_arg(StepFrame, page, 0, false);
     return 0;
 }
