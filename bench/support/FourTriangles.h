@@ -1,9 +1,11 @@
 #pragma once
-// What the empty windows the game is measured against draw: four small flat triangles, one in each
-// quarter of the screen, with the simplest shaders OpenGL ES 3 and WebGL 2 take. Both calls need the
-// window's context current.
+// What the empty windows the game is measured against ask for and draw: the OpenGL ES 3.0 context the
+// game's window asks SDL for, and four small flat triangles, one in each quarter of the screen, with the
+// simplest shaders OpenGL ES 3 and WebGL 2 take. The program and the vertex array need that context
+// current.
 
 #include <GLES3/gl3.h>
+#include <SDL.h>
 
 namespace FendraBench {
 
@@ -26,6 +28,18 @@ inline constexpr float FourTriangles[] = {
     0.3f,  -0.7f, 0.7f,  -0.7f, 0.5f,  -0.3f, // bottom right
 };
 inline constexpr GLsizei FourTrianglesCorners = 12;
+
+// Before the window is made.
+inline void RequestTheGamesContext() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+}
 
 // The linked program, or 0 when it does not link.
 inline GLuint FourTrianglesProgram() {
