@@ -8,10 +8,13 @@
 
 namespace Fendra::UI {
 
-void FitCanvasToScreen::Fit() const {
+void FitCanvasToScreen::Fit() {
+    const glm::ivec2 screenSize = Engine::Runtime::Current().ScreenSize();
+    if (_fittedTo == screenSize) return;
     auto* canvas = GetComponent<Engine::Canvas>();
-    const glm::vec2 screen(Engine::Runtime::Current().ScreenSize());
+    const glm::vec2 screen(screenSize);
     if (!canvas || screen.x <= 0.0f || screen.y <= 0.0f) return;
+    _fittedTo = screenSize;
     const glm::vec2 current = canvas->ReferenceResolution();
     const float shortSide = std::min(current.x, current.y);
     const float longSide = std::max(current.x, current.y);

@@ -7,6 +7,9 @@
 
 #include "engine/core/Component.h"
 
+#include <glm/vec2.hpp>
+#include <optional>
+
 namespace Fendra::UI {
 
 class FitCanvasToScreen final : public Engine::Component {
@@ -15,7 +18,10 @@ public:
     void Update() override { Fit(); }
 
 private:
-    void Fit() const;
+    void Fit();
+
+    // Fitted once for each screen size; empty until the first fit.
+    std::optional<glm::ivec2> _fittedTo;
 };
 
 } // namespace Fendra::UI

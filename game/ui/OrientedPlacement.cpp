@@ -9,10 +9,11 @@ namespace Fendra::UI {
 bool IsLandscape(glm::vec2 screenSize) { return screenSize.x > screenSize.y; }
 
 void OrientedPlacement::Place() {
-    auto* rect = dynamic_cast<Engine::RectTransform*>(&GetTransform());
-    if (!rect) return;
+    // Asked every frame: the screen's way up is checked before anything else.
     const bool inLandscape = IsLandscape(glm::vec2(Engine::Runtime::Current().ScreenSize()));
     if (_placedInLandscape == inLandscape) return;
+    auto* rect = dynamic_cast<Engine::RectTransform*>(&GetTransform());
+    if (!rect) return;
     _placedInLandscape = inLandscape;
     const Placement& placement = inLandscape ? landscape : portrait;
     rect->SetAnchors(placement.anchor, placement.anchor);
