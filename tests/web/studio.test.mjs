@@ -91,7 +91,9 @@ test("a changed duration replays in the preview, saves to disk and plays in a fr
   await page.fill('#field-editor [data-field="duration"] input', "1.5");
   assert.match(await node(page, 1).textContent(), /1\.5 s · OutQuad/);
   const replayed = await replayAfter(page, first.run);
-  assert.ok(replayed.enterSeconds >= 1.5, `the longer fade in plays: ${replayed.text}`);
+  // Tweens sum their frames' times in single precision, so a 1.5 s tween can end a hair early
+  // by the page's double-precision clock.
+  assert.ok(replayed.enterSeconds >= 1.49, `the longer fade in plays: ${replayed.text}`);
   assert.equal(await savedMenuFade(), original, "nothing is written before saving");
 
   await page.click("#save");
